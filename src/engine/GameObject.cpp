@@ -1,0 +1,285 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+using detail::GetWorld;
+
+GameObject::GameObject(std::string name) { mName = std::move(name); }
+
+GameObject::~GameObject() {
+  // Children first, latest first, then the components.
+  while (!mChildren.empty()) mChildren.pop_back();
+  while (!mComponents.empty()) mComponents.pop_back();
+}
+
+GameObject& GameObject::Create(std::string name, GameObject* parent) {
+  auto go = std::make_unique<GameObject>(std::move(name));
+  GameObject& ref = *go;
+  ref.AttachTo(parent, std::move(go));
+  return ref;
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+  return std::make_unique<GameObject>(std::move(name));
+}
+
+void GameObject::SetActive(bool active) {
+  if (mActiveSelf == active) return;
+  mActiveSelf = active;
+  PropagateActive(mParent ? mParent->mActiveInHierarchy : mInWorld);
+}
+
+void GameObject::PropagateActive(bool parentActive) {
+  bool now = mInWorld && parentActive && mActiveSelf && !Engine::TearingDown();
+  if (now == mActiveInHierarchy) return;
+  mActiveInHierarchy = now;
+  Ref<GameObject> self(this);
+  for (std::size_t i = 0; i < mComponents.size(); ++i) {
+    Component* c = mComponents[i].get();
+    if (c->mDestroyed) continue;
+    if (now) {
+      c->EnsureAwake();
+      if (!self) return;
+      if (!mActiveInHierarchy) return;  // an Awake turned the object off again
+      if (c->mEnabled) c->SetEnabledCallbacks(true);
+    } else {
+      c->SetEnabledCallbacks(false);
+    }
+    if (!self) return;
+  }
+  for (std::size_t i = 0; i < mChildren.size(); ++i) {
+    mChildren[i]->PropagateActive(mActiveInHierarchy);
+    if (!self) return;
+  }
+}
+
+void GameObject::MarkInWorld(bool inWorld) {
+  mInWorld = inWorld;
+  for (auto& c : mChildren) c->MarkInWorld(inWorld);
+}
+
+GameObject& GameObject::GetRoot() {
+  GameObject* g = this;
+  while (g->mParent) g = g->mParent;
+  return *g;
+}
+
+GameObject* GameObject::GetChild(std::size_t index) const {
+  return index < mChildren.size() ? mChildren[index].get() : nullptr;
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+  std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+  if (mParent)
+    list = &mParent->mChildren;
+  else if (mInWorld)
+    list = &GetWorld().roots;
+  if (!list) return nullptr;
+  auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == this; });
+  if (it == list->end()) return nullptr;
+  std::unique_ptr<GameObject> self = std::move(*it);
+  list->erase(it);
+  mParent = nullptr;
+  return self;
+}
+
+void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
+  std::vector<std::unique_ptr<GameObject>>* list;
+  if (parent) {
+    list = &parent->mChildren;
+    mParent = parent;
+    MarkInWorld(parent->mInWorld);
+  } else {
+    list = &GetWorld().roots;
+    mParent = nullptr;
+    MarkInWorld(true);
+  }
+  if (index < 0 || static_cast<std::size_t>(index) > list->size())
+    list->push_back(std::move(self));
+  else
+    list->insert(list->begin() + index, std::move(self));
+  if (parent) mKeepOnLoad = false;
+  PropagateActive(parent ? parent->mActiveInHierarchy : true);
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+  for (const GameObject* g = this; g; g = g->mParent)
+    if (g == &ancestor) return true;
+  return false;
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+  if (parent == mParent && (parent || mInWorld)) return;
+  if (parent && parent->IsChildOf(*this)) {
+    LogError("SetParent: an object cannot become a child of itself or of its descendants");
+    return;
+  }
+  if (!mParent && !mInWorld) {
+    LogError("SetParent: a detached template root is owned by its holder and cannot move");
+    return;
+  }
+  Vector3 worldPos = GetPosition();
+  Quaternion worldRot = GetRotation();
+  Vector3 worldScale = GetLossyScale();
+  std::unique_ptr<GameObject> self = DetachFromOwner();
+  if (!self) return;
+  AttachTo(parent, std::move(self));
+  if (keepWorld) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    Vector3 ps = parent ? parent->GetLossyScale() : Vector3::One();
+    auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
+    mLocalScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+}
+
+int GameObject::GetSiblingIndex() const {
+  const auto& list = mParent ? mParent->mChildren : GetWorld().roots;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto& list = mParent ? mParent->mChildren : GetWorld().roots;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+  if (it == list.end()) return;
+  std::unique_ptr<GameObject> self = std::move(*it);
+  list.erase(it);
+  std::size_t at = index < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(index), list.size());
+  list.insert(list.begin() + static_cast<long>(at), std::move(self));
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (auto& c : mChildren)
+    if (c->mName == name && !c->IsDestroyPending()) return c.get();
+  for (auto& c : mChildren)
+    if (c->mName == name) return c.get();
+  return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* cur = this;
+  while (!path.empty() && cur) {
+    std::size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    if (!part.empty()) cur = cur->FindChild(part);
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<GameObject*>(cur == this ? nullptr : cur);
+}
+
+GameObject* GameObject::FindDeep(std::string_view name) const {
+  for (auto& c : mChildren) {
+    if (c->mName == name) return c.get();
+    if (GameObject* g = c->FindDeep(name)) return g;
+  }
+  return nullptr;
+}
+
+std::string GameObject::GetPath() const {
+  if (!mParent) return mName;
+  return mParent->GetPath() + "/" + mName;
+}
+
+Matrix4x4 GameObject::GetLocalToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
+  return mParent ? mParent->GetLocalToWorldMatrix() * local : local;
+}
+
+Vector3 GameObject::GetPosition() const {
+  return mParent ? mParent->GetLocalToWorldMatrix().MultiplyPoint(mLocalPosition) : mLocalPosition;
+}
+
+void GameObject::SetPosition(Vector3 world) {
+  mLocalPosition = mParent ? mParent->GetWorldToLocalMatrix().MultiplyPoint(world) : world;
+}
+
+Quaternion GameObject::GetRotation() const {
+  return mParent ? mParent->GetRotation() * mLocalRotation : mLocalRotation;
+}
+
+void GameObject::SetRotation(Quaternion world) {
+  mLocalRotation = mParent ? mParent->GetRotation().Inverse() * world : world;
+}
+
+Vector3 GameObject::GetLossyScale() const {
+  return mParent ? Vector3::Scale(mParent->GetLossyScale(), mLocalScale) : mLocalScale;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+  mLayer = layer;
+  for (auto& c : mChildren) c->SetLayerRecursively(layer);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->mGameObject = this;
+  mComponents.push_back(std::move(c));
+  if (!mActiveInHierarchy) return;
+  Ref<Component> alive(raw);
+  raw->EnsureAwake();
+  if (alive && raw->mEnabled && mActiveInHierarchy) raw->SetEnabledCallbacks(true);
+}
+
+Component& GameObject::AddComponentCopy(const Component& source) {
+  std::unique_ptr<Component> c = source.Clone();
+  Component& ref = *c;
+  AttachComponent(std::move(c));
+  return ref;
+}
+
+bool GameObject::VisitDepthFirst(bool includeInactive,
+                                 const std::function<bool(const GameObject&)>& visit) const {
+  if (!includeInactive && !mActiveInHierarchy && mInWorld) return true;
+  if (!includeInactive && !mInWorld && !mActiveSelf) return true;
+  if (!visit(*this)) return false;
+  for (auto& c : mChildren)
+    if (!c->VisitDepthFirst(includeInactive, visit)) return false;
+  return true;
+}
+
+std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
+  auto copy = std::make_unique<GameObject>(mName);
+  map[this] = copy.get();
+  copy->mActiveSelf = mActiveSelf;
+  copy->mLocalPosition = mLocalPosition;
+  copy->mLocalRotation = mLocalRotation;
+  copy->mLocalScale = mLocalScale;
+  copy->mLayer = mLayer;
+  copy->mTag = mTag;
+  for (auto& c : mComponents) {
+    if (c->IsDestroyPending()) continue;
+    std::unique_ptr<Component> cc = c->Clone();
+    if (!cc) continue;
+    map[c.get()] = cc.get();
+    cc->mGameObject = copy.get();
+    copy->mComponents.push_back(std::move(cc));
+  }
+  for (auto& child : mChildren) {
+    auto cc = child->CloneTree(map);
+    cc->mParent = copy.get();
+    copy->mChildren.push_back(std::move(cc));
+  }
+  return copy;
+}
+
+GameObject& Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  CloneMap map;
+  std::unique_ptr<GameObject> copy = original.CloneTree(map);
+  for (auto& [from, to] : map)
+    if (auto* c = dynamic_cast<Component*>(to)) c->OnCloned(map);
+  GameObject& ref = *copy;
+  Vector3 worldPos = original.GetPosition();
+  ref.AttachTo(parent, std::move(copy));
+  if (worldPositionStays) ref.SetPosition(worldPos);
+  return ref;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+// Resumable tasks: C++20 coroutines advanced once per frame by the engine.
+//
+//   engine::Task Blink(Ref<GameObject> go) {
+//     while (go) { go->SetActive(!go->GetActiveSelf()); co_await engine::WaitForSeconds{0.5}; }
+//   }
+//   engine::StartTask(host, Blink(go));
+//
+// A task runs on a host object: it runs its first step inside StartTask, then resumes at
+// most once per frame, and is dropped without running again once its host is destroyed.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+
+namespace detail {
+struct TaskRecord;
+enum class WaitKind { None, Frame, ScaledTime, RealTime, Until, EndOfFrame };
+struct WaitSpec {
+  WaitKind kind = WaitKind::None;
+  double until = 0;
+  std::function<bool()> predicate;
+};
+// Parks the running task at handle h until the wait is over.
+void Suspend(std::coroutine_handle<> h, WaitSpec spec);
+TaskRecord* CurrentRecord();
+}  // namespace detail
+
+class Task;
+using TaskId = std::uint64_t;
+TaskId StartTask(GameObject& host, Task task);
+
+class [[nodiscard]] Task {
+ public:
+  struct promise_type {
+    std::coroutine_handle<> continuation;
+    Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+      bool await_ready() noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+        auto c = h.promise().continuation;
+        return c ? c : std::noop_coroutine();
+      }
+      void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+
+  Task() = default;
+  explicit Task(std::coroutine_handle<promise_type> h) : mHandle(h) {}
+  Task(Task&& o) noexcept : mHandle(std::exchange(o.mHandle, {})) {}
+  Task& operator=(Task&& o) noexcept {
+    if (this != &o) {
+      if (mHandle) mHandle.destroy();
+      mHandle = std::exchange(o.mHandle, {});
+    }
+    return *this;
+  }
+  Task(const Task&) = delete;
+  ~Task() {
+    if (mHandle) mHandle.destroy();
+  }
+
+  bool Valid() const { return static_cast<bool>(mHandle); }
+  bool Done() const { return !mHandle || mHandle.done(); }
+
+  // Awaiting another task runs it at once; the awaiter goes on in the step the inner one ends.
+  bool await_ready() const noexcept { return !mHandle || mHandle.done(); }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
+    mHandle.promise().continuation = awaiting;
+    return mHandle;
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  friend struct detail::TaskRecord;
+  friend TaskId StartTask(GameObject& host, Task task);
+  std::coroutine_handle<promise_type> Release() { return std::exchange(mHandle, {}); }
+  std::coroutine_handle<promise_type> mHandle;
+};
+
+// Starts a task on a host: its first step runs now. Returns 0 when the host is not alive.
+TaskId StartTask(GameObject& host, Task task);
+// Stops a task; it never runs again. Safe from inside the task itself.
+void StopTask(TaskId id);
+// Stops every task of a host.
+void StopAllTasks(GameObject& host);
+bool IsTaskRunning(TaskId id);
+std::size_t RunningTaskCount();
+
+// --- awaitables ---
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const { detail::Suspend(h, {detail::WaitKind::Frame, 0, {}}); }
+  void await_resume() const noexcept {}
+};
+
+// Waits the given scaled seconds (follows Time::timeScale); at least one frame.
+struct WaitForSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const;
+  void await_resume() const noexcept {}
+};
+
+// Waits the given unscaled seconds; at least one frame.
+struct WaitForRealSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const;
+  void await_resume() const noexcept {}
+};
+
+// Waits until the predicate holds, checked once per frame from the next frame on.
+struct WaitUntil {
+  std::function<bool()> predicate;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::Suspend(h, {detail::WaitKind::Until, 0, predicate});
+  }
+  void await_resume() const noexcept {}
+};
+
+// Resumes after this frame's updates and tasks, before destruction takes effect.
+struct WaitForEndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::Suspend(h, {detail::WaitKind::EndOfFrame, 0, {}});
+  }
+  void await_resume() const noexcept {}
+};
+
+}  // namespace engine
