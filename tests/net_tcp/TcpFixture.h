@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the TCP tests: the fixed test byte map, packets built by hand from the
+// What the TCP tests share: the fixed test byte map, packets built by hand from the
 // frame layout (independent of the client's encoder), and a fixture that records every
 // callback of the client service.
 
