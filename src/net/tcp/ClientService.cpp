@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/Log.h"
+#include "core/GLOBAL.h"
 #include "net/tcp/YKSocket.h"
 
 namespace Narvo::Net::TCP {
@@ -34,9 +34,9 @@ void ClientService::StartIOThread() {
         m_ioContext.run();
         return;
       } catch (const std::exception& e) {
-        engine::LogError(std::string("tcp I/O thread: ") + e.what());
+        GLOBAL::LogError(std::string("tcp I/O thread: ") + e.what());
       } catch (...) {
-        engine::LogError("tcp I/O thread: unknown failure");
+        GLOBAL::LogError("tcp I/O thread: unknown failure");
       }
     }
   });
@@ -45,7 +45,7 @@ void ClientService::StartIOThread() {
 bool ClientService::StartService(TCPSocketLinkDelegate onLink, TCPSocketShutDelegate onShut,
                                  TCPSocketReadDelegate onRead) {
   if (m_emStatus != ServiceStatus::Stop) {
-    engine::LogWarning("StartService Failed, m_emStatus != ServiceStatus.Stop");
+    GLOBAL::LogWarning("StartService Failed, m_emStatus != ServiceStatus.Stop");
     return false;
   }
   m_OnLinkCall = std::move(onLink);
@@ -58,7 +58,7 @@ bool ClientService::StartService(TCPSocketLinkDelegate onLink, TCPSocketShutDele
 
 void ClientService::ConcludeService() {
   if (m_emStatus != ServiceStatus::Service) {
-    engine::LogWarning("ConcludeService Failed, m_emStatus != ServiceStatus.Service");
+    GLOBAL::LogWarning("ConcludeService Failed, m_emStatus != ServiceStatus.Service");
     return;
   }
   for (auto& [id, socket] : m_dicSockets) socket->Close(Common::SHUT_REASON_NORMAL);
@@ -68,7 +68,7 @@ void ClientService::ConcludeService() {
 
 std::uint16_t ClientService::Connect(const std::string& ip, std::uint16_t port) {
   if (m_emStatus != ServiceStatus::Service) {
-    engine::LogWarning("Connect Failed, m_emStatus != ServiceStatus.Service");
+    GLOBAL::LogWarning("Connect Failed, m_emStatus != ServiceStatus.Service");
     return Common::INVALID_SOCKET_ID;
   }
   // 65535 is never given out, and an id still held by a live socket is skipped.
@@ -83,7 +83,7 @@ std::uint16_t ClientService::Connect(const std::string& ip, std::uint16_t port) 
     }
   }
   if (id == Common::INVALID_SOCKET_ID) {
-    engine::LogWarning("Connect Failed, every socket id is in use");
+    GLOBAL::LogWarning("Connect Failed, every socket id is in use");
     return Common::INVALID_SOCKET_ID;
   }
   auto socket = std::make_shared<YKSocket>(*this, m_ioContext, id);
@@ -95,16 +95,16 @@ std::uint16_t ClientService::Connect(const std::string& ip, std::uint16_t port) 
 bool ClientService::SendData(std::uint16_t socketID, std::uint16_t mainCmdID, std::uint16_t subCmdID,
                              std::span<const std::uint8_t> data) {
   if (m_emStatus != ServiceStatus::Service) {
-    engine::LogWarning("SendData Failed, m_emStatus != ServiceStatus.Service");
+    GLOBAL::LogWarning("SendData Failed, m_emStatus != ServiceStatus.Service");
     return false;
   }
   auto it = m_dicSockets.find(socketID);
   if (it == m_dicSockets.end()) {
-    engine::LogWarning("SendData Failed, socket: " + std::to_string(socketID) + " inexistence");
+    GLOBAL::LogWarning("SendData Failed, socket: " + std::to_string(socketID) + " inexistence");
     return false;
   }
   if (it->second->SocketStatus() != Common::SOCKET_STATUS_CONNECT) {
-    engine::LogWarning("SendData Failed, socket: " + std::to_string(socketID) + " unlink");
+    GLOBAL::LogWarning("SendData Failed, socket: " + std::to_string(socketID) + " unlink");
     return false;
   }
   return it->second->SendData(mainCmdID, subCmdID, data);
@@ -112,12 +112,12 @@ bool ClientService::SendData(std::uint16_t socketID, std::uint16_t mainCmdID, st
 
 void ClientService::Close(std::uint16_t socketID) {
   if (m_emStatus != ServiceStatus::Service) {
-    engine::LogWarning("Close Failed, m_emStatus != ServiceStatus.Service");
+    GLOBAL::LogWarning("Close Failed, m_emStatus != ServiceStatus.Service");
     return;
   }
   auto it = m_dicSockets.find(socketID);
   if (it == m_dicSockets.end()) {
-    engine::LogWarning("Close Failed, socket: " + std::to_string(socketID) + " inexistence");
+    GLOBAL::LogWarning("Close Failed, socket: " + std::to_string(socketID) + " inexistence");
     return;
   }
   it->second->Close(Common::SHUT_REASON_NORMAL);
@@ -139,9 +139,9 @@ void ClientService::Run() {
     try {
       Dispatch(*event);
     } catch (const std::exception& e) {
-      engine::LogWarning(e.what());
+      GLOBAL::LogWarning(e.what());
     } catch (...) {
-      engine::LogWarning("tcp event abandoned");
+      GLOBAL::LogWarning("tcp event abandoned");
     }
   }
   m_RuningQueue.clear();
@@ -171,14 +171,14 @@ void ClientService::Dispatch(const ClientServiceEvent& event) {
     }
     case EventType::Conclude:
       if (m_emStatus != ServiceStatus::Stoping) {
-        engine::LogWarning("Service Status must Stoping: " +
+        GLOBAL::LogWarning("Service Status must Stoping: " +
                            std::to_string(static_cast<int>(m_emStatus.load())));
         return;
       }
       // Sockets still here were connecting when the service concluded: all are closed, and
       // their trailing events are dropped from now on.
       if (!m_dicSockets.empty()) {
-        engine::LogWarning("m_dicSockets.Count > 0");
+        GLOBAL::LogWarning("m_dicSockets.Count > 0");
         m_dicSockets.clear();
       }
       m_emStatus = ServiceStatus::Stop;
@@ -187,7 +187,7 @@ void ClientService::Dispatch(const ClientServiceEvent& event) {
       m_OnReadCall = nullptr;
       return;
     default:
-      engine::LogWarning("unknow tcp event.");
+      GLOBAL::LogWarning("unknow tcp event.");
       return;
   }
 }

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/Log.h"
+#include "core/GLOBAL.h"
 #include "engine/Registry.h"
 #include "net/tcp/BaseStruct.h"
 
@@ -120,7 +120,7 @@ bool Common::LoadSettings(const std::string& path) {
   std::string error;
   auto s = TCPSettings::LoadFile(path, &error);
   if (!s) {
-    engine::LogError("TCP settings not loaded: " + error);
+    GLOBAL::LogError("TCP settings not loaded: " + error);
     return false;
   }
   SetSettings(std::make_shared<const TCPSettings>(std::move(*s)));

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/Log.h"
+#include "core/GLOBAL.h"
 #include "net/tcp/BaseStruct.h"
 #include "net/tcp/ClientService.h"
 #include "net/tcp/ClientServiceEvent.h"
@@ -31,7 +31,7 @@ void YKSocket::Connect(const std::string& ip, std::uint16_t port,
   Lock lock(m_lock);
   if (m_cbSocketStatus != Common::SOCKET_STATUS_IDLE || m_socket) return;  // never reconnected
   auto fail = [&](const std::string& message) {
-    engine::LogWarning("Connect ip:" + ip + ", port:" + std::to_string(port) + "err:" + message);
+    GLOBAL::LogWarning("Connect ip:" + ip + ", port:" + std::to_string(port) + "err:" + message);
     if (m_socket) {
       asio::error_code ignored;
       m_socket->close(ignored);
@@ -68,7 +68,7 @@ void YKSocket::ProcessConnect(const asio::error_code& ec) {
   // A socket closed while connecting still ends with a failed link, so the service can let
   // its id go.
   if (ec || m_cbSocketStatus != Common::SOCKET_STATUS_WAIT) {
-    engine::LogWarning("ProcessConnect failed socketid: " + std::to_string(m_wSocketID) +
+    GLOBAL::LogWarning("ProcessConnect failed socketid: " + std::to_string(m_wSocketID) +
                        "SocketError:" + (ec ? ec.message() : std::string("closed")));
     PushLink(Common::CONNECT_FAILURE);
     CloseLocked(Common::SHUT_REASON_INSIDE);
@@ -92,7 +92,7 @@ void YKSocket::SendValidate() {
 
 bool YKSocket::SendData(std::uint16_t mainCmdID, std::uint16_t subCmdID, std::span<const std::uint8_t> data) {
   if (data.size() > Common::SOCKET_TCP_PACKET) {
-    engine::LogWarning("SendData failed: wDataSize > Common.SOCKET_TCP_PACKET");
+    GLOBAL::LogWarning("SendData failed: wDataSize > Common.SOCKET_TCP_PACKET");
     return false;
   }
   Lock lock(m_lock);
@@ -120,7 +120,7 @@ void YKSocket::ProcessSend(const asio::error_code& ec, std::size_t transferred) 
   Lock lock(m_lock);
   if (m_cbSocketStatus == Common::SOCKET_STATUS_IDLE) return;  // closed while the send ran
   if (ec || transferred == 0) {
-    engine::LogWarning("ProcessSend failed socketid: " + std::to_string(m_wSocketID) +
+    GLOBAL::LogWarning("ProcessSend failed socketid: " + std::to_string(m_wSocketID) +
                        " SocketError: " + ec.message() + " BytesTransferred: " + std::to_string(transferred));
     CloseLocked(Common::SHUT_REASON_INSIDE);
     return;
@@ -133,7 +133,7 @@ void YKSocket::ProcessSend(const asio::error_code& ec, std::size_t transferred) 
     return;
   }
   if (m_sendSize > length) {
-    engine::LogWarning("m_sendSize > sendBuff.Length");
+    GLOBAL::LogWarning("m_sendSize > sendBuff.Length");
     CloseLocked(Common::SHUT_REASON_INSIDE);
     return;
   }
@@ -150,7 +150,7 @@ void YKSocket::ProcessReceive(const asio::error_code& ec, std::size_t transferre
   Lock lock(m_lock);
   if (m_cbSocketStatus == Common::SOCKET_STATUS_IDLE) return;  // closed while the receive ran
   if (ec || transferred == 0) {
-    engine::LogWarning("ProcessReceive failed socketid: " + std::to_string(m_wSocketID) +
+    GLOBAL::LogWarning("ProcessReceive failed socketid: " + std::to_string(m_wSocketID) +
                        " SocketError:" + ec.message() + " BytesTransferred:" + std::to_string(transferred));
     CloseLocked(Common::SHUT_REASON_INSIDE);
     return;
@@ -160,7 +160,7 @@ void YKSocket::ProcessReceive(const asio::error_code& ec, std::size_t transferre
   while (m_receiveSize >= Common::SOCKET_TCP_HEAD) {
     const std::size_t size = BaseStruct::TCP_Head::Read(buffer).CmdInfo.m_wPacketSize;
     if (size < Common::SOCKET_TCP_HEAD || size > Common::SOCKET_TCP_BUFFER) {
-      engine::LogWarning(
+      GLOBAL::LogWarning(
           "ProcessReceive failed : packetSize < Common.SOCKET_TCP_HEAD || packetSize > "
           "Common.SOCKET_TCP_BUFFER");
       CloseLocked(Common::SHUT_REASON_INSIDE);
@@ -169,12 +169,12 @@ void YKSocket::ProcessReceive(const asio::error_code& ec, std::size_t transferre
     if (m_receiveSize < size) break;
     const std::uint8_t dataKind = buffer[0];
     if (dataKind & Common::DK_COMPRESS) {
-      engine::LogWarning("ProcessReceive failed : DK_COMPRESS packet");
+      GLOBAL::LogWarning("ProcessReceive failed : DK_COMPRESS packet");
       CloseLocked(Common::SHUT_REASON_INSIDE);
       return;
     }
     if ((dataKind & Common::DK_MAPPED) && !Common::DecodeMapped(*m_settings, buffer, size)) {
-      engine::LogWarning("ProcessReceive failed : DK_MAPPED cbCheckCode != 0");
+      GLOBAL::LogWarning("ProcessReceive failed : DK_MAPPED cbCheckCode != 0");
       CloseLocked(Common::SHUT_REASON_INSIDE);
       return;
     }
