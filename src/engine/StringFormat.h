@@ -1,0 +1,73 @@
+#pragma once
+// Composite formatting in the style of the game's original runtime: "{0}", "{1,5}",
+// "{0:D2}", "{0:N0}", "{{" and "}}". A placeholder that is malformed, names a missing
+// argument or asks for a format the value does not support stays in the result as text;
+// formatting never throws.
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace engine {
+
+// One argument of a composite format: the small set of value kinds the game formats.
+class FormatArg {
+ public:
+  using Value = std::variant<std::int64_t, std::uint64_t, double, float, std::string, bool>;
+
+  FormatArg() : mValue(std::string()) {}
+  FormatArg(bool v) : mValue(v) {}
+  FormatArg(char c) : mValue(std::string(1, c)) {}
+  FormatArg(float v) : mValue(v) {}
+  FormatArg(double v) : mValue(v) {}
+  FormatArg(const char* s) : mValue(std::string(s ? s : "")) {}
+  FormatArg(std::string s) : mValue(std::move(s)) {}
+  FormatArg(std::string_view s) : mValue(std::string(s)) {}
+  template <typename T,
+            std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>,
+                             int> = 0>
+  FormatArg(T v) {
+    if constexpr (std::is_signed_v<T>)
+      mValue = static_cast<std::int64_t>(v);
+    else
+      mValue = static_cast<std::uint64_t>(v);
+  }
+  template <typename E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+  FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
+
+  const Value& value() const { return mValue; }
+
+ private:
+  Value mValue;
+};
+
+class StringFormat {
+ public:
+  // Largest precision or field width accepted in a placeholder; larger ones stay as text.
+  static constexpr int MAX_WIDTH = 9999;
+
+  static std::string Format(std::string_view pattern, std::span<const FormatArg> args);
+  static std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args) {
+    return Format(pattern, std::span<const FormatArg>(args.begin(), args.size()));
+  }
+  template <typename... Args>
+  static std::string Format(std::string_view pattern, const Args&... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg()};
+    return Format(pattern, std::span<const FormatArg>(list, sizeof...(Args)));
+  }
+
+  // The value as the runtime's ToString(format) writes it: "" is the general form, "Dn"
+  // (integers), "Nn", "Fn", "Gn" and "R". Empty when the format is not supported for it.
+  static std::optional<std::string> ToString(const FormatArg& arg, std::string_view format = {});
+
+  // General forms: at most 7 significant digits for single precision, 15 for double.
+  static std::string ToString(float v) { return *ToString(FormatArg(v)); }
+  static std::string ToString(double v) { return *ToString(FormatArg(v)); }
+};
+
+}  // namespace engine
