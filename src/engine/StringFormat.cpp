@@ -303,18 +303,24 @@ std::optional<std::size_t> Placeholder(std::string_view pattern, std::size_t sta
 }  // namespace
 
 std::optional<std::string> StringFormat::ToString(const FormatArg& arg, std::string_view format) {
-  const FormatArg::Value& v = arg.value();
-  if (const auto* s = std::get_if<std::string>(&v)) return *s;  // texts ignore the format
-  if (const auto* b = std::get_if<bool>(&v)) return std::string(*b ? "True" : "False");
+  using Kind = FormatArg::Kind;
+  if (arg.kind() == Kind::String) return arg.AsString();  // texts ignore the format
+  if (arg.kind() == Kind::Bool) return std::string(arg.AsBool() ? "True" : "False");
   const std::optional<Spec> spec = ParseSpec(format);
   if (!spec) return std::nullopt;
-  if (const auto* i = std::get_if<std::int64_t>(&v)) {
-    const std::uint64_t mag = *i < 0 ? ~static_cast<std::uint64_t>(*i) + 1 : static_cast<std::uint64_t>(*i);
-    return FormatInteger(mag, *i < 0, *spec);
+  switch (arg.kind()) {
+    case Kind::Int64: {
+      const std::int64_t i = arg.AsInt64();
+      const std::uint64_t mag = i < 0 ? ~static_cast<std::uint64_t>(i) + 1 : static_cast<std::uint64_t>(i);
+      return FormatInteger(mag, i < 0, *spec);
+    }
+    case Kind::UInt64:
+      return FormatInteger(arg.AsUInt64(), false, *spec);
+    case Kind::Float:
+      return FormatReal(arg.AsFloat(), true, *spec);
+    default:
+      return FormatReal(arg.AsDouble(), false, *spec);
   }
-  if (const auto* u = std::get_if<std::uint64_t>(&v)) return FormatInteger(*u, false, *spec);
-  if (const auto* f = std::get_if<float>(&v)) return FormatReal(*f, true, *spec);
-  return FormatReal(std::get<double>(v), false, *spec);
 }
 
 std::string StringFormat::Format(std::string_view pattern, std::span<const FormatArg> args) {

@@ -11,39 +11,55 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 
 namespace engine {
 
-// One argument of a composite format: the small set of value kinds the game formats.
+// One argument of a composite format: a small variant of the value kinds the game formats.
 class FormatArg {
  public:
-  using Value = std::variant<std::int64_t, std::uint64_t, double, float, std::string, bool>;
+  enum class Kind { Int64, UInt64, Double, Float, String, Bool };
 
-  FormatArg() : mValue(std::string()) {}
-  FormatArg(bool v) : mValue(v) {}
-  FormatArg(char c) : mValue(std::string(1, c)) {}
-  FormatArg(float v) : mValue(v) {}
-  FormatArg(double v) : mValue(v) {}
-  FormatArg(const char* s) : mValue(std::string(s ? s : "")) {}
-  FormatArg(std::string s) : mValue(std::move(s)) {}
-  FormatArg(std::string_view s) : mValue(std::string(s)) {}
+  FormatArg() : mKind(Kind::String) {}
+  FormatArg(bool v) : mKind(Kind::Bool) { mScalar.b = v; }
+  FormatArg(char c) : mKind(Kind::String), mText(1, c) {}
+  FormatArg(float v) : mKind(Kind::Float) { mScalar.f = v; }
+  FormatArg(double v) : mKind(Kind::Double) { mScalar.d = v; }
+  FormatArg(const char* s) : mKind(Kind::String), mText(s ? s : "") {}
+  FormatArg(std::string s) : mKind(Kind::String), mText(std::move(s)) {}
+  FormatArg(std::string_view s) : mKind(Kind::String), mText(s) {}
   template <typename T,
             std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>,
                              int> = 0>
   FormatArg(T v) {
-    if constexpr (std::is_signed_v<T>)
-      mValue = static_cast<std::int64_t>(v);
-    else
-      mValue = static_cast<std::uint64_t>(v);
+    if constexpr (std::is_signed_v<T>) {
+      mKind = Kind::Int64;
+      mScalar.i = static_cast<std::int64_t>(v);
+    } else {
+      mKind = Kind::UInt64;
+      mScalar.u = static_cast<std::uint64_t>(v);
+    }
   }
   template <typename E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
   FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
 
-  const Value& value() const { return mValue; }
+  Kind kind() const { return mKind; }
+  std::int64_t AsInt64() const { return mKind == Kind::Int64 ? mScalar.i : 0; }
+  std::uint64_t AsUInt64() const { return mKind == Kind::UInt64 ? mScalar.u : 0; }
+  double AsDouble() const { return mKind == Kind::Double ? mScalar.d : 0; }
+  float AsFloat() const { return mKind == Kind::Float ? mScalar.f : 0; }
+  bool AsBool() const { return mKind == Kind::Bool && mScalar.b; }
+  const std::string& AsString() const { return mText; }
 
  private:
-  Value mValue;
+  Kind mKind = Kind::Int64;
+  union {
+    std::int64_t i;
+    std::uint64_t u;
+    double d;
+    float f;
+    bool b;
+  } mScalar{0};
+  std::string mText;
 };
 
 class StringFormat {
