@@ -103,8 +103,9 @@ class DateTime {
   DateTime ToLocalTime() const;
 
   // Custom pattern: d dd ddd dddd, M MM MMM MMMM, y yy yyy yyyy..., h hh, H HH, m mm, s ss,
-  // f..fffffff, F..FFFFFFF, t tt, ':' '/', quoted 'text' or "text", \c, %c. Other
-  // characters are copied.
+  // f..fffffff, F..FFFFFFF, t tt, ':' '/', quoted 'text' or "text", \c, %c, invariant
+  // names. Other characters are copied. A one-letter pattern is read as that custom
+  // specifier, not as a standard format; write "%d" to mean the day alone.
   std::string ToString(std::string_view pattern) const;
 
   // Ticks difference this - other.

@@ -1,8 +1,9 @@
 #pragma once
 // Composite formatting in the style of the game's original runtime: "{0}", "{1,5}",
-// "{0:D2}", "{0:N0}", "{{" and "}}". A placeholder that is malformed, names a missing
-// argument or asks for a format the value does not support stays in the result as text;
-// formatting never throws.
+// "{0:D2}", "{0:N0}", "{{" and "}}", invariant culture. A placeholder that is malformed,
+// names a missing argument or asks for a format the value does not support (D on a real
+// number; the letters other than D, N, F, G, R; custom numeric patterns such as "0.00")
+// stays in the result as text; formatting never throws.
 
 #include <cstdint>
 #include <initializer_list>
