@@ -7,17 +7,22 @@
 #include <string>
 #include <thread>
 
+#include "core/Base_GameSDKProvider.h"
+#include "core/SceneMain.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Registry.h"
 #include "engine/Time.h"
+#include "shop/QX_WebView.h"
 
 namespace {
 
 struct Options {
   long frames = -1;  // run until asked to stop
   bool verbose = false;
-  bool fast = false;  // no frame pacing
+  bool fast = false;    // no frame pacing
+  std::string dataDir;  // persistent data folder; empty: the default one
 };
 
 void PrintHelp() {
@@ -25,6 +30,7 @@ void PrintHelp() {
       "usage: fishclient [options]\n"
       "  --frames N     stop after N frames\n"
       "  --fast         run frames back to back instead of at the target frame rate\n"
+      "  --data-dir DIR keep the persistent data (resources, preferences) in DIR\n"
       "  --verbose      write the log to standard error\n"
       "  --help         show this text");
 }
@@ -43,6 +49,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         return false;
       }
       o.frames = n;
+    } else if (a == "--data-dir" && i + 1 < argc) {
+      o.dataDir = argv[++i];
+      if (o.dataDir.empty()) {
+        std::fprintf(stderr, "fishclient: --data-dir takes a folder\n");
+        return false;
+      }
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--fast") {
@@ -55,7 +67,19 @@ bool ParseOptions(int argc, char** argv, Options& o) {
   return true;
 }
 
-void BuildStartScene() { engine::GameObject::Create("SceneMain"); }
+// The start-up scene: the entry object and the three scene objects it drives.
+void BuildStartScene() {
+  engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
+  engine::GameObject& webView = engine::GameObject::Create("QX_WebView");
+  QX_WebView& web = webView.AddComponent<QX_WebView>();
+  engine::GameObject& ad = engine::GameObject::Create("JX_GoogleAdMob");
+  // The platform's messages are addressed to the entry object by this name.
+  engine::GameObject& entry = engine::GameObject::Create(Base_GameSDKProvider::MAIN_GAMEOBJECT_NAME);
+  SceneMain& main = entry.AddComponent<SceneMain>();
+  main.mOpenMovieObj = &movie;
+  main.mWebView = &web;
+  main.mJX_GoogleAdMob = &ad;
+}
 
 }  // namespace
 
@@ -83,5 +107,8 @@ int main(int argc, char** argv) {
   }
   engine::Engine::SendApplicationQuit();
   std::printf("fishclient: ran %ld frames, %.2f s of game time\n", frame, engine::Time::time());
+  // Tear the world and the singletons down while everything they point at still exists.
+  engine::Engine::Reset();
+  engine::Registry::ResetAll();
   return 0;
 }

@@ -91,7 +91,7 @@ void Engine::RunUpdates() {
     Component* c = w.updatables[i];
     if (!c || c->mDestroyed || c->IsDestroyPending() || !c->mEnabled) continue;
     GameObject* g = c->mGameObject;
-    if (!g || !g->mActiveInHierarchy) continue;
+    if (!g || !g->mActiveInHierarchy || g->IsDestroyPending()) continue;
     if (!c->mStarted) {
       c->mStarted = true;
       c->Start();
@@ -186,8 +186,7 @@ void Destroy(Component* component) {
 void Engine::FlushDestroys() {
   auto& w = GetWorld();
   // Destroying may ask for more destruction; take rounds until none is left.
-  for (int round = 0; round < 16 && (!w.pendingObjects.empty() || !w.pendingComponents.empty());
-       ++round) {
+  for (int round = 0; round < 16 && (!w.pendingObjects.empty() || !w.pendingComponents.empty()); ++round) {
     auto comps = std::move(w.pendingComponents);
     w.pendingComponents.clear();
     for (auto& c : comps)

@@ -77,9 +77,7 @@ class GameObject : public Object {
   Matrix4x4 GetLocalToWorldMatrix() const;
   Matrix4x4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().InverseAffine(); }
   Vector3 TransformPoint(Vector3 local) const { return GetLocalToWorldMatrix().MultiplyPoint(local); }
-  Vector3 InverseTransformPoint(Vector3 world) const {
-    return GetWorldToLocalMatrix().MultiplyPoint(world);
-  }
+  Vector3 InverseTransformPoint(Vector3 world) const { return GetWorldToLocalMatrix().MultiplyPoint(world); }
 
   int GetLayer() const { return mLayer; }
   void SetLayer(int layer) { mLayer = layer; }
@@ -144,8 +142,7 @@ class GameObject : public Object {
 
   // Visits this object and its descendants depth first (inactive ones only when asked);
   // the visitor returns false to stop.
-  bool VisitDepthFirst(bool includeInactive,
-                       const std::function<bool(const GameObject&)>& visit) const;
+  bool VisitDepthFirst(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
   bool IsKeptOnLoad() const { return mKeepOnLoad; }
 

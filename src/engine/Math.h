@@ -30,8 +30,18 @@ struct Vector3 {
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
   constexpr bool operator==(const Vector3&) const = default;
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -115,10 +125,18 @@ struct Matrix4x4 {
     Vector3 cx = q * Vector3{s.x, 0, 0};
     Vector3 cy = q * Vector3{0, s.y, 0};
     Vector3 cz = q * Vector3{0, 0, s.z};
-    r.At(0, 0) = cx.x; r.At(1, 0) = cx.y; r.At(2, 0) = cx.z;
-    r.At(0, 1) = cy.x; r.At(1, 1) = cy.y; r.At(2, 1) = cy.z;
-    r.At(0, 2) = cz.x; r.At(1, 2) = cz.y; r.At(2, 2) = cz.z;
-    r.At(0, 3) = t.x; r.At(1, 3) = t.y; r.At(2, 3) = t.z;
+    r.At(0, 0) = cx.x;
+    r.At(1, 0) = cx.y;
+    r.At(2, 0) = cx.z;
+    r.At(0, 1) = cy.x;
+    r.At(1, 1) = cy.y;
+    r.At(2, 1) = cy.z;
+    r.At(0, 2) = cz.x;
+    r.At(1, 2) = cz.y;
+    r.At(2, 2) = cz.z;
+    r.At(0, 3) = t.x;
+    r.At(1, 3) = t.y;
+    r.At(2, 3) = t.z;
     return r;
   }
   Matrix4x4 operator*(const Matrix4x4& o) const {
@@ -161,7 +179,9 @@ struct Matrix4x4 {
     r.At(2, 2) = (a * e - b * d) * inv;
     Vector3 t{At(0, 3), At(1, 3), At(2, 3)};
     Vector3 nt = r.MultiplyVector(t);
-    r.At(0, 3) = -nt.x; r.At(1, 3) = -nt.y; r.At(2, 3) = -nt.z;
+    r.At(0, 3) = -nt.x;
+    r.At(1, 3) = -nt.y;
+    r.At(2, 3) = -nt.z;
     return r;
   }
 };

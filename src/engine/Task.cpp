@@ -57,9 +57,9 @@ bool HostGone(const TaskRecord& r) { return !r.host || r.host->IsDestroyPending(
 void Sweep() {
   auto& t = Tasks();
   if (t.phaseDepth > 0 || !t.stack.empty()) return;
-  t.records.erase(std::remove_if(t.records.begin(), t.records.end(),
-                                 [](auto& r) { return !r->root && !r->running; }),
-                  t.records.end());
+  t.records.erase(
+      std::remove_if(t.records.begin(), t.records.end(), [](auto& r) { return !r->root && !r->running; }),
+      t.records.end());
 }
 
 void Resume(TaskRecord& r) {
@@ -90,11 +90,16 @@ bool Ready(const TaskRecord& r, bool endOfFrame) {
   if (w.kind == WaitKind::EndOfFrame || w.kind == WaitKind::None) return false;
   if (Time::frameCount() <= r.waitFrame) return false;
   switch (w.kind) {
-    case WaitKind::Frame: return true;
-    case WaitKind::ScaledTime: return Time::time() >= w.until;
-    case WaitKind::RealTime: return Time::realtimeSinceStartup() >= w.until;
-    case WaitKind::Until: return !w.predicate || w.predicate();
-    default: return false;
+    case WaitKind::Frame:
+      return true;
+    case WaitKind::ScaledTime:
+      return Time::time() >= w.until;
+    case WaitKind::RealTime:
+      return Time::realtimeSinceStartup() >= w.until;
+    case WaitKind::Until:
+      return !w.predicate || w.predicate();
+    default:
+      return false;
   }
 }
 

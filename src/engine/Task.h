@@ -102,7 +102,9 @@ std::size_t RunningTaskCount();
 // --- awaitables ---
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::Suspend(h, {detail::WaitKind::Frame, 0, {}}); }
+  void await_suspend(std::coroutine_handle<> h) const {
+    detail::Suspend(h, {detail::WaitKind::Frame, 0, {}});
+  }
   void await_resume() const noexcept {}
 };
 

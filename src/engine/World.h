@@ -31,6 +31,12 @@ struct World {
   std::string sceneName;
   std::map<std::string, std::function<void()>> sceneBuilders;
   std::optional<std::string> pendingLoad;
+
+  // Objects go first: their components still reach the update list while they die.
+  ~World() {
+    tearingDown = true;
+    while (!roots.empty()) roots.pop_back();
+  }
 };
 
 World& GetWorld();

@@ -1,0 +1,123 @@
+#include "core/tables/TableSchema.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+const char* TableFieldKindName(TableFieldKind kind) {
+  switch (kind) {
+    case TableFieldKind::Int32:
+      return "Int32";
+    case TableFieldKind::Int64:
+      return "Int64";
+    case TableFieldKind::UInt32:
+      return "UInt32";
+    case TableFieldKind::Float:
+      return "Single";
+    case TableFieldKind::String:
+      return "String";
+    case TableFieldKind::Double:
+      return "Double";
+    case TableFieldKind::Bool:
+      return "Boolean";
+    case TableFieldKind::UInt8:
+      return "Byte";
+    case TableFieldKind::UInt64:
+      return "UInt64";
+    case TableFieldKind::Vector3:
+      return "Vector3";
+    case TableFieldKind::Quaternion:
+      return "Quaternion";
+  }
+  return "Object";
+}
+
+bool ParseTableInt(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+  s = Trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  std::int64_t v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+bool ParseTableUInt(std::string_view s, std::uint64_t hi, std::uint64_t& out) {
+  s = Trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '-') return false;
+  std::uint64_t v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || v > hi) return false;
+  out = v;
+  return true;
+}
+
+bool ParseTableDouble(std::string_view s, double& out) {
+  s = Trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return false;
+  out = v;
+  return true;
+}
+
+bool ParseTableBool(std::string_view s, bool& out) {
+  s = Trim(s);
+  auto eq = [&](const char* w) {
+    std::string_view t(w);
+    if (t.size() != s.size()) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(s[i])) != t[i]) return false;
+    return true;
+  };
+  if (eq("true")) return out = true, true;
+  if (eq("false")) return out = false, true;
+  return false;
+}
+
+bool ParseTableVector(std::string_view s, int parts, float* out) {
+  std::string clean;
+  for (char c : s)
+    if (c != '(' && c != ')') clean.push_back(c);
+  std::vector<std::string_view> cells;
+  std::string_view rest = clean;
+  for (;;) {
+    std::size_t comma = rest.find(',');
+    cells.push_back(rest.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  if (static_cast<int>(cells.size()) < parts) return false;
+  for (int i = 0; i < parts; ++i) {
+    double d;
+    if (!ParseTableDouble(cells[static_cast<std::size_t>(i)], d)) return false;
+    out[i] = static_cast<float>(d);
+  }
+  return true;
+}
+
+std::string UnquoteTableText(std::string_view s) {
+  std::string t;
+  t.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    t.push_back(s[i]);
+    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '"') ++i;  // a doubled quote becomes one
+  }
+  if (t.size() > 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+  return t;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The full-screen background behind the login, loading and lobby windows.
+
+#include "core/ZR_Singleton.h"
+
+class BackgroundWndController : public ZR_Singleton<BackgroundWndController> {
+ public:
+  // Style 1: login and loading background; style 2: lobby and ground background.
+  virtual void ShowWnd(int style) { mStyle = style; }
+
+  int mStyle = 0;  // 0: not shown yet
+};

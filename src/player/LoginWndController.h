@@ -1,0 +1,12 @@
+#pragma once
+// The login flow and its window.
+
+#include "core/ZR_Singleton.h"
+
+enum class ELoginStatus { None = 0, Logining = 1, Logined = 2 };
+
+class LoginWndController : public ZR_Singleton<LoginWndController> {
+ public:
+  // Where the login flow stands; the entry object resets it on entering Login.
+  static ELoginStatus mLoginStatu;
+};

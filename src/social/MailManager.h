@@ -1,0 +1,11 @@
+#pragma once
+// The mail lists and the mail red-point polling.
+
+#include "core/ZR_Singleton.h"
+
+class MailManager : public ManagerBase<MailManager> {
+ public:
+  void Initialize() override {}
+  void Clear() override {}
+  void Update() override {}
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The offline tutorial.
+
+#include "core/ZR_Singleton.h"
+
+class NoviceGuideManager : public ManagerBase<NoviceGuideManager> {
+ public:
+  void Initialize() override {}
+  void Clear() override {}
+  void Update() override {}
+};
