@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -162,6 +163,14 @@ struct WebRequest::Impl {
   curl_off_t dlNow = 0;
   curl_off_t dlTotal = 0;
 
+  // Inactivity watch: from the moment the connection is up, any byte moving either way
+  // restarts the clock.
+  double inactivityTimeout = 0;
+  bool connected = false;
+  std::chrono::steady_clock::time_point lastMove;
+  curl_off_t lastUl = 0;
+  void Moved() { lastMove = std::chrono::steady_clock::now(); }
+
   bool fileRead = false;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
@@ -221,6 +230,7 @@ class WebService {
 std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
   auto* r = static_cast<WebRequest::Impl*>(user);
   const std::size_t len = size * n;
+  r->Moved();
   r->bytes.insert(r->bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
                   reinterpret_cast<const std::uint8_t*>(data) + len);
   return len;
@@ -229,6 +239,7 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
 std::size_t WriteHeader(char* data, std::size_t size, std::size_t n, void* user) {
   auto* r = static_cast<WebRequest::Impl*>(user);
   const std::size_t len = size * n;
+  r->Moved();
   std::string_view line(data, len);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (line.substr(0, 5) == "HTTP/") {
@@ -244,11 +255,23 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t n, void* user)
   return len;
 }
 
-int Progress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+int Progress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t ulNow) {
   auto* r = static_cast<WebRequest::Impl*>(user);
   r->dlTotal = dlTotal;
   r->dlNow = dlNow;
+  if (ulNow != r->lastUl) {
+    r->lastUl = ulNow;
+    r->Moved();
+  }
   return 0;
+}
+
+// The connection is up (new or reused) and the request is about to go out.
+int Connected(void* user, char*, char*, int, int) {
+  auto* r = static_cast<WebRequest::Impl*>(user);
+  r->connected = true;
+  r->Moved();
+  return CURL_PREREQFUNC_OK;
 }
 
 // The local path of a "file://" address; empty when the address names no local path.
@@ -301,12 +324,12 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   curl_easy_setopt(e, CURLOPT_XFERINFODATA, &r);
   if (connectTimeout > 0)
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(connectTimeout * 1000.0)));
-  if (inactivityTimeout > 0) {
-    // Less than one byte a second for that long counts as a stalled transfer.
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
-                     std::max(1L, static_cast<long>(std::ceil(inactivityTimeout))));
-  }
+  // The inactivity time-out is watched by the pump rather than by curl's low-speed limit:
+  // curl samples the speed once a second and counts the start of a transfer as standing
+  // still, so a short limit could cut a transfer that was moving.
+  r.inactivityTimeout = inactivityTimeout;
+  curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Connected);
+  curl_easy_setopt(e, CURLOPT_PREREQDATA, &r);
 
   bool hasContentType = false;
   for (auto& [name, value] : r.headers) {
@@ -418,6 +441,18 @@ void WebService::Pump() {
     auto it = mActive.find(m->easy_handle);
     if (it == mActive.end()) continue;
     Complete(*it->second, m->data.result);
+  }
+  // Transfers that stood still for too long since their connection came up.
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<WebRequest::Impl*> stalled;
+  for (auto& [easy, r] : mActive)
+    if (r->connected && r->inactivityTimeout > 0 &&
+        std::chrono::duration<double>(now - r->lastMove).count() >= r->inactivityTimeout)
+      stalled.push_back(r);
+  for (WebRequest::Impl* r : stalled) {
+    Release(*r);
+    r->code = 0;
+    r->Finish(WebRequest::Result::ConnectionError, "Request timeout");
   }
 }
 

@@ -89,8 +89,9 @@ class WebRequest {
   // A response header by name (case-insensitive); empty when absent.
   std::string GetResponseHeader(const std::string& name) const;
 
-  // Time-outs for requests sent from now on, in seconds. The inactivity time-out counts in
-  // whole seconds (at least 1); 0 or less for either switches that limit off.
+  // Time-outs for requests sent from now on, in seconds: connecting (name lookup and TLS
+  // included), and standing still once connected (no byte sent or received). 0 or less
+  // switches our limit off (curl's own connect limit of 300 s then stays).
   static void SetConnectTimeout(double seconds);
   static void SetInactivityTimeout(double seconds);
   static double ConnectTimeout();

@@ -167,16 +167,20 @@ TEST_F(WebRequestTest, ConnectionRefusedIsATransportFailure) {
 }
 
 TEST_F(WebRequestTest, AServerThatNeverAnswersTimesOut) {
-  WebRequest::SetInactivityTimeout(1);
+  WebRequest::SetInactivityTimeout(0.5);
   HttpTestResponse res;
   res.neverAnswer = true;
   server.Route("/slow", res);
-  WebRequest req = WebRequest::Get(server.Url("/slow"));
-  req.Send();
-  ASSERT_TRUE(RunToEnd(req, 4000ms));
-  EXPECT_EQ(req.GetResult(), WebRequest::Result::ConnectionError);
-  EXPECT_EQ(req.ResponseCode(), 0);
-  EXPECT_EQ(req.Error(), "Request timeout");
+  for (auto method : {WebRequest::Method::Get, WebRequest::Method::Post}) {
+    WebRequest req = method == WebRequest::Method::Get ? WebRequest::Get(server.Url("/slow"))
+                                                       : WebRequest::Post(server.Url("/slow"), "{}");
+    req.Send();
+    ASSERT_TRUE(RunToEnd(req, 3000ms));
+    EXPECT_EQ(req.GetResult(), WebRequest::Result::ConnectionError);
+    EXPECT_EQ(req.ResponseCode(), 0);
+    EXPECT_EQ(req.Error(), "Request timeout");
+  }
+  EXPECT_TRUE(server.WaitForPeerHangUps(2));
 }
 
 // A listener whose accept queue is full: the kernel drops further connection attempts,
@@ -223,16 +227,30 @@ TEST_F(WebRequestTest, AConnectThatNeverCompletesTimesOut) {
 }
 
 TEST_F(WebRequestTest, ATransferThatKeepsMovingIsNotCut) {
-  WebRequest::SetInactivityTimeout(1);
+  // The whole transfer takes longer than the inactivity time-out; no pause does.
+  WebRequest::SetInactivityTimeout(0.6);
   HttpTestResponse res;
-  for (int i = 0; i < 5; ++i)
-    res.parts.push_back({std::string(100, static_cast<char>('0' + i)), 300ms, false});
+  for (int i = 0; i < 6; ++i)
+    res.parts.push_back({std::string(100, static_cast<char>('0' + i)), 150ms, false});
   server.Route("/trickle", res);
   WebRequest req = WebRequest::Get(server.Url("/trickle"));
   req.Send();
   ASSERT_TRUE(RunToEnd(req, 4000ms));
   EXPECT_EQ(req.GetResult(), WebRequest::Result::Success) << req.Error();
-  EXPECT_EQ(req.Bytes().size(), 500u);
+  EXPECT_EQ(req.Bytes().size(), 600u);
+}
+
+TEST_F(WebRequestTest, AReplyThatStopsHalfWayTimesOut) {
+  WebRequest::SetInactivityTimeout(0.5);
+  HttpTestResponse res;
+  res.parts = {{std::string(300, 'x'), {}, false}, {std::string(300, 'y'), {}, true}};  // never released
+  server.Route("/stall", res);
+  WebRequest req = WebRequest::Get(server.Url("/stall"));
+  req.Send();
+  ASSERT_TRUE(RunToEnd(req, 3000ms));
+  EXPECT_EQ(req.Error(), "Request timeout");
+  EXPECT_EQ(req.ResponseCode(), 0);
+  EXPECT_EQ(req.Bytes().size(), 300u);  // what came before the stall stays readable
 }
 
 TEST_F(WebRequestTest, TimeoutSettingsDefaultAndResetBetweenCases) {
