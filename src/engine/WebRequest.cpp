@@ -310,6 +310,8 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // Dropping a request during its name lookup must not wait for the lookup to end.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

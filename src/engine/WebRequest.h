@@ -13,6 +13,8 @@
 // Every transfer has a connect time-out and an inactivity time-out (no bytes moving in
 // either direction for that long); either ends it as a transport failure. A transfer that
 // keeps moving is never cut, however long it takes.
+//
+// Requests are made, read and dropped on the main thread only.
 
 #include <coroutine>
 #include <cstdint>
@@ -81,7 +83,7 @@ class WebRequest {
   const std::string& Error() const;
   // HTTP status of the reply (200 for a file read), 0 while none came.
   long ResponseCode() const;
-  // Download progress in 0..1; 1 once done.
+  // Download progress in 0..1: 0 while the length of the reply is unknown, 1 once done.
   float DownloadProgress() const;
   // Body bytes received so far (all of them once done), also for error replies.
   const std::vector<std::uint8_t>& Bytes() const;

@@ -118,6 +118,21 @@ TEST_F(WebRequestTest, PostWithoutHeadersSendsNoneOfTheCallersAndARawContentType
   EXPECT_EQ(seen[0].body, "");
 }
 
+TEST_F(WebRequestTest, TheServersHandlerAnswersWhatNoRouteTakes) {
+  server.Route("/fixed", HttpTestResponse::Text(200, "fixed"));
+  server.SetHandler([this](const engine::testing::HttpTestRequest& r) {
+    return HttpTestResponse::Text(200,
+                                  r.method + " " + r.target + " #" + std::to_string(server.RequestCount()));
+  });
+  WebRequest a = WebRequest::Get(server.Url("/fixed?x=1"));
+  WebRequest b = WebRequest::Post(server.Url("/echo?y=2"), "z");
+  a.Send();
+  b.Send();
+  ASSERT_TRUE(TickUntil([&] { return a.IsDone() && b.IsDone(); }));
+  EXPECT_EQ(a.Text(), "fixed");
+  EXPECT_EQ(b.Text().substr(0, 12), "POST /echo?y");
+}
+
 TEST_F(WebRequestTest, ErrorRepliesGiveStatusAndErrorText) {
   struct Case {
     int status;

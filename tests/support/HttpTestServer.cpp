@@ -282,10 +282,15 @@ bool HttpTestServer::WaitRelease(int fd) {
 }
 
 HttpTestResponse HttpTestServer::Answer(const HttpTestRequest& req) {
-  std::lock_guard<std::mutex> lock(mMutex);
-  auto it = mRoutes.find(req.path);
-  if (it != mRoutes.end()) return it->second;
-  if (mHandler) return mHandler(req);
+  Handler handler;
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    auto it = mRoutes.find(req.path);
+    if (it != mRoutes.end()) return it->second;
+    handler = mHandler;
+  }
+  // Outside the lock: a handler may look at the server.
+  if (handler) return handler(req);
   return HttpTestResponse::Text(404, "no route for " + req.path);
 }
 
