@@ -188,9 +188,10 @@ namespace {
 
 class WebService {
  public:
+  // Never destroyed: requests held in static storage may outlive any exit-time teardown.
   static WebService& Get() {
-    static WebService service;
-    return service;
+    static WebService* service = new WebService();
+    return *service;
   }
 
   double connectTimeout = WebRequest::DEFAULT_CONNECT_TIMEOUT;
@@ -203,15 +204,6 @@ class WebService {
  private:
   WebService() : mPump("web requests", [] { Get().Pump(); }) {
     Registry::AddReset("engine.WebRequest", [] { Get().Reset(); });
-  }
-  ~WebService() {
-    // Process exit: requests still alive keep their state, their handles are let go.
-    for (auto& [easy, r] : mActive) {
-      if (mMulti) curl_multi_remove_handle(mMulti, easy);
-      curl_easy_cleanup(easy);
-      r->easy = nullptr;
-    }
-    if (mMulti) curl_multi_cleanup(mMulti);
   }
 
   void Pump();
