@@ -2,9 +2,12 @@
 // Start-up settings and small helpers shared by the whole client.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include "engine/DateTime.h"
 
 class GLOBAL {
  public:
@@ -14,6 +17,18 @@ class GLOBAL {
 
   // Whether the opening movie plays at start-up.
   static bool ShowSplashCompeny;
+
+  // The server's zone offset in ms: ZR_ConstantConfig.TimeZone x 36000, set by the login phase.
+  static std::int64_t s_lTimeZone;
+
+  // The server's wall clock of a time stamp (ms since 1970 UTC), unspecified kind: 1970-01-01
+  // plus the stamp plus TimeZone/100 hours; 1970-01-01 when the conversion fails.
+  static engine::DateTime ToServerTime(std::int64_t value);
+  // A date-time back to a time stamp, by kind: unspecified is a server date-time, UTC stays,
+  // local goes through UTC; 0 when the conversion fails.
+  static std::int64_t ToTimeSpan(const engine::DateTime& value);
+  // Whether two stamps fall on the same server calendar day.
+  static bool IsSameDay(std::int64_t timestamp1, std::int64_t timestamp2);
 
   // Diagnostic hooks: silent unless the engine's log is made verbose.
   static void Log(std::string_view text);

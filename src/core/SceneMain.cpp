@@ -275,6 +275,8 @@ std::int64_t SceneMain::ServerTimeStamp() const {
   return mServerTimeStamp + static_cast<std::int64_t>(std::trunc(elapsed * 1000.0));
 }
 
+engine::DateTime SceneMain::ServerDateTime() const { return GLOBAL::ToServerTime(ServerTimeStamp()); }
+
 void SceneMain::SetServerTimeStamp(std::int64_t value) {
   mServerTimeStamp = value;
   mServerTimeStampRecordTime = engine::Time::realtimeSinceStartup();

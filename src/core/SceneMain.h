@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -59,6 +60,8 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   // Server time in ms since 1970-01-01 UTC: the last stamp received plus the real time
   // elapsed since, truncated to whole milliseconds.
   std::int64_t ServerTimeStamp() const;
+  // The current server time as a date-time in the server's zone.
+  engine::DateTime ServerDateTime() const;
   // Records a server time received just now.
   void SetServerTimeStamp(std::int64_t value);
 

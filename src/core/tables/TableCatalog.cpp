@@ -1,6 +1,7 @@
 #include "core/tables/TableCatalog.h"
 
 #include "core/tables/BundleLinked.h"
+#include "core/tables/ZR_ConstantConfig.h"
 #include "core/tables/ZR_NoviceGuideConfig.h"
 
 namespace {
@@ -28,6 +29,7 @@ const std::vector<TableCatalogEntry>& TableCatalog() {
   static const std::vector<TableCatalogEntry> catalog{
       Entry<BundleLinked, BundleLinkedManager>(),
       Entry<ZR_NoviceGuideConfig, ZR_NoviceGuideConfigManager>(),
+      Entry<ZR_ConstantConfig, ZR_ConstantConfigManager>(),
   };
   return catalog;
 }
