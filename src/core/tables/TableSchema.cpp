@@ -1,9 +1,8 @@
 #include "core/tables/TableSchema.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <limits>
+
+#include "engine/NumberParse.h"
 
 namespace {
 
@@ -44,35 +43,23 @@ const char* TableFieldKindName(TableFieldKind kind) {
 }
 
 bool ParseTableInt(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
-  s = Trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  std::int64_t v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
-  out = v;
+  auto v = engine::NumberParse::ParseLong(s);
+  if (!v || *v < lo || *v > hi) return false;
+  out = *v;
   return true;
 }
 
 bool ParseTableUInt(std::string_view s, std::uint64_t hi, std::uint64_t& out) {
-  s = Trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '-') return false;
-  std::uint64_t v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || v > hi) return false;
-  out = v;
+  auto v = engine::NumberParse::ParseULong(s);
+  if (!v || *v > hi) return false;
+  out = *v;
   return true;
 }
 
 bool ParseTableDouble(std::string_view s, double& out) {
-  s = Trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  double v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return false;
-  out = v;
+  auto v = engine::NumberParse::ParseDouble(s);
+  if (!v) return false;
+  out = *v;
   return true;
 }
 
