@@ -70,13 +70,29 @@ struct GoldenCase {
   std::function<std::unique_ptr<ZR_INetCmdBase>()> fresh;   // a default record to parse into
   Golden golden;
   std::size_t fixedPart;  // bytes below which parsing must fail
+  std::size_t specSize;   // the payload length the layout table gives, 0 when not checked
 };
 
+// fixedPart of a record that is all tail list: no length is too short.
+inline constexpr std::size_t kAllTail = static_cast<std::size_t>(-1);
+
 template <class T>
-GoldenCase MakeCase(std::string name, T filled, Golden golden, std::size_t fixedPart = 0) {
-  const std::size_t fixed = fixedPart ? fixedPart : golden.size();
-  return GoldenCase{std::move(name), [filled] { return std::make_unique<T>(filled); },
-                    [] { return std::make_unique<T>(); }, std::move(golden), fixed};
+GoldenCase MakeCase(std::string name, T filled, Golden golden, std::size_t fixedPart = 0,
+                    std::size_t specSize = 0) {
+  const std::size_t fixed = fixedPart == kAllTail ? 0 : fixedPart ? fixedPart : golden.size();
+  return GoldenCase{std::move(name),
+                    [filled] { return std::make_unique<T>(filled); },
+                    [] { return std::make_unique<T>(); },
+                    std::move(golden),
+                    fixed,
+                    specSize};
+}
+
+// A case whose golden payload must have the length the layout table gives; fixedPart as above.
+template <class T>
+GoldenCase SizedCase(std::string name, T filled, std::size_t specSize, Golden golden,
+                     std::size_t fixedPart = 0) {
+  return MakeCase(std::move(name), std::move(filled), std::move(golden), fixedPart, specSize);
 }
 
 inline std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) { return info.param.name; }
@@ -85,6 +101,9 @@ inline std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) { 
 // fresh record, which must then write the same bytes (so every field was read where the layout
 // puts it); a payload one byte shorter than the fixed part must fail.
 inline void CheckGoldenCase(const GoldenCase& c) {
+  if (c.specSize) {
+    ASSERT_EQ(c.golden.size(), c.specSize) << "golden bytes do not match the layout";
+  }
   const auto filled = c.filled();
   const auto written = filled->ToBytes();
   ASSERT_TRUE(written.has_value());
