@@ -129,36 +129,39 @@ std::vector<Glyph> FontMetrics::Parse(std::string_view text, bool encoding) {
       continue;
     }
     std::string_view tag = text.substr(i + 1, close - i - 1);
-    bool known = true;
-    if (tag == "b")
-      ++bold;
-    else if (tag == "/b")
-      bold = bold > 0 ? bold - 1 : 0;
-    else if (tag == "i")
-      ++italic;
-    else if (tag == "/i")
-      italic = italic > 0 ? italic - 1 : 0;
-    else if (tag == "u")
-      ++underline;
-    else if (tag == "/u")
-      underline = underline > 0 ? underline - 1 : 0;
-    else if (tag == "s")
-      ++strike;
-    else if (tag == "/s")
-      strike = strike > 0 ? strike - 1 : 0;
-    else if (tag == "-") {
-      if (!colors.empty()) colors.pop_back();
-    } else if (tag.size() == 6 && std::all_of(tag.begin(), tag.end(), IsHex)) {
-      auto channel = [&](int k) { return (HexValue(tag[k]) * 16 + HexValue(tag[k + 1])) / 255.0f; };
-      colors.push_back(engine::Color(channel(0), channel(2), channel(4), 1));
-    } else {
-      known = false;
-    }
-    if (!known) {
+    static constexpr std::string_view kStyles[] = {"b", "/b", "i", "/i", "u", "/u", "s", "/s", "-"};
+    bool isColor = tag.size() == 6 && std::all_of(tag.begin(), tag.end(), IsHex);
+    if (!isColor && std::find(std::begin(kStyles), std::end(kStyles), tag) == std::end(kStyles)) {
       ++i;
       continue;
     }
+    // The text before the tag keeps the styles in force before it.
     emit(text.substr(plainStart, i - plainStart));
+    auto down = [](int& n) { n = n > 0 ? n - 1 : 0; };
+    if (tag == "b")
+      ++bold;
+    else if (tag == "/b")
+      down(bold);
+    else if (tag == "i")
+      ++italic;
+    else if (tag == "/i")
+      down(italic);
+    else if (tag == "u")
+      ++underline;
+    else if (tag == "/u")
+      down(underline);
+    else if (tag == "s")
+      ++strike;
+    else if (tag == "/s")
+      down(strike);
+    else if (tag == "-") {
+      if (!colors.empty()) colors.pop_back();
+    } else {
+      auto channel = [&](int k) {
+        return static_cast<float>(HexValue(tag[k]) * 16 + HexValue(tag[k + 1])) / 255.0f;
+      };
+      colors.push_back(engine::Color(channel(0), channel(2), channel(4), 1));
+    }
     i = close + 1;
     plainStart = i;
   }
