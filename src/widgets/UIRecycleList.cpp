@@ -182,13 +182,13 @@ void UIRecycleList::UpdateRows(bool refillAll) {
 
 void UIRecycleList::Init(engine::GameObject& rowTemplate, int dataSize, float progress) {
   for (auto& r : mRows)
-    if (r.go) engine::Destroy(r.go.Get());
+    if (r.go) engine::DestroyImmediate(r.go.Get());
   mRows.clear();
   mTemplate.Reset(&rowTemplate);
   mDataSize = std::max(0, dataSize);
   mLastFirst = -1;
   mLastLast = -2;
-  SetProgress(progress);
+  ScrollTo(progress);
   UpdateRows(true);
 }
 
@@ -198,7 +198,7 @@ void UIRecycleList::Resize(int dataSize) {
   if (Measure(scroll, view)) {
     float max = MaxScroll();
     float target = std::clamp(scroll, 0.0f, max);
-    if (std::fabs(target - scroll) > 1e-4f) SetProgress(max > 0 ? target / max : 0);
+    if (std::fabs(target - scroll) > 1e-4f) ScrollTo(max > 0 ? target / max : 0);
   }
   UpdateRows(true);
 }
@@ -213,24 +213,24 @@ float UIRecycleList::GetProgress() const {
 }
 
 void UIRecycleList::SetProgress(float progress) {
+  ScrollTo(progress);
+  UpdateRows(false);
+}
+
+void UIRecycleList::ScrollTo(float progress) {
   if (std::isnan(progress)) progress = 0;
   progress = engine::Clamp01(progress);
   float scroll, view;
   if (!Measure(scroll, view)) return;
   float delta = progress * MaxScroll() - scroll;
-  if (std::fabs(delta) < 1e-4f) {
-    UpdateRows(false);
-    return;
-  }
+  if (std::fabs(delta) < 1e-4f) return;
   engine::Vector3 move = Vertical() ? engine::Vector3{0, delta, 0} : engine::Vector3{-delta, 0, 0};
   UIPanel* panel = UIPanel::Find(GetGameObject());
+  UIScrollView::MovePanel(*panel, move);
   if (UIScrollView* sv = panel->GetGameObject().GetComponent<UIScrollView>()) {
     sv->DisableSpring();
-    sv->MoveRelative(move);
-  } else {
-    UIScrollView::MovePanel(*panel, move);
+    sv->UpdateScrollbars();
   }
-  UpdateRows(false);
 }
 
 }  // namespace widgets

@@ -63,6 +63,8 @@ class UIRecycleList : public engine::Cloneable<UIRecycleList> {
   // Scroll distance from the start and the view's length along the axis.
   bool Measure(float& scroll, float& view) const;
   float MaxScroll() const;
+  // Moves the panel to a progress without touching the rows.
+  void ScrollTo(float progress);
   void VisibleRange(int& first, int& last) const;
   engine::GameObject* MakeRow();
   void HookClick(engine::GameObject& row);
