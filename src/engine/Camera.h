@@ -1,0 +1,56 @@
+#pragma once
+// A camera component: orthographic or perspective projection of the world onto the screen,
+// and the layers it draws. Screen points are pixels from the bottom-left corner of a
+// screen of Application::screenWidth x Application::screenHeight.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Physics.h"
+
+namespace engine {
+
+class Camera : public Cloneable<Camera> {
+ public:
+  // Size the layouts are designed for; a UI camera shows DESIGN_HEIGHT world units.
+  static constexpr int DESIGN_WIDTH = 1280;
+  static constexpr int DESIGN_HEIGHT = 720;
+  static constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
+
+  bool mOrthographic = false;
+  float mOrthographicSize = 5;  // half the view height in world units
+  float mFieldOfView = 60;      // vertical, degrees
+  float mNearClipPlane = 0.3f;
+  float mFarClipPlane = 1000;
+  std::uint32_t mCullingMask = ALL_LAYERS;
+  float mDepth = 0;  // drawing order: a higher depth draws over a lower one
+
+  // Orthographic, showing the design height in world units (one unit = one design pixel).
+  void SetupForUI();
+
+  bool CullsLayer(int layer) const { return layer >= 0 && layer < 32 && ((mCullingMask >> layer) & 1u) != 0; }
+  float GetAspect() const;
+  static float ScreenWidth();
+  static float ScreenHeight();
+
+  // x, y in screen pixels; z is the distance in front of the camera.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // screen.z is the distance in front of the camera of the world point wanted.
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // The ray from the near plane through the screen point.
+  Ray ScreenPointToRay(Vector3 screen) const;
+  Vector3 GetForward() const;
+
+  // Active and enabled cameras of the world, by depth (lowest first).
+  static std::vector<Camera*> AllCameras();
+  // The first active camera tagged "MainCamera", or null.
+  static Camera* GetMain();
+
+ private:
+  Vector3 WorldToView(Vector3 world) const;
+  Vector3 ViewToWorld(Vector3 view) const;
+};
+
+}  // namespace engine

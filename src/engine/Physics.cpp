@@ -1,0 +1,68 @@
+#include "engine/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+GameObject* RaycastHit::GetGameObject() const { return collider ? collider->GetGameObjectPtr() : nullptr; }
+
+bool Physics::Intersect(const Ray& ray, const BoxCollider& box, float& distance) {
+  const GameObject& go = box.GetGameObject();
+  Vector3 s = go.GetLossyScale();
+  // A box squashed to nothing on an axis of its transform cannot be inverted into.
+  if (std::fabs(s.x) < 1e-9f || std::fabs(s.y) < 1e-9f || std::fabs(s.z) < 1e-9f) return false;
+  Matrix4x4 toLocal = go.GetWorldToLocalMatrix();
+  Vector3 o = toLocal.MultiplyPoint(ray.origin);
+  Vector3 d = toLocal.MultiplyVector(ray.direction);
+  float lo[3] = {box.mCenter.x - std::fabs(box.mSize.x) / 2, box.mCenter.y - std::fabs(box.mSize.y) / 2,
+                 box.mCenter.z - std::fabs(box.mSize.z) / 2};
+  float hi[3] = {box.mCenter.x + std::fabs(box.mSize.x) / 2, box.mCenter.y + std::fabs(box.mSize.y) / 2,
+                 box.mCenter.z + std::fabs(box.mSize.z) / 2};
+  float oo[3] = {o.x, o.y, o.z};
+  float dd[3] = {d.x, d.y, d.z};
+  // The local parameter runs with the world distance, since the direction is carried over
+  // by the same affine map.
+  float tmin = 0, tmax = INFINITE_DISTANCE;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(dd[i]) < 1e-12f) {
+      if (oo[i] < lo[i] || oo[i] > hi[i]) return false;
+      continue;
+    }
+    float t1 = (lo[i] - oo[i]) / dd[i];
+    float t2 = (hi[i] - oo[i]) / dd[i];
+    if (t1 > t2) std::swap(t1, t2);
+    tmin = std::max(tmin, t1);
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return false;
+  }
+  distance = tmin;
+  return true;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
+  std::vector<RaycastHit> hits;
+  if (ray.direction.Magnitude() < 1e-6f) return hits;
+  for (BoxCollider* c : BoxCollider::Enabled()) {
+    int layer = c->GetGameObject().GetLayer();
+    if (layer < 0 || layer >= 32 || ((layerMask >> layer) & 1u) == 0) continue;
+    float t;
+    if (!Intersect(ray, *c, t) || t > maxDistance) continue;
+    hits.push_back({c, ray.GetPoint(t), t});
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) {
+  auto hits = RaycastAll(ray, maxDistance, layerMask);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "UITestScene.h"
+#include "widgets/UIGrid.h"
+#include "widgets/UIPointer.h"
+#include "widgets/UIRecycleList.h"
+#include "widgets/UIScrollView.h"
+
+using engine::GameObject;
+using widgets::UIPanel;
+using widgets::UIRecycleList;
+using widgets::UIScrollView;
+
+namespace {
+
+// A window with a 400 x 300 clipped scroll view and a list of 100-high rows whose first row
+// sits at the top of the view.
+class ListTest : public widgets::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    wnd = &Window("FriendWnd", 3);
+    scroll = &GameObject::Create("ScrollView", wnd);
+    scroll->SetLayer(wnd->GetLayer());
+    auto& panel = scroll->AddComponent<UIPanel>();
+    panel.mClipping = true;
+    panel.mClipSize = {400, 300};
+    panel.mDepth = 1;
+    scroll->AddComponent<UIScrollView>();
+    wrapper = &GameObject::Create("Wrapper", scroll);
+    wrapper->SetLocalPosition({0, 100, 0});
+    list = &wrapper->AddComponent<UIRecycleList>();
+    item = &Sprite(*wnd, "Item", 0, 0, 380, 100, 2, "row");
+    item->SetActive(false);
+    list->mOnFillRow = [this](GameObject& row, int index) {
+      filled.push_back(index);
+      row.GetComponent<widgets::UISprite>()->SetSpriteName("row" + std::to_string(index));
+    };
+  }
+  std::vector<int> TakeFilled() {
+    auto out = filled;
+    filled.clear();
+    return out;
+  }
+  int ActiveRows() const {
+    int n = 0;
+    for (std::size_t i = 0; i < wrapper->GetChildCount(); ++i) n += wrapper->GetChild(i)->GetActiveSelf();
+    return n;
+  }
+  GameObject* wnd = nullptr;
+  GameObject* scroll = nullptr;
+  GameObject* wrapper = nullptr;
+  GameObject* item = nullptr;
+  UIRecycleList* list = nullptr;
+  std::vector<int> filled;
+};
+
+TEST_F(ListTest, FillsExactlyTheVisibleRowsForADataSizeAndProgress) {
+  struct Case {
+    int size;
+    float progress;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {20, 0, {0, 1, 2}},
+      {20, 1, {17, 18, 19}},
+      {20, 0.5f, {8, 9, 10, 11}},  // 850 of 1700 scrolled: row 8 half out at the top
+      {2, 0, {0, 1}},
+      {2, 1, {0, 1}},  // fits: nothing to scroll
+      {0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " rows at " << c.progress);
+    list->Init(*item, c.size, c.progress);
+    EXPECT_EQ(TakeFilled(), c.rows);
+    EXPECT_EQ(list->GetVisibleIndices(), c.rows);
+    EXPECT_EQ(ActiveRows(), static_cast<int>(c.rows.size()));
+    for (int i : c.rows) {
+      GameObject* row = list->GetRowObject(i);
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(row->GetLocalPosition().y, -100.0f * static_cast<float>(i));
+      EXPECT_EQ(row->GetComponent<widgets::UISprite>()->GetSpriteName(), "row" + std::to_string(i));
+    }
+  }
+  EXPECT_FALSE(item->GetActiveSelf());
+}
+
+TEST_F(ListTest, ResizeRefillsAndScrollingReusesRows) {
+  list->Init(*item, 20, 0);
+  TakeFilled();
+  list->Resize(5);
+  EXPECT_EQ(TakeFilled(), (std::vector<int>{0, 1, 2}));
+  list->SetProgress(1);
+  EXPECT_EQ(TakeFilled(), (std::vector<int>{3, 4}));  // rows 0 and 1 went out, their objects came back
+  EXPECT_EQ(list->GetVisibleIndices(), (std::vector<int>{2, 3, 4}));
+  EXPECT_FLOAT_EQ(list->GetProgress(), 1);
+  // Shrinking below the scroll position brings the list back within range.
+  list->Resize(3);
+  EXPECT_EQ(list->GetVisibleIndices(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(TakeFilled(), (std::vector<int>{0, 1, 2}));
+  EXPECT_LE(list->GetRowObjectCount(), 4u);
+  list->RefreshAll();
+  EXPECT_EQ(TakeFilled(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(ListTest, DraggingTheListShowsNewRowsAndReportsRowClicks) {
+  list->Init(*item, 20, 0);
+  TakeFilled();
+  std::vector<int> clicked;
+  list->mOnClickRow = [&](GameObject&, int index) { clicked.push_back(index); };
+  EXPECT_TRUE(widgets::Click("FriendWnd/ScrollView/Wrapper/Item"));  // the row at the top
+  EXPECT_EQ(clicked, std::vector<int>{0});
+
+  // Drag the content up by 150 pixels: rows 1 to 4 show.
+  ASSERT_TRUE(widgets::PressAt("FriendWnd/ScrollView/Wrapper/Item"));
+  widgets::DragBy({0, 150}, 3);
+  widgets::ReleasePointer();
+  EXPECT_EQ(list->GetVisibleIndices(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(TakeFilled(), (std::vector<int>{3, 4}));
+  EXPECT_EQ(clicked, std::vector<int>{0});  // a drag is no click
+
+  // Dragged past the start, the list springs back.
+  widgets::Drag("FriendWnd/ScrollView/Wrapper/Item", {0, -400}, 4);
+  EXPECT_TRUE(scroll->GetComponent<UIScrollView>()->IsSpringing());
+  Frames(120);
+  EXPECT_FALSE(scroll->GetComponent<UIScrollView>()->IsSpringing());
+  EXPECT_NEAR(list->GetProgress(), 0, 1e-4);
+  EXPECT_EQ(list->GetVisibleIndices(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(ListTest, ScrollViewStopsAndResetsOnRequest) {
+  list->Init(*item, 20, 0.5f);
+  auto* sv = scroll->GetComponent<UIScrollView>();
+  sv->MoveRelative({0, 5000, 0});
+  sv->Press(false);
+  EXPECT_TRUE(sv->IsSpringing());
+  sv->DisableSpring();
+  Frames(10);
+  EXPECT_FALSE(sv->IsSpringing());
+  EXPECT_GT(scroll->GetLocalPosition().y, 4000);
+  sv->ResetPosition();
+  EXPECT_NEAR(list->GetProgress(), 0, 1e-4);
+  EXPECT_FLOAT_EQ(scroll->GetLocalPosition().y, 0);
+  EXPECT_EQ(scroll->GetComponent<UIPanel>()->GetClipOffset(), engine::Vector2(0, 0));
+  // With dragging off, the pointer leaves it in place.
+  sv->SetDragEnabled(false);
+  widgets::Drag("FriendWnd/ScrollView/Wrapper/Item", {0, 150}, 3);
+  EXPECT_FLOAT_EQ(scroll->GetLocalPosition().y, 0);
+}
+
+TEST(GridTest, RepositionPlacesCellsRowByRow) {
+  auto root = GameObject::CreateDetached("Grid");
+  auto& grid = root->AddComponent<widgets::UIGrid>();
+  grid.mCellWidth = 100;
+  grid.mCellHeight = 50;
+  grid.mMaxPerLine = 2;
+  for (int i = 0; i < 6; ++i) GameObject::Create("Cell" + std::to_string(i), root.get());
+  root->GetChild(2)->SetActive(false);  // hidden cells take no place
+  grid.Reposition();
+  const engine::Vector3 expected[] = {{0, 0, 0},   {100, 0, 0},   {0, 0, 0},
+                                      {0, -50, 0}, {100, -50, 0}, {0, -100, 0}};
+  for (int i = 0; i < 6; ++i) {
+    if (i == 2) continue;
+    EXPECT_EQ(root->GetChild(i)->GetLocalPosition(), expected[i]) << i;
+  }
+  grid.mArrangement = widgets::UIGrid::Arrangement::Vertical;
+  grid.Reposition();
+  EXPECT_EQ(root->GetChild(1)->GetLocalPosition(), engine::Vector3(0, -50, 0));
+  EXPECT_EQ(root->GetChild(3)->GetLocalPosition(), engine::Vector3(100, 0, 0));
+  EXPECT_EQ(root->GetChild(4)->GetLocalPosition(), engine::Vector3(100, -50, 0));
+}
+
+}  // namespace
