@@ -18,6 +18,7 @@
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "shop/QX_WebView.h"
+#include "widgets/Toolkit.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) return 2;
   engine::SetLogVerbose(opt.verbose);
+  widgets::InstallToolkit();
   // The company splash shipped with the client.
   engine::MoviePlayer::RegisterMovie("openvideo.mp4", 2.0);
   if (!opt.dataDir.empty()) engine::Files::SetDataDir(opt.dataDir);

@@ -5,10 +5,11 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "widgets/IAlphaTarget.h"
 
 namespace widgets {
 
-class UIPanel : public engine::Cloneable<UIPanel> {
+class UIPanel : public engine::Cloneable<UIPanel>, public IAlphaTarget {
  public:
   int mDepth = 0;
   int mSortingOrder = 0;
@@ -23,8 +24,8 @@ class UIPanel : public engine::Cloneable<UIPanel> {
   void SetDepth(int depth) { mDepth = depth; }
   int GetSortingOrder() const { return mSortingOrder; }
   void SetSortingOrder(int order) { mSortingOrder = order; }
-  float GetAlpha() const { return mAlpha; }
-  void SetAlpha(float alpha) { mAlpha = engine::Clamp01(alpha); }
+  float GetAlpha() const override { return mAlpha; }
+  void SetAlpha(float alpha) override { mAlpha = engine::Clamp01(alpha); }
   engine::Vector2 GetClipOffset() const { return mClipOffset; }
   void SetClipOffset(engine::Vector2 offset) { mClipOffset = offset; }
 

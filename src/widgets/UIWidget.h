@@ -3,6 +3,7 @@
 // by its pivot, with a depth within its panel, a colour and an alpha.
 
 #include <string>
+#include "widgets/IAlphaTarget.h"
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -13,7 +14,7 @@ class UIPanel;
 
 enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-class UIWidget : public engine::Cloneable<UIWidget> {
+class UIWidget : public engine::Cloneable<UIWidget>, public IAlphaTarget, public IColorTarget {
  public:
   int mDepth = 0;
   engine::Color mColor = engine::Color::White();
@@ -25,10 +26,10 @@ class UIWidget : public engine::Cloneable<UIWidget> {
 
   int GetDepth() const { return mDepth; }
   void SetDepth(int depth) { mDepth = depth; }
-  engine::Color GetColor() const { return mColor; }
-  void SetColor(engine::Color c) { mColor = c; }
-  float GetAlpha() const { return mColor.a; }
-  void SetAlpha(float a) { mColor.a = engine::Clamp01(a); }
+  engine::Color GetColor() const override { return mColor; }
+  void SetColor(engine::Color c) override { mColor = c; }
+  float GetAlpha() const override { return mColor.a; }
+  void SetAlpha(float a) override { mColor.a = engine::Clamp01(a); }
   int GetWidth() const { return mWidth; }
   int GetHeight() const { return mHeight; }
   virtual void SetWidth(int w);

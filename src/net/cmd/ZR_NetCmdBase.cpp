@@ -1,114 +1,23 @@
 #include "net/cmd/ZR_NetCmdBase.h"
 
+#include "engine/TextEncoding.h"
+
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Next code point of UTF-8 text at i; a malformed sequence gives U+FFFD and skips one byte.
-char32_t NextUtf8(std::span<const std::uint8_t> s, std::size_t& i) {
-  const std::uint8_t b0 = s[i];
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  std::size_t len = 0;
-  char32_t cp = 0;
-  char32_t min = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2, cp = b0 & 0x1F, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3, cp = b0 & 0x0F, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    ++i;
-    return kReplacement;
-  }
-  if (s.size() - i < len) {
-    ++i;
-    return kReplacement;
-  }
-  for (std::size_t k = 1; k < len; ++k) {
-    const std::uint8_t b = s[i + k];
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kReplacement;
-  }
-  i += len;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 std::span<const std::uint8_t> AsBytes(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-// UTF-8 to UTF-16 code units; malformed input becomes U+FFFD.
-std::vector<char16_t> Utf8ToUtf16(const std::string& text) {
-  const auto s = AsBytes(text);
-  std::vector<char16_t> out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    const char32_t cp = NextUtf8(s, i);
-    if (cp >= 0x10000) {
-      out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
-  }
-  return out;
-}
-
-// UTF-16LE bytes (an odd last byte is ignored) to UTF-8; a lone surrogate becomes U+FFFD.
+// UTF-16LE bytes to UTF-8; an odd last byte is ignored, a lone surrogate becomes U+FFFD.
 std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
-  std::string out;
-  const std::size_t n = bytes.size() / 2;
-  auto unit = [&](std::size_t k) { return static_cast<char16_t>(bytes[2 * k] | (bytes[2 * k + 1] << 8)); };
-  for (std::size_t k = 0; k < n; ++k) {
-    const char16_t u = unit(k);
-    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < n) {
-      const char16_t v = unit(k + 1);
-      if (v >= 0xDC00 && v <= 0xDFFF) {
-        AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u - 0xD800) << 10) | (v - 0xDC00)));
-        ++k;
-        continue;
-      }
-    }
-    AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? kReplacement : u);
-  }
-  return out;
+  return engine::TextEncoding::Decode(bytes.first(bytes.size() & ~std::size_t{1}),
+                                      engine::TextEncodingKind::Utf16LE);
 }
 
 // Received UTF-8 with every malformed sequence replaced by U+FFFD.
 std::string CleanUtf8(std::span<const std::uint8_t> s) {
-  std::string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) AppendUtf8(out, NextUtf8(s, i));
-  return out;
+  return engine::TextEncoding::SanitizeUtf8(
+      std::string_view(reinterpret_cast<const char*>(s.data()), s.size()));
 }
 
 std::string TrimNuls(std::string s) {
@@ -118,7 +27,7 @@ std::string TrimNuls(std::string s) {
   return s.substr(first, last - first + 1);
 }
 
-void AppendUtf16Le(ZR_NetBytes& out, const std::vector<char16_t>& units) {
+void AppendUtf16Le(ZR_NetBytes& out, const std::u16string& units) {
   for (char16_t u : units) {
     out.push_back(static_cast<std::uint8_t>(u & 0xFF));
     out.push_back(static_cast<std::uint8_t>(u >> 8));
@@ -128,7 +37,7 @@ void AppendUtf16Le(ZR_NetBytes& out, const std::vector<char16_t>& units) {
 }  // namespace
 
 ZR_NetWriter& ZR_NetWriter::FixedText(const std::string& s, std::size_t units) {
-  const auto utf16 = Utf8ToUtf16(s);
+  const auto utf16 = engine::TextEncoding::Utf8ToUtf16(s);
   if (utf16.size() > units) {
     mOk = false;
     return *this;
@@ -139,7 +48,7 @@ ZR_NetWriter& ZR_NetWriter::FixedText(const std::string& s, std::size_t units) {
 }
 
 ZR_NetWriter& ZR_NetWriter::FreeText(const std::string& s) {
-  AppendUtf16Le(mBytes, Utf8ToUtf16(s));
+  AppendUtf16Le(mBytes, engine::TextEncoding::Utf8ToUtf16(s));
   return *this;
 }
 
