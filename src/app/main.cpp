@@ -10,8 +10,10 @@
 #include "core/Base_GameSDKProvider.h"
 #include "core/SceneMain.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "shop/QX_WebView.h"
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) return 2;
   engine::SetLogVerbose(opt.verbose);
+  if (!opt.dataDir.empty()) engine::Files::SetDataDir(opt.dataDir);
   engine::SceneManager::RegisterScene("Start", BuildStartScene);
   engine::SceneManager::LoadScene("Start");
 
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
     }
   }
   engine::Engine::SendApplicationQuit();
+  engine::PlayerPrefs::Save();  // preferences changed since the last save are kept on quit
   std::printf("fishclient: ran %ld frames, %.2f s of game time\n", frame, engine::Time::time());
   // Tear the world and the singletons down while everything they point at still exists.
   engine::Engine::Reset();

@@ -30,6 +30,12 @@ std::string_view FileNameOf(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes) {
+  // The smallest archive is its 22-byte end record; the library would take no bytes at all
+  // for an empty archive, but an empty file is a failed download, not a bundle.
+  if (bytes.size() < 22) {
+    LogWarning("AssetBundle.LoadFromMemory: not a readable bundle");
+    return nullptr;
+  }
   std::shared_ptr<AssetBundle> bundle(new AssetBundle());
   bundle->mBytes = std::move(bytes);
   zip_error_t error;

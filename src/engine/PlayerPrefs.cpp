@@ -213,6 +213,10 @@ void PlayerPrefs::DeleteAll() {
   s.wipe = true;
 }
 
-bool PlayerPrefs::Save() { return Get().Save(); }
+bool PlayerPrefs::Save() {
+  // Nothing was read or changed yet: there is nothing to write, and no file to make.
+  if (!Holder()) return true;
+  return Get().Save();
+}
 
 }  // namespace engine
