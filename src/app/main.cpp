@@ -13,6 +13,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MoviePlayer.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
@@ -81,6 +82,10 @@ void BuildStartScene() {
   main.mOpenMovieObj = &movie;
   main.mWebView = &web;
   main.mJX_GoogleAdMob = &ad;
+  main.mMoviePlayer = [](const std::string& file, engine::Color background, bool showControls) {
+    engine::MoviePlayer::PlayFullScreenMovie(
+        file, background, showControls ? engine::MovieControlMode::Full : engine::MovieControlMode::Hidden);
+  };
 }
 
 }  // namespace
@@ -89,6 +94,8 @@ int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) return 2;
   engine::SetLogVerbose(opt.verbose);
+  // The company splash shipped with the client.
+  engine::MoviePlayer::RegisterMovie("openvideo.mp4", 2.0);
   if (!opt.dataDir.empty()) engine::Files::SetDataDir(opt.dataDir);
   engine::SceneManager::RegisterScene("Start", BuildStartScene);
   engine::SceneManager::LoadScene("Start");

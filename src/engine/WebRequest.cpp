@@ -1,0 +1,576 @@
+#include "engine/WebRequest.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/FramePump.h"
+#include "engine/Log.h"
+#include "engine/Registry.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* ABORTED_TEXT = "Request aborted";
+
+const char* ReasonPhrase(long code) {
+  switch (code) {
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 402:
+      return "Payment Required";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 406:
+      return "Not Acceptable";
+    case 407:
+      return "Proxy Authentication Required";
+    case 408:
+      return "Request Timeout";
+    case 409:
+      return "Conflict";
+    case 410:
+      return "Gone";
+    case 411:
+      return "Length Required";
+    case 412:
+      return "Precondition Failed";
+    case 413:
+      return "Request Entity Too Large";
+    case 414:
+      return "Request-URI Too Long";
+    case 415:
+      return "Unsupported Media Type";
+    case 416:
+      return "Requested Range Not Satisfiable";
+    case 417:
+      return "Expectation Failed";
+    case 429:
+      return "Too Many Requests";
+    case 500:
+      return "Internal Server Error";
+    case 501:
+      return "Not Implemented";
+    case 502:
+      return "Bad Gateway";
+    case 503:
+      return "Service Unavailable";
+    case 504:
+      return "Gateway Timeout";
+    case 505:
+      return "HTTP Version Not Supported";
+    default:
+      return "Unknown HTTP Error";
+  }
+}
+
+std::string TransportErrorText(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_CONNECT:
+      return "Cannot connect to destination host";
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return "Cannot resolve destination host";
+    case CURLE_OPERATION_TIMEDOUT:
+      return "Request timeout";
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return "Unsupported protocol";
+    case CURLE_URL_MALFORMAT:
+      return "Malformed URL";
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return "Unable to complete SSL connection";
+    case CURLE_GOT_NOTHING:
+      return "Received no data in response";
+    case CURLE_TOO_MANY_REDIRECTS:
+      return "Redirect limit exceeded";
+    case CURLE_SEND_ERROR:
+      return "Failed to transmit data";
+    case CURLE_RECV_ERROR:
+      return "Failed to receive data";
+    default:
+      return curl_easy_strerror(code);
+  }
+}
+
+bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+  return true;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// RFC 9110 token characters.
+bool IsHeaderName(const std::string& name) {
+  if (name.empty()) return false;
+  static constexpr std::string_view extra = "!#$%&'*+-.^_`|~";
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || extra.find(c) != std::string_view::npos;
+  });
+}
+
+bool IsHeaderValue(const std::string& value) {
+  return std::none_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+void GlobalInitOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) LogError("web requests: curl_global_init failed");
+  });
+}
+
+}  // namespace
+
+struct WebRequest::Impl {
+  std::string url;
+  Method method = Method::Get;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+
+  bool sent = false;
+  std::shared_ptr<bool> done = std::make_shared<bool>(false);
+  Result result = Result::InProgress;
+  std::string error;
+  long code = 0;
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::pair<std::string, std::string>> responseHeaders;
+  curl_off_t dlNow = 0;
+  curl_off_t dlTotal = 0;
+
+  // Inactivity watch: from the moment the connection is up, any byte moving either way
+  // restarts the clock.
+  double inactivityTimeout = 0;
+  bool connected = false;
+  std::chrono::steady_clock::time_point lastMove;
+  curl_off_t lastUl = 0;
+  void Moved() { lastMove = std::chrono::steady_clock::now(); }
+
+  bool fileRead = false;
+  CURL* easy = nullptr;
+  curl_slist* headerList = nullptr;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  ~Impl();
+  void Finish(Result r, std::string errorText) {
+    result = r;
+    error = std::move(errorText);
+    *done = true;
+  }
+};
+
+namespace {
+
+class WebService {
+ public:
+  // Never destroyed: requests held in static storage may outlive any exit-time teardown.
+  static WebService& Get() {
+    static WebService* service = new WebService();
+    return *service;
+  }
+
+  double connectTimeout = WebRequest::DEFAULT_CONNECT_TIMEOUT;
+  double inactivityTimeout = WebRequest::DEFAULT_INACTIVITY_TIMEOUT;
+
+  void Start(WebRequest::Impl& r);
+  void Detach(WebRequest::Impl& r);
+  std::size_t ActiveCount() const { return mActive.size() + mPendingFiles.size(); }
+
+ private:
+  WebService() : mPump("web requests", [] { Get().Pump(); }) {
+    Registry::AddReset("engine.WebRequest", [] { Get().Reset(); });
+  }
+
+  void Pump();
+  void Reset();
+  void ReadFile(WebRequest::Impl& r);
+  void Complete(WebRequest::Impl& r, CURLcode code);
+  void Release(WebRequest::Impl& r);
+  bool StartTransfer(WebRequest::Impl& r);
+
+  detail::FramePump mPump;
+  CURLM* mMulti = nullptr;
+  std::unordered_map<CURL*, WebRequest::Impl*> mActive;
+  std::vector<WebRequest::Impl*> mPendingFiles;
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* r = static_cast<WebRequest::Impl*>(user);
+  const std::size_t len = size * n;
+  r->Moved();
+  r->bytes.insert(r->bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
+                  reinterpret_cast<const std::uint8_t*>(data) + len);
+  return len;
+}
+
+std::size_t WriteHeader(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* r = static_cast<WebRequest::Impl*>(user);
+  const std::size_t len = size * n;
+  r->Moved();
+  std::string_view line(data, len);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.substr(0, 5) == "HTTP/") {
+    // A new status line: interim replies and redirects start over.
+    r->responseHeaders.clear();
+    return len;
+  }
+  std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos || colon == 0) return len;
+  std::string_view value = line.substr(colon + 1);
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  r->responseHeaders.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+  return len;
+}
+
+int Progress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t ulNow) {
+  auto* r = static_cast<WebRequest::Impl*>(user);
+  r->dlTotal = dlTotal;
+  r->dlNow = dlNow;
+  if (ulNow != r->lastUl) {
+    r->lastUl = ulNow;
+    r->Moved();
+  }
+  return 0;
+}
+
+// The connection is up (new or reused) and the request is about to go out.
+int Connected(void* user, char*, char*, int, int) {
+  auto* r = static_cast<WebRequest::Impl*>(user);
+  r->connected = true;
+  r->Moved();
+  return CURL_PREREQFUNC_OK;
+}
+
+// The local path of a "file://" address; empty when the address names no local path.
+std::string FilePathOf(const std::string& url) {
+  std::string rest = url.substr(7);  // after "file://"
+  if (StartsWithNoCase(rest, "localhost/")) rest = rest.substr(9);
+  if (rest.empty() || rest.front() != '/') return {};
+  // "file:///" followed by an absolute path gives extra leading slashes.
+  std::size_t first = rest.find_first_not_of('/');
+  if (first == std::string::npos) return {};
+  return "/" + rest.substr(first);
+}
+
+void WebService::Start(WebRequest::Impl& r) {
+  if (StartsWithNoCase(r.url, "file://")) {
+    r.fileRead = true;
+    mPendingFiles.push_back(&r);
+    mPump.Ensure();
+    return;
+  }
+  if (!StartTransfer(r)) {
+    Release(r);
+    r.Finish(WebRequest::Result::ConnectionError, "Cannot start request");
+    return;
+  }
+  mPump.Ensure();
+}
+
+bool WebService::StartTransfer(WebRequest::Impl& r) {
+  GlobalInitOnce();
+  if (!mMulti) mMulti = curl_multi_init();
+  if (!mMulti) return false;
+  CURL* e = curl_easy_init();
+  if (!e) return false;
+  r.easy = e;
+  curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+  curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // Dropping a request during its name lookup must not wait for the lookup to end.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WriteHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, &r);
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Progress);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, &r);
+  if (connectTimeout > 0)
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(connectTimeout * 1000.0)));
+  // The inactivity time-out is watched by the pump rather than by curl's low-speed limit:
+  // curl samples the speed once a second and counts the start of a transfer as standing
+  // still, so a short limit could cut a transfer that was moving.
+  r.inactivityTimeout = inactivityTimeout;
+  curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &Connected);
+  curl_easy_setopt(e, CURLOPT_PREREQDATA, &r);
+
+  bool hasContentType = false;
+  for (auto& [name, value] : r.headers) {
+    if (EqualsNoCase(name, "Content-Type")) hasContentType = true;
+    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    r.headerList = curl_slist_append(r.headerList, line.c_str());
+  }
+  if (r.method == WebRequest::Method::Post) {
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+    r.headerList = curl_slist_append(r.headerList, "Expect:");
+    if (!hasContentType)
+      r.headerList = curl_slist_append(r.headerList, "Content-Type: application/octet-stream");
+  }
+  if (r.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
+
+  if (curl_multi_add_handle(mMulti, e) != CURLM_OK) return false;
+  mActive[e] = &r;
+  return true;
+}
+
+void WebService::Release(WebRequest::Impl& r) {
+  if (r.easy) {
+    if (mActive.erase(r.easy) && mMulti) curl_multi_remove_handle(mMulti, r.easy);
+    curl_easy_cleanup(r.easy);
+    r.easy = nullptr;
+  }
+  if (r.headerList) {
+    curl_slist_free_all(r.headerList);
+    r.headerList = nullptr;
+  }
+}
+
+void WebService::Detach(WebRequest::Impl& r) {
+  mPendingFiles.erase(std::remove(mPendingFiles.begin(), mPendingFiles.end(), &r), mPendingFiles.end());
+  Release(r);
+}
+
+void WebService::Complete(WebRequest::Impl& r, CURLcode code) {
+  long status = 0;
+  curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+  Release(r);
+  r.code = status;
+  if (code != CURLE_OK) {
+    r.code = 0;
+    r.Finish(WebRequest::Result::ConnectionError, TransportErrorText(code));
+  } else if (status >= 400) {
+    r.Finish(WebRequest::Result::ProtocolError,
+             "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status));
+  } else {
+    r.Finish(WebRequest::Result::Success, {});
+  }
+}
+
+void WebService::ReadFile(WebRequest::Impl& r) {
+  if (r.method != WebRequest::Method::Get) {
+    r.Finish(WebRequest::Result::ConnectionError, "Unsupported protocol");
+    return;
+  }
+  std::string path = FilePathOf(r.url);
+  if (path.empty()) {
+    r.Finish(WebRequest::Result::ConnectionError, "Malformed URL");
+    return;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    r.Finish(WebRequest::Result::ConnectionError, "Cannot read file " + path);
+    return;
+  }
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  bool ok = true;
+  while (got < data.size()) {
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (!ok) {
+    r.Finish(WebRequest::Result::ConnectionError, "Cannot read file " + path);
+    return;
+  }
+  data.resize(got);  // a file that shrank while being read gives what it held
+  r.bytes = std::move(data);
+  r.dlNow = r.dlTotal = static_cast<curl_off_t>(got);
+  r.code = 200;
+  r.Finish(WebRequest::Result::Success, {});
+}
+
+void WebService::Pump() {
+  if (!mPendingFiles.empty()) {
+    auto files = std::move(mPendingFiles);
+    mPendingFiles.clear();
+    for (WebRequest::Impl* r : files) ReadFile(*r);
+  }
+  if (!mMulti || mActive.empty()) return;
+  int running = 0;
+  curl_multi_perform(mMulti, &running);
+  int left = 0;
+  while (CURLMsg* m = curl_multi_info_read(mMulti, &left)) {
+    if (m->msg != CURLMSG_DONE) continue;
+    auto it = mActive.find(m->easy_handle);
+    if (it == mActive.end()) continue;
+    Complete(*it->second, m->data.result);
+  }
+  // Transfers that stood still for too long since their connection came up.
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<WebRequest::Impl*> stalled;
+  for (auto& [easy, r] : mActive)
+    if (r->connected && r->inactivityTimeout > 0 &&
+        std::chrono::duration<double>(now - r->lastMove).count() >= r->inactivityTimeout)
+      stalled.push_back(r);
+  for (WebRequest::Impl* r : stalled) {
+    Release(*r);
+    r->code = 0;
+    r->Finish(WebRequest::Result::ConnectionError, "Request timeout");
+  }
+}
+
+void WebService::Reset() {
+  std::vector<WebRequest::Impl*> live;
+  for (auto& [easy, r] : mActive) live.push_back(r);
+  live.insert(live.end(), mPendingFiles.begin(), mPendingFiles.end());
+  mPendingFiles.clear();
+  for (WebRequest::Impl* r : live) {
+    Release(*r);
+    r->Finish(WebRequest::Result::ConnectionError, ABORTED_TEXT);
+  }
+  connectTimeout = WebRequest::DEFAULT_CONNECT_TIMEOUT;
+  inactivityTimeout = WebRequest::DEFAULT_INACTIVITY_TIMEOUT;
+  mPump.Remove();
+}
+
+}  // namespace
+
+WebRequest::Impl::~Impl() { WebService::Get().Detach(*this); }
+
+void WebRequest::Operation::await_suspend(std::coroutine_handle<> h) const {
+  std::shared_ptr<const bool> done = mDone;
+  detail::Suspend(h, {detail::WaitKind::Until, 0, [done] { return *done; }});
+}
+
+WebRequest::WebRequest(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
+WebRequest::WebRequest(WebRequest&&) noexcept = default;
+WebRequest& WebRequest::operator=(WebRequest&&) noexcept = default;
+WebRequest::~WebRequest() = default;
+
+WebRequest WebRequest::Get(std::string url) {
+  auto impl = std::make_unique<Impl>();
+  impl->url = std::move(url);
+  impl->method = Method::Get;
+  return WebRequest(std::move(impl));
+}
+
+WebRequest WebRequest::Post(std::string url, std::string body) {
+  auto impl = std::make_unique<Impl>();
+  impl->url = std::move(url);
+  impl->method = Method::Post;
+  impl->body = std::move(body);
+  return WebRequest(std::move(impl));
+}
+
+namespace {
+const WebRequest::Impl& Empty() {
+  static const WebRequest::Impl* empty = [] {
+    auto* e = new WebRequest::Impl();
+    *e->done = true;
+    e->result = WebRequest::Result::ConnectionError;
+    e->error = ABORTED_TEXT;
+    return e;
+  }();
+  return *empty;
+}
+}  // namespace
+
+bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+  if (!mImpl || mImpl->sent) return false;
+  if (!IsHeaderName(name) || !IsHeaderValue(value)) {
+    LogWarning("web request: header refused: " + (IsHeaderName(name) ? name : std::string("(bad name)")));
+    return false;
+  }
+  auto& h = mImpl->headers;
+  auto it = std::find_if(h.begin(), h.end(), [&](auto& p) { return EqualsNoCase(p.first, name); });
+  if (it != h.end())
+    it->second = value;
+  else
+    h.emplace_back(name, value);
+  return true;
+}
+
+WebRequest::Operation WebRequest::Send() {
+  if (!mImpl) return Operation(nullptr);
+  if (!mImpl->sent) {
+    mImpl->sent = true;
+    WebService::Get().Start(*mImpl);
+  }
+  return Operation(mImpl->done);
+}
+
+void WebRequest::Abort() {
+  if (!mImpl || !mImpl->sent || *mImpl->done) return;
+  WebService::Get().Detach(*mImpl);
+  mImpl->code = 0;
+  mImpl->Finish(Result::ConnectionError, ABORTED_TEXT);
+}
+
+const std::string& WebRequest::GetUrl() const { return mImpl ? mImpl->url : Empty().url; }
+WebRequest::Method WebRequest::GetMethod() const { return mImpl ? mImpl->method : Method::Get; }
+bool WebRequest::IsSent() const { return mImpl && mImpl->sent; }
+bool WebRequest::IsDone() const { return !mImpl || *mImpl->done; }
+WebRequest::Result WebRequest::GetResult() const { return mImpl ? mImpl->result : Empty().result; }
+const std::string& WebRequest::Error() const { return mImpl ? mImpl->error : Empty().error; }
+long WebRequest::ResponseCode() const { return mImpl ? mImpl->code : 0; }
+
+float WebRequest::DownloadProgress() const {
+  if (!mImpl) return 0.0f;
+  if (*mImpl->done) return 1.0f;
+  if (mImpl->dlTotal <= 0) return 0.0f;
+  double p = static_cast<double>(mImpl->dlNow) / static_cast<double>(mImpl->dlTotal);
+  return static_cast<float>(std::clamp(p, 0.0, 1.0));
+}
+
+const std::vector<std::uint8_t>& WebRequest::Bytes() const { return mImpl ? mImpl->bytes : Empty().bytes; }
+
+std::string WebRequest::Text() const {
+  const auto& b = Bytes();
+  return std::string(b.begin(), b.end());
+}
+
+std::string WebRequest::GetResponseHeader(const std::string& name) const {
+  if (!mImpl) return {};
+  for (auto& [n, v] : mImpl->responseHeaders)
+    if (EqualsNoCase(n, name)) return v;
+  return {};
+}
+
+void WebRequest::SetConnectTimeout(double seconds) { WebService::Get().connectTimeout = seconds; }
+void WebRequest::SetInactivityTimeout(double seconds) { WebService::Get().inactivityTimeout = seconds; }
+double WebRequest::ConnectTimeout() { return WebService::Get().connectTimeout; }
+double WebRequest::InactivityTimeout() { return WebService::Get().inactivityTimeout; }
+std::size_t WebRequest::ActiveCount() { return WebService::Get().ActiveCount(); }
+
+}  // namespace engine
