@@ -3,6 +3,7 @@
 
 #include <any>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,9 @@ class GLOBAL {
 
   // Whether the opening movie plays at start-up.
   static bool ShowSplashCompeny;
+
+  // The local resource folder the start-up update fills: the data folder + "/Assetbundle/".
+  static std::string FOLDER_RESOURCE_ROOT();
 
   // Diagnostic hooks: silent unless the engine's log is made verbose.
   static void Log(std::string_view text);
