@@ -227,9 +227,13 @@ TEST_F(ResourceManagerTest, ABundleTheLinkTableListsNothingForIsUnloadedAndNotMa
 }
 
 TEST_F(ResourceManagerTest, MissingOrUnreadableBundleFilesAreLoggedAndSkipped) {
-  LinkTable({Row(1, 1, "Hello", "a.qx", "a/")});
+  LinkTable({Row(1, 1, "Hello", "a.qx", "a/"), Row(2, 1, "Out", "outside.qx", "../")});
   WriteFile(ResourceRoot() / "a/a.qx", "not an archive");
+  // A real bundle, but beside the resource folder rather than in it.
+  WriteBundle(root / "data/outside.qx", {{"Out.txt", "out"}});
   Boot();
+  Run(RM().LoadAssetbundleSync("../", "outside.qx"));
+  EXPECT_TRUE(Logged("LoadAssetbundleSync " + ResourceRoot().string() + "/../outside.qx not exist!!"));
   Run(RM().LoadAssetbundleSync("x/", "x.qx"));
   EXPECT_TRUE(Logged("LoadAssetbundleSync " + (ResourceRoot() / "x/x.qx").string() + " not exist!!"));
   Run(RM().LoadAssetbundleSync("a/", "a.qx"));

@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/WebRequest.h"
 
 namespace {
 
@@ -130,21 +131,35 @@ engine::Task ResourceManager::AcquireLoadSlot() {
   mLoadSlotBusy = true;
 }
 
+std::optional<std::string> ResourceManager::LocalBundlePath(const std::string& fullPath) {
+  // The folder and name come from the downloaded link table: a bundle must lie inside the
+  // resource folder, never elsewhere in the data folder.
+  std::optional<std::string> folder = engine::Files::Resolve(GLOBAL::FOLDER_RESOURCE_ROOT(), false);
+  std::optional<std::string> path = engine::Files::Resolve(fullPath, false);
+  if (!folder || !path || path->size() <= folder->size() + 1 ||
+      path->compare(0, folder->size(), *folder) != 0 || (*path)[folder->size()] != '/')
+    return std::nullopt;
+  return path;
+}
+
 engine::Task ResourceManager::OpenBundle(std::string fullPath, const char* who,
                                          std::shared_ptr<engine::AssetBundle>& out) {
   out.reset();
   const std::string missing = std::string(who) + " " + fullPath + " not exist!!";
-  if (!engine::Files::Exists(fullPath)) {
+  std::optional<std::string> local = LocalBundlePath(fullPath);
+  if (!local || !engine::Files::Exists(*local)) {
     GLOBAL::LogError(missing);
     co_return;
   }
-  // The whole file is read as a local-file request would read "file:///" + path, and the
-  // task waits a frame for it as it would for the request.
-  DownloadData = engine::Files::ReadAllBytes(fullPath);
-  co_await engine::NextFrame{};
-  if (!DownloadData) {
-    GLOBAL::LogError(missing);
-    co_return;
+  // The whole file is read with a local-file request, which completes on a later frame.
+  {
+    engine::WebRequest request = engine::WebRequest::Get("file://" + *local);
+    co_await request.Send();
+    if (request.HasError()) {
+      GLOBAL::LogError(missing);
+      co_return;
+    }
+    DownloadData = request.Bytes();
   }
   std::vector<std::uint8_t> bytes = ZR_CryptedTool::DecryptedAssetBundle(std::move(*DownloadData));
   std::shared_ptr<engine::AssetBundle> bundle =

@@ -148,6 +148,9 @@ class ResourceManager : public ManagerBase<ResourceManager> {
   std::shared_ptr<engine::Asset> Cached(const std::string& name, engine::AssetType type) const;
   // Reads a bundle file into DownloadData and builds it into out; null (and logged) when the
   // file is missing or unreadable. The caller holds the load slot.
+  // The absolute path of a bundle file inside the resource folder; nothing for a path that
+  // leaves it.
+  static std::optional<std::string> LocalBundlePath(const std::string& fullPath);
   engine::Task OpenBundle(std::string fullPath, const char* who, std::shared_ptr<engine::AssetBundle>& out);
   // Waits until no other bundle load runs, then takes the slot.
   engine::Task AcquireLoadSlot();
