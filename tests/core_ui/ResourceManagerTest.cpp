@@ -148,6 +148,11 @@ class ResourceManagerTest : public engine::testing::EngineTest {
     FAIL() << "tasks did not end";
   }
   ResourceManager& RM() { return ResourceManager::Instance(); }
+  // The cached asset of a name, or null; looks without adding an entry.
+  std::shared_ptr<engine::Asset> Cache(const std::string& name) {
+    auto it = RM().mFileMap.find(name);
+    return it == RM().mFileMap.end() ? nullptr : it->second;
+  }
   bool Logged(const std::string& part) const {
     for (auto& l : logs)
       if (l.find(part) != std::string::npos) return true;
@@ -167,7 +172,7 @@ TEST_F(ResourceManagerTest, CheckVersionGivesBuiltinsWhileTablesAndLaterStatuses
   Boot();
   Run(RM().LoadAssetbundleSync("a/", "a.qx"));
   Run(RM().LoadUIAssetbundleSync("ui/", "ui.qx"));
-  ASSERT_EQ(Text(RM().mFileMap["Hello"]), "bundle");
+  ASSERT_EQ(Text(Cache("Hello")), "bundle");
 
   auto builtinLayout = engine::Resources::Load<engine::LayoutTemplate>("LoginWnd");
   ASSERT_NE(builtinLayout, nullptr);
@@ -202,13 +207,13 @@ TEST_F(ResourceManagerTest, LoadingAnAlreadyLoadingBundleEndsAtOnceAndALoadedOne
   RunAll({first});
   EXPECT_THAT(RM().mBundleList, ElementsAre("a.qx"));
   EXPECT_THAT(RM().mLoadingAssetBundle, IsEmpty());
-  std::shared_ptr<engine::Asset> cached = RM().mFileMap["Hello"];
+  std::shared_ptr<engine::Asset> cached = Cache("Hello");
   ASSERT_NE(cached, nullptr);
 
   // The file changes on disk; loading the loaded bundle again opens and closes it only.
   Bundle("a/a.qx", {{"Hello.txt", "second"}});
   Run(RM().LoadAssetbundleSync("a/", "a.qx"));
-  EXPECT_EQ(RM().mFileMap["Hello"], cached);
+  EXPECT_EQ(Cache("Hello"), cached);
   EXPECT_EQ(Text(cached), "first");
   EXPECT_THAT(RM().mBundleList, ElementsAre("a.qx"));
   EXPECT_THAT(RM().mLoadingAssetBundle, IsEmpty());
@@ -266,7 +271,7 @@ TEST_F(ResourceManagerTest, TheBundleLoadedFirstKeepsADuplicateAssetName) {
     RM().Initialize();  // empty lists and cache
     logs.clear();
     for (auto& [path, bundle] : c.order) Run(RM().LoadAssetbundleSync(path, bundle));
-    EXPECT_EQ(Text(RM().mFileMap["Shared"]), c.expected);
+    EXPECT_EQ(Text(Cache("Shared")), c.expected);
     EXPECT_TRUE(Logged("重复的档案名 Shared")) << c.expected;
     EXPECT_EQ(RM().mBundleList.size(), 2u);
   }
@@ -338,8 +343,8 @@ TEST_F(ResourceManagerTest, ReleasingTheTableBundleRemovesOnlyTheAssetsTheLinkTa
   EXPECT_THAT(RM().mReleasingAssetBundle, IsEmpty());
   EXPECT_THAT(RM().mBundleList, ElementsAre("a.qx"));
   EXPECT_FALSE(RM().mFileMap.count("Listed"));
-  EXPECT_EQ(Text(RM().mFileMap["ZR_Other"]), "other");
-  EXPECT_EQ(Text(RM().mFileMap["Hello"]), "hello");
+  EXPECT_EQ(Text(Cache("ZR_Other")), "other");
+  EXPECT_EQ(Text(Cache("Hello")), "hello");
 
   RM().ReleaseResource("Hello", false);  // by a file name: its bundle
   Frames(1);
@@ -368,7 +373,7 @@ TEST_F(ResourceManagerTest, TheUiBundleIsReadLazilyAndClosedOnceEveryListedLayou
   // Not in the bundle: the built-in one, cached too.
   auto tips = RM().UILoad<engine::LayoutTemplate>("Tips");
   ASSERT_NE(tips, nullptr);
-  EXPECT_EQ(RM().mFileMap["Tips"], tips);
+  EXPECT_EQ(Cache("Tips"), tips);
   EXPECT_NE(RM().uiAssetbundle, nullptr);
 
   auto main = RM().UILoad<engine::LayoutTemplate>("MainWnd");
@@ -391,9 +396,9 @@ TEST_F(ResourceManagerTest, BundleLoadsStartedTogetherRunOneAtATime) {
   EXPECT_THAT(RM().mLoadingAssetBundle, ElementsAre("a.qx", "b.qx", "table.qx"));
   RunAll({a, b, table});
   EXPECT_THAT(RM().mBundleList, ElementsAre("a.qx", "b.qx"));
-  EXPECT_EQ(Text(RM().mFileMap["A1"]), "a1");
-  EXPECT_EQ(Text(RM().mFileMap["A2"]), "a2");
-  EXPECT_EQ(Text(RM().mFileMap["B1"]), "b1");
+  EXPECT_EQ(Text(Cache("A1")), "a1");
+  EXPECT_EQ(Text(Cache("A2")), "a2");
+  EXPECT_EQ(Text(Cache("B1")), "b1");
   EXPECT_TRUE(RM().IsResoureceReady());
 }
 
