@@ -1,6 +1,7 @@
 #include "core/GLOBAL.h"
 
 #include "core/tables/ZR_ConstantConfig.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 
@@ -53,6 +54,7 @@ std::int64_t GLOBAL::ToTimeSpan(const engine::DateTime& value) {
 bool GLOBAL::IsSameDay(std::int64_t timestamp1, std::int64_t timestamp2) {
   return (timestamp1 + s_lTimeZone) / 86400000 == (timestamp2 + s_lTimeZone) / 86400000;
 }
+std::string GLOBAL::FOLDER_RESOURCE_ROOT() { return engine::Files::ResourceRoot(); }
 
 void GLOBAL::Log(std::string_view text) { engine::LogInfo(text); }
 void GLOBAL::LogWarning(std::string_view text) { engine::LogWarning(text); }

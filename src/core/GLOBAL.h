@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ class GLOBAL {
   static std::int64_t ToTimeSpan(const engine::DateTime& value);
   // Whether two stamps fall on the same server calendar day.
   static bool IsSameDay(std::int64_t timestamp1, std::int64_t timestamp2);
+  // The local resource folder the start-up update fills: the data folder + "/Assetbundle/".
+  static std::string FOLDER_RESOURCE_ROOT();
 
   // Diagnostic hooks: silent unless the engine's log is made verbose.
   static void Log(std::string_view text);

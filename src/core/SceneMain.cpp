@@ -237,6 +237,9 @@ void SceneMain::EnterLogin() {
   LoginWndController::mLoginStatu = ELoginStatus::None;
   mGameStatus = EGameStatus::Login;
   SetXEGameStatus(EXEGameStatus::Init);
+  // Every bundle outside the (now empty) preload list is queued for release, static ones kept.
+  ResourceManager::Instance().ClearPreloadResourceList();
+  ResourceManager::Instance().ManageResources(false);
   PlayerDataManager::Instance().Clear();
   BigTurntableManager::Instance().Clear();
   MailManager::Instance().Clear();

@@ -46,7 +46,7 @@ void InstallRecorders() {
   PlatformManager::Install<Rec<PlatformManager>>("Platform");
   ZR_VersionManager::Install<Rec<ZR_VersionManager>>("Version");
   SoundManager::Install<Rec<SoundManager>>("Sound");
-  ResourceManager::Install<Rec<ResourceManager>>("Resource");
+  ResourceManager::Install<RecResourceManager>();
   MessageManager::Install<Rec<MessageManager>>("Message");
   WindowManager::Install<RecWindowManager>();
   NetworkManager::Install<Rec<NetworkManager>>("Network");

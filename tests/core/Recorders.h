@@ -8,6 +8,7 @@
 
 #include "core/SceneMain.h"
 #include "core/UserLoginPhase.h"
+#include "core/ui/ResourceManager.h"
 #include "core/ui/WindowManager.h"
 #include "engine/GameObject.h"
 #include "lobby/BackgroundWndController.h"
@@ -41,6 +42,19 @@ class Rec : public M {
 
  private:
   std::string mName;
+};
+
+class RecResourceManager : public Rec<ResourceManager> {
+ public:
+  RecResourceManager() : Rec<ResourceManager>("Resource") {}
+  void ClearPreloadResourceList() override {
+    Note("Resource.ClearPreloadResourceList");
+    ResourceManager::ClearPreloadResourceList();
+  }
+  void ManageResources(bool Force) override {
+    Note(std::string("Resource.ManageResources(") + (Force ? "true" : "false") + ")");
+    ResourceManager::ManageResources(Force);
+  }
 };
 
 class RecWindowManager : public Rec<WindowManager> {

@@ -79,9 +79,16 @@ std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std:
   return a;
 }
 
-const std::vector<std::string> kLoginEntry = {"PlayerData.Clear", "BigTurntable.Clear",  "Mail.Clear",
-                                              "Match.Clear",      "UserLoginPhase.Init", "NoviceGuide.Clear",
-                                              "BroadCast.Clear",  "FriendChat.Clear"};
+const std::vector<std::string> kLoginEntry = {"Resource.ClearPreloadResourceList",
+                                              "Resource.ManageResources(false)",
+                                              "PlayerData.Clear",
+                                              "BigTurntable.Clear",
+                                              "Mail.Clear",
+                                              "Match.Clear",
+                                              "UserLoginPhase.Init",
+                                              "NoviceGuide.Clear",
+                                              "BroadCast.Clear",
+                                              "FriendChat.Clear"};
 
 TEST_F(SceneMainTest, WakeAppliesTheEngineSettings) {
   scene = coretest::BuildStartScene();  // Awake runs as the component is added
