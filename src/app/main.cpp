@@ -74,14 +74,22 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 // The start-up scene: the entry object and the three scene objects it drives.
 const char* GameStatusName(EGameStatus s) {
   switch (s) {
-    case EGameStatus::None: return "None";
-    case EGameStatus::SplashCompany: return "SplashCompany";
-    case EGameStatus::InitSDK: return "InitSDK";
-    case EGameStatus::CheckVersion: return "CheckVersion";
-    case EGameStatus::Login: return "Login";
-    case EGameStatus::Playing: return "Playing";
-    case EGameStatus::ReConnect: return "ReConnect";
-    case EGameStatus::Waiting: return "Waiting";
+    case EGameStatus::None:
+      return "None";
+    case EGameStatus::SplashCompany:
+      return "SplashCompany";
+    case EGameStatus::InitSDK:
+      return "InitSDK";
+    case EGameStatus::CheckVersion:
+      return "CheckVersion";
+    case EGameStatus::Login:
+      return "Login";
+    case EGameStatus::Playing:
+      return "Playing";
+    case EGameStatus::ReConnect:
+      return "ReConnect";
+    case EGameStatus::Waiting:
+      return "Waiting";
   }
   return "?";
 }
