@@ -280,7 +280,7 @@ std::string GLOBAL::NumToShowString(std::int64_t num) {
   std::string out = engine::StringFormat::Format("{0:D3}", num % 1000);
   num /= 1000;
   while (num >= 1000) {
-    out = engine::StringFormat::Format(",{0:D3}", num % 1000) + out;
+    out = engine::StringFormat::Format("{0:D3},", num % 1000) + out;
     num /= 1000;
   }
   return engine::StringFormat::Format("{0},", num) + out;
