@@ -69,7 +69,7 @@ class PingOverlayTest : public SceneComponentsTest {
       return std::make_unique<ScriptedPing>(s);
     });
     GameObject& go = GameObject::Create("Ping");
-    go.AddComponent<ZR_IPPingTest>().mIP = "10.0.0.7";
+    go.AddComponent<ZR_IPPingTest>().mIP = "127.0.0.7";
   }
   std::string Label() const {
     auto all = engine::DebugLabels::All();
@@ -81,7 +81,7 @@ class PingOverlayTest : public SceneComponentsTest {
 TEST_F(PingOverlayTest, ShowsTheLastRoundTripAndPingsAgainASecondAfterEachAnswer) {
   Frames(1, 0.25);
   EXPECT_EQ(script->started, 1);
-  EXPECT_EQ(script->lastIp, "10.0.0.7");
+  EXPECT_EQ(script->lastIp, "127.0.0.7");
   EXPECT_EQ(Label(), "ping: 0ms");  // nothing has come back yet
   auto label = engine::DebugLabels::All().at(0);
   EXPECT_EQ(label.color, engine::Color(1, 0, 0, 1));
