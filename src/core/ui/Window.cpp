@@ -31,6 +31,7 @@ void Window::Init(engine::GameObject* go) {
     mTweenFinishedId = fade->AddOnFinished([this] { OnTweenAlphaFinished(); });
   go->SetActive(true);
   mUIPanels.clear();
+  mDepthBandSet = false;
   for (widgets::UIPanel* p : go->GetComponentsInChildren<widgets::UIPanel>(true)) mUIPanels.emplace_back(p);
   mShowAnimation.Reset(go->GetComponent<UIShowAnimation>());
   if (UIShowAnimation* anim = mShowAnimation.Get())
@@ -124,9 +125,15 @@ void Window::SetDepth(int value) {
   for (auto& ref : mUIPanels) {
     widgets::UIPanel* panel = ref.Get();
     if (!panel) continue;
-    const int below = panel->GetDepth() % 100;  // keeps the sign of the depth
+    // A panel's own depth is what lies beyond the window's band: the remainder of 100 (with
+    // the sign of the depth) at the first move, then the offset from the band it was moved
+    // to, so a negative own depth stays below the root instead of turning positive.
+    int below = mDepthBandSet ? panel->GetDepth() - mDepthBand * 100 : panel->GetDepth() % 100;
+    if (below <= -100 || below >= 100) below %= 100;
     panel->SetDepth(value * 100 + below);
   }
+  mDepthBand = value;
+  mDepthBandSet = true;
 }
 
 int Window::depth() const {

@@ -83,7 +83,7 @@ class Window : public Panel {
   void SetStyle(int value) override { Panel::SetStyle(value); }
   // The alpha of the root's drawing panel.
   void SetAlpha(float value) override;
-  // Moves every drawing panel of the window to value x 100 plus its own depth below 100.
+  // Moves every drawing panel of the window to value x 100 plus its own depth (-99..99).
   virtual void SetDepth(int value);
   // The root panel's depth / 100.
   virtual int depth() const;
@@ -130,4 +130,6 @@ class Window : public Panel {
   EWindowId mID = EWindowId::None;
   engine::Ref<engine::GameObject> mWndNode;
   int mTweenFinishedId = 0;
+  int mDepthBand = 0;  // the value of the last SetDepth
+  bool mDepthBandSet = false;
 };
