@@ -1,5 +1,7 @@
 #include "core/ui/Panel.h"
 
+#include "core/GLOBAL.h"
+
 #include <utility>
 
 #include "widgets/UIButton.h"
@@ -9,13 +11,7 @@
 #include "widgets/UIWidget.h"
 
 engine::GameObject* Panel::FindChildObj(const std::string& name, engine::GameObject* parent, bool recursion) {
-  if (!parent) return nullptr;
-  for (const auto& child : parent->GetChildren())
-    if (child->GetName() == name) return child.get();
-  if (!recursion) return nullptr;
-  for (const auto& child : parent->GetChildren())
-    if (engine::GameObject* found = FindChildObj(name, child.get(), true)) return found;
-  return nullptr;
+  return GLOBAL::findChildObj(name, parent, recursion);
 }
 
 Panel::~Panel() { ReleaseMaskListener(); }
