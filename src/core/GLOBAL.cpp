@@ -59,3 +59,21 @@ std::string GLOBAL::FOLDER_RESOURCE_ROOT() { return engine::Files::ResourceRoot(
 void GLOBAL::Log(std::string_view text) { engine::LogInfo(text); }
 void GLOBAL::LogWarning(std::string_view text) { engine::LogWarning(text); }
 void GLOBAL::LogError(std::string_view text) { engine::LogError(text); }
+
+// --- Device id (needed by the room socket requests) ---
+
+#include "engine/DeviceId.h"
+
+std::string GLOBAL::MashineID;
+
+namespace {
+[[maybe_unused]] const bool kMachineIdReset =
+    (engine::Registry::AddReset("GLOBAL.MashineID", [] { GLOBAL::MashineID.clear(); }), true);
+}  // namespace
+
+std::string GLOBAL::GetMachineID() {
+  if (!MashineID.empty()) return MashineID;
+  std::string id = "999" + engine::DeviceId::Get();
+  if (id.size() > 32) id.resize(32);
+  return id;
+}

@@ -37,4 +37,12 @@ class GLOBAL {
   static void Log(std::string_view text);
   static void LogWarning(std::string_view text);
   static void LogError(std::string_view text);
+
+  // --- Device id and ground kinds (needed by the room socket requests) ---
+  // A preset device id; empty means none.
+  static std::string MashineID;
+  // MashineID when set, else "999" followed by the installation's unique id, cut to 32 characters.
+  static std::string GetMachineID();
+  // Match grounds are ids 100 to 199.
+  static bool IsMatchGround(int groundID) { return groundID >= 100 && groundID <= 199; }
 };
