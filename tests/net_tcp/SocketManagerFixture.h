@@ -32,8 +32,11 @@ inline std::vector<std::string>& Calls() {
 }
 inline void Called(std::string what) { Calls().push_back(std::move(what)); }
 
-#define REC_ROOM(Name, Type) \
-  void Name(const Type& c) override { Called(#Name); Keep(c); }
+#define REC_ROOM(Name, Type)          \
+  void Name(const Type& c) override { \
+    Called(#Name);                    \
+    Keep(c);                          \
+  }
 #define REC_ROOM0(Name) \
   void Name() override { Called(#Name); }
 
@@ -114,7 +117,9 @@ class RecRoomPlayPhase : public RoomPlayPhase {
 class RecRobotManager : public RobotManager {
  public:
   void Clear() override { Called("Robot.Clear"); }
-  void OnMainChair(const CMD_S_Main& c) override { Called("Robot.OnMainChair:" + std::to_string(c.wMainChair)); }
+  void OnMainChair(const CMD_S_Main& c) override {
+    Called("Robot.OnMainChair:" + std::to_string(c.wMainChair));
+  }
 };
 
 class RecFunctionWnd : public GroundBaseFunctionWnd {
