@@ -172,6 +172,23 @@ TEST_F(HallSocketManagerTest, ConnectWhileConnectedDropsTheOldConnectionAndItsSh
   EXPECT_EQ(mTags, std::vector<int>{2});
   EXPECT_TRUE(Hall().Request_CMD_QueryUserPos());
   EXPECT_TRUE(NextPacket(*fresh));
+
+  // A connect still pending when the next one starts never calls its callback.
+  mTags.clear();
+  Connect(3);
+  Connect(4);
+  // The dropped connect may or may not have reached the server; only the live one validates.
+  std::vector<Connection> accepted;
+  bool validated = false;
+  while (!validated) {
+    auto next = mServer.Accept();
+    ASSERT_TRUE(next);
+    validated = next->ReadExact(136, std::chrono::milliseconds(500)).has_value();
+    accepted.push_back(std::move(*next));
+  }
+  ASSERT_TRUE(Pump([&] { return Hall().Status() == EStatus::Connected; }));
+  PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(mTags, std::vector<int>{4});
 }
 
 TEST_F(HallSocketManagerTest, PeerCloseWhileConnectedEndsInNoneWithoutCallback) {
