@@ -5,6 +5,8 @@
 
 class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWndController> {
  public:
+  // While the window is shown: the lottery kill count and cumulative amount of the player.
+  virtual void RefreshLotteryInfo() {}
   // Recomputes and shows the in-room function bar's red points while it is shown.
   virtual void RefreshRedPoint() {}
 };

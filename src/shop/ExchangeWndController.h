@@ -7,4 +7,6 @@ class ExchangeWndController : public ZR_Singleton<ExchangeWndController> {
  public:
   // Updates the exchange window's sheet red point while it is shown.
   virtual void RefreshSheetRedPoint() {}
+  // While the exchange window is shown, refreshes its cost-exchange info.
+  virtual void CostExchangeCountChange() {}
 };

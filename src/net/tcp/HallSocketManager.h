@@ -1,12 +1,60 @@
 #pragma once
-// The connection to the lobby dispatcher. Only the lifecycle the network manager drives is
-// here so far; the dispatcher protocol lands with its own work.
+// The short-lived connection to the lobby dispatcher (main 300): where the player still sits,
+// ending a stale seat, and which room server, table and chair to use for a ground. The outcome
+// of a connect goes to one callback; the latest answer of each kind is kept in a public field
+// that the callers poll. There is no time-out here: the callers bound their polls.
 
+#include <cstdint>
+#include <optional>
+
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "net/cmd/CMD_DispatchPos.h"
+#include "net/tcp/Common.h"
 
 class HallSocketManager : public ManagerBase<HallSocketManager> {
  public:
-  void Initialize() override {}
-  void Clear() override {}
-  void Update() override {}
+  enum class EStatus { None = 0, Connecting = 1, Connected = 2 };
+
+  void Initialize() override;
+  void Clear() override { Close(); }
+  // Completes a connect that got no socket (the service was down) as a failed link, so its
+  // callback still comes, one frame later, as for any other failure.
+  void Update() override;
+
+  EStatus Status() const { return mEStatus; }
+  std::uint16_t SocketID() const { return mSocketID; }
+
+  // Gives up the connection and the pending connect callback; the answer fields stay.
+  void Close();
+  // Connects anew to the lobby endpoint of the login. The callback is called once with the
+  // stored list when the connect has an outcome; it reads Status (Connected or None).
+  void Connect(GLOBAL::Callback callback, GLOBAL::Params params);
+
+  bool Request_CMD_QueryUserPos();
+  bool Request_CMD_DispatchPos(std::int32_t groundID);
+  bool Request_CMD_KickOutRoom();
+
+  // The latest answers; null when none arrived since the request that forgets them.
+  std::optional<CMD_DispatchError> mCMD_DispatchError;
+  std::optional<CMD_QueryUserPosResult> mCMD_QueryUserPosResult;
+  std::optional<CMD_DispatchPosResult> mCMD_DispatchPosResult;
+
+ private:
+  bool LinkCallback(std::uint16_t wSocketID, std::int32_t nErrorCode);
+  bool ShutCallback(std::uint16_t wSocketID, std::uint8_t cbShutReason);
+  bool ReadCallback(std::uint16_t wSocketID, std::uint16_t wMainCmdID, std::uint16_t wSubCmdID,
+                    const Narvo::Net::TCP::ByteArray* pData);
+  bool IsHeld(std::uint16_t socketID) const {
+    return socketID != Narvo::Net::TCP::Common::INVALID_SOCKET_ID && socketID == mSocketID;
+  }
+  // Ends the current connect as failed: None, connection released, then the callback.
+  void FailConnect();
+  template <class T>
+  bool Send(const T& cmd);
+
+  EStatus mEStatus = EStatus::None;
+  std::uint16_t mSocketID = Narvo::Net::TCP::Common::INVALID_SOCKET_ID;
+  GLOBAL::Callback mConnectCallback;
+  GLOBAL::Params mConnectCallbackParams;
 };
