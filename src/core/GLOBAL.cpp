@@ -323,7 +323,9 @@ std::int64_t GLOBAL::ToTimeSpan(const engine::DateTime& value) {
 }
 
 bool GLOBAL::IsSameDay(std::int64_t timestamp1, std::int64_t timestamp2) {
-  return (timestamp1 + s_lTimeZone) / 86400000 == (timestamp2 + s_lTimeZone) / 86400000;
+  // Wide sums: a stamp from outside may sit at the end of the 64-bit range.
+  const __int128 zone = s_lTimeZone;
+  return (timestamp1 + zone) / 86400000 == (timestamp2 + zone) / 86400000;
 }
 
 int GLOBAL::DaysInMonth(const engine::DateTime& date) {

@@ -7,4 +7,7 @@ class MainWndController : public ZR_Singleton<MainWndController> {
  public:
   // Recomputes the lobby's red points while the main window is shown.
   virtual void RefreshRedPoint() {}
+  // Has every window that shows the player's currencies redraw them (the lobby's base panel
+  // only while the main window is shown). Callers use it after changing the record locally.
+  virtual void RefreshBase() {}
 };

@@ -29,6 +29,8 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   virtual void Update() {}
   // After the application was away: drops the room connection and logs on again to resync.
   virtual void BackToFont() {}
+  // The server day changed: while a room is played, the current room learns of it.
+  virtual void DayCross() {}
   virtual void Clear() {
     mStatus = PlayStatus::NONE_ROOM;
     mGroundID = 0;
@@ -96,5 +98,5 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   PlayStatus mStatus = PlayStatus::NONE_ROOM;
   int mGroundID = 0;                         // 0: no ground
   const ZR_GroundCfg* mGroundCfg = nullptr;  // the ground table's row of the room being played
-  std::uint16_t mMyChairID = 0;  // the player's own chair at the current table, 0 to 3
+  std::uint16_t mMyChairID = 0;              // the player's own chair at the current table, 0 to 3
 };

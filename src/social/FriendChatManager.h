@@ -1,11 +1,17 @@
 #pragma once
 // Friends, friend requests and chats, and their polling.
 
+#include <memory>
+
 #include "core/ZR_Singleton.h"
+#include "social/WebResponse_GetWorldChatSettingsData.h"
 
 class FriendChatManager : public ManagerBase<FriendChatManager> {
  public:
   void Initialize() override {}
   void Clear() override {}
   void Update() override {}
+
+  // The world-chat settings of the server; null until fetched.
+  std::shared_ptr<WebResponse_GetWorldChatSettingsData> mWebResponse_GetWorldChatSettingsData;
 };

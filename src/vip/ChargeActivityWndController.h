@@ -1,0 +1,16 @@
+#pragma once
+// The charge activities' controller. Only what the player data store calls is here so far.
+
+#include <cstdint>
+
+#include "core/ZR_Singleton.h"
+
+class ChargeActivityWndController : public ZR_Singleton<ChargeActivityWndController> {
+ public:
+  // A payment of `money` (hundredths) was made: the accumulated-charge activity counts it.
+  virtual void ActivityDataChangeForChargeSuccess(std::int64_t /*money*/) {}
+  // Daily gift `giftID` was bought.
+  virtual void BuyDailyGiftSuccess(int /*giftID*/) {}
+  // The price of daily-gift option `giftID`; 0 when the activity data does not have it.
+  virtual int GetDailyGiftPrice(int /*giftID*/) { return 0; }
+};
