@@ -28,6 +28,7 @@
 #include "core/ui/SysMessageWndController.h"
 #include "core/ui/SystemTipsWndController.h"
 #include "engine/Registry.h"
+#include "engine/Task.h"
 #include "grounds/MagicGoldExchangeSureWndController.h"
 #include "grounds/MagicGoldExchangeWndController.h"
 #include "grounds/MagicHuntGroundRoomWndController.h"
@@ -315,10 +316,19 @@ void PlayerDataGLOBAL::SyncPlayerData(GLOBAL::Callback callback) {
   SendPlayerDataSync();
 }
 
+namespace {
+// The answer of a transport failure, one frame later, as a real request would answer.
+engine::Task AnswerSyncFailure() {
+  co_await engine::NextFrame{};
+  PlayerDataGLOBAL::SyncPlayerDataCallback(GLOBAL::Params{false});
+}
+}  // namespace
+
 void PlayerDataGLOBAL::SendPlayerDataSync() {
-  // The web sender is not part of this build yet: the sync fails at once, as after a
-  // transport failure, so a caller's retries still end.
-  SyncPlayerDataCallback(GLOBAL::Params{false});
+  // The web sender is not part of this build yet: the sync fails as after a transport
+  // failure, on the next frame, so a caller that retries at once does not recurse.
+  SceneMain* main = SceneMain::Instance();
+  if (!main || main->StartInnerTask(AnswerSyncFailure()) == 0) SyncPlayerDataCallback(GLOBAL::Params{false});
 }
 
 void PlayerDataGLOBAL::SyncPlayerDataCallback(const GLOBAL::Params& Params) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
 
 #include "core/tables/ZR_CannonTypeConfig.h"
@@ -220,10 +221,24 @@ TEST_F(PlayerDataStoreTest, OnlyTheLastSyncCallerHearsTheAnswer) {
   NewRecord();
   int first = 0, second = 0;
   PlayerDataGLOBAL::SyncPlayerData([&](const GLOBAL::Params&) { ++first; });
-  PlayerDataGLOBAL::mSyncPlayerDataCallback = [&](const GLOBAL::Params&) { ++second; };
-  PlayerDataGLOBAL::SyncPlayerDataCallback(Answer(0, R"({"PlayerData": {}})"));
-  EXPECT_EQ(first, 1) << "without a web sender the sync fails at once";
-  EXPECT_EQ(second, 1);
+  PlayerDataGLOBAL::SyncPlayerData([&](const GLOBAL::Params&) { ++second; });
+  EXPECT_EQ(first + second, 0) << "the answer comes later";
+  Frames(2);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 2) << "without a web sender each sync fails, both to the last caller";
+}
+
+TEST_F(PlayerDataStoreTest, ARetryFromTheCallbackWaitsForTheNextAnswer) {
+  NewRecord();
+  int answers = 0;
+  std::function<void(const GLOBAL::Params&)> retry = [&](const GLOBAL::Params&) {
+    if (++answers < 3) PlayerDataGLOBAL::SyncPlayerData(retry);
+  };
+  PlayerDataGLOBAL::SyncPlayerData(retry);
+  Frames(1);
+  EXPECT_EQ(answers, 1);
+  Frames(5);
+  EXPECT_EQ(answers, 3);
 }
 
 TEST_F(PlayerDataStoreTest, HeadIconsAndSkinDays) {
