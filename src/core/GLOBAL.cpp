@@ -59,3 +59,42 @@ std::string GLOBAL::FOLDER_RESOURCE_ROOT() { return engine::Files::ResourceRoot(
 void GLOBAL::Log(std::string_view text) { engine::LogInfo(text); }
 void GLOBAL::LogWarning(std::string_view text) { engine::LogWarning(text); }
 void GLOBAL::LogError(std::string_view text) { engine::LogError(text); }
+
+// --- Settings of the start-up update ---------------------------------------------------
+
+bool GLOBAL::NeedUpdate = true;
+std::string GLOBAL::BundleIdentifier;
+std::string GLOBAL::mPackageControlURL;
+int GLOBAL::InviteCodeType = 0;
+std::string GLOBAL::NoticeInfoURL;
+bool GLOBAL::VistorLogin = true;
+bool GLOBAL::PhoneLogin = true;
+bool GLOBAL::FacebookLogin = true;
+std::string GLOBAL::CONFIDENTIALITYAGREEMENT_URL;
+std::string GLOBAL::FacebookShareGoToURL;
+std::string GLOBAL::FacebookShareURLFormat;
+std::string GLOBAL::AdMobUnitID;
+
+namespace {
+[[maybe_unused]] const bool kGlobalUpdateSettingsReset =
+    (engine::Registry::AddReset("GLOBAL update settings",
+                                [] {
+                                  GLOBAL::NeedUpdate = true;
+                                  GLOBAL::BundleIdentifier.clear();
+                                  GLOBAL::mPackageControlURL.clear();
+                                  GLOBAL::InviteCodeType = 0;
+                                  GLOBAL::NoticeInfoURL.clear();
+                                  GLOBAL::VistorLogin = true;
+                                  GLOBAL::PhoneLogin = true;
+                                  GLOBAL::FacebookLogin = true;
+                                  GLOBAL::CONFIDENTIALITYAGREEMENT_URL.clear();
+                                  GLOBAL::FacebookShareGoToURL.clear();
+                                  GLOBAL::FacebookShareURLFormat.clear();
+                                  GLOBAL::AdMobUnitID.clear();
+                                }),
+     true);
+}  // namespace
+
+std::string GLOBAL::URL_DYNAMIC_TIME() {
+  return "?time=" + std::to_string(engine::DateTime::LocalNowTicks());
+}

@@ -37,4 +37,31 @@ class GLOBAL {
   static void Log(std::string_view text);
   static void LogWarning(std::string_view text);
   static void LogError(std::string_view text);
+
+  // --- Settings of the start-up update -------------------------------------------------
+  // The package-control address and the application identifier come from the settings
+  // file (config/version.json); the package-control record overwrites the rest.
+
+  // Whether the version manager fetches the package-control file first.
+  static bool NeedUpdate;
+  // Selects this application's record of the package-control file ("{0}+{1}" with 1200).
+  static std::string BundleIdentifier;
+  // The package-control file's address; empty until the settings file is read.
+  static std::string mPackageControlURL;
+  // The client's package version number, the second half of its package-control key.
+  static constexpr int SYSTEM_PACKAGEVERSION = 1200;
+  // Invitation-code mode of the login; 0: no invitation-code step.
+  static int InviteCodeType;
+  // The notice document's address; empty: no notice board.
+  static std::string NoticeInfoURL;
+  // Which login buttons are offered.
+  static bool VistorLogin;
+  static bool PhoneLogin;
+  static bool FacebookLogin;
+  static std::string CONFIDENTIALITYAGREEMENT_URL;
+  static std::string FacebookShareGoToURL;
+  static std::string FacebookShareURLFormat;
+  static std::string AdMobUnitID;
+  // "?time=" with the device's local time in ticks: appended to download addresses.
+  static std::string URL_DYNAMIC_TIME();
 };
