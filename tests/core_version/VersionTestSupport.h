@@ -134,6 +134,12 @@ class VersionFlowTest : public engine::testing::EngineTest {
       Frames(1);
       std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
+    if (!pred()) {
+      std::string all;
+      for (const auto& l : mLog) all += l + "\n";
+      ADD_FAILURE() << "stopped in state " << static_cast<int>(State()) << ", boxes " << mBoxes.size() << "\n"
+                    << all;
+    }
     return pred();
   }
   bool RunToFinish() {
@@ -151,6 +157,7 @@ class VersionFlowTest : public engine::testing::EngineTest {
     mBoxes.back().callback(ok);
   }
 
+ public:  // the helpers below are also used by tables of cases
   // --- the hosts ---
   // A package-control document (JSON text) served as UTF-16LE with its byte-order mark.
   void ServeControl(const std::string& json, int status = 200) {
