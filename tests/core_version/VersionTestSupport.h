@@ -81,7 +81,7 @@ class VersionFlowTest : public engine::testing::EngineTest {
     Configure();
   }
   // What every start of the client sees: the folders, the network, the settings, the hooks.
-  void Configure() {
+  virtual void Configure() {
     engine::Files::SetDataDir((mRoot / "data").string());
     engine::Files::SetBuiltinDir((mRoot / "builtin").string());
     engine::DeviceServices::SetReachabilityOverride(
