@@ -5,7 +5,6 @@
 #include "core/GLOBAL.h"
 #include "core/PackageControl.h"
 #include "core/SceneMain.h"
-#include "core/VersionSettings.h"
 #include "core/ui/ResourceManager.h"
 #include "core/ui/ZR_CryptedTool.h"
 #include "engine/DeviceServices.h"
@@ -70,7 +69,6 @@ void ZR_VersionManager::Initialize() {
   mL_ResourceFile.clear();
   mNeedDownFilesSize.clear();
   mNeedCopyFilesSize.clear();
-  if (GLOBAL::mPackageControlURL.empty()) VersionSettings::Apply(VersionSettings::DefaultSettingsPath());
 }
 
 void ZR_VersionManager::Update() {
@@ -125,7 +123,7 @@ bool ZR_VersionManager::LoadPackageControlFile(std::span<const std::uint8_t> Dat
     return false;
   }
   const PackageControlInfo* info =
-      doc->Choose(PackageControl::PackageKey(GLOBAL::BundleIdentifier, GLOBAL::SYSTEM_PACKAGEVERSION));
+      doc->Choose(PackageControl::PackageKey(GLOBAL::BundleIdentifier, SYSTEM_PACKAGEVERSION));
   if (!info) return true;  // no record for this package: the previous values stand
   mNeedUpdate = info->NeedUpdate;
   mHaveNewVersion = !info->NewVersionURL.empty();

@@ -59,6 +59,9 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   // A queue of files: relative name -> the size that weighs the progress bar, in queue order.
   using FileQueue = std::vector<std::pair<std::string, int>>;
 
+  // The client's package version number, the second half of its package-control key.
+  static constexpr int SYSTEM_PACKAGEVERSION = 1200;
+
   // --- texts ---
   static constexpr const char* TIPS_CHECK_VERSION = "ဗားရွင္းစစ္ေဆးျခင္း။";
   static constexpr const char* TIPS_NETWORK_ERROR = "အင္တာနက္ဖြင့္ထားလား ျပန္စစ္ေဆးပါ ၿပီးမွ ဂိမ္းကိုဝင္ပါ။";
@@ -75,7 +78,7 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
 
   // --- manager hooks ---
   // Marks the entry object's phase as Init, resets the flow, creates the loading window and
-  // the list containers, and reads the update settings file when no address is set yet.
+  // the list containers.
   void Initialize() override;
   // The current state's action, then the loading window's own update.
   void Update() override;

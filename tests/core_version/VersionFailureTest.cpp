@@ -33,8 +33,7 @@ const std::vector<ControlFailure>& ControlFailures() {
        [](VersionFlowTest& t) { t.ServeControl(R"({"mPackageControlInfo":{"Default":{"State":"3"}}})"); },
        true},
       {"NotFound", [](VersionFlowTest& t) { t.ServeControl("{}", 404); }, true},
-      {"HostUnreachable", [](VersionFlowTest&) { GLOBAL::mPackageControlURL = "http://127.0.0.1:1/pc.json"; },
-       true},
+      {"HostUnreachable", [](VersionFlowTest& t) { t.mControlURL = "http://127.0.0.1:1/pc.json"; }, true},
       {"NoNetwork",
        [](VersionFlowTest&) {
          engine::DeviceServices::SetReachabilityOverride(engine::NetworkReachability::NotReachable);

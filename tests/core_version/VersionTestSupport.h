@@ -87,8 +87,7 @@ class VersionFlowTest : public engine::testing::EngineTest {
     engine::DeviceServices::SetReachabilityOverride(
         engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::DeviceServices::SetBrowserOpener((mRoot / "no-such-opener").string());
-    GLOBAL::mPackageControlURL = mServer.Url(kControlPath);
-    GLOBAL::BundleIdentifier = kBundleId;
+    mControlURL = mServer.Url(kControlPath);
     GLOBAL::ShowSplashCompeny = false;
     ZR_VersionManager::GetHooks().ShowNormalMsg1 = [this](const std::string& content, bool mask,
                                                           std::function<void(bool)> callback) {
@@ -116,6 +115,9 @@ class VersionFlowTest : public engine::testing::EngineTest {
     mMain = &entry.AddComponent<SceneMain>();
     mMain->mWebView = &view;
     Frames(1);
+    // The entry object has read the settings file beside the program; this host stands in.
+    GLOBAL::mPackageControlURL = mControlURL;
+    GLOBAL::BundleIdentifier = kBundleId;
   }
   // A new start of the client on the same device: every piece of state reset, files kept.
   void Restart() {
@@ -199,6 +201,7 @@ class VersionFlowTest : public engine::testing::EngineTest {
   std::vector<Box> mBoxes;
   std::string mWebURL;
   std::vector<std::string> mLog;
+  std::string mControlURL;  // the package-control address the client is given
 };
 
 // One line of a resource list (text before it is turned into UTF-16): name, MD5 of the

@@ -1,6 +1,6 @@
 #pragma once
-// Every table the client reads, by table name: used by the table compiler to turn the text
-// form into the stored form.
+// Every table the client reads, by table name, in the order the login phase loads them: used
+// by the table compiler to turn the text form into the stored form.
 
 #include <functional>
 #include <optional>
@@ -14,6 +14,10 @@ struct TableCatalogEntry {
   std::function<std::optional<std::string>(std::string_view text, std::string& error)> compile;
   // Stored form -> number of rows; nothing when the bytes do not decode.
   std::function<std::optional<std::size_t>(std::string_view bytes)> countRows;
+  // The row class's field names in declaration order (the header of the text form).
+  std::function<std::vector<std::string>()> fieldNames;
+  // Reads the manager's instance, which loads the table on first use.
+  std::function<void()> load;
 };
 
 const std::vector<TableCatalogEntry>& TableCatalog();

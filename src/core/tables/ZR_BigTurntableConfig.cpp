@@ -1,0 +1,15 @@
+#include "core/tables/ZR_BigTurntableConfig.h"
+
+const TableSchema<ZR_BigTurntableConfig>& ZR_BigTurntableConfig::Schema() {
+  using R = ZR_BigTurntableConfig;
+  static const TableSchema<R> schema{
+      {"ID", &R::ID},
+      {"Background", &R::Background},
+      {"Icon", &R::Icon},
+      {"ColourBar", &R::ColourBar},
+      {"ShowType", &R::ShowType},
+      {"BigSound", &R::BigSound},
+      {"SmallSound", &R::SmallSound},
+  };
+  return schema;
+}

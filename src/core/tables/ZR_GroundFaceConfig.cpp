@@ -1,0 +1,10 @@
+#include "core/tables/ZR_GroundFaceConfig.h"
+
+const TableSchema<ZR_GroundFaceConfig>& ZR_GroundFaceConfig::Schema() {
+  using R = ZR_GroundFaceConfig;
+  static const TableSchema<R> schema{
+      {"ID", &R::ID},
+      {"VIPLevelLimit", &R::VIPLevelLimit},
+  };
+  return schema;
+}

@@ -1,0 +1,10 @@
+#include "core/tables/ZR_GroundFishTypeConfig.h"
+
+const TableSchema<ZR_GroundFishTypeConfig>& ZR_GroundFishTypeConfig::Schema() {
+  using R = ZR_GroundFishTypeConfig;
+  static const TableSchema<R> schema{
+      {"GroundID", &R::GroundID},
+      {"FishType", &R::FishType},
+  };
+  return schema;
+}

@@ -1,0 +1,11 @@
+#include "core/tables/ZR_GroupConfig.h"
+
+const TableSchema<ZR_GroupConfig>& ZR_GroupConfig::Schema() {
+  using R = ZR_GroupConfig;
+  static const TableSchema<R> schema{
+      {"GroupID", &R::GroupID},
+      {"PathID", &R::PathID},
+      {"PathTargetZ", &R::PathTargetZ},
+  };
+  return schema;
+}

@@ -1,0 +1,12 @@
+#include "core/tables/ZR_ItemToFishCoinConfig.h"
+
+const TableSchema<ZR_ItemToFishCoinConfig>& ZR_ItemToFishCoinConfig::Schema() {
+  using R = ZR_ItemToFishCoinConfig;
+  static const TableSchema<R> schema{
+      {"GroundID", &R::GroundID},
+      {"ItemType", &R::ItemType},
+      {"MinFishCoinNum", &R::MinFishCoinNum},
+      {"MaxFishCoinNum", &R::MaxFishCoinNum},
+  };
+  return schema;
+}

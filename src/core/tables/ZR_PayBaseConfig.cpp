@@ -1,0 +1,14 @@
+#include "core/tables/ZR_PayBaseConfig.h"
+
+const TableSchema<ZR_PayBaseConfig>& ZR_PayBaseConfig::Schema() {
+  using R = ZR_PayBaseConfig;
+  static const TableSchema<R> schema{
+      {"PayID", &R::PayID},
+      {"Price", &R::Price},
+      {"ThirdPayType", &R::ThirdPayType},
+      {"Remark", &R::Remark},
+      {"RecordName", &R::RecordName},
+      {"GooglePayPurchasingID", &R::GooglePayPurchasingID},
+  };
+  return schema;
+}

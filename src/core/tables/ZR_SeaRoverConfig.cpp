@@ -1,0 +1,11 @@
+#include "core/tables/ZR_SeaRoverConfig.h"
+
+const TableSchema<ZR_SeaRoverConfig>& ZR_SeaRoverConfig::Schema() {
+  using R = ZR_SeaRoverConfig;
+  static const TableSchema<R> schema{
+      {"ID", &R::ID},
+      {"ConsumeItemType", &R::ConsumeItemType},
+      {"ConsumeItemNum", &R::ConsumeItemNum},
+  };
+  return schema;
+}

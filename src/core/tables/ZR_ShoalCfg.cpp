@@ -1,0 +1,13 @@
+#include "core/tables/ZR_ShoalCfg.h"
+
+const TableSchema<ZR_ShoalCfg>& ZR_ShoalCfg::Schema() {
+  using R = ZR_ShoalCfg;
+  static const TableSchema<R> schema{
+      {"ShoalID", &R::ShoalID},
+      {"GroupID", &R::GroupID},
+      {"GroupBeginTime", &R::GroupBeginTime},
+      {"GroupEndTime", &R::GroupEndTime},
+      {"GroupBornTime", &R::GroupBornTime},
+  };
+  return schema;
+}

@@ -1,0 +1,17 @@
+#include "core/tables/ZR_ShopDiamondConfig.h"
+
+const TableSchema<ZR_ShopDiamondConfig>& ZR_ShopDiamondConfig::Schema() {
+  using R = ZR_ShopDiamondConfig;
+  static const TableSchema<R> schema{
+      {"ShopID", &R::ShopID},
+      {"PayType", &R::PayType},
+      {"PayID", &R::PayID},
+      {"RewardItemType", &R::RewardItemType},
+      {"RewardItemNum", &R::RewardItemNum},
+      {"RewardBindFlag", &R::RewardBindFlag},
+      {"FirstDoubleType", &R::FirstDoubleType},
+      {"ExternGivePercent", &R::ExternGivePercent},
+      {"FirstExternNum", &R::FirstExternNum},
+  };
+  return schema;
+}

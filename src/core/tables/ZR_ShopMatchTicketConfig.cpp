@@ -1,0 +1,13 @@
+#include "core/tables/ZR_ShopMatchTicketConfig.h"
+
+const TableSchema<ZR_ShopMatchTicketConfig>& ZR_ShopMatchTicketConfig::Schema() {
+  using R = ZR_ShopMatchTicketConfig;
+  static const TableSchema<R> schema{
+      {"ShopID", &R::ShopID},
+      {"PayID", &R::PayID},
+      {"RewardItemType", &R::RewardItemType},
+      {"RewardItemNum", &R::RewardItemNum},
+      {"RewardBindFlag", &R::RewardBindFlag},
+  };
+  return schema;
+}
