@@ -42,7 +42,9 @@ struct WebRequest_CheckVerificationCodeData : WebRequestData<WebRequest_CheckVer
   EPhoneCheckType SendType = EPhoneCheckType::register_;
   template <class A, class R>
   static void Fields(A& a, R& r) {
-    a.Field("PhoneNum", r.PhoneNum).Field("VerificationCode", r.VerificationCode).Field("SendType", r.SendType);
+    a.Field("PhoneNum", r.PhoneNum)
+        .Field("VerificationCode", r.VerificationCode)
+        .Field("SendType", r.SendType);
   }
 };
 class WebRequest_CheckVerificationCode : public WebRequestWithData<WebRequest_CheckVerificationCodeData> {
@@ -163,7 +165,9 @@ struct WebRequest_BindPhoneNumData : WebRequestData<WebRequest_BindPhoneNumData>
   WebText Password;
   template <class A, class R>
   static void Fields(A& a, R& r) {
-    a.Field("PhoneNum", r.PhoneNum).Field("VerificationCode", r.VerificationCode).Field("Password", r.Password);
+    a.Field("PhoneNum", r.PhoneNum)
+        .Field("VerificationCode", r.VerificationCode)
+        .Field("Password", r.Password);
   }
 };
 class WebRequest_BindPhoneNum : public WebRequestWithData<WebRequest_BindPhoneNumData> {
@@ -239,7 +243,8 @@ struct WebRequest_GetBindPhoneNumRewardData : WebRequestData<WebRequest_GetBindP
 class WebRequest_GetBindPhoneNumReward : public WebRequestWithData<WebRequest_GetBindPhoneNumRewardData> {
  public:
   // The reward token of the binding reply.
-  explicit WebRequest_GetBindPhoneNumReward(WebText token) : WebRequestWithData(EActionID::GetBindPhoneNumReward) {
+  explicit WebRequest_GetBindPhoneNumReward(WebText token)
+      : WebRequestWithData(EActionID::GetBindPhoneNumReward) {
     Data.Token = std::move(token);
   }
 };

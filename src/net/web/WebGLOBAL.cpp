@@ -14,13 +14,14 @@ namespace {
 
 WebGLOBAL::Hooks gHooks;
 
-[[maybe_unused]] const bool kWebGlobalReset = (engine::Registry::AddReset("WebGLOBAL",
-                                                                          [] {
-                                                                            WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
-                                                                            WebGLOBAL::mClientOrigin = EClientOrigin::PC;
-                                                                            gHooks = {};
-                                                                          }),
-                                               true);
+[[maybe_unused]] const bool kWebGlobalReset =
+    (engine::Registry::AddReset("WebGLOBAL",
+                                [] {
+                                  WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
+                                  WebGLOBAL::mClientOrigin = EClientOrigin::PC;
+                                  gHooks = {};
+                                }),
+     true);
 
 std::string Token() { return gHooks.LoginToken ? gHooks.LoginToken() : std::string(); }
 
@@ -87,16 +88,17 @@ engine::Task WebGLOBAL::SendActionTask(std::string url, std::string body, std::s
   HandleReply(www, callback, showErrorMsg);
 }
 
-WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string token, GLOBAL::Callback callback,
-                                        bool showErrorMsg, std::string& description) {
+WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string token,
+                                        GLOBAL::Callback callback, bool showErrorMsg,
+                                        std::string& description) {
   std::optional<std::string> body = WebDumpJson(request.ToJson());
   if (!body) {
     description = "the request holds a text that is not UTF-8";
     return Failure::Serialise;
   }
   SceneMain* main = SceneMain::Instance();
-  if (!main || main->StartInnerTask(SendActionTask(mURL, std::move(*body), std::move(token), std::move(callback),
-                                                   showErrorMsg)) == 0) {
+  if (!main || main->StartInnerTask(SendActionTask(mURL, std::move(*body), std::move(token),
+                                                   std::move(callback), showErrorMsg)) == 0) {
     description = "the request could not be started";
     return Failure::Start;
   }
@@ -111,7 +113,8 @@ void WebGLOBAL::SendAction(const IWebRequest& request, GLOBAL::Callback callback
   }
 }
 
-void WebGLOBAL::SendActionInLogined(const IWebRequest& request, GLOBAL::Callback callback, bool showErrorMsg) {
+void WebGLOBAL::SendActionInLogined(const IWebRequest& request, GLOBAL::Callback callback,
+                                    bool showErrorMsg) {
   std::string description;
   if (StartHttp(request, Token(), std::move(callback), showErrorMsg, description) != Failure::None &&
       gHooks.ShowMessageBox) {
@@ -129,8 +132,8 @@ void WebGLOBAL::SendCommonLogic2(std::int32_t actionID, const IWebRequest& reque
   SendCommon(actionID, request, requestData, std::move(callback), false);
 }
 
-void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request, const IWebRequestData& requestData,
-                           GLOBAL::Callback callback, bool showErrorMsg) {
+void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
+                           const IWebRequestData& requestData, GLOBAL::Callback callback, bool showErrorMsg) {
   std::string description;
   if (gHooks.IsRoomSocketPlaying && gHooks.SendRoomCommonLogic && gHooks.IsRoomSocketPlaying()) {
     std::optional<std::string> json = WebDumpJson(requestData.ToJson());

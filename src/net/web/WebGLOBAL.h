@@ -83,8 +83,8 @@ class WebGLOBAL {
   static std::optional<Reply> ReadReply(const GLOBAL::Params& params);
 
   // Texts of the text table the sender shows.
-  static constexpr int TEXT_NET_ERROR = 1;       // transport or HTTP error
-  static constexpr int TEXT_EMPTY_REPLY = 2;     // empty or unreadable reply
+  static constexpr int TEXT_NET_ERROR = 1;    // transport or HTTP error
+  static constexpr int TEXT_EMPTY_REPLY = 2;  // empty or unreadable reply
   static constexpr float CENTER_TIPS_SECONDS = 2.0f;
   static constexpr const char* MSG_NET_ERROR_BEFORE_LOGIN = "网络异常";
   static constexpr const char* MSG_NET_ERROR_LOGGED_IN = "Net Error!";
@@ -93,6 +93,6 @@ class WebGLOBAL {
   enum class Failure { None, Serialise, Start };
   static Failure StartHttp(const IWebRequest& request, std::string token, GLOBAL::Callback callback,
                            bool showErrorMsg, std::string& description);
-  static void SendCommon(std::int32_t actionID, const IWebRequest& request, const IWebRequestData& requestData,
-                         GLOBAL::Callback callback, bool showErrorMsg);
+  static void SendCommon(std::int32_t actionID, const IWebRequest& request,
+                         const IWebRequestData& requestData, GLOBAL::Callback callback, bool showErrorMsg);
 };
