@@ -72,6 +72,28 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 }
 
 // The start-up scene: the entry object and the three scene objects it drives.
+const char* GameStatusName(EGameStatus s) {
+  switch (s) {
+    case EGameStatus::None:
+      return "None";
+    case EGameStatus::SplashCompany:
+      return "SplashCompany";
+    case EGameStatus::InitSDK:
+      return "InitSDK";
+    case EGameStatus::CheckVersion:
+      return "CheckVersion";
+    case EGameStatus::Login:
+      return "Login";
+    case EGameStatus::Playing:
+      return "Playing";
+    case EGameStatus::ReConnect:
+      return "ReConnect";
+    case EGameStatus::Waiting:
+      return "Waiting";
+  }
+  return "?";
+}
+
 void BuildStartScene() {
   engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
   engine::GameObject& webView = engine::GameObject::Create("QX_WebView");
@@ -105,12 +127,20 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   long frame = 0;
+  int shownStatus = -1;
   while (!engine::Application::quitRequested && (opt.frames < 0 || frame < opt.frames)) {
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     engine::Engine::Tick(opt.fast ? 1.0 / 60 : dt);
     ++frame;
+    if (SceneMain* entry = SceneMain::Instance()) {
+      int status = static_cast<int>(entry->GameStatus());
+      if (status != shownStatus) {
+        shownStatus = status;
+        std::printf("fishclient: frame %ld, game status %s\n", frame, GameStatusName(entry->GameStatus()));
+      }
+    }
     if (!opt.fast) {
       int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
       auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));

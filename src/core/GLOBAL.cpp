@@ -1,20 +1,87 @@
 #include "core/GLOBAL.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/SceneMain.h"
 #include "core/tables/ZR_ConstantConfig.h"
+#include "engine/DeviceId.h"
+#include "engine/DeviceServices.h"
 #include "engine/Files.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/NumberParse.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
+#include "engine/StringFormat.h"
+#include "lobby/MainWndController.h"
+#include "roomui/GroundBaseFunctionWndController.h"
+#include "shop/ExchangeWndController.h"
+#include "social/MailWndController.h"
+#include "tasks/TaskWndController.h"
 
 bool GLOBAL::ShowSplashCompeny = true;
+bool GLOBAL::NeedUpdate = true;
+std::string GLOBAL::MashineID;
+std::string GLOBAL::CONFIDENTIALITYAGREEMENT_URL;
+std::string GLOBAL::FacebookShareGoToURL;
+std::string GLOBAL::FacebookShareURLFormat;
+int GLOBAL::InviteCodeType = 0;
+bool GLOBAL::VistorLogin = true;
+bool GLOBAL::PhoneLogin = true;
+bool GLOBAL::FacebookLogin = true;
+std::string GLOBAL::NoticeInfoURL;
+std::string GLOBAL::AdMobUnitID;
+std::string GLOBAL::BundleIdentifier;
+std::string GLOBAL::mPackageControlURL;
+std::string GLOBAL::mfolder_Resource;
+int GLOBAL::PACKAGECHANNEL = 2;
 std::int64_t GLOBAL::s_lTimeZone = 0;
 
 namespace {
-[[maybe_unused]] const bool kGlobalReset = (engine::Registry::AddReset("GLOBAL",
-                                                                       [] {
-                                                                         GLOBAL::ShowSplashCompeny = true;
-                                                                         GLOBAL::s_lTimeZone = 0;
-                                                                       }),
-                                            true);
+
+void ResetSettings() {
+  GLOBAL::ShowSplashCompeny = true;
+  GLOBAL::NeedUpdate = true;
+  GLOBAL::MashineID.clear();
+  GLOBAL::CONFIDENTIALITYAGREEMENT_URL.clear();
+  GLOBAL::FacebookShareGoToURL.clear();
+  GLOBAL::FacebookShareURLFormat.clear();
+  GLOBAL::InviteCodeType = 0;
+  GLOBAL::VistorLogin = true;
+  GLOBAL::PhoneLogin = true;
+  GLOBAL::FacebookLogin = true;
+  GLOBAL::NoticeInfoURL.clear();
+  GLOBAL::AdMobUnitID.clear();
+  GLOBAL::BundleIdentifier.clear();
+  GLOBAL::mPackageControlURL.clear();
+  GLOBAL::mfolder_Resource.clear();
+  GLOBAL::PACKAGECHANNEL = 2;
+  GLOBAL::s_lTimeZone = 0;
+}
+
+[[maybe_unused]] const bool kGlobalReset = (engine::Registry::AddReset("GLOBAL", ResetSettings), true);
+
+// The settings the file may give: its key, the setting, and whether it must be a web address.
+struct FileSetting {
+  const char* key;
+  std::string* target;
+  bool webAddress;
+};
+const FileSetting kFileSettings[] = {
+    {"CONFIDENTIALITYAGREEMENT_URL", &GLOBAL::CONFIDENTIALITYAGREEMENT_URL, true},
+    {"FacebookShareGoToURL", &GLOBAL::FacebookShareGoToURL, true},
+    {"FacebookShareURLFormat", &GLOBAL::FacebookShareURLFormat, true},
+    {"AdMobUnitID", &GLOBAL::AdMobUnitID, false},
+    {"BundleIdentifier", &GLOBAL::BundleIdentifier, false},
+    {"mPackageControlURL", &GLOBAL::mPackageControlURL, true},
+};
 
 // TimeZone / 100 hours, from row 1 of the constant table; 0 until the login phase has read the
 // table (asking earlier would build the manager before its table is there and leave it empty).
@@ -25,7 +92,211 @@ double ServerZoneHours() {
 }
 
 engine::DateTime Epoch() { return *engine::DateTime::FromParts(1970, 1, 1); }
+
+// The parts of "(a,b,c...)" after the brackets are dropped.
+std::vector<std::string_view> SplitBracketed(std::string_view str, std::string& storage) {
+  storage.clear();
+  for (char c : str)
+    if (c != '(' && c != ')') storage.push_back(c);
+  std::vector<std::string_view> parts;
+  std::string_view rest = storage;
+  while (true) {
+    std::size_t comma = rest.find(',');
+    parts.push_back(rest.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return parts;
+}
+
+// The first n parts as numbers, or false when there are fewer or one does not parse.
+bool ParseFloats(std::string_view str, std::size_t n, float* out) {
+  std::string storage;
+  auto parts = SplitBracketed(str, storage);
+  if (parts.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    auto v = engine::NumberParse::ParseFloat(parts[i]);
+    if (!v) return false;
+    out[i] = *v;
+  }
+  return true;
+}
+
+void RemoveAll(std::string& s, std::string_view what) {
+  for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p)) s.erase(p, what.size());
+}
+
 }  // namespace
+
+// --- settings file ----------------------------------------------------------------------
+
+bool GLOBAL::ApplySettings(std::string_view json) {
+  nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    LogError("global settings: not a JSON object");
+    return false;
+  }
+  // Check everything first, so a bad file changes nothing.
+  std::vector<std::pair<std::string*, std::string>> values;
+  for (const FileSetting& s : kFileSettings) {
+    auto it = doc.find(s.key);
+    if (it == doc.end()) continue;
+    if (!it->is_string()) {
+      LogError(std::string("global settings: ") + s.key + " must be a text");
+      return false;
+    }
+    std::string value = it->get<std::string>();
+    if (s.webAddress && !value.empty() && !engine::DeviceServices::IsWebAddress(value)) {
+      LogError(std::string("global settings: ") + s.key + " must be an http or https address");
+      return false;
+    }
+    values.emplace_back(s.target, std::move(value));
+  }
+  for (auto& [target, value] : values) *target = std::move(value);
+  return true;
+}
+
+bool GLOBAL::LoadSettings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    LogError("global settings: cannot open " + path);
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ApplySettings(text.str());
+}
+
+std::string GLOBAL::DefaultSettingsPath() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return SETTINGS_FILE;
+  return (exe.parent_path() / SETTINGS_FILE).string();
+}
+
+// --- paths and addresses ----------------------------------------------------------------
+
+std::string GLOBAL::FOLDER_RESOURCE_ROOT() {
+  const std::string& folder = mfolder_Resource.empty() ? engine::Files::GetDataDir() : mfolder_Resource;
+  return engine::StringFormat::Format("{0}/{1}", folder, "Assetbundle/");
+}
+
+std::string GLOBAL::URL_DYNAMIC_TIME() {
+  return engine::StringFormat::Format("?time={0}", engine::DateTime::LocalNowTicks());
+}
+
+std::string GLOBAL::GetMachineID() {
+  if (!MashineID.empty()) return MashineID;
+  std::string id = "999" + engine::DeviceId::Get();
+  if (id.size() > 32) id.resize(32);
+  return id;
+}
+
+std::string GLOBAL::GetDomain(std::string_view url) {
+  if (url.empty()) return {};
+  std::string rest(url);
+  RemoveAll(rest, "http://");
+  RemoveAll(rest, "https://");
+  std::size_t slash = rest.find('/');
+  return slash == std::string::npos ? rest : rest.substr(0, slash);
+}
+
+// --- diagnostics ------------------------------------------------------------------------
+
+void GLOBAL::Log(std::string_view text) { engine::LogInfo(text); }
+void GLOBAL::LogWarning(std::string_view text) { engine::LogWarning(text); }
+void GLOBAL::LogError(std::string_view text) { engine::LogError(text); }
+
+// --- object hierarchy -------------------------------------------------------------------
+
+engine::GameObject* GLOBAL::findChildObj(std::string_view name, const engine::GameObject* parent,
+                                         bool recursion) {
+  if (!parent) return nullptr;
+  for (const auto& child : parent->GetChildren())
+    if (child->GetName() == name) return child.get();
+  if (!recursion) return nullptr;
+  for (const auto& child : parent->GetChildren())
+    if (engine::GameObject* found = findChildObj(name, child.get(), true)) return found;
+  return nullptr;
+}
+
+void GLOBAL::RecursiveSetLayer(engine::GameObject* go, int layer) {
+  if (go) go->SetLayerRecursively(layer);
+}
+
+// --- values and geometry ----------------------------------------------------------------
+
+engine::Vector3 GLOBAL::String2Vector3(std::string_view str) {
+  float v[3];
+  if (!ParseFloats(str, 3, v)) return engine::Vector3::Zero();
+  return {v[0], v[1], v[2]};
+}
+
+engine::Quaternion GLOBAL::String2Quaternion(std::string_view str) {
+  float v[4];
+  if (!ParseFloats(str, 4, v)) return {0, 0, 0, 0};
+  return {v[0], v[1], v[2], v[3]};
+}
+
+float GLOBAL::PointToXYAngle(engine::Vector3 startPos, engine::Vector3 endPos) {
+  engine::Vector3 dir = (endPos - startPos).Normalized();
+  float angle = std::atan2(dir.y, dir.x) * 57.29578f;
+  if (angle < 0) angle += 360.0f;
+  return angle;
+}
+
+engine::Vector3 GLOBAL::SeatToPos(int playerSeat, int mySeat, std::span<const engine::Vector3> poss) {
+  int index = playerSeat;
+  if (mySeat == 2 || mySeat == 3) {
+    if (playerSeat == 0 || playerSeat == 1)
+      index = playerSeat + 2;
+    else if (playerSeat == 2 || playerSeat == 3)
+      index = playerSeat - 2;
+  }
+  if (index < 0 || static_cast<std::size_t>(index) >= poss.size()) return engine::Vector3::Zero();
+  return poss[static_cast<std::size_t>(index)];
+}
+
+bool GLOBAL::IsInArray(std::uint32_t x, std::span<const std::uint32_t> array) {
+  for (std::uint32_t v : array)
+    if (v == x) return true;
+  return false;
+}
+
+std::string GLOBAL::NumToShowString(std::int64_t num) {
+  if (num < 0) {
+    // The magnitude as unsigned, so the lowest number has one too.
+    std::uint64_t magnitude = 0 - static_cast<std::uint64_t>(num);
+    std::string digits = engine::StringFormat::Format("{0}", magnitude);
+    std::string out = "-";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+      out.push_back(digits[i]);
+    }
+    return out;
+  }
+  if (num < 1000) return engine::StringFormat::Format("{0}", num);
+  // Lowest group first, each zero-padded to three digits except the highest.
+  std::string out = engine::StringFormat::Format("{0:D3}", num % 1000);
+  num /= 1000;
+  while (num >= 1000) {
+    out = engine::StringFormat::Format("{0:D3},", num % 1000) + out;
+    num /= 1000;
+  }
+  return engine::StringFormat::Format("{0},", num) + out;
+}
+
+// --- time -------------------------------------------------------------------------------
+
+std::int64_t GLOBAL::GetTimeStamp(const engine::DateTime& dt) {
+  engine::DateTime utc = dt.ToUniversalTime();
+  return (utc.Ticks() - engine::DateTime::UNIX_EPOCH_TICKS) / engine::DateTime::TICKS_PER_MILLISECOND;
+}
+
+engine::DateTime GLOBAL::GetDateTime(std::int64_t timeStamp) {
+  auto utc = engine::DateTime::FromUnixMilliseconds(timeStamp, engine::DateTimeKind::Utc);
+  return utc ? utc->ToLocalTime() : Epoch().SpecifyKind(engine::DateTimeKind::Utc).ToLocalTime();
+}
 
 engine::DateTime GLOBAL::ToServerTime(std::int64_t value) {
   auto t = Epoch().AddMilliseconds(static_cast<double>(value));
@@ -54,8 +325,23 @@ std::int64_t GLOBAL::ToTimeSpan(const engine::DateTime& value) {
 bool GLOBAL::IsSameDay(std::int64_t timestamp1, std::int64_t timestamp2) {
   return (timestamp1 + s_lTimeZone) / 86400000 == (timestamp2 + s_lTimeZone) / 86400000;
 }
-std::string GLOBAL::FOLDER_RESOURCE_ROOT() { return engine::Files::ResourceRoot(); }
 
-void GLOBAL::Log(std::string_view text) { engine::LogInfo(text); }
-void GLOBAL::LogWarning(std::string_view text) { engine::LogWarning(text); }
-void GLOBAL::LogError(std::string_view text) { engine::LogError(text); }
+int GLOBAL::DaysInMonth(const engine::DateTime& date) {
+  return engine::DateTime::DaysInMonth(date.Year(), date.Month());
+}
+
+// --- player state and shared services ---------------------------------------------------
+
+int GLOBAL::CurLanguage() { return engine::PlayerPrefs::GetInt(SAVEKEY_LANGUAGE, 0); }
+
+void GLOBAL::CopyTextToClipboard(const std::string& text) {
+  if (SceneMain* main = SceneMain::Instance()) main->JX_GooglePay_CopyTextToClipboard(text);
+}
+
+void GLOBAL::RefreshRedPoint() {
+  MailWndController::Instance().RefreshRedPoint();
+  MainWndController::Instance().RefreshRedPoint();
+  GroundBaseFunctionWndController::Instance().RefreshRedPoint();
+  TaskWndController::Instance().RefreshRedPoint();
+  ExchangeWndController::Instance().RefreshSheetRedPoint();
+}

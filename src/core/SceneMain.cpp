@@ -67,6 +67,17 @@ void SceneMain::Awake() {
 
 void SceneMain::Start() {
   gInstance.Reset(this);
+  // The per-deployment addresses and ids; without the file they stay empty and the start-up
+  // update reports the failed fetch.
+  GLOBAL::LoadSettings(GLOBAL::DefaultSettingsPath());
+  // The Android side addresses its answers to this object by name.
+  mReceiverName = GetGameObject().GetName();
+  engine::Ref<SceneMain> self(this);
+  engine::AndroidBridge::SetReceiver(mReceiverName,
+                                     [self](const std::string& method, const std::string& message) {
+                                       if (SceneMain* main = self.Get())
+                                         main->OnAndroidMessage(method, message);
+                                     });
   engine::DontDestroyOnLoad(GetGameObject());
   // The start-up scene places these three objects; a scene without one of them still
   // starts, and the error is reported.
@@ -181,6 +192,10 @@ void SceneMain::OnApplicationFocus(bool focus) {
 }
 
 void SceneMain::OnApplicationQuit() { NetworkManager::Instance().Clear(); }
+
+void SceneMain::OnDestroy() {
+  if (!mReceiverName.empty()) engine::AndroidBridge::RemoveReceiver(mReceiverName);
+}
 
 void SceneMain::OnCloned(const engine::CloneMap& map) {
   mJX_GoogleAdMob.Remap(map);

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/GLOBAL.h"
+#include "engine/AndroidBridge.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
@@ -70,6 +73,43 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   // The data the lobby needs right after entering Playing.
   void SyncGameDataForEnterGame();
 
+  // --- Android bridge: calls by method name on the running activity; the answers come back
+  // as "|"-separated texts to the result operations below. One pending callback per kind;
+  // a new request of a kind replaces it, answers do not clear it. ---
+
+  // Buys the product of (eCashPay, shopID); the answer goes to callback.
+  void JX_GooglePay_PayItem(int eCashPay, int shopID, const std::string& orderId, GLOBAL::Callback callback);
+  // Consumes a confirmed purchase; clears the pending purchase callback.
+  void JX_GooglePay_PayConsume(int eCashPay, int shopID, const std::string& token);
+  void JX_GooglePay_CopyTextToClipboard(const std::string& text);
+  // Whether another app is installed; false when the Android side cannot be asked.
+  bool JX_IsInstalledPackage(const std::string& packageName);
+  // Shows a rewarded video of GLOBAL::AdMobUnitID.
+  void ShowGoogleAdMob(GLOBAL::Callback callback);
+  void JX_OpenOtherApp(const std::string& packageName);
+  void JX_FacebookLogin(GLOBAL::Callback callback);
+  void JX_FacebookLogOut();
+  void JX_FacebookShare(GLOBAL::Callback callback, const std::string& share_url);
+
+  // Answers of the Android side.
+  // "eCashPay|shopID|orderId|f3|code|token": code 0 gives {true, eCashPay, shopID, orderId,
+  // f3, token}; anything else, or a malformed answer, {false}.
+  void JX_GooglePayResult(const std::string& message);
+  // "code|value": {int code, int value}; {0, 0} when malformed.
+  void JX_GoogleAdMobResult(const std::string& message);
+  // "code|text": {int code, string text}; {1, ""} when malformed.
+  void JX_FacebookLoginResult(const std::string& message);
+  void JX_FacebookShareResult(const std::string& message);
+
+  // --- the embedded web view ---
+  void WebView_ShowConfidentialityAgreement(const std::string& url, GLOBAL::Callback callback);
+  void WebView_ShowCashPay(const std::string& url, GLOBAL::Callback callback);
+  void WebView_Close();
+
+  // The engine's activity class and its static field holding the running activity.
+  static constexpr const char* ANDROID_ACTIVITY_CLASS = "com.unity3d.player.UnityPlayer";
+  static constexpr const char* ANDROID_CURRENT_ACTIVITY = "currentActivity";
+
   // --- engine events ---
   void Awake() override;
   void Start() override;
@@ -77,6 +117,7 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   void OnApplicationFocus(bool focus) override;
   void OnApplicationPause(bool) override {}
   void OnApplicationQuit() override;
+  void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
 
   // --- scene objects of the start-up scene ---
@@ -98,6 +139,12 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   void EnterSplashCompany();
   void EnterLogin();
   void EnterPlaying();
+  // The running activity, looked up on first use and kept; a failed lookup is retried on the
+  // next call and reported to the error log.
+  bool GetActivity();
+  // Calls a method of the activity; false when there is no activity or the call failed.
+  bool CallActivity(const std::string& method, const std::vector<engine::AndroidValue>& args);
+  void OnAndroidMessage(const std::string& method, const std::string& message);
 
   int mOpenMovieStatu = 0;       // 0 idle, 1 movie started, 2 waiting to destroy the movie object
   double mOpenMovieEndTime = 0;  // engine frame time
@@ -105,4 +152,13 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   std::int64_t mServerTimeStamp = 0;      // ms since 1970-01-01 UTC
   double mServerTimeStampRecordTime = 0;  // real time since start, when the stamp was received
   double mApplicationFocusTime = 0;       // real time since start of the last focus change
+
+  // Android bridge state.
+  engine::AndroidObject m_activityClass;
+  engine::AndroidObject m_curActivity;
+  std::string mReceiverName;  // the name the Android side addresses its answers to
+  GLOBAL::Callback mJXGooglePayCallback;
+  GLOBAL::Callback mJXGoogleAdMobCallback;
+  GLOBAL::Callback mJXFacebookLoginCallback;
+  GLOBAL::Callback mJXFacebookShareCallback;
 };

@@ -15,6 +15,9 @@ class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
   void SetLoop(bool loop) { mLoop = loop; }
   bool GetPlayOnAwake() const { return mPlayOnAwake; }
   void SetPlayOnAwake(bool play) { mPlayOnAwake = play; }
+  // The size particles are born with.
+  float GetStartSize() const { return mStartSize; }
+  void SetStartSize(float size) { mStartSize = size; }
 
   // Starts from the beginning.
   void Play();
@@ -32,6 +35,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
   double mDuration = 5;
   bool mLoop = false;
   bool mPlayOnAwake = true;
+  float mStartSize = 1;
   bool mPlaying = false;
   double mTime = 0;
   int mPlayCount = 0;

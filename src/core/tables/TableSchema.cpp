@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/GLOBAL.h"
 #include "engine/NumberParse.h"
 
 namespace {
@@ -77,26 +78,8 @@ bool ParseTableBool(std::string_view s, bool& out) {
   return false;
 }
 
-bool ParseTableVector(std::string_view s, int parts, float* out) {
-  std::string clean;
-  for (char c : s)
-    if (c != '(' && c != ')') clean.push_back(c);
-  std::vector<std::string_view> cells;
-  std::string_view rest = clean;
-  for (;;) {
-    std::size_t comma = rest.find(',');
-    cells.push_back(rest.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
-  if (static_cast<int>(cells.size()) < parts) return false;
-  for (int i = 0; i < parts; ++i) {
-    double d;
-    if (!ParseTableDouble(cells[static_cast<std::size_t>(i)], d)) return false;
-    out[i] = static_cast<float>(d);
-  }
-  return true;
-}
+engine::Vector3 TableTextToVector3(std::string_view s) { return GLOBAL::String2Vector3(s); }
+engine::Quaternion TableTextToQuaternion(std::string_view s) { return GLOBAL::String2Quaternion(s); }
 
 std::string UnquoteTableText(std::string_view s) {
   std::string t;

@@ -39,7 +39,8 @@ bool ParseTableInt(std::string_view s, std::int64_t lo, std::int64_t hi, std::in
 bool ParseTableUInt(std::string_view s, std::uint64_t hi, std::uint64_t& out);
 bool ParseTableDouble(std::string_view s, double& out);
 bool ParseTableBool(std::string_view s, bool& out);
-bool ParseTableVector(std::string_view s, int parts, float* out);
+engine::Vector3 TableTextToVector3(std::string_view s);
+engine::Quaternion TableTextToQuaternion(std::string_view s);
 std::string UnquoteTableText(std::string_view s);
 
 template <class Row>
@@ -246,15 +247,10 @@ class TableSchema {
       dst = static_cast<T>(d);
       return true;
     } else if constexpr (std::is_same_v<T, engine::Vector3>) {
-      // As the vector helper does: anything unreadable gives the zero vector.
-      float v[3] = {0, 0, 0};
-      if (!ParseTableVector(text, 3, v)) v[0] = v[1] = v[2] = 0;
-      dst = {v[0], v[1], v[2]};
+      dst = TableTextToVector3(text);  // the vector helper's rules: unreadable text gives zero
       return true;
     } else if constexpr (std::is_same_v<T, engine::Quaternion>) {
-      float v[4] = {0, 0, 0, 0};
-      if (!ParseTableVector(text, 4, v)) v[0] = v[1] = v[2] = v[3] = 0;
-      dst = {v[0], v[1], v[2], v[3]};
+      dst = TableTextToQuaternion(text);
       return true;
     } else if constexpr (std::is_signed_v<T>) {
       for (auto& [name, value] : f.enumNames)

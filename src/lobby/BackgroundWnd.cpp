@@ -1,0 +1,22 @@
+#include "lobby/BackgroundWnd.h"
+
+#include "engine/Registry.h"
+
+engine::Vector3 BackgroundWnd::mWndScale = engine::Vector3::One();
+
+namespace {
+[[maybe_unused]] const bool kBackgroundWndReset =
+    (engine::Registry::AddReset("BackgroundWnd", [] { BackgroundWnd::mWndScale = engine::Vector3::One(); }),
+     true);
+}  // namespace
+
+engine::Vector3 BackgroundWnd::ScreenFitScale(int width, int height) {
+  engine::Vector3 scale = engine::Vector3::One();
+  if (width <= 0 || height <= 0) return scale;
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  if (aspect >= DESIGN_ASPECT)
+    scale.x = aspect / DESIGN_ASPECT;
+  else
+    scale.y = DESIGN_ASPECT / aspect;
+  return scale;
+}

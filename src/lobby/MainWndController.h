@@ -1,0 +1,10 @@
+#pragma once
+// The lobby main window's controller.
+
+#include "core/ZR_Singleton.h"
+
+class MainWndController : public ZR_Singleton<MainWndController> {
+ public:
+  // Recomputes the lobby's red points while the main window is shown.
+  virtual void RefreshRedPoint() {}
+};
