@@ -11,6 +11,7 @@
 #include "core/SceneMain.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/WebRequest.h"
 #include "net/web/WebAccountActions.h"
 #include "support/EngineTest.h"
@@ -344,6 +345,32 @@ TEST_F(WebGLOBALTest, RequestsInFlightTogetherEachGetTheirOwnAnswer) {
   Frames(2);
   std::sort(got.begin(), got.end());
   EXPECT_THAT(got, ElementsAre("1=1", "2=2", "3=3"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebGLOBALTest, TheTokenNeverReachesTheLog) {
+  std::vector<std::string> logged;
+  engine::SetLogSink([&logged](engine::LogLevel, std::string_view text) { logged.emplace_back(text); });
+  token = "very-secret-token";
+  server.Route(kPath, HttpTestResponse::Text(401, "denied"));
+  WebGLOBAL::SendActionInLogined(SampleRequest(), Recorder(), true);
+  ASSERT_TRUE(RunUntilCalledBack());
+  token = "bad\r\ntoken";  // cannot travel in a header: the request goes without it
+  trace.clear();
+  WebGLOBAL::SendActionInLogined(SampleRequest(), Recorder(), true);
+  ASSERT_TRUE(RunUntilCalledBack());
+  engine::SetLogSink({});
+  EXPECT_FALSE(logged.empty());
+  for (const auto& line : logged) {
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    EXPECT_EQ(line.find("token\n"), std::string::npos) << line;
+  }
+  auto seen = server.Requests();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_FALSE(seen[1].HasHeader("Auth"));
 }
 
 }  // namespace
