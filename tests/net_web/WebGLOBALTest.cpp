@@ -147,6 +147,7 @@ struct ReplyCase {
   std::vector<std::string> trace;  // popups, callback and red points, in order
   bool clockSet;
 };
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 
 class WebGLOBALReplyTest : public WebGLOBALTest, public ::testing::WithParamInterface<ReplyCase> {};
 

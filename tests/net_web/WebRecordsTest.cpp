@@ -29,6 +29,8 @@ struct RequestCase {
   int actionId;
   const char* data;  // nullptr: no Data key
 };
+// Test names and listings show the case's name, not its bytes.
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
 
 template <class T, class... Args>
 std::function<std::unique_ptr<IWebRequest>()> Make(Args... args) {
@@ -247,6 +249,7 @@ struct RecordCase {
   std::function<std::optional<WebJson>(std::string_view)> roundTrip;
   const char* golden;
 };
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 template <class T>
 std::optional<WebJson> RoundTrip(std::string_view text) {
