@@ -11,6 +11,8 @@
 
 #include "core/SceneMain.h"
 #include "core/tables/ZR_ConstantConfig.h"
+#include "core/ui/SysMessageWnd.h"
+#include "core/ui/WindowManager.h"
 #include "engine/DeviceId.h"
 #include "engine/DeviceServices.h"
 #include "engine/Files.h"
@@ -20,9 +22,14 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
+#include "fx/SoundManager.h"
 #include "lobby/MainWndController.h"
+#include "lobby/ZR_BroadCastManager.h"
+#include "room/RoomPlayPhase.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "shop/ExchangeWndController.h"
+#include "social/FriendChatManager.h"
+#include "social/MailManager.h"
 #include "social/MailWndController.h"
 #include "tasks/TaskWndController.h"
 
@@ -346,4 +353,23 @@ void GLOBAL::RefreshRedPoint() {
   GroundBaseFunctionWndController::Instance().RefreshRedPoint();
   TaskWndController::Instance().RefreshRedPoint();
   ExchangeWndController::Instance().RefreshSheetRedPoint();
+}
+
+void GLOBAL::ShowFunctionNotOpenTips() {
+  SoundManager::Instance().PlayWndSound_Open6();
+  SysMessageWndController::Instance().ShowNormalMsg1(TEXT_FUNCTION_NOT_OPEN, nullptr, true, nullptr);
+}
+
+void GLOBAL::ShowKickOutTips() {
+  MailManager::Instance().StopCheckRedPoint();
+  ZR_BroadCastManager::Instance().Clear();
+  FriendChatManager::Instance().Clear();
+  SysMessageWndController::Instance().ShowNormalMsg1(
+      TEXT_KICK_OUT,
+      [](bool, std::shared_ptr<Params>) {
+        RoomPlayPhase::Instance().Clear();
+        WindowManager::Instance().HideActiveWnds();
+        if (SceneMain* main = SceneMain::Instance()) main->OnChangeAccount();
+      },
+      true, nullptr);
 }

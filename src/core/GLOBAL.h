@@ -142,4 +142,12 @@ class GLOBAL {
   // Refreshes the red points of the mail window, the lobby, the in-room function bar, the
   // task window and the exchange window's sheets, in that order.
   static void RefreshRedPoint();
+  // The window-open sound 6 and the message box with text 350 ("not open yet"), no callback.
+  static void ShowFunctionNotOpenTips();
+  // Forced log-out: mail polling stops, broadcasts and friend chats are cleared and the
+  // message box shows text 3; whichever button closes it, the room is cleared, every window
+  // hidden and the client goes back to login.
+  static void ShowKickOutTips();
+  static constexpr int TEXT_FUNCTION_NOT_OPEN = 350;
+  static constexpr int TEXT_KICK_OUT = 3;
 };

@@ -1,5 +1,7 @@
 #include "core/SceneMain.h"
 
+#include "core/ServiceHooks.h"
+
 #include <cmath>
 #include <utility>
 
@@ -70,6 +72,7 @@ void SceneMain::Start() {
   // The per-deployment addresses and ids; without the file they stay empty and the start-up
   // update reports the failed fetch.
   GLOBAL::LoadSettings(GLOBAL::DefaultSettingsPath());
+  InstallServiceHooks();
   // The Android side addresses its answers to this object by name.
   mReceiverName = GetGameObject().GetName();
   engine::Ref<SceneMain> self(this);

@@ -13,4 +13,10 @@ class SoundManager : public ManagerBase<SoundManager> {
   virtual void FishSound(const std::string& /*SoundName*/) {}
   // Plays a bullet sound once; nothing for an empty name.
   virtual void PlayBulletSound(const std::string& /*SoundName*/) {}
+  // Plays a window sound ("QXSound/wndsound/" + name) once; nothing for an empty name.
+  virtual void PlayWndSound(const std::string& /*SoundName*/) {}
+  void PlayWndSound_Open2() { PlayWndSound("open2"); }
+  void PlayWndSound_Open6() { PlayWndSound("open6"); }
+  void PlayWndSound_Open8() { PlayWndSound("open8"); }
+  void PlayWndSound_Close1() { PlayWndSound("close1"); }
 };

@@ -3,10 +3,15 @@
 #include "engine/Registry.h"
 
 engine::Vector3 BackgroundWnd::mWndScale = engine::Vector3::One();
+bool BackgroundWnd::IS_SHOW_FESTIVALEFFECT = false;
 
 namespace {
 [[maybe_unused]] const bool kBackgroundWndReset =
-    (engine::Registry::AddReset("BackgroundWnd", [] { BackgroundWnd::mWndScale = engine::Vector3::One(); }),
+    (engine::Registry::AddReset("BackgroundWnd",
+                                [] {
+                                  BackgroundWnd::mWndScale = engine::Vector3::One();
+                                  BackgroundWnd::IS_SHOW_FESTIVALEFFECT = false;
+                                }),
      true);
 }  // namespace
 

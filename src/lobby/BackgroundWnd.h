@@ -11,4 +11,7 @@ class BackgroundWnd {
   // (16:9) / aspect.
   static engine::Vector3 ScreenFitScale(int width, int height);
   static constexpr float DESIGN_ASPECT = 1.7777778f;
+  // The festival switch from the package-control record: the login phase then loads the
+  // festival bundle and the lobby background shows the festival effect.
+  static bool IS_SHOW_FESTIVALEFFECT;
 };

@@ -25,14 +25,15 @@
 #include "core/tables/ZR_ShopMatchTicketConfig.h"
 #include "core/tables/ZR_TaskConfig.h"
 #include "core/tables/ZR_VIPLevelConfig.h"
-#include "core/ui/SysMessageWndController.h"
-#include "core/ui/SystemTipsWndController.h"
+#include "core/ui/SysMessageWnd.h"
+#include "core/ui/SystemTipsWnd.h"
 #include "engine/Registry.h"
-#include "engine/Task.h"
 #include "grounds/MagicGoldExchangeSureWndController.h"
 #include "grounds/MagicGoldExchangeWndController.h"
 #include "grounds/MagicHuntGroundRoomWndController.h"
 #include "lobby/MainWndController.h"
+#include "net/web/WebAccountActions.h"
+#include "net/web/WebGLOBAL.h"
 #include "player/PhoneBlindWndController.h"
 #include "rewards/ReliefFundWndController.h"
 #include "room/RoomPlayPhase.h"
@@ -316,19 +317,8 @@ void PlayerDataGLOBAL::SyncPlayerData(GLOBAL::Callback callback) {
   SendPlayerDataSync();
 }
 
-namespace {
-// The answer of a transport failure, one frame later, as a real request would answer.
-engine::Task AnswerSyncFailure() {
-  co_await engine::NextFrame{};
-  PlayerDataGLOBAL::SyncPlayerDataCallback(GLOBAL::Params{false});
-}
-}  // namespace
-
 void PlayerDataGLOBAL::SendPlayerDataSync() {
-  // The web sender is not part of this build yet: the sync fails as after a transport
-  // failure, on the next frame, so a caller that retries at once does not recurse.
-  SceneMain* main = SceneMain::Instance();
-  if (!main || main->StartInnerTask(AnswerSyncFailure()) == 0) SyncPlayerDataCallback(GLOBAL::Params{false});
+  WebGLOBAL::SendActionInLogined(WebRequest_PlayerDataSync(), &SyncPlayerDataCallback, true);
 }
 
 void PlayerDataGLOBAL::SyncPlayerDataCallback(const GLOBAL::Params& Params) {
@@ -397,11 +387,12 @@ std::string PlayerDataGLOBAL::GetMyHeadIcon() {
 bool PlayerDataGLOBAL::IsVisitor(bool showMsg) {
   const std::uint64_t flag = mPlayerData ? mPlayerData->mRoleBaseData.ulStateFlag : 0;
   if (!PSF_IsVisitor(flag)) return false;
-  if (showMsg) SysMessageWndController::Instance().ShowNormalMsg1(1201, &VisitorGoToBindCallback, true, {});
+  if (showMsg)
+    SysMessageWndController::Instance().ShowNormalMsg1(1201, &VisitorGoToBindCallback, true, nullptr);
   return true;
 }
 
-void PlayerDataGLOBAL::VisitorGoToBindCallback(bool OK, const GLOBAL::Params&) {
+void PlayerDataGLOBAL::VisitorGoToBindCallback(bool OK, std::shared_ptr<GLOBAL::Params>) {
   if (OK) PhoneBlindWndController::Instance().ShowWnd(nullptr);
 }
 

@@ -96,7 +96,7 @@ class PlayerDataGLOBAL {
   static std::string GetMyHeadIcon();
   // Whether the account has no bound phone; with showMsg a visitor is offered the binding.
   static bool IsVisitor(bool showMsg);
-  static void VisitorGoToBindCallback(bool OK, const GLOBAL::Params& Params);
+  static void VisitorGoToBindCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params);
 
   // --- state flags: tests take the word, sets change the word passed ---
   static bool PSF_IsVisitor(std::uint64_t lFlag) { return !Has(lFlag, EPlayerStateFlag::NotVisitor); }

@@ -1,12 +1,4 @@
 #pragma once
-// One reward: item type, amount and whether the granted item is bound.
+// One reward (item type, amount, bind flag): the record the HTTP replies carry.
 
-#include <cstdint>
-
-struct RewardItemBase {
-  int ItemType = 0;
-  std::int64_t ItemNum = 0;
-  bool BindFlag = false;
-
-  bool operator==(const RewardItemBase&) const = default;
-};
+#include "net/web/RewardItemBase.h"

@@ -8,4 +8,6 @@ class MailManager : public ManagerBase<MailManager> {
   void Initialize() override {}
   void Clear() override {}
   void Update() override {}
+  // Stops the mail red-point polling.
+  virtual void StopCheckRedPoint() {}
 };

@@ -153,12 +153,17 @@ class RecWaiting : public WaitingWndController {
     Called("Waiting.ShowWnd");
     mLastTimeOut = timeout;
     mLastDelay = effectDelayShow;
+    mShown = true;
     WaitingWndController::ShowWnd(timeout, effectDelayShow, std::move(cb));
   }
   void HideWnd() override {
     Called("Waiting.HideWnd");
+    mShown = false;
     WaitingWndController::HideWnd();
   }
+  // These cases run without the window framework: whether the room asked for the cover.
+  bool IsShow() const override { return mShown; }
+  bool mShown = false;
   float mLastTimeOut = 0;
   bool mLastDelay = false;
 };

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/tables/ZR_CannonTypeConfig.h"
+#include "core/tables/ZR_StringCfg.h"
+#include "core/ui/SysMessageWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataJson.h"
 #include "player/PlayerTestKit.h"
@@ -220,25 +222,12 @@ TEST_F(PlayerDataStoreTest, AFailedSyncKeepsTheRecordAndReportsFalse) {
 TEST_F(PlayerDataStoreTest, OnlyTheLastSyncCallerHearsTheAnswer) {
   NewRecord();
   int first = 0, second = 0;
-  PlayerDataGLOBAL::SyncPlayerData([&](const GLOBAL::Params&) { ++first; });
-  PlayerDataGLOBAL::SyncPlayerData([&](const GLOBAL::Params&) { ++second; });
-  EXPECT_EQ(first + second, 0) << "the answer comes later";
-  Frames(2);
+  PlayerDataGLOBAL::mSyncPlayerDataCallback = [&](const GLOBAL::Params&) { ++first; };
+  PlayerDataGLOBAL::mSyncPlayerDataCallback = [&](const GLOBAL::Params&) { ++second; };
+  PlayerDataGLOBAL::SyncPlayerDataCallback(Answer(0, R"({"PlayerData": {}})"));
+  PlayerDataGLOBAL::SyncPlayerDataCallback(Answer(0, R"({"PlayerData": {}})"));
   EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 2) << "without a web sender each sync fails, both to the last caller";
-}
-
-TEST_F(PlayerDataStoreTest, ARetryFromTheCallbackWaitsForTheNextAnswer) {
-  NewRecord();
-  int answers = 0;
-  std::function<void(const GLOBAL::Params&)> retry = [&](const GLOBAL::Params&) {
-    if (++answers < 3) PlayerDataGLOBAL::SyncPlayerData(retry);
-  };
-  PlayerDataGLOBAL::SyncPlayerData(retry);
-  Frames(1);
-  EXPECT_EQ(answers, 1);
-  Frames(5);
-  EXPECT_EQ(answers, 3);
+  EXPECT_EQ(second, 2) << "both answers reach the last caller";
 }
 
 TEST_F(PlayerDataStoreTest, HeadIconsAndSkinDays) {
@@ -266,19 +255,28 @@ TEST_F(PlayerDataStoreTest, HeadIconsAndSkinDays) {
 }
 
 TEST_F(PlayerDataStoreTest, VisitorPromptOnlyForVisitors) {
+  ZR_StringCfg text;
+  text.ID = 1201;
+  text.Content_MW = "bind-now";
+  Put<ZR_StringCfgManager>(std::vector{text});
+  auto& box = SysMessageWndController::Instance();
   PlayerData& d = NewRecord();
   d.mRoleBaseData.ulStateFlag = static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
   EXPECT_FALSE(PlayerDataGLOBAL::IsVisitor(true));
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(box.mMsg.updateWnd) << "a bound account sees nothing";
 
   d.mRoleBaseData.ulStateFlag = 0;
   EXPECT_TRUE(PlayerDataGLOBAL::IsVisitor(false));
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(box.mMsg.updateWnd);
   EXPECT_TRUE(PlayerDataGLOBAL::IsVisitor(true));
-  EXPECT_EQ(Calls(), std::vector<std::string>{"MsgBox(1201,mask)"});
-  PlayerDataGLOBAL::VisitorGoToBindCallback(false, {});
-  PlayerDataGLOBAL::VisitorGoToBindCallback(true, {});
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"MsgBox(1201,mask)", "PhoneBlindShowWnd"}));
+  EXPECT_TRUE(box.mMsg.updateWnd);
+  EXPECT_EQ(box.mMsg.content, "bind-now");
+  EXPECT_TRUE(box.mMsg.mask);
+  ASSERT_TRUE(box.mCallback);
+  box.mCallback(false, nullptr);
+  EXPECT_TRUE(Calls().empty());
+  box.mCallback(true, nullptr);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"PhoneBlindShowWnd"});
 }
 
 TEST_F(PlayerDataStoreTest, StateFlagsTestAndSetTheirOwnBit) {

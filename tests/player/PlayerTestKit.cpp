@@ -1,7 +1,5 @@
 #include "player/PlayerTestKit.h"
 
-#include "core/ui/SysMessageWndController.h"
-#include "core/ui/SystemTipsWndController.h"
 #include "engine/DateTime.h"
 #include "grounds/MagicGoldExchangeSureWndController.h"
 #include "grounds/MagicGoldExchangeWndController.h"
@@ -68,18 +66,6 @@ struct RecCharge : ChargeActivityWndController {
 struct RecRelief : ReliefFundWndController {
   void Refresh() override { Note("ReliefRefresh"); }
 };
-struct RecTips : SystemTipsWndController {
-  void ShowCenterWordTips(float showTime, int stringID) override {
-    Note("CenterTips(" + std::to_string(static_cast<int>(showTime)) + "," + std::to_string(stringID) + ")");
-  }
-};
-struct RecMsg : SysMessageWndController {
-  void ShowNormalMsg1(int stringID, Callback callback, bool mask, GLOBAL::Params) override {
-    Note("MsgBox(" + std::to_string(stringID) + (mask ? ",mask)" : ")"));
-    mCallback = std::move(callback);
-  }
-  Callback mCallback;
-};
 struct RecPhoneBlind : PhoneBlindWndController {
   void ShowWnd(GLOBAL::Callback) override { Note("PhoneBlindShowWnd"); }
 };
@@ -102,8 +88,6 @@ void InstallRecorders() {
   MagicGoldExchangeSureWndController::Install<RecMagicGoldSure>();
   ChargeActivityWndController::Install<RecCharge>();
   ReliefFundWndController::Install<RecRelief>();
-  SystemTipsWndController::Install<RecTips>();
-  SysMessageWndController::Install<RecMsg>();
   PhoneBlindWndController::Install<RecPhoneBlind>();
   ExchangeWndController::Install<RecExchange>();
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tables/ZR_StringCfg.h"
 #include "core/tables/ZR_TaskConfig.h"
 #include "core/tables/ZR_VIPLevelConfig.h"
+#include "core/ui/SystemTipsWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerTestKit.h"
 
@@ -159,21 +161,36 @@ TEST_F(PredicatesTest, ReliefAndFreeExchanges) {
   vip.ReliefPaymentCount = 3;
   vip.MagicGoldExchangeCount = 2;
   Put<ZR_VIPLevelConfigManager>(std::vector{vip});
+  ZR_StringCfg used, rich;
+  used.ID = 110;
+  used.Content_MW = "used-up";
+  rich.ID = 111;
+  rich.Content_MW = "too-rich";
+  Put<ZR_StringCfgManager>(std::vector{used, rich});
+  auto& tips = SystemTipsWndController::Instance();
+  auto shown = [&] {
+    std::string s = tips.mMsg.updateWnd
+                        ? tips.mMsg.content + "/" + std::to_string(static_cast<int>(tips.mMsg.showTime))
+                        : "";
+    tips.mMsg.Reset();
+    return s;
+  };
   mRecord->mRoleReliefPayment.iGettedCount = 2;
   mRecord->mRoleItemPackage.drDatas[1] = RoleItemBase(1, 999, 0);
   EXPECT_TRUE(PlayerDataGLOBAL::IsReliefPaymentCanGet(true));
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(shown(), "");
   mRecord->mRoleItemPackage.drDatas[1].lItemCount = 1000;
   EXPECT_FALSE(PlayerDataGLOBAL::IsReliefPaymentCanGet(false));
+  EXPECT_EQ(shown(), "");
   EXPECT_FALSE(PlayerDataGLOBAL::IsReliefPaymentCanGet(true));
-  EXPECT_EQ(Calls(), V{"CenterTips(2,111)"});
+  EXPECT_EQ(shown(), "too-rich/2");
   EXPECT_EQ(PlayerDataGLOBAL::ReliefPaymentLessCount(), 1);
 
   Calls().clear();
   mRecord->mRoleReliefPayment.iGettedCount = 5;
   mRecord->mRoleItemPackage.drDatas[1].lItemCount = 0;
   EXPECT_FALSE(PlayerDataGLOBAL::IsReliefPaymentCanGet(true));
-  EXPECT_EQ(Calls(), V{"CenterTips(2,110)"});
+  EXPECT_EQ(shown(), "used-up/2");
   EXPECT_EQ(PlayerDataGLOBAL::ReliefPaymentLessCount(), 0) << "never below 0";
 
   mRecord->mRoleMagicGoldExchange.iExchangedCount = 1;
@@ -188,7 +205,7 @@ TEST_F(PredicatesTest, ReliefAndFreeExchanges) {
   EXPECT_FALSE(PlayerDataGLOBAL::IsReliefPaymentCanGet(true));
   EXPECT_EQ(PlayerDataGLOBAL::ReliefPaymentLessCount(), 0);
   EXPECT_EQ(PlayerDataGLOBAL::MagicGoldExchangeFreeCount(), 0);
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(shown(), "");
 }
 
 TEST_F(PredicatesTest, ReliefCountsOfYesterdayAreResetFirst) {

@@ -1,36 +1,9 @@
 #pragma once
-// The exchanges of the second colour ground.
+// The second colour ground's table: the same columns as the first's, its own rows.
 
-#include <cstdint>
-#include <string>
+#include "core/tables/ZR_ColorExchangeConfig.h"
 
-#include "core/tables/TableManager.h"
-
-struct ZR_ColorExchangeConfig_A {
-  int ID = 0;
-  std::string Name;
-  int Consume1ItemType = 0;
-  std::int64_t Consume1ItemNum = 0;
-  int Consume2ItemType = 0;
-  std::int64_t Consume2ItemNum = 0;
-  int Consume3ItemType = 0;
-  std::int64_t Consume3ItemNum = 0;
-  int Consume4ItemType = 0;
-  std::int64_t Consume4ItemNum = 0;
-  int Consume5ItemType = 0;
-  std::int64_t Consume5ItemNum = 0;
-  int Reward1ItemType = 0;
-  std::int64_t Reward1ItemNum = 0;
-  int Reward1BindFlag = 0;
-  int Reward2ItemType = 0;
-  std::int64_t Reward2ItemNum = 0;
-  int Reward2BindFlag = 0;
-  int MinRewardScore = 0;
-  int MaxRewardScore = 0;
-
-  int Key() const { return ID; }
-  static const TableSchema<ZR_ColorExchangeConfig_A>& Schema();
-};
+using ZR_ColorExchangeConfig_A = ZR_ColorExchangeConfig;
 
 class ZR_ColorExchangeConfigManager_A
     : public TableManager<ZR_ColorExchangeConfig_A, ZR_ColorExchangeConfigManager_A> {

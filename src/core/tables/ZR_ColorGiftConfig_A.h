@@ -1,35 +1,9 @@
 #pragma once
-// The gift packs of the second colour ground: percentage additions and rewards.
+// The second colour ground's table: the same columns as the first's, its own rows.
 
-#include <cstdint>
-#include <string>
+#include "core/tables/ZR_ColorGiftConfig.h"
 
-#include "core/tables/TableManager.h"
-
-struct ZR_ColorGiftConfig_A {
-  int ShopID = 0;
-  int PayID = 0;
-  int ScoreAddition = 0;
-  int RewardAddition = 0;
-  int Reward1ItemType = 0;
-  std::int64_t Reward1ItemNum = 0;
-  int Reward1BindFlag = 0;
-  int Reward2ItemType = 0;
-  std::int64_t Reward2ItemNum = 0;
-  int Reward2BindFlag = 0;
-  int Reward3ItemType = 0;
-  std::int64_t Reward3ItemNum = 0;
-  int Reward3BindFlag = 0;
-  int WayPayGoldPercent = 0;
-  int CodaPayGoldPercent = 0;
-  int KBZPayGoldPercent = 0;
-  int BluePlanetGoldPercent = 0;
-  int OKDollarGoldPercent = 0;
-  int GooglePayGoldPercent = 0;
-
-  int Key() const { return ShopID; }
-  static const TableSchema<ZR_ColorGiftConfig_A>& Schema();
-};
+using ZR_ColorGiftConfig_A = ZR_ColorGiftConfig;
 
 class ZR_ColorGiftConfigManager_A : public TableManager<ZR_ColorGiftConfig_A, ZR_ColorGiftConfigManager_A> {
  public:

@@ -4,6 +4,7 @@
 
 #include "core/GLOBAL.h"
 #include "core/ui/ResourceManager.h"
+#include "core/ui/TweenTime.h"
 #include "core/ui/UIShowAnimation.h"
 #include "core/ui/Window.h"
 #include "engine/Engine.h"
@@ -88,6 +89,7 @@ WindowManager::~WindowManager() = default;
 
 void WindowManager::Initialize() {
   UIShowAnimation::RegisterKind();
+  TweenTime::RegisterKinds();
   mSystemUIFonts[0] = engine::Resources::Load<engine::Font>("SystemFont/Unicode_New");
   mSystemUIFonts[1] = engine::Resources::Load<engine::Font>("SystemFont/Zawgyi-One");
   for (int n = WINDOW_LAYER_MIN; n <= WINDOW_LAYER_COUNT; ++n)

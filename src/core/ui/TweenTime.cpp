@@ -1,0 +1,95 @@
+#include "core/ui/TweenTime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "widgets/ComponentKinds.h"
+#include "widgets/PresentationKinds.h"
+
+TweenTime::TweenTime(const TweenTime& other)
+    : engine::Cloneable<TweenTime, widgets::UITweener>(other), from(other.from), to(other.to) {}
+
+void TweenTime::Cache() {
+  if (mCached) return;
+  mCached = true;
+  mLable.Reset(GetGameObjectPtr() ? GetGameObject().GetComponent<widgets::UILabel>() : nullptr);
+}
+
+void TweenTime::SetValue(float v) {
+  Cache();
+  if (widgets::UILabel* label = mLable.Get()) label->SetText(getTimeFormat(v));
+}
+
+void TweenTime::OnUpdate(float factor, bool) { SetValue(engine::Lerp(from, to, factor)); }
+
+std::string TweenTime::getTimeFormat(float time) const {
+  if (!(time > 0)) return "00:00";
+  // Whole seconds; beyond what a time span holds the text stays within its two digits.
+  const double whole = std::floor(static_cast<double>(time));
+  const std::int64_t seconds = whole < 9.2e18 ? static_cast<std::int64_t>(whole) : 0;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(seconds / 60 % 60),
+                static_cast<int>(seconds % 60));
+  return text;
+}
+
+std::string TweenTimeInt::getTimeFormat(float time) const {
+  const double up = std::ceil(static_cast<double>(time));
+  if (!std::isfinite(up)) return "0";
+  char text[48];
+  std::snprintf(text, sizeof text, "%.0f", up == 0 ? 0.0 : up);  // no "-0"
+  return text;
+}
+
+namespace {
+
+// The tweener properties every tweener shares, and from and to.
+bool ReadTweenTime(TweenTime& t, const nlohmann::json& props, std::string& error) {
+  if (!props.is_null() && !props.is_object()) {
+    error = "properties must be a JSON object";
+    return false;
+  }
+  nlohmann::json common = nlohmann::json::object();
+  if (props.is_object())
+    for (const auto& [key, v] : props.items()) {
+      if (key == "from" || key == "to") {
+        const double d = v.is_number() ? v.get<double>() : NAN;
+        if (!std::isfinite(d) || std::fabs(d) > 1e9) {
+          error = "property \"" + key + "\": expected a number";
+          return false;
+        }
+        (key == "from" ? t.from : t.to) = static_cast<float>(d);
+        continue;
+      }
+      const auto& known = widgets::TweenerPropertyNames();
+      if (std::find(known.begin(), known.end(), key) == known.end()) {
+        error = "unknown property \"" + key + "\"";
+        return false;
+      }
+      common[key] = v;
+    }
+  return widgets::ReadTweenerProperties(t, common, error);
+}
+
+template <class T>
+widgets::ComponentReader Reader() {
+  return [](engine::GameObject& node, const nlohmann::json& props, std::string& error) {
+    T t;
+    if (!ReadTweenTime(t, props, error)) return false;
+    node.AddComponentCopy(t);
+    return true;
+  };
+}
+
+}  // namespace
+
+void TweenTime::RegisterKinds() {
+  if (!widgets::FindComponentKind("TweenTime"))
+    widgets::RegisterComponentKind("TweenTime", Reader<TweenTime>());
+  if (!widgets::FindComponentKind("TweenTimeInt"))
+    widgets::RegisterComponentKind("TweenTimeInt", Reader<TweenTimeInt>());
+}

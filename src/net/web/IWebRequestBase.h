@@ -1,0 +1,118 @@
+#pragma once
+// The request and reply envelopes of the web API.
+//
+// Every request class derives from IWebRequestBase; its constructor sets the action id and,
+// where the action takes parameters, its `Data` record (WebRequestWithData). The reply
+// envelope IWebResponse carries the action's reply record as JSON text in its `Data` string.
+
+#include <cstdint>
+#include <string>
+
+#include "net/web/EActionID.h"
+#include "net/web/WebJson.h"
+
+// Carried by every request class.
+class IWebRequest {
+ public:
+  virtual ~IWebRequest() = default;
+  // The whole request envelope.
+  virtual WebJson ToJson() const = 0;
+};
+
+// Carried by every request `Data` record.
+class IWebRequestData {
+ public:
+  virtual ~IWebRequestData() = default;
+  virtual WebJson ToJson() const = 0;
+};
+
+// Base of the `Data` records: coding through the record's Fields list.
+template <class T>
+struct WebRequestData : IWebRequestData, WebRecordTag {
+  WebJson ToJson() const override { return WebToJson(static_cast<const T&>(*this)); }
+  bool FromJson(const WebJson& json) { return WebFromJson(json, static_cast<T&>(*this)); }
+};
+
+class IWebRequestBase : public IWebRequest, public WebRecordTag {
+ public:
+  static constexpr const char* LANG = "zh";
+  static constexpr const char* CLIENT_VERSION = "12.0.0";
+
+  // Fills the device id and the package channel from the sender's settings.
+  IWebRequestBase();
+  explicit IWebRequestBase(EActionID actionId);
+
+  EActionID ActionId = static_cast<EActionID>(0);
+  std::string Lang = LANG;
+  std::string ClientVersion = CLIENT_VERSION;
+  std::string MachineID;
+  std::int32_t Channel = 0;
+
+  WebJson ToJson() const override;
+  // Reads an envelope (the server's side of the exchange); false when it does not fit.
+  bool FromJson(const WebJson& json);
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("ActionId", r.ActionId)
+        .Field("Lang", r.Lang)
+        .Field("ClientVersion", r.ClientVersion)
+        .Field("MachineID", r.MachineID)
+        .Field("Channel", r.Channel);
+  }
+
+ protected:
+  IWebRequestBase(const IWebRequestBase&) = default;
+  IWebRequestBase& operator=(const IWebRequestBase&) = default;
+  // Adds the class's `Data` member, if it has one.
+  virtual void WriteData(WebJson&) const {}
+  virtual bool ReadData(const WebJson&) { return true; }
+};
+
+// A request class with a `Data` record.
+template <class D>
+class WebRequestWithData : public IWebRequestBase {
+ public:
+  using IWebRequestBase::IWebRequestBase;
+  D Data;
+
+ protected:
+  void WriteData(WebJson& json) const override { json["Data"] = WebToJson(Data); }
+  bool ReadData(const WebJson& json) override { return WebJsonReader(json).Field("Data", Data).Ok(); }
+};
+
+// The reply envelope.
+struct IWebResponse : WebRecord<IWebResponse> {
+  std::uint32_t ErrorCode = 0;  // 0 success
+  std::string Action;           // not read by the client
+  std::string Message;          // filled into the error code's text
+  std::int64_t ServerTime = 0;  // ms since 1970-01-01 UTC
+  WebText Data;                 // the reply record as JSON text; may be null or empty
+
+  // The code the server sends for a forced log-out.
+  static constexpr std::uint32_t KICK_OUT_CODE = 2000000004;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("ErrorCode", r.ErrorCode)
+        .Field("Action", r.Action)
+        .Field("Message", r.Message)
+        .Field("ServerTime", r.ServerTime)
+        .Field("Data", r.Data);
+  }
+};
+
+// An item and a count, for the cash-pay reward displays.
+struct ItemBase : WebRecord<ItemBase> {
+  ItemBase() = default;
+  ItemBase(std::int32_t itemType, std::int64_t itemNum) : ItemType(itemType), ItemNum(itemNum) {}
+
+  std::int32_t ItemType = 0;
+  std::int64_t ItemNum = 0;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("ItemType", r.ItemType).Field("ItemNum", r.ItemNum);
+  }
+  bool operator==(const ItemBase&) const = default;
+};

@@ -1,0 +1,166 @@
+#include "net/web/WebGLOBAL.h"
+
+#include <utility>
+
+#include "core/SceneMain.h"
+#include "engine/DeviceId.h"
+#include "engine/Registry.h"
+#include "engine/WebRequest.h"
+
+std::string WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
+EClientOrigin WebGLOBAL::mClientOrigin = EClientOrigin::PC;
+
+namespace {
+
+WebGLOBAL::Hooks gHooks;
+
+[[maybe_unused]] const bool kWebGlobalReset =
+    (engine::Registry::AddReset("WebGLOBAL",
+                                [] {
+                                  WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
+                                  WebGLOBAL::mClientOrigin = EClientOrigin::PC;
+                                  gHooks = {};
+                                }),
+     true);
+
+std::string Token() { return gHooks.LoginToken ? gHooks.LoginToken() : std::string(); }
+
+void ShowCenterTips(int textId) {
+  if (gHooks.ShowCenterTips) gHooks.ShowCenterTips(textId, WebGLOBAL::CENTER_TIPS_SECONDS);
+}
+void ShowKickOutTips() {
+  if (gHooks.ShowKickOutTips) gHooks.ShowKickOutTips();
+}
+
+// Reacts to a finished request and calls back.
+void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback, bool showErrorMsg) {
+  if (www.HasError()) {
+    GLOBAL::LogError(www.Error());
+    if (showErrorMsg) {
+      if (www.ResponseCode() == 401) {
+        ShowKickOutTips();
+      } else {
+        ShowCenterTips(WebGLOBAL::TEXT_NET_ERROR);
+      }
+    }
+    if (callback) callback(WebGLOBAL::FailureParams());
+    return;
+  }
+  const std::string text = www.Text();
+  std::optional<IWebResponse> envelope;
+  if (!text.empty()) {
+    envelope = WebParse<IWebResponse>(text);
+    // A body that is not an envelope is answered like an empty one, so that the caller is
+    // always called back.
+    if (!envelope) GLOBAL::LogError("WebGLOBAL: the reply is not a reply envelope");
+  }
+  if (!envelope) {
+    if (showErrorMsg) ShowCenterTips(WebGLOBAL::TEXT_EMPTY_REPLY);
+    if (callback) callback(WebGLOBAL::FailureParams());
+    return;
+  }
+  if (envelope->ErrorCode == 0) {
+    if (SceneMain* main = SceneMain::Instance()) main->SetServerTimeStamp(envelope->ServerTime);
+  } else if (showErrorMsg) {
+    if (envelope->ErrorCode == IWebResponse::KICK_OUT_CODE) {
+      ShowKickOutTips();
+    } else if (gHooks.ShowErrorCode) {
+      gHooks.ShowErrorCode(envelope->ErrorCode, envelope->Message);
+    }
+  }
+  if (callback) callback(WebGLOBAL::ReplyParams(envelope->ErrorCode, envelope->Data.value_or(std::string())));
+  if (gHooks.RefreshRedPoint) gHooks.RefreshRedPoint();
+}
+
+}  // namespace
+
+WebGLOBAL::Hooks& WebGLOBAL::GetHooks() { return gHooks; }
+
+engine::Task WebGLOBAL::SendActionTask(std::string url, std::string body, std::string token,
+                                       GLOBAL::Callback callback, bool showErrorMsg) {
+  engine::WebRequest www = engine::WebRequest::Post(std::move(url), std::move(body));
+  www.SetRequestHeader("Content-Type", "application/json");
+  if (!token.empty() && !www.SetRequestHeader("Auth", token)) {
+    GLOBAL::LogError("WebGLOBAL: the login token cannot travel in a header");
+  }
+  // The engine's connect and inactivity time-outs end a request that gets no answer.
+  co_await www.Send();
+  HandleReply(www, callback, showErrorMsg);
+}
+
+WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string token,
+                                        GLOBAL::Callback callback, bool showErrorMsg,
+                                        std::string& description) {
+  std::optional<std::string> body = WebDumpJson(request.ToJson());
+  if (!body) {
+    description = "the request holds a text that is not UTF-8";
+    return Failure::Serialise;
+  }
+  SceneMain* main = SceneMain::Instance();
+  if (!main || main->StartInnerTask(SendActionTask(mURL, std::move(*body), std::move(token),
+                                                   std::move(callback), showErrorMsg)) == 0) {
+    description = "the request could not be started";
+    return Failure::Start;
+  }
+  return Failure::None;
+}
+
+void WebGLOBAL::SendAction(const IWebRequest& request, GLOBAL::Callback callback) {
+  std::string description;
+  if (StartHttp(request, std::string(), std::move(callback), true, description) != Failure::None &&
+      gHooks.ShowMessageBox) {
+    gHooks.ShowMessageBox(MSG_NET_ERROR_BEFORE_LOGIN + description);
+  }
+}
+
+void WebGLOBAL::SendActionInLogined(const IWebRequest& request, GLOBAL::Callback callback,
+                                    bool showErrorMsg) {
+  std::string description;
+  if (StartHttp(request, Token(), std::move(callback), showErrorMsg, description) != Failure::None &&
+      gHooks.ShowMessageBox) {
+    gHooks.ShowMessageBox(MSG_NET_ERROR_LOGGED_IN + description);
+  }
+}
+
+void WebGLOBAL::SendCommonLogic(std::int32_t actionID, const IWebRequest& request,
+                                const IWebRequestData& requestData, GLOBAL::Callback callback) {
+  SendCommon(actionID, request, requestData, std::move(callback), true);
+}
+
+void WebGLOBAL::SendCommonLogic2(std::int32_t actionID, const IWebRequest& request,
+                                 const IWebRequestData& requestData, GLOBAL::Callback callback) {
+  SendCommon(actionID, request, requestData, std::move(callback), false);
+}
+
+void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
+                           const IWebRequestData& requestData, GLOBAL::Callback callback, bool showErrorMsg) {
+  std::string description;
+  if (gHooks.IsRoomSocketPlaying && gHooks.SendRoomCommonLogic && gHooks.IsRoomSocketPlaying()) {
+    std::optional<std::string> json = WebDumpJson(requestData.ToJson());
+    if (json) {
+      gHooks.SendRoomCommonLogic(actionID, *json, std::move(callback));
+      return;
+    }
+    description = "the request holds a text that is not UTF-8";
+  } else if (StartHttp(request, Token(), callback, showErrorMsg, description) == Failure::None) {
+    return;
+  }
+  // Nothing was sent: the caller learns it as a transport failure.
+  GLOBAL::LogError("WebGLOBAL: " + description);
+  if (callback) callback(FailureParams());
+}
+
+GLOBAL::Params WebGLOBAL::ReplyParams(std::uint32_t errorCode, std::string data) {
+  return {true, errorCode, std::move(data)};
+}
+
+GLOBAL::Params WebGLOBAL::FailureParams() { return {false}; }
+
+std::optional<WebGLOBAL::Reply> WebGLOBAL::ReadReply(const GLOBAL::Params& params) {
+  if (params.size() < 3) return std::nullopt;
+  const bool* ok = std::any_cast<bool>(&params[0]);
+  const std::uint32_t* code = std::any_cast<std::uint32_t>(&params[1]);
+  const std::string* data = std::any_cast<std::string>(&params[2]);
+  if (!ok || !*ok || !code || !data) return std::nullopt;
+  return Reply{*code, *data};
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The web API sender. A caller builds a request object and hands it with a callback to one
+// of four send operations; the request runs as a task on the entry object, posts the JSON
+// envelope, reads the reply envelope, applies the common reactions (server clock, error
+// popups, forced log-out, red points) and calls the callback with one of two result lists:
+//   reply:             {true, ErrorCode (std::uint32_t), Data (std::string: the reply record
+//                       as JSON text, empty when the envelope's Data was null or empty)}
+//   transport failure: {false}
+// The common-logic operations take the room socket instead while the player sits at a table,
+// and come back through the same callback with the same shapes.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/GLOBAL.h"
+#include "engine/Task.h"
+#include "net/web/IWebRequestBase.h"
+
+enum class EClientOrigin { PC = 1, Android = 2, IOS = 3 };
+
+class WebGLOBAL {
+ public:
+  // The endpoint every request is posted to; the package-control file replaces it.
+  static std::string mURL;
+  static EClientOrigin mClientOrigin;
+  static constexpr const char* DEFAULT_URL = "http://127.0.0.1:83/api/WebService/Handle";
+
+  // Services of other parts of the client that the sender calls. Each is installed by the
+  // part that owns it; one that is not installed is skipped (the settings have defaults).
+  struct Hooks {
+    // The login token (the player data store's token); empty before login.
+    std::function<std::string()> LoginToken;
+    // The device id sent as MachineID; default "999" and the installation id, cut to 32.
+    std::function<std::string()> MachineID;
+    // The package channel sent as Channel; default 2.
+    std::function<std::int32_t()> PackageChannel;
+    // The player's game id, for the task sync request; default 0.
+    std::function<std::uint32_t()> PlayerGameID;
+    // Forced log-out: mail polling stops, the kick-out message box returns to login.
+    std::function<void()> ShowKickOutTips;
+    // A centre notice with a text of the text table, for the given seconds.
+    std::function<void(int textId, float seconds)> ShowCenterTips;
+    // The error-code popup: the code's text from the error-code table, Message filled in.
+    std::function<void(std::uint32_t errorCode, const std::string& message)> ShowErrorCode;
+    // The message box with the mask on, no callback.
+    std::function<void(const std::string& text)> ShowMessageBox;
+    // The red-point refresh of the windows that show them.
+    std::function<void()> RefreshRedPoint;
+    // Whether the room socket is playing (status Playing).
+    std::function<bool()> IsRoomSocketPlaying;
+    // The room socket's common-logic request: the action id, its Data record as JSON text,
+    // and the callback, answered with the same two shapes.
+    std::function<void(std::int32_t actionID, const std::string& json, GLOBAL::Callback callback)>
+        SendRoomCommonLogic;
+  };
+  static Hooks& GetHooks();
+
+  // Before login: no token, server errors shown.
+  static void SendAction(const IWebRequest& request, GLOBAL::Callback callback);
+  // Logged in: the token goes along; server errors shown when showErrorMsg.
+  static void SendActionInLogined(const IWebRequest& request, GLOBAL::Callback callback, bool showErrorMsg);
+  // Common logic: the room socket while it is playing, else HTTP with the token; errors shown.
+  static void SendCommonLogic(std::int32_t actionID, const IWebRequest& request,
+                              const IWebRequestData& requestData, GLOBAL::Callback callback);
+  // The same for callers that handle errors themselves.
+  static void SendCommonLogic2(std::int32_t actionID, const IWebRequest& request,
+                               const IWebRequestData& requestData, GLOBAL::Callback callback);
+
+  // One request: post, wait, react, call back. Callers use the operations above.
+  static engine::Task SendActionTask(std::string url, std::string body, std::string token,
+                                     GLOBAL::Callback callback, bool showErrorMsg);
+
+  // The result lists.
+  static GLOBAL::Params ReplyParams(std::uint32_t errorCode, std::string data);
+  static GLOBAL::Params FailureParams();
+  struct Reply {
+    std::uint32_t ErrorCode = 0;
+    std::string Data;
+  };
+  // The reply of a result list; nullopt for a transport failure (or a list of another shape).
+  static std::optional<Reply> ReadReply(const GLOBAL::Params& params);
+
+  // Texts of the text table the sender shows.
+  static constexpr int TEXT_NET_ERROR = 1;    // transport or HTTP error
+  static constexpr int TEXT_EMPTY_REPLY = 2;  // empty or unreadable reply
+  static constexpr float CENTER_TIPS_SECONDS = 2.0f;
+  static constexpr const char* MSG_NET_ERROR_BEFORE_LOGIN = "网络异常";
+  static constexpr const char* MSG_NET_ERROR_LOGGED_IN = "Net Error!";
+
+ private:
+  enum class Failure { None, Serialise, Start };
+  static Failure StartHttp(const IWebRequest& request, std::string token, GLOBAL::Callback callback,
+                           bool showErrorMsg, std::string& description);
+  static void SendCommon(std::int32_t actionID, const IWebRequest& request,
+                         const IWebRequestData& requestData, GLOBAL::Callback callback, bool showErrorMsg);
+};

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "core/GLOBAL.h"
+#include "core/ServiceHooks.h"
+#include "core/ZR_VersionManager.h"
+#include "net/web/WebGLOBAL.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "support/EngineTest.h"
+
+namespace {
+class ServiceHooksTest : public engine::testing::EngineTest {};
+}  // namespace
+
+TEST_F(ServiceHooksTest, TheSenderReadsTheSettingsAndThePlayersToken) {
+  InstallServiceHooks();
+  auto& web = WebGLOBAL::GetHooks();
+  GLOBAL::MashineID = "device-7";
+  GLOBAL::PACKAGECHANNEL = 5;
+  PlayerDataGLOBAL::mToken = "tok";
+  EXPECT_EQ(web.MachineID(), "device-7");
+  EXPECT_EQ(web.PackageChannel(), 5);
+  EXPECT_EQ(web.LoginToken(), "tok");
+  PlayerDataGLOBAL::mToken.clear();
+}
+
+TEST_F(ServiceHooksTest, CommonLogicOverARoomSocketThatIsNotPlayingAnswersFalse) {
+  InstallServiceHooks();
+  auto& web = WebGLOBAL::GetHooks();
+  EXPECT_FALSE(web.IsRoomSocketPlaying());
+  int calls = 0;
+  bool ok = true;
+  web.SendRoomCommonLogic(1000, "{}", [&](const GLOBAL::Params& p) {
+    ++calls;
+    ok = std::any_cast<bool>(p.at(0));
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(ok);
+}
+
+TEST_F(ServiceHooksTest, ThePackageControlLoginUrlBecomesTheSendersEndpoint) {
+  InstallServiceHooks();
+  ZR_VersionManager::GetHooks().SetWebURL("http://127.0.0.1:9/api/WebService/Handle");
+  EXPECT_EQ(WebGLOBAL::mURL, "http://127.0.0.1:9/api/WebService/Handle");
+}
