@@ -2,6 +2,9 @@
 
 #include "core/GLOBAL.h"
 #include "core/ZR_VersionManager.h"
+#include "core/ui/RoleInfoTipsWnd.h"
+#include "core/ui/SysMessageWnd.h"
+#include "core/ui/SystemTipsWnd.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -21,5 +24,25 @@ void InstallServiceHooks() {
       callback(GLOBAL::Params{false});  // the room socket stopped playing in between
   };
 
-  ZR_VersionManager::GetHooks().SetWebURL = [](const std::string& url) { WebGLOBAL::mURL = url; };
+  web.ShowKickOutTips = [] { GLOBAL::ShowKickOutTips(); };
+  web.ShowCenterTips = [](int textId, float seconds) {
+    SystemTipsWndController::Instance().ShowCenterWordTips(seconds, textId);
+  };
+  web.ShowErrorCode = [](std::uint32_t errorCode, const std::string& message) {
+    RoleInfoTipsWndController::Instance().ShowErrorCode(errorCode, message);
+  };
+  web.ShowMessageBox = [](const std::string& text) {
+    SysMessageWndController::Instance().ShowNormalMsg1(text, nullptr, true, nullptr);
+  };
+
+  auto& version = ZR_VersionManager::GetHooks();
+  version.SetWebURL = [](const std::string& url) { WebGLOBAL::mURL = url; };
+  version.ShowNormalMsg1 = [](const std::string& content, bool mask, std::function<void(bool OK)> callback) {
+    SysMessageWndController::Instance().ShowNormalMsg1(
+        content,
+        [callback](bool ok, std::shared_ptr<GLOBAL::Params>) {
+          if (callback) callback(ok);
+        },
+        mask, nullptr);
+  };
 }
