@@ -2,24 +2,56 @@
 
 #include "core/GLOBAL.h"
 #include "core/ZR_VersionManager.h"
+#include "core/ui/RoleInfoTipsWnd.h"
+#include "core/ui/SysMessageWnd.h"
+#include "core/ui/SystemTipsWnd.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 
+namespace {
+// A hook somebody already installed (a test, another start-up step) is kept.
+template <class Hook, class Fn>
+void Fill(Hook& hook, Fn fn) {
+  if (!hook) hook = std::move(fn);
+}
+}  // namespace
+
 void InstallServiceHooks() {
   auto& web = WebGLOBAL::GetHooks();
-  web.LoginToken = [] { return PlayerDataGLOBAL::mToken; };
-  web.MachineID = [] { return GLOBAL::GetMachineID(); };
-  web.PackageChannel = [] { return static_cast<std::int32_t>(GLOBAL::PACKAGECHANNEL); };
-  web.RefreshRedPoint = [] { GLOBAL::RefreshRedPoint(); };
-  web.IsRoomSocketPlaying = [] {
+  Fill(web.LoginToken, [] { return PlayerDataGLOBAL::mToken; });
+  Fill(web.MachineID, [] { return GLOBAL::GetMachineID(); });
+  Fill(web.PackageChannel, [] { return static_cast<std::int32_t>(GLOBAL::PACKAGECHANNEL); });
+  Fill(web.RefreshRedPoint, [] { GLOBAL::RefreshRedPoint(); });
+  Fill(web.IsRoomSocketPlaying, [] {
     return RoomSocketManager::HasInstance() &&
            RoomSocketManager::Instance().Status() == RoomSocketManager::EStatus::Playing;
-  };
-  web.SendRoomCommonLogic = [](std::int32_t actionID, const std::string& json, GLOBAL::Callback callback) {
-    if (!RoomSocketManager::RouteCommonLogic(actionID, json, callback) && callback)
-      callback(GLOBAL::Params{false});  // the room socket stopped playing in between
-  };
+  });
+  Fill(web.SendRoomCommonLogic,
+       [](std::int32_t actionID, const std::string& json, GLOBAL::Callback callback) {
+         if (!RoomSocketManager::RouteCommonLogic(actionID, json, callback) && callback)
+           callback(GLOBAL::Params{false});  // the room socket stopped playing in between
+       });
+  Fill(web.ShowKickOutTips, [] { GLOBAL::ShowKickOutTips(); });
+  Fill(web.ShowCenterTips, [](int textId, float seconds) {
+    SystemTipsWndController::Instance().ShowCenterWordTips(seconds, textId);
+  });
+  Fill(web.ShowErrorCode, [](std::uint32_t errorCode, const std::string& message) {
+    RoleInfoTipsWndController::Instance().ShowErrorCode(errorCode, message);
+  });
+  Fill(web.ShowMessageBox, [](const std::string& text) {
+    SysMessageWndController::Instance().ShowNormalMsg1(text, nullptr, true, nullptr);
+  });
 
-  ZR_VersionManager::GetHooks().SetWebURL = [](const std::string& url) { WebGLOBAL::mURL = url; };
+  auto& version = ZR_VersionManager::GetHooks();
+  Fill(version.SetWebURL, [](const std::string& url) { WebGLOBAL::mURL = url; });
+  Fill(version.ShowNormalMsg1,
+       [](const std::string& content, bool mask, std::function<void(bool OK)> callback) {
+         SysMessageWndController::Instance().ShowNormalMsg1(
+             content,
+             [callback](bool ok, std::shared_ptr<GLOBAL::Params>) {
+               if (callback) callback(ok);
+             },
+             mask, nullptr);
+       });
 }
