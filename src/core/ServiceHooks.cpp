@@ -22,6 +22,9 @@ void InstallServiceHooks() {
   Fill(web.LoginToken, [] { return PlayerDataGLOBAL::mToken; });
   Fill(web.MachineID, [] { return GLOBAL::GetMachineID(); });
   Fill(web.PackageChannel, [] { return static_cast<std::int32_t>(GLOBAL::PACKAGECHANNEL); });
+  Fill(web.PlayerGameID, []() -> std::uint32_t {
+    return PlayerDataGLOBAL::mPlayerData ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iGameID : 0;
+  });
   Fill(web.RefreshRedPoint, [] { GLOBAL::RefreshRedPoint(); });
   Fill(web.IsRoomSocketPlaying, [] {
     return RoomSocketManager::HasInstance() &&
