@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "core/GooglePayTables.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
 
 namespace {
 
 std::unique_ptr<GooglePayProduct::Tables>& Slot() {
-  static std::unique_ptr<GooglePayProduct::Tables> tables = std::make_unique<GooglePayProduct::Tables>();
+  static std::unique_ptr<GooglePayProduct::Tables> tables = std::make_unique<GooglePayTables>();
   return tables;
 }
 
@@ -20,7 +21,7 @@ std::unique_ptr<GooglePayProduct::Tables>& Slot() {
 const GooglePayProduct::Tables& GooglePayProduct::CurrentTables() { return *Slot(); }
 
 void GooglePayProduct::InstallTables(std::unique_ptr<Tables> tables) {
-  Slot() = tables ? std::move(tables) : std::make_unique<Tables>();
+  Slot() = tables ? std::move(tables) : std::make_unique<GooglePayTables>();
 }
 
 std::optional<int> GooglePayProduct::GetPayID(int eCashPay, int shopID) {

@@ -10,8 +10,8 @@
 
 class GooglePayProduct {
  public:
-  // The rows the resolution reads. The default answers no row for everything, which gives
-  // an empty product id (the purchase is refused) until the shop tables are installed.
+  // The rows the resolution reads. The default reads the shop and pay tables (GooglePayTables);
+  // tests install their own.
   class Tables {
    public:
     virtual ~Tables() = default;
@@ -24,7 +24,7 @@ class GooglePayProduct {
     virtual std::optional<std::string> GooglePayPurchasingID(int /*payID*/) const { return std::nullopt; }
   };
   static const Tables& CurrentTables();
-  // Installs the tables read from now on; null puts the default back.
+  // Installs the rows read from now on; null puts the table-backed default back.
   static void InstallTables(std::unique_ptr<Tables> tables);
 
   static constexpr int NOVICE_TASK_GIFT_PAY_ID = 701;
