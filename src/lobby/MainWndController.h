@@ -7,4 +7,6 @@ class MainWndController : public ZR_Singleton<MainWndController> {
  public:
   // Recomputes the lobby's red points while the main window is shown.
   virtual void RefreshRedPoint() {}
+  // Hides the lobby main window.
+  virtual void HideWnd() {}
 };
