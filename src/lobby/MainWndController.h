@@ -1,6 +1,7 @@
 #pragma once
 // The lobby main window's controller.
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 class MainWndController : public ZR_Singleton<MainWndController> {
@@ -9,4 +10,9 @@ class MainWndController : public ZR_Singleton<MainWndController> {
   virtual void RefreshRedPoint() {}
   // Hides the lobby main window.
   virtual void HideWnd() {}
+  // Opens the lobby.
+  virtual void ShowWnd(GLOBAL::Callback callback) { (void)callback; }
+
+  // False: the lobby's once-per-entry popups are still due.
+  static bool mOpenWndForEveryEnterGameFlag;
 };

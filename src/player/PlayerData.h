@@ -8,6 +8,8 @@ struct RoleBaseData {
   std::uint32_t iGameID = 0xFFFFFFFF;
   std::int32_t iFaceID = 0;
   std::int32_t iCostExchangeCount = 0;
+  std::uint64_t ulStateFlag = 0;      // EPlayerStateFlag bits
+  std::int32_t iGroundGuideStep = 0;  // 0: the first ground not visited yet
 };
 
 struct RoleVIPData {

@@ -24,4 +24,6 @@ class PlayerDataGLOBAL {
   static int VIPLevel();
   // The room server announced a new cost-exchange count: stored, and the exchange window told.
   static void CostExchangeCountChange(int count);
+  // Bit 1 (FinishNoviceGuide) of a state-flag word.
+  static bool PSF_IsFinishNoviceGuide(std::uint64_t lFlag) { return (lFlag & 2u) != 0; }
 };

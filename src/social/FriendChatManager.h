@@ -8,4 +8,6 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   void Initialize() override {}
   void Clear() override {}
   void Update() override {}
+  // Clears, marks started and fetches what the chats need first.
+  virtual void Start() {}
 };

@@ -43,6 +43,7 @@ engine::Task RecPath::LoadPathDataSync() {
 
 void RecLogin::ShowWnd() { Note("Login.ShowWnd"); }
 void RecMain::HideWnd() { Note("Main.HideWnd"); }
+void RecMain::ShowWnd(GLOBAL::Callback) { Note("Main.ShowWnd"); }
 void RecBackground::ShowWnd(int style) {
   Note("Background.ShowWnd(" + std::to_string(style) + ")");
   BackgroundWndController::ShowWnd(style);

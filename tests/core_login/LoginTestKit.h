@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GLOBAL.h"
 #include "core/SceneMain.h"
 #include "core/UserLoginPhase.h"
 #include "core/ZR_VersionManager.h"
@@ -65,6 +66,7 @@ class RecLogin : public LoginWndController {
 class RecMain : public MainWndController {
  public:
   void HideWnd() override;
+  void ShowWnd(GLOBAL::Callback callback) override;
 };
 
 class RecBackground : public BackgroundWndController {
