@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
   engine::MoviePlayer::RegisterMovie("openvideo.mp4", 2.0);
   if (!opt.dataDir.empty()) engine::Files::SetDataDir(opt.dataDir);
   engine::SceneManager::RegisterScene("Start", BuildStartScene);
+  // The login phase passes through this scene so that nothing of the last one remains.
+  engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Start");
 
   using Clock = std::chrono::steady_clock;

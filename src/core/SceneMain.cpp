@@ -287,8 +287,6 @@ void SceneMain::OnChangeAccount() {
   ChangeGameStatus(EGameStatus::Login);
 }
 
-void SceneMain::SyncGameDataForEnterGame() {}
-
 // --- server time and tasks --------------------------------------------------------------
 
 std::int64_t SceneMain::ServerTimeStamp() const {

@@ -70,8 +70,36 @@ class SceneMain : public engine::Cloneable<SceneMain> {
 
   // Runs a task on this object, which lives for the whole run; 0 when it could not start.
   engine::TaskId StartInnerTask(engine::Task task);
+  // --- the enter-game data sync: a chain of seven fetches, each started from the previous
+  // one's callback; the answers are {bool ok}. Mail and mall goods are required (a failure
+  // goes back to Login), the rest only leave their feature's cache empty. Answers of a chain
+  // that no longer runs (the client left Playing, or a newer chain started) are dropped. ---
+
   // The data the lobby needs right after entering Playing.
   void SyncGameDataForEnterGame();
+  void SyncMailInfoForFirstEnterCallback(const GLOBAL::Params& Params);
+  void GetMallGoodsInfoForFirstEnterCallback(const GLOBAL::Params& Params);
+  void GetActivitysDataForFirstEnterCallback(const GLOBAL::Params& Params);
+  void GetMatchAllDataForFirstEnterCallback(const GLOBAL::Params& Params);
+  void GetLuckyTreasureDataForFirstEnterCallback(const GLOBAL::Params& Params);
+  void GetRewardVideoActivityDataForFirstEnterCallback(const GLOBAL::Params& Params);
+  void GetHeroGameOpenActivityDataForFirstEnterCallback(const GLOBAL::Params& Params);
+  // Centre tips 2303 for 3 s, then back to Login.
+  void SyncGameDataForEnterGameFail();
+  // Pollers started and the player taken to the tutorial, the lobby or ground 1.
+  void SyncGameDataForEnterGameSuccess();
+
+  static constexpr int SYNC_FAIL_TIPS_TEXT_ID = 2303;
+  static constexpr float SYNC_FAIL_TIPS_SECONDS = 3;
+  static constexpr float SYNC_WAITING_SECONDS = 100;
+  static constexpr int SYNC_FIRST_GROUND_ID = 1;
+
+  // The popups the sync shows and the popup family provides. An unset hook shows nothing.
+  struct PopupHooks {
+    // The centre notice: a text-table id shown for the given seconds.
+    std::function<void(float seconds, int textId)> ShowCenterWordTips;
+  };
+  static PopupHooks& GetPopupHooks();
 
   // --- Android bridge: calls by method name on the running activity; the answers come back
   // as "|"-separated texts to the result operations below. One pending callback per kind;
@@ -145,6 +173,10 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   // Calls a method of the activity; false when there is no activity or the call failed.
   bool CallActivity(const std::string& method, const std::vector<engine::AndroidValue>& args);
   void OnAndroidMessage(const std::string& method, const std::string& message);
+  // A callback of the current sync chain: runs step with the answer's ok flag, unless the
+  // chain was superseded or the client left Playing.
+  GLOBAL::Callback SyncStep(void (SceneMain::*step)(const GLOBAL::Params&));
+  std::uint64_t mSyncSerial = 0;
 
   int mOpenMovieStatu = 0;       // 0 idle, 1 movie started, 2 waiting to destroy the movie object
   double mOpenMovieEndTime = 0;  // engine frame time

@@ -1,6 +1,7 @@
 #include "core/ServiceHooks.h"
 
 #include "core/GLOBAL.h"
+#include "core/SceneMain.h"
 #include "core/ZR_VersionManager.h"
 #include "core/ui/RoleInfoTipsWnd.h"
 #include "core/ui/SysMessageWnd.h"
@@ -44,6 +45,10 @@ void InstallServiceHooks() {
   });
   Fill(web.ShowMessageBox, [](const std::string& text) {
     SysMessageWndController::Instance().ShowNormalMsg1(text, nullptr, true, nullptr);
+  });
+
+  Fill(SceneMain::GetPopupHooks().ShowCenterWordTips, [](float seconds, int textId) {
+    SystemTipsWndController::Instance().ShowCenterWordTips(seconds, textId);
   });
 
   auto& version = ZR_VersionManager::GetHooks();

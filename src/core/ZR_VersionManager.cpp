@@ -109,7 +109,7 @@ void ZR_VersionManager::Update() {
 }
 
 void ZR_VersionManager::closeLoadWnd() {
-  if (mLoadWnd) mLoadWnd->Hide();
+  if (mLoadWnd) mLoadWnd->Close();
   mLoadWnd.reset();
 }
 

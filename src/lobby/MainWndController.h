@@ -1,6 +1,7 @@
 #pragma once
 // The lobby main window's controller.
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 class MainWndController : public ZR_Singleton<MainWndController> {
@@ -10,4 +11,11 @@ class MainWndController : public ZR_Singleton<MainWndController> {
   // Has every window that shows the player's currencies redraw them (the lobby's base panel
   // only while the main window is shown). Callers use it after changing the record locally.
   virtual void RefreshBase() {}
+  // Hides the lobby main window.
+  virtual void HideWnd() {}
+  // Opens the lobby.
+  virtual void ShowWnd(GLOBAL::Callback callback) { (void)callback; }
+
+  // False: the lobby's once-per-entry popups are still due.
+  static bool mOpenWndForEveryEnterGameFlag;
 };

@@ -8,4 +8,6 @@ class ZR_BroadCastManager : public ManagerBase<ZR_BroadCastManager> {
   void Initialize() override {}
   void Clear() override {}
   void Update() override {}
+  // Clears, marks started and makes both polls due at once.
+  virtual void Start() {}
 };

@@ -9,4 +9,8 @@ class LoginWndController : public ZR_Singleton<LoginWndController> {
  public:
   // Where the login flow stands; the entry object resets it on entering Login.
   static ELoginStatus mLoginStatu;
+
+  // Opens the login screen: background, notices, the language choice when none is set, and
+  // the login window.
+  virtual void ShowWnd() {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The mall exchange window's controller.
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 class ExchangeWndController : public ZR_Singleton<ExchangeWndController> {
@@ -9,4 +10,8 @@ class ExchangeWndController : public ZR_Singleton<ExchangeWndController> {
   virtual void RefreshSheetRedPoint() {}
   // While the exchange window is shown, refreshes its cost-exchange info.
   virtual void CostExchangeCountChange() {}
+  // The mall goods, then the exchange configuration; {true} when both arrived, else {false}.
+  virtual void GetMallGoodsInfo(GLOBAL::Callback callback) {
+    if (callback) callback(GLOBAL::Params{true});
+  }
 };

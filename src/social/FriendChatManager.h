@@ -14,4 +14,6 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
 
   // The world-chat settings of the server; null until fetched.
   std::shared_ptr<WebResponse_GetWorldChatSettingsData> mWebResponse_GetWorldChatSettingsData;
+  // Clears, marks started and fetches what the chats need first.
+  virtual void Start() {}
 };

@@ -8,4 +8,6 @@ class NoviceGuideManager : public ManagerBase<NoviceGuideManager> {
   void Initialize() override {}
   void Clear() override {}
   void Update() override {}
+  // Starts the offline tutorial room.
+  virtual void Start() {}
 };

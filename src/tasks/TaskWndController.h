@@ -1,10 +1,16 @@
 #pragma once
 // The task window's controller.
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 class TaskWndController : public ZR_Singleton<TaskWndController> {
  public:
   // Recomputes the task window's sheet red points while it is open.
   virtual void RefreshRedPoint() {}
+  // The shared go-to-ground entry: checks the ground, leaves the current room, enters it.
+  virtual void GotoGround(int groundID, GLOBAL::Callback callback) {
+    (void)groundID;
+    (void)callback;
+  }
 };

@@ -1,8 +1,10 @@
 #pragma once
-// The charge activities' controller. Only what the player data store calls is here so far.
+// The charge activities' controller. Only what the player data store and the enter-game sync
+// call is here so far.
 
 #include <cstdint>
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 class ChargeActivityWndController : public ZR_Singleton<ChargeActivityWndController> {
@@ -13,4 +15,8 @@ class ChargeActivityWndController : public ZR_Singleton<ChargeActivityWndControl
   virtual void BuyDailyGiftSuccess(int /*giftID*/) {}
   // The price of daily-gift option `giftID`; 0 when the activity data does not have it.
   virtual int GetDailyGiftPrice(int /*giftID*/) { return 0; }
+  // Drops the cached charge activities and fetches them; {true} on success, else {false}.
+  virtual void GetActivitysData(GLOBAL::Callback callback) {
+    if (callback) callback(GLOBAL::Params{true});
+  }
 };

@@ -252,7 +252,10 @@ TEST_F(SceneMainTest, PlayingHasNoGuardAndRepeatsItsEntry) {
   Main().ChangeGameStatus(EGameStatus::Playing);
   RoomPlayPhase::Instance().mGroundID = 7;
   Main().ChangeGameStatus(EGameStatus::Playing);
-  EXPECT_THAT(Trace(), ElementsAre("RoomPlayPhase.Init", "RoomPlayPhase.Init"));
+  // Each entry runs the room phase's init and the whole enter-game sync again (its fetches
+  // answer at once here, so each sync ends by hiding every window).
+  EXPECT_THAT(Trace(), ElementsAre("RoomPlayPhase.Init", "Window.HideActiveWnds", "RoomPlayPhase.Init",
+                                   "Window.HideActiveWnds"));
   EXPECT_EQ(RoomPlayPhase::Instance().mGroundID, 0);
   EXPECT_EQ(LoginWndController::mLoginStatu, ELoginStatus::Logined);
 }
