@@ -18,6 +18,7 @@
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "shop/QX_WebView.h"
+#include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
 
 namespace {
@@ -25,8 +26,9 @@ namespace {
 struct Options {
   long frames = -1;  // run until asked to stop
   bool verbose = false;
-  bool fast = false;    // no frame pacing
-  std::string dataDir;  // persistent data folder; empty: the default one
+  bool fast = false;        // no frame pacing
+  bool dumpScreen = false;  // print the visible windows as text at the end
+  std::string dataDir;      // persistent data folder; empty: the default one
 };
 
 void PrintHelp() {
@@ -36,6 +38,7 @@ void PrintHelp() {
       "  --fast         run frames back to back instead of at the target frame rate\n"
       "  --data-dir DIR keep the persistent data (resources, preferences) in DIR\n"
       "  --verbose      write the log to standard error\n"
+      "  --dump-screen  print the visible windows as text after the last frame\n"
       "  --help         show this text");
 }
 
@@ -61,6 +64,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       }
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--dump-screen") {
+      o.dumpScreen = true;
     } else if (a == "--fast") {
       o.fast = true;
     } else {
@@ -145,6 +150,15 @@ int main(int argc, char** argv) {
       int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
       auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       std::this_thread::sleep_until(next);
+    }
+  }
+  if (opt.dumpScreen) {
+    const std::string screen = widgets::DumpTree();
+    if (screen.empty()) {
+      std::printf("fishclient: no window is visible\n");
+    } else {
+      std::printf("fishclient: the screen after frame %ld:\n%s", frame, screen.c_str());
+      if (screen.back() != '\n') std::printf("\n");
     }
   }
   engine::Engine::SendApplicationQuit();
