@@ -9,6 +9,7 @@
 
 #include "core/Base_GameSDKProvider.h"
 #include "core/SceneMain.h"
+#include "core/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -99,6 +100,37 @@ const char* GameStatusName(EGameStatus s) {
   return "?";
 }
 
+// The start-up update's states worth a line (Waiting only means a task is running).
+const char* UpdateStatusName(ZR_VersionManager::UpdateStatus s) {
+  using S = ZR_VersionManager::UpdateStatus;
+  switch (s) {
+    case S::CheckVersion:
+      return "CheckVersion (package-control file)";
+    case S::AskUpdateVersion:
+      return "AskUpdateVersion";
+    case S::SystemInMaintenance:
+      return "SystemInMaintenance";
+    case S::CheckResource:
+      return "CheckResource (resource list)";
+    case S::AskUpdateResource:
+      return "AskUpdateResource";
+    case S::DownloadResource:
+      return "DownloadResource";
+    case S::LoadHotfix:
+      return "LoadHotfix";
+    case S::LoadTable:
+      return "LoadTable";
+    case S::Finish:
+      return "Finish";
+    case S::Error:
+      return "Error";
+    case S::None:
+    case S::Waiting:
+      break;
+  }
+  return nullptr;
+}
+
 void BuildStartScene() {
   engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
   engine::GameObject& webView = engine::GameObject::Create("QX_WebView");
@@ -121,6 +153,8 @@ void BuildStartScene() {
 int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) return 2;
+  // One line at a time, so that the walk interleaves with the servers' lines in a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   engine::SetLogVerbose(opt.verbose);
   widgets::InstallToolkit();
   // The company splash shipped with the client.
@@ -133,6 +167,7 @@ int main(int argc, char** argv) {
   auto last = Clock::now();
   long frame = 0;
   int shownStatus = -1;
+  const char* shownUpdate = nullptr;
   while (!engine::Application::quitRequested && (opt.frames < 0 || frame < opt.frames)) {
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
@@ -144,6 +179,13 @@ int main(int argc, char** argv) {
       if (status != shownStatus) {
         shownStatus = status;
         std::printf("fishclient: frame %ld, game status %s\n", frame, GameStatusName(entry->GameStatus()));
+      }
+      if (entry->GameStatus() == EGameStatus::CheckVersion) {
+        const char* update = UpdateStatusName(ZR_VersionManager::Instance().mStatus);
+        if (update && update != shownUpdate) {
+          shownUpdate = update;
+          std::printf("fishclient: frame %ld, update %s\n", frame, update);
+        }
       }
     }
     if (!opt.fast) {
