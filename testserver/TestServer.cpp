@@ -75,7 +75,7 @@ void TestServer::Stop() {
 
 std::string TestServer::PackageControlJson() const {
   // One "Default" record for every client: the service open, resources from this host's
-  // tree, the web API here, visitor and phone login offered.
+  // tree, the web API and the privacy page here, visitor and phone login offered.
   nlohmann::ordered_json record;
   record["State"] = 0;
   record["StateWord"] = "";
@@ -88,6 +88,7 @@ std::string TestServer::PackageControlJson() const {
   record["FacebookLogin"] = false;
   record["InviteType"] = 0;
   record["NoticeURL"] = "";
+  record["PolicyURL"] = Url(POLICY_PATH);
   nlohmann::ordered_json doc;
   doc["mPackageControlInfo"]["Default"] = std::move(record);
   return doc.dump();
@@ -106,6 +107,12 @@ HttpResponse TestServer::Handle(const HttpRequest& request) {
                                        : HttpResponse::Text(405, "GET only\n");
   } else if (request.path.rfind(RESOURCE_PATH, 0) == 0) {
     response = HandleResource(request);
+  } else if (request.path == POLICY_PATH) {
+    response = HttpResponse::Bytes(
+        200,
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Privacy</title></head>"
+        "<body><p>fishtestserver: a local test peer; it keeps no data.</p></body></html>\n",
+        "text/html; charset=utf-8");
   } else if (request.path == WEB_API_PATH) {
     WebApi::Outcome outcome;
     response = WebApi::Handle(request, NowMs(), &outcome);

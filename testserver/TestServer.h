@@ -1,7 +1,8 @@
 #pragma once
 // fishtestserver's HTTP side on loopback: the package-control file, the resource host and
 // the web API, on one port. The package-control record points the client back at this
-// server: its resources below RESOURCE_PATH, its web API at WEB_API_PATH.
+// server: its resources below RESOURCE_PATH, its web API at WEB_API_PATH, its privacy page
+// at POLICY_PATH.
 //
 //   TestServer server;
 //   if (!server.Start(options, error)) ...;
@@ -32,6 +33,8 @@ class TestServer {
       "/Mirel/VelmoraPackageControl/Android/PackageControl_Google.json";
   static constexpr const char* RESOURCE_PATH = "/resources/";
   static constexpr const char* WEB_API_PATH = "/api/WebService/Handle";
+  // The privacy-agreement page the record names.
+  static constexpr const char* POLICY_PATH = "/policy.html";
   static constexpr const char* ADDRESS = "127.0.0.1";
   static constexpr std::uint16_t DEFAULT_PORT = 8084;
 

@@ -44,6 +44,8 @@ TEST_F(PackageControlFileTest, IsUtf16WithItsMarkAndItsDefaultRecordPointsBackAt
   const std::string base = "http://127.0.0.1:" + std::to_string(Port());
   EXPECT_EQ(info->SourceURL, base + "/resources/");
   EXPECT_EQ(info->LoginURL, base + "/api/WebService/Handle");
+  EXPECT_EQ(info->PolicyURL, base + "/policy.html");
+  EXPECT_EQ(Get(Port(), "/policy.html").status, 200);
 }
 
 // --- the resource list and the files ----------------------------------------------------------
