@@ -1,4 +1,4 @@
-# fishtestserver: the local stand-in for the client's servers (testserver/). Its pieces form
+# fishtestserver: the local stand-in for the client's servers (testserver/). Its sources but main.cpp form
 # the library testserver, which the test server's own tests link as well; the program hosts
 # the build's resource tree (resources/ beside it), so it is built after the bundles.
 
