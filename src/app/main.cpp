@@ -9,6 +9,7 @@
 
 #include "core/Base_GameSDKProvider.h"
 #include "core/SceneMain.h"
+#include "core/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "shop/QX_WebView.h"
+#include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
 
 namespace {
@@ -25,8 +27,9 @@ namespace {
 struct Options {
   long frames = -1;  // run until asked to stop
   bool verbose = false;
-  bool fast = false;    // no frame pacing
-  std::string dataDir;  // persistent data folder; empty: the default one
+  bool fast = false;        // no frame pacing
+  bool dumpScreen = false;  // print the visible windows as text at the end
+  std::string dataDir;      // persistent data folder; empty: the default one
 };
 
 void PrintHelp() {
@@ -36,6 +39,7 @@ void PrintHelp() {
       "  --fast         run frames back to back instead of at the target frame rate\n"
       "  --data-dir DIR keep the persistent data (resources, preferences) in DIR\n"
       "  --verbose      write the log to standard error\n"
+      "  --dump-screen  print the visible windows as text after the last frame\n"
       "  --help         show this text");
 }
 
@@ -61,6 +65,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       }
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--dump-screen") {
+      o.dumpScreen = true;
     } else if (a == "--fast") {
       o.fast = true;
     } else {
@@ -94,6 +100,37 @@ const char* GameStatusName(EGameStatus s) {
   return "?";
 }
 
+// The start-up update's states worth a line (Waiting only means a task is running).
+const char* UpdateStatusName(ZR_VersionManager::UpdateStatus s) {
+  using S = ZR_VersionManager::UpdateStatus;
+  switch (s) {
+    case S::CheckVersion:
+      return "CheckVersion (package-control file)";
+    case S::AskUpdateVersion:
+      return "AskUpdateVersion";
+    case S::SystemInMaintenance:
+      return "SystemInMaintenance";
+    case S::CheckResource:
+      return "CheckResource (resource list)";
+    case S::AskUpdateResource:
+      return "AskUpdateResource";
+    case S::DownloadResource:
+      return "DownloadResource";
+    case S::LoadHotfix:
+      return "LoadHotfix";
+    case S::LoadTable:
+      return "LoadTable";
+    case S::Finish:
+      return "Finish";
+    case S::Error:
+      return "Error";
+    case S::None:
+    case S::Waiting:
+      break;
+  }
+  return nullptr;
+}
+
 void BuildStartScene() {
   engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
   engine::GameObject& webView = engine::GameObject::Create("QX_WebView");
@@ -116,6 +153,8 @@ void BuildStartScene() {
 int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) return 2;
+  // One line at a time, so that the walk interleaves with the servers' lines in a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   engine::SetLogVerbose(opt.verbose);
   widgets::InstallToolkit();
   // The company splash shipped with the client.
@@ -130,6 +169,7 @@ int main(int argc, char** argv) {
   auto last = Clock::now();
   long frame = 0;
   int shownStatus = -1;
+  const char* shownUpdate = nullptr;
   while (!engine::Application::quitRequested && (opt.frames < 0 || frame < opt.frames)) {
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
@@ -142,11 +182,27 @@ int main(int argc, char** argv) {
         shownStatus = status;
         std::printf("fishclient: frame %ld, game status %s\n", frame, GameStatusName(entry->GameStatus()));
       }
+      if (entry->GameStatus() == EGameStatus::CheckVersion) {
+        const char* update = UpdateStatusName(ZR_VersionManager::Instance().mStatus);
+        if (update && update != shownUpdate) {
+          shownUpdate = update;
+          std::printf("fishclient: frame %ld, update %s\n", frame, update);
+        }
+      }
     }
     if (!opt.fast) {
       int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
       auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       std::this_thread::sleep_until(next);
+    }
+  }
+  if (opt.dumpScreen) {
+    const std::string screen = widgets::DumpTree();
+    if (screen.empty()) {
+      std::printf("fishclient: no window is visible\n");
+    } else {
+      std::printf("fishclient: the screen after frame %ld:\n%s", frame, screen.c_str());
+      if (screen.back() != '\n') std::printf("\n");
     }
   }
   engine::Engine::SendApplicationQuit();

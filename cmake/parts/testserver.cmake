@@ -1,0 +1,30 @@
+# fishtestserver: the local stand-in for the client's servers (testserver/). Its sources but main.cpp form
+# the library testserver, which the test server's own tests link as well; the program hosts
+# the build's resource tree (resources/ beside it), so it is built after the bundles.
+
+file(GLOB FISH_TESTSERVER_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/testserver/*.cpp ${CMAKE_SOURCE_DIR}/testserver/*.h)
+list(FILTER FISH_TESTSERVER_SOURCES EXCLUDE REGEX "/testserver/main\\.cpp$")
+add_library(testserver STATIC ${FISH_TESTSERVER_SOURCES})
+target_compile_options(testserver PRIVATE ${FISH_WARNINGS})
+target_include_directories(testserver PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(testserver PUBLIC game)
+
+add_executable(fishtestserver ${CMAKE_SOURCE_DIR}/testserver/main.cpp)
+target_compile_options(fishtestserver PRIVATE ${FISH_WARNINGS})
+target_link_libraries(fishtestserver PRIVATE testserver)
+
+function(fish_testserver_link_targets)
+  if(TARGET bundles)
+    add_dependencies(fishtestserver bundles)
+  endif()
+  if(TARGET tables)
+    add_dependencies(fishtestserver tables)
+  endif()
+  # The tests host the build's resource tree and run the program as a child.
+  if(TARGET testserver_tests)
+    target_link_libraries(testserver_tests PRIVATE testserver)
+    add_dependencies(testserver_tests fishtestserver)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL fish_testserver_link_targets)

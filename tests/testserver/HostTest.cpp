@@ -1,0 +1,280 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "core/MD5Tool.h"
+#include "core/PackageControl.h"
+#include "core/ResourceList.h"
+#include "net/web/IWebRequestBase.h"
+#include "testserver/TestServer.h"
+#include "testserver/TestServerSupport.h"
+
+namespace testservertest {
+namespace {
+
+using testserver::TestServer;
+
+// --- the package-control file --------------------------------------------------------------
+
+class PackageControlFileTest : public ServedTree {};
+
+TEST_F(PackageControlFileTest, IsUtf16WithItsMarkAndItsDefaultRecordPointsBackAtThisServer) {
+  Serve();
+  RawReply r = Get(Port(), std::string(TestServer::PACKAGE_CONTROL_PATH) + "?time=638000000000000000");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.status, 200);
+  // FF FE, then {"mPackageControlInfo": in UTF-16LE.
+  const std::string start = std::string("\xFF\xFE", 2) + Utf16("{\"mPackageControlInfo\":{\"Default\":{");
+  ASSERT_GE(r.body.size(), start.size());
+  EXPECT_EQ(r.body.substr(0, start.size()), start);
+
+  const std::vector<std::uint8_t> bytes(r.body.begin(), r.body.end());
+  std::string error;
+  std::optional<PackageControl> doc = PackageControl::FromBytes(bytes, &error);
+  ASSERT_TRUE(doc) << error;
+  // Every client takes the one record.
+  const PackageControlInfo* info = doc->Choose(PackageControl::PackageKey("com.example.fishclient", 1200));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(doc->mPackageControlInfo.count(PackageControl::DEFAULT_KEY), 1u);
+  EXPECT_EQ(info->State, 0);
+  EXPECT_TRUE(info->NeedUpdate);
+  EXPECT_TRUE(info->NewVersionURL.empty());
+  EXPECT_TRUE(info->VistorLogin);
+  const std::string base = "http://127.0.0.1:" + std::to_string(Port());
+  EXPECT_EQ(info->SourceURL, base + "/resources/");
+  EXPECT_EQ(info->LoginURL, base + "/api/WebService/Handle");
+  EXPECT_EQ(info->PolicyURL, base + "/policy.html");
+  EXPECT_EQ(Get(Port(), "/policy.html").status, 200);
+}
+
+// --- the resource list and the files ----------------------------------------------------------
+
+class ResourceTreeTest : public ServedTree {
+ protected:
+  void Fill() {
+    WriteFile(Tree() / "sample.qx", "hello");
+    WriteFile(Tree() / "data" / "table.qx", "abc");
+    WriteFile(Tree() / "empty.bin", "");
+    WriteFile(Tree() / "ui" / "deep" / "x.qx", std::string("\0\x01\x02", 3));
+    // A stale list in the tree is neither listed nor served: the list is written afresh.
+    WriteFile(Tree() / "MD5" / "Updata.ver", Utf16("sample.qx\t00000000000000000000000000000000\t5\t5\n"));
+  }
+};
+
+TEST_F(ResourceTreeTest, TheListIsWrittenFromTheFilesOfTheTreeInNameOrder) {
+  Fill();
+  Serve();
+  // The client asks for its source address followed by "/MD5/Updata.ver".
+  RawReply r = Get(Port(), "/resources//MD5/Updata.ver?time=1");
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.status, 200);
+  // Known digests: MD5("abc"), MD5(""), MD5("hello"), MD5(00 01 02).
+  const std::string expected = Utf16(
+      "data/table.qx\t900150983cd24fb0d6963f7d28e17f72\t3\t3\n"
+      "empty.bin\td41d8cd98f00b204e9800998ecf8427e\t0\t0\n"
+      "sample.qx\t5d41402abc4b2a76b9719d911017c592\t5\t5\n"
+      "ui/deep/x.qx\tb95f67f61ebb03619622d798f45fc2d3\t3\t3\n");
+  EXPECT_EQ(r.body, expected);
+  // The plain path gives the same list.
+  EXPECT_EQ(Get(Port(), "/resources/MD5/Updata.ver").body, expected);
+}
+
+TEST_F(ResourceTreeTest, EveryListedFileIsServedWithTheDigestAndSizeTheClientsReaderTakes) {
+  Fill();
+  Serve();
+  RawReply list = Get(Port(), "/resources//MD5/Updata.ver");
+  ASSERT_EQ(list.status, 200);
+  std::vector<std::string> refused;
+  const ResourceList parsed =
+      ResourceList::Parse(std::vector<std::uint8_t>(list.body.begin(), list.body.end()), &refused);
+  EXPECT_TRUE(refused.empty());
+  ASSERT_EQ(parsed.Count(), 4u);
+  for (const ResourceList::Entry& e : parsed.Entries()) {
+    SCOPED_TRACE(e.FileName);
+    RawReply file = Get(Port(), "/resources/" + e.FileName + "?time=2");
+    ASSERT_EQ(file.status, 200);
+    const std::vector<std::uint8_t> bytes(file.body.begin(), file.body.end());
+    EXPECT_EQ(MD5Tool::CalculateMD5Hash(bytes), e.MD5);
+    EXPECT_EQ(static_cast<int>(bytes.size()), e.Size);
+    EXPECT_EQ(e.CompressSize, e.Size);
+    EXPECT_EQ(file.body, ReadFile(Tree() / e.FileName));
+  }
+}
+
+TEST_F(ResourceTreeTest, TheBuildsOwnTreeIsListedWhole) {
+  const fs::path build = fs::path(FISH_BINARY_DIR) / "resources";
+  ASSERT_TRUE(fs::exists(build / "data" / "table.qx")) << build;
+  testserver::ResourceHost host;
+  std::string error;
+  ASSERT_TRUE(host.Load(build, error)) << error;
+  const ResourceList parsed = ResourceList::Parse(host.ListBytes());
+  ASSERT_NE(parsed.Find("data/table.qx"), nullptr);
+  std::size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(build))
+    if (entry.is_regular_file() && entry.path().lexically_relative(build) != "MD5/Updata.ver") ++files;
+  EXPECT_EQ(parsed.Count(), files);
+  for (const ResourceList::Entry& e : parsed.Entries()) {
+    const std::string bytes = ReadFile(build / e.FileName);
+    EXPECT_EQ(e.MD5, MD5Tool::CalculateMD5Hash(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
+        << e.FileName;
+  }
+}
+
+// --- nothing outside the tree ---------------------------------------------------------------
+
+class PathEscapeTest : public ServedTree {
+ protected:
+  void SetUp() override {
+    ServedTree::SetUp();
+    WriteFile(mRoot / "secret.txt", kSecret);
+    WriteFile(mRoot / "outside" / "secret.txt", kSecret);
+    WriteFile(Tree() / "data" / "table.qx", "tables");
+    fs::create_directory_symlink(mRoot / "outside", Tree() / "link");
+    fs::create_symlink(mRoot / "secret.txt", Tree() / "secret-link.txt");
+    Serve();
+  }
+  static constexpr const char* kSecret = "THE SECRET";
+};
+
+TEST_F(PathEscapeTest, TargetsThatLeaveTheTreeAreRefusedAndNothingOutsideIsRead) {
+  struct Case {
+    const char* target;
+    int status;
+  };
+  const Case cases[] = {
+      {"/resources/../secret.txt", 403},
+      {"/resources/data/../../secret.txt", 403},
+      {"/resources/%2e%2e/secret.txt", 403},
+      {"/resources/..%2fsecret.txt", 403},
+      {"/resources/data%2f..%2f..%2fsecret.txt", 403},
+      {"/resources/data\\..\\..\\secret.txt", 403},
+      {"/resources/./data/table.qx", 403},
+      {"/resources/data//table.qx", 403},
+      {"/resources/data/table.qx%00.txt", 400},
+      {"/resources/%zz", 400},
+      {"/resources/link/secret.txt", 404},  // a link out of the tree is not hosted
+      {"/resources/secret-link.txt", 404},
+      {"/resources//etc/passwd", 404},  // a path inside the tree that is not there
+      {"/../secret.txt", 404},
+      {"/resources/", 403},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    RawReply r = Get(Port(), c.target);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.body.find(kSecret), std::string::npos);
+  }
+  // The same server still serves what is in the tree.
+  EXPECT_EQ(Get(Port(), "/resources/data/table.qx").body, "tables");
+  EXPECT_FALSE(mServer->Resources().List().Contains("link/secret.txt"));
+  EXPECT_FALSE(mServer->Resources().List().Contains("secret-link.txt"));
+}
+
+// --- the web API ----------------------------------------------------------------------------
+
+class WebApiTest : public ServedTree {};
+
+TEST_F(WebApiTest, EveryActionIsAnsweredWithAReplyEnvelopeOfErrorCodeZero) {
+  Serve();
+  // A request envelope as the client writes it.
+  const std::string request =
+      R"({"ActionId":3,"Lang":"zh","ClientVersion":"12.0.0","MachineID":"999abcdef","Channel":2,)"
+      R"("Data":{"Account":"someone","Password":"x"}})";
+  RawReply r = Post(Port(), TestServer::WEB_API_PATH, request);
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.status, 200);
+  std::optional<IWebResponse> reply = WebParse<IWebResponse>(r.body);
+  ASSERT_TRUE(reply) << r.body;
+  EXPECT_EQ(reply->ErrorCode, 0u);
+  EXPECT_EQ(reply->Action, "3");
+  EXPECT_FALSE(reply->Data.has_value());
+  EXPECT_GT(reply->ServerTime, 1500000000000);  // a clock in ms since 1970
+  // The envelope's members in the client's order.
+  EXPECT_EQ(r.body.rfind(R"({"ErrorCode":0,"Action":"3","Message":"","ServerTime":)", 0), 0u) << r.body;
+  EXPECT_NE(r.body.find(R"(,"Data":null})"), std::string::npos) << r.body;
+}
+
+TEST_F(WebApiTest, WhatIsNotARequestEnvelopeIsRefused) {
+  Serve();
+  struct Case {
+    const char* body;
+    int status;
+  };
+  const Case cases[] = {
+      {"", 400},
+      {"not json", 400},
+      {"[1,2]", 400},
+      {R"({"ActionId":"three"})", 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    EXPECT_EQ(Post(Port(), TestServer::WEB_API_PATH, c.body).status, c.status);
+  }
+  EXPECT_EQ(Get(Port(), TestServer::WEB_API_PATH).status, 405);
+}
+
+// --- HTTP at the edges ------------------------------------------------------------------------
+
+class HttpEdgeTest : public ServedTree {};
+
+TEST_F(HttpEdgeTest, MalformedOrOversizedRequestsGetAnErrorAndTheServerGoesOn) {
+  Serve();
+  struct Case {
+    std::string request;
+    int status;
+  };
+  const Case cases[] = {
+      {"GARBAGE\r\n\r\n", 400},
+      {"GET relative HTTP/1.1\r\n\r\n", 400},
+      {"GET / HTTP/1.1\r\nno colon here\r\n\r\n", 400},
+      {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 431},
+      {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", 413},
+      {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", 400},
+      {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+      {"POST /api/WebService/Handle HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 501},
+      {"DELETE /resources/data/table.qx HTTP/1.1\r\n\r\n", 405},
+      {"GET /nothing/here HTTP/1.1\r\n\r\n", 404},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request.substr(0, 60));
+    RawReply r = RawExchange(Port(), c.request);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.status, c.status);
+  }
+  EXPECT_EQ(Get(Port(), TestServer::PACKAGE_CONTROL_PATH).status, 200);
+}
+
+TEST_F(HttpEdgeTest, ABodyAnnouncedWithExpectContinueIsAskedForAndRead) {
+  Serve();
+  const std::string body = R"({"ActionId":7})";
+  const int fd = Connect(Port());
+  ASSERT_GE(fd, 0);
+  const std::string head =
+      "POST /api/WebService/Handle HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n";
+  ASSERT_EQ(::send(fd, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+  // The interim answer comes before the body is sent, then the reply.
+  const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+  std::string got(interim.size(), '\0');
+  ASSERT_EQ(::recv(fd, got.data(), got.size(), MSG_WAITALL), static_cast<ssize_t>(got.size()));
+  EXPECT_EQ(got, interim);
+  ASSERT_EQ(::send(fd, body.data(), body.size(), MSG_NOSIGNAL), static_cast<ssize_t>(body.size()));
+  const std::string rest = ReadToEnd(fd);
+  ::close(fd);
+  EXPECT_EQ(rest.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << rest;
+  EXPECT_NE(rest.find(R"("Action":"7")"), std::string::npos);
+}
+
+TEST_F(HttpEdgeTest, APeerThatSendsNothingDoesNotHoldOthersUp) {
+  Serve();
+  const int idle = Connect(Port());
+  ASSERT_GE(idle, 0);
+  ASSERT_EQ(::send(idle, "GET /res", 8, MSG_NOSIGNAL), 8);
+  EXPECT_EQ(Get(Port(), "/resources//MD5/Updata.ver").status, 200);
+  ::close(idle);
+}
+
+}  // namespace
+}  // namespace testservertest

@@ -1,0 +1,146 @@
+#include "testserver/TestServer.h"
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ResourceList.h"
+#include "engine/TextEncoding.h"
+#include "testserver/WebApi.h"
+
+namespace testserver {
+
+namespace {
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string AsString(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+TestServer::TestServer() = default;
+
+TestServer::~TestServer() {
+  Stop();
+  if (mThread.joinable()) mThread.join();
+  // The HTTP server goes while the io_context is idle; its pending work is dropped with it.
+  mHttp.reset();
+}
+
+bool TestServer::Start(const Options& options, std::string& error) {
+  if (mHttp) {
+    error = "already started";
+    return false;
+  }
+  mOptions = options;
+  std::vector<std::string> skipped;
+  if (!mResources.Load(options.resources, error, &skipped)) return false;
+  for (const std::string& s : skipped) Log("not hosted: " + s);
+  auto http = std::make_unique<HttpServer>(mIo, [this](const HttpRequest& r) { return Handle(r); });
+  if (!http->Listen(ADDRESS, options.port, error)) return false;
+  mHttp = std::move(http);
+  mWork.emplace(mIo.get_executor());
+  return true;
+}
+
+std::uint16_t TestServer::Port() const { return mHttp ? mHttp->Port() : 0; }
+
+std::string TestServer::Url(const std::string& path) const {
+  return std::string("http://") + ADDRESS + ":" + std::to_string(Port()) + path;
+}
+
+void TestServer::Run() {
+  if (!mHttp) return;
+  mIo.run();
+}
+
+void TestServer::RunInBackground() {
+  if (!mHttp || mThread.joinable()) return;
+  mThread = std::thread([this] { mIo.run(); });
+}
+
+void TestServer::Stop() {
+  asio::post(mIo, [this] {
+    if (mHttp) mHttp->Close();
+    mWork.reset();
+    mIo.stop();
+  });
+}
+
+std::string TestServer::PackageControlJson() const {
+  // One "Default" record for every client: the service open, resources from this host's
+  // tree, the web API and the privacy page here, visitor and phone login offered.
+  nlohmann::ordered_json record;
+  record["State"] = 0;
+  record["StateWord"] = "";
+  record["NeedUpdate"] = true;
+  record["SourceURL"] = Url(RESOURCE_PATH);
+  record["LoginURL"] = Url(WEB_API_PATH);
+  record["NewVersionURL"] = "";
+  record["VistorLogin"] = true;
+  record["PhoneLogin"] = true;
+  record["FacebookLogin"] = false;
+  record["InviteType"] = 0;
+  record["NoticeURL"] = "";
+  record["PolicyURL"] = Url(POLICY_PATH);
+  nlohmann::ordered_json doc;
+  doc["mPackageControlInfo"]["Default"] = std::move(record);
+  return doc.dump();
+}
+
+std::vector<std::uint8_t> TestServer::PackageControlBytes() const {
+  return engine::TextEncoding::Encode(PackageControlJson(), engine::TextEncodingKind::Utf16LE, true);
+}
+
+HttpResponse TestServer::Handle(const HttpRequest& request) {
+  HttpResponse response;
+  std::string note;
+  if (request.path == PACKAGE_CONTROL_PATH) {
+    response = request.method == "GET" ? HttpResponse::Bytes(200, AsString(PackageControlBytes()),
+                                                             "application/json; charset=utf-16")
+                                       : HttpResponse::Text(405, "GET only\n");
+  } else if (request.path.rfind(RESOURCE_PATH, 0) == 0) {
+    response = HandleResource(request);
+  } else if (request.path == POLICY_PATH) {
+    response = HttpResponse::Bytes(
+        200,
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Privacy</title></head>"
+        "<body><p>fishtestserver: a local test peer; it keeps no data.</p></body></html>\n",
+        "text/html; charset=utf-8");
+  } else if (request.path == WEB_API_PATH) {
+    WebApi::Outcome outcome;
+    response = WebApi::Handle(request, NowMs(), &outcome);
+    if (outcome.envelope)
+      note =
+          " action " + std::to_string(outcome.actionId) + " error code " + std::to_string(outcome.errorCode);
+  } else {
+    response = HttpResponse::Text(404, "not found\n");
+  }
+  Log(request.method + " " + request.path + " " + std::to_string(response.status) + " " +
+      std::to_string(response.body.size()) + " bytes" + note);
+  return response;
+}
+
+HttpResponse TestServer::HandleResource(const HttpRequest& request) {
+  if (request.method != "GET") return HttpResponse::Text(405, "GET only\n");
+  // The client joins its source address and "/MD5/Updata.ver", which doubles the slash.
+  std::string_view name = std::string_view(request.path).substr(std::string_view(RESOURCE_PATH).size());
+  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  if (!ResourceList::IsSafeFileName(name))
+    return HttpResponse::Text(403, "refused: not a path in the tree\n");
+  const std::vector<std::uint8_t>* bytes = mResources.Find(name);
+  if (!bytes) return HttpResponse::Text(404, "not found\n");
+  return HttpResponse::Bytes(200, AsString(*bytes), "application/octet-stream");
+}
+
+void TestServer::Log(const std::string& line) const {
+  if (mOptions.log) mOptions.log(line);
+}
+
+}  // namespace testserver

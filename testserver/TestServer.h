@@ -1,0 +1,89 @@
+#pragma once
+// fishtestserver's HTTP side on loopback: the package-control file, the resource host and
+// the web API, on one port. The package-control record points the client back at this
+// server: its resources below RESOURCE_PATH, its web API at WEB_API_PATH, its privacy page
+// at POLICY_PATH.
+//
+//   TestServer server;
+//   if (!server.Start(options, error)) ...;
+//   server.RunInBackground();   // or Run() on the calling thread until Stop()
+//   ...
+//   server.Stop();
+
+#include <asio.hpp>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testserver/HttpServer.h"
+#include "testserver/ResourceHost.h"
+
+namespace testserver {
+
+class TestServer {
+ public:
+  // The address the client's settings file names for its package-control file.
+  static constexpr const char* PACKAGE_CONTROL_PATH =
+      "/Mirel/VelmoraPackageControl/Android/PackageControl_Google.json";
+  static constexpr const char* RESOURCE_PATH = "/resources/";
+  static constexpr const char* WEB_API_PATH = "/api/WebService/Handle";
+  // The privacy-agreement page the record names.
+  static constexpr const char* POLICY_PATH = "/policy.html";
+  static constexpr const char* ADDRESS = "127.0.0.1";
+  static constexpr std::uint16_t DEFAULT_PORT = 8084;
+
+  struct Options {
+    std::uint16_t port = DEFAULT_PORT;  // 0: a free port
+    std::filesystem::path resources;    // the resource tree to host
+    // One line per event (requests, skipped files); unset: silent.
+    std::function<void(const std::string&)> log;
+  };
+
+  TestServer();
+  ~TestServer();
+  TestServer(const TestServer&) = delete;
+  TestServer& operator=(const TestServer&) = delete;
+
+  // Loads the resource tree and binds the port; false with the reason.
+  bool Start(const Options& options, std::string& error);
+  std::uint16_t Port() const;
+  // "http://127.0.0.1:<port>" followed by the path.
+  std::string Url(const std::string& path = "/") const;
+
+  // Serves on the calling thread until Stop().
+  void Run();
+  // Serves on a thread of its own until Stop() or destruction.
+  void RunInBackground();
+  // Ends serving; safe from any thread. Before Run() it makes Run() return at once.
+  void Stop();
+
+  asio::io_context& Io() { return mIo; }
+  const ResourceHost& Resources() const { return mResources; }
+
+  // The package-control document: JSON text, and the file's bytes (UTF-16LE with its mark).
+  std::string PackageControlJson() const;
+  std::vector<std::uint8_t> PackageControlBytes() const;
+
+  // One request's answer (what the HTTP server calls, on the I/O thread).
+  HttpResponse Handle(const HttpRequest& request);
+
+ private:
+  HttpResponse HandleResource(const HttpRequest& request);
+  void Log(const std::string& line) const;
+
+  asio::io_context mIo;
+  // Keeps Run() going while nothing is pending.
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> mWork;
+  std::unique_ptr<HttpServer> mHttp;
+  ResourceHost mResources;
+  Options mOptions;
+  std::thread mThread;
+};
+
+}  // namespace testserver

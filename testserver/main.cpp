@@ -1,0 +1,124 @@
+// fishtestserver: a local stand-in for the client's servers on 127.0.0.1, for tests and the
+// demo. It serves the package-control file, the build's resource tree with its resource
+// list, and the web API, until SIGINT or SIGTERM, or until --seconds have passed.
+
+#include <asio.hpp>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "testserver/TestServer.h"
+
+namespace {
+
+struct Options {
+  long port = testserver::TestServer::DEFAULT_PORT;
+  long seconds = -1;  // run until a signal
+  std::string resources;
+  bool quiet = false;
+};
+
+void PrintHelp() {
+  std::puts(
+      "usage: fishtestserver [options]\n"
+      "  --port N        listen on 127.0.0.1:N (default 8084; 0 picks a free port)\n"
+      "  --resources DIR host the resource tree DIR (default: resources beside the program)\n"
+      "  --seconds N     stop after N seconds\n"
+      "  --quiet         print nothing but errors\n"
+      "  --help          show this text");
+}
+
+bool ParseNumber(const char* text, long max, long& out) {
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  if (!end || *end || end == text || n < 0 || n > max) return false;
+  out = n;
+  return true;
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      PrintHelp();
+      std::exit(0);
+    } else if (a == "--port" && i + 1 < argc) {
+      if (!ParseNumber(argv[++i], 65535, o.port)) {
+        std::fprintf(stderr, "fishtestserver: --port takes a port number\n");
+        return false;
+      }
+    } else if (a == "--seconds" && i + 1 < argc) {
+      if (!ParseNumber(argv[++i], 7 * 24 * 3600, o.seconds)) {
+        std::fprintf(stderr, "fishtestserver: --seconds takes a whole number of seconds\n");
+        return false;
+      }
+    } else if (a == "--resources" && i + 1 < argc) {
+      o.resources = argv[++i];
+    } else if (a == "--quiet") {
+      o.quiet = true;
+    } else {
+      std::fprintf(stderr, "fishtestserver: unknown option %s (see --help)\n", a.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+std::filesystem::path DefaultResources() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path("resources") : exe.parent_path() / "resources";
+}
+
+void Print(const std::string& line) {
+  std::printf("fishtestserver: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!ParseOptions(argc, argv, opt)) return 2;
+
+  testserver::TestServer server;
+  testserver::TestServer::Options so;
+  so.port = static_cast<std::uint16_t>(opt.port);
+  so.resources = opt.resources.empty() ? DefaultResources() : std::filesystem::path(opt.resources);
+  if (!opt.quiet) so.log = Print;
+  std::string error;
+  if (!server.Start(so, error)) {
+    std::fprintf(stderr, "fishtestserver: %s\n", error.c_str());
+    return 1;
+  }
+
+  asio::signal_set signals(server.Io(), SIGINT, SIGTERM);
+  signals.async_wait([&](const asio::error_code& ec, int signal) {
+    if (ec) return;
+    if (!opt.quiet) Print(std::string("stopping on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+    server.Stop();
+  });
+  asio::steady_timer deadline(server.Io());
+  if (opt.seconds >= 0) {
+    deadline.expires_after(std::chrono::seconds(opt.seconds));
+    deadline.async_wait([&](const asio::error_code& ec) {
+      if (ec) return;
+      if (!opt.quiet) Print("stopping after " + std::to_string(opt.seconds) + " s");
+      server.Stop();
+    });
+  }
+
+  if (!opt.quiet) {
+    Print("listening on " + server.Url("") + ", hosting " +
+          std::to_string(server.Resources().List().Count()) + " resource files from " +
+          so.resources.string());
+  }
+  server.Run();
+  signals.cancel();
+  deadline.cancel();
+  if (!opt.quiet) Print("stopped");
+  return 0;
+}
