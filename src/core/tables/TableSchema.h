@@ -146,7 +146,13 @@ class TableSchema {
 
   // Parses one text cell into the field; false when it does not parse.
   bool ParseValue(Row& row, const TableField<Row>& f, std::string_view text) const {
+    // The visit instantiates every alternative for every row class; GCC's optimiser then
+    // warns about the vector alternatives of rows that have no vector member, which the
+    // field's own member pointer never selects.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
     return std::visit([&](auto m) { return ParseInto(row.*m, f, text); }, f.member);
+#pragma GCC diagnostic pop
   }
 
  private:
