@@ -328,7 +328,7 @@ void PlayerDataGLOBAL::SyncPlayerDataCallback(const GLOBAL::Params& Params) {
   const std::string* data = Params.size() > 2 ? std::any_cast<std::string>(&Params[2]) : nullptr;
   if (ok && *ok && code && *code == 0 && data) {
     if (std::optional<PlayerJson> reply = PlayerDataJson::ParseJson(*data)) {
-      if (const PlayerJson* record = PlayerJsonReader::FindMember(*reply, "PlayerData"))
+      if (const PlayerJson* record = WebJsonReader::FindMember(*reply, "PlayerData"))
         replaced = ReplacePlayerData(*record);
     }
   }

@@ -38,10 +38,11 @@ std::optional<std::string> WebDumpJson(const WebJson& value) {
   }
 }
 
-const WebJson* WebJsonReader::Find(const char* key) const {
-  auto exact = mObject.find(key);
-  if (exact != mObject.end()) return &*exact;
-  for (auto it = mObject.begin(); it != mObject.end(); ++it) {
+const WebJson* WebJsonReader::FindMember(const WebJson& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  auto exact = object.find(key);
+  if (exact != object.end()) return &*exact;
+  for (auto it = object.begin(); it != object.end(); ++it) {
     if (EqualsIgnoreCase(it.key(), key)) return &*it;
   }
   return nullptr;

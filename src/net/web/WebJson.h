@@ -15,6 +15,7 @@
 // the number written as text), nested records, and WebJson (a value kept as it came, for
 // records that belong to other parts of the client and are parsed there).
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -37,8 +38,12 @@ struct WebRecordTag {
   bool operator==(const WebRecordTag&) const = default;
 };
 
+class WebJsonReader;
+// A record: derived from WebRecord, or any type that lists its members with Fields(a, r).
 template <class T>
-inline constexpr bool IsWebRecord = std::is_base_of_v<WebRecordTag, T>;
+inline constexpr bool IsWebRecord = std::is_base_of_v<WebRecordTag, T> || requires(WebJsonReader& a, T& r) {
+  T::Fields(a, r);
+};
 
 template <class T>
 struct WebIsVector : std::false_type {};
@@ -48,6 +53,10 @@ template <class T>
 struct WebIsMap : std::false_type {};
 template <class K, class V>
 struct WebIsMap<std::map<K, V>> : std::true_type {};
+template <class T>
+struct WebIsArray : std::false_type {};
+template <class T, std::size_t N>
+struct WebIsArray<std::array<T, N>> : std::true_type {};
 template <class T>
 struct WebIsOptional : std::false_type {};
 template <class T>
@@ -81,7 +90,7 @@ class WebJsonWriter {
       return WebJson(v);
     } else if constexpr (WebIsOptional<T>::value) {
       return v ? Value(*v) : WebJson(nullptr);
-    } else if constexpr (WebIsVector<T>::value) {
+    } else if constexpr (WebIsVector<T>::value || WebIsArray<T>::value) {
       WebJson a = WebJson::array();
       for (const auto& e : v) a.push_back(Value(e));
       return a;
@@ -116,6 +125,8 @@ class WebJsonReader {
     return *this;
   }
   bool Ok() const { return mOk; }
+  // The member of an object named key (exactly, else ignoring letter case); null if none.
+  static const WebJson* FindMember(const WebJson& object, const char* key);
 
   // A member's value: null keeps the default (lists and dictionaries become empty).
   template <class T>
@@ -172,6 +183,14 @@ class WebJsonReader {
       }
       v = std::move(list);
       return true;
+    } else if constexpr (WebIsArray<T>::value) {
+      // A fixed number of entries: missing ones keep their default, extra ones are ignored.
+      if (!j.is_array()) return false;
+      T fixed{};
+      for (std::size_t i = 0; i < fixed.size() && i < j.size(); ++i)
+        if (!j[i].is_null() && !Value(j[i], fixed[i])) return false;
+      v = fixed;
+      return true;
     } else if constexpr (WebIsMap<T>::value) {
       if (!j.is_object()) return false;
       T map;
@@ -182,6 +201,8 @@ class WebJsonReader {
         if (ec != std::errc() || ptr != end || key.empty()) return false;
         typename T::mapped_type item{};
         if (!e.is_null() && !Value(e, item)) return false;
+        // An entry that carries its own key (MapKey) takes the one it is filed under.
+        if constexpr (requires { item.MapKey() = k; }) item.MapKey() = k;
         map[k] = std::move(item);
       }
       v = std::move(map);
@@ -226,7 +247,7 @@ class WebJsonReader {
     return false;
   }
 
-  const WebJson* Find(const char* key) const;
+  const WebJson* Find(const char* key) const { return FindMember(mObject, key); }
 
   const WebJson& mObject;
   bool mOk;
