@@ -83,8 +83,10 @@ bool MakeKey(Key& key) {
 
 Bytes AssociatedData(std::string_view name) {
   static const char label[] = "fishclient credential";
-  Bytes ad(label, label + sizeof label);  // with its NUL, so the name cannot run into it
-  ad.insert(ad.end(), name.begin(), name.end());
+  // The label with its NUL, so the name cannot run into it.
+  Bytes ad(sizeof label + name.size());
+  std::memcpy(ad.data(), label, sizeof label);
+  if (!name.empty()) std::memcpy(ad.data() + sizeof label, name.data(), name.size());
   return ad;
 }
 
