@@ -3,7 +3,7 @@
 // calls is here so far.
 
 #include "core/ZR_Singleton.h"
-#include "net/cmd/CMD_S_GetSpecialPlay.h"
+#include "net/cmd/CMD_S_BossSummon.h"
 
 class RobotManager : public ZR_Singleton<RobotManager> {
  public:

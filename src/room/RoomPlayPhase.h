@@ -8,7 +8,7 @@
 #include "net/cmd/CMD_S_CommonLogic.h"
 #include "net/cmd/CMD_S_Fire.h"
 #include "net/cmd/CMD_S_GameScene.h"
-#include "net/cmd/CMD_S_GetSpecialPlay.h"
+#include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/CMD_S_Match_Fire.h"
 #include "net/cmd/CMD_S_Mutual_Chat.h"
 #include "net/cmd/tagUserInfoHead.h"

@@ -15,7 +15,7 @@
 #include "core/ZR_Singleton.h"
 #include "net/cmd/CMD_C_Fire.h"
 #include "net/cmd/CMD_S_CommonLogic.h"
-#include "net/cmd/CMD_S_GetSpecialPlay.h"
+#include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/CMD_S_Match_Fire.h"
 #include "net/tcp/Common.h"
 

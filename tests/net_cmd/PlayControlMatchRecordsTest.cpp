@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "net/cmd/CMD_S_GetSpecialPlay.h"
+#include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/CMD_S_Match_Fire.h"
 #include "net_cmd/GoldenBytes.h"
 

@@ -1,4 +1,4 @@
-#include "net/cmd/CMD_S_GetSpecialPlay.h"
+#include "net/cmd/CMD_S_BossSummon.h"
 
 int CMD_S_GetSpecialPlay::DiceNumber() const {
   // The magnitude in unsigned arithmetic, so the most negative start time has one too.
