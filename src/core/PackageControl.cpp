@@ -1,5 +1,7 @@
 #include "core/PackageControl.h"
 
+#include "engine/AsciiCase.h"
+
 #include <cctype>
 #include <limits>
 
@@ -11,20 +13,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // The member by its exact name, else the first whose name matches ignoring case.
 const Json* Member(const Json& object, const char* name) {
   auto it = object.find(name);
   if (it != object.end()) return &*it;
   for (auto i = object.begin(); i != object.end(); ++i)
-    if (SameNoCase(i.key(), name)) return &*i;
+    if (engine::EqualsIgnoreCase(i.key(), name)) return &*i;
   return nullptr;
 }
 

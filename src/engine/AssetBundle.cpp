@@ -1,5 +1,7 @@
 #include "engine/AssetBundle.h"
 
+#include "engine/AsciiCase.h"
+
 #include <zip.h>
 
 #include "engine/Log.h"
@@ -10,17 +12,6 @@ namespace {
 
 // Larger entries are refused rather than inflated into memory.
 constexpr std::uint64_t MAX_ENTRY_SIZE = 256ull << 20;
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string_view FileNameOf(std::string_view path) {
   auto slash = path.find_last_of('/');

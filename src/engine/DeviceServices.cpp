@@ -1,5 +1,7 @@
 #include "engine/DeviceServices.h"
 
+#include "engine/AsciiCase.h"
+
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -35,13 +37,6 @@ DeviceState& State() {
   return *state;
 }
 
-bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 NetworkReachability DeviceServices::ReachabilityOf(const ifaddrs* list) {
@@ -71,9 +66,9 @@ void DeviceServices::SetReachabilityOverride(std::optional<NetworkReachability> 
 
 bool DeviceServices::IsWebAddress(const std::string& url) {
   std::size_t rest;
-  if (StartsWithNoCase(url, "http://"))
+  if (StartsWithIgnoreCase(url, "http://"))
     rest = 7;
-  else if (StartsWithNoCase(url, "https://"))
+  else if (StartsWithIgnoreCase(url, "https://"))
     rest = 8;
   else
     return false;

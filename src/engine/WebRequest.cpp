@@ -1,5 +1,7 @@
 #include "engine/WebRequest.h"
 
+#include "engine/AsciiCase.h"
+
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -108,21 +110,6 @@ std::string TransportErrorText(CURLcode code) {
     default:
       return curl_easy_strerror(code);
   }
-}
-
-bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-  return true;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 // RFC 9110 token characters.
@@ -269,7 +256,7 @@ int Connected(void* user, char*, char*, int, int) {
 // The local path of a "file://" address; empty when the address names no local path.
 std::string FilePathOf(const std::string& url) {
   std::string rest = url.substr(7);  // after "file://"
-  if (StartsWithNoCase(rest, "localhost/")) rest = rest.substr(9);
+  if (StartsWithIgnoreCase(rest, "localhost/")) rest = rest.substr(9);
   if (rest.empty() || rest.front() != '/') return {};
   // "file:///" followed by an absolute path gives extra leading slashes.
   std::size_t first = rest.find_first_not_of('/');
@@ -278,7 +265,7 @@ std::string FilePathOf(const std::string& url) {
 }
 
 void WebService::Start(WebRequest::Impl& r) {
-  if (StartsWithNoCase(r.url, "file://")) {
+  if (StartsWithIgnoreCase(r.url, "file://")) {
     r.fileRead = true;
     mPendingFiles.push_back(&r);
     mPump.Ensure();
@@ -327,7 +314,7 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
 
   bool hasContentType = false;
   for (auto& [name, value] : r.headers) {
-    if (EqualsNoCase(name, "Content-Type")) hasContentType = true;
+    if (EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
     std::string line = value.empty() ? name + ";" : name + ": " + value;
     r.headerList = curl_slist_append(r.headerList, line.c_str());
   }
@@ -513,7 +500,7 @@ bool WebRequest::SetRequestHeader(const std::string& name, const std::string& va
     return false;
   }
   auto& h = mImpl->headers;
-  auto it = std::find_if(h.begin(), h.end(), [&](auto& p) { return EqualsNoCase(p.first, name); });
+  auto it = std::find_if(h.begin(), h.end(), [&](auto& p) { return EqualsIgnoreCase(p.first, name); });
   if (it != h.end())
     it->second = value;
   else
@@ -563,7 +550,7 @@ std::string WebRequest::Text() const {
 std::string WebRequest::GetResponseHeader(const std::string& name) const {
   if (!mImpl) return {};
   for (auto& [n, v] : mImpl->responseHeaders)
-    if (EqualsNoCase(n, name)) return v;
+    if (EqualsIgnoreCase(n, name)) return v;
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/GLOBAL.h"
+#include "engine/AsciiCase.h"
 #include "engine/NumberParse.h"
 
 namespace {
@@ -66,15 +67,8 @@ bool ParseTableDouble(std::string_view s, double& out) {
 
 bool ParseTableBool(std::string_view s, bool& out) {
   s = Trim(s);
-  auto eq = [&](const char* w) {
-    std::string_view t(w);
-    if (t.size() != s.size()) return false;
-    for (std::size_t i = 0; i < t.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(s[i])) != t[i]) return false;
-    return true;
-  };
-  if (eq("true")) return out = true, true;
-  if (eq("false")) return out = false, true;
+  if (engine::EqualsIgnoreCase(s, "true")) return out = true, true;
+  if (engine::EqualsIgnoreCase(s, "false")) return out = false, true;
   return false;
 }
 

@@ -1,21 +1,12 @@
 #include "net/web/WebJson.h"
 
+#include "engine/AsciiCase.h"
+
 namespace {
 
 // Deeper documents are refused: no record of the API nests anywhere near this, and it keeps
 // copying and freeing a hostile document cheap.
 constexpr int MAX_DEPTH = 64;
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -43,7 +34,7 @@ const WebJson* WebJsonReader::FindMember(const WebJson& object, const char* key)
   auto exact = object.find(key);
   if (exact != object.end()) return &*exact;
   for (auto it = object.begin(); it != object.end(); ++it) {
-    if (EqualsIgnoreCase(it.key(), key)) return &*it;
+    if (engine::EqualsIgnoreCase(it.key(), key)) return &*it;
   }
   return nullptr;
 }
