@@ -1,4 +1,5 @@
 #include "core/tables/BundleLinked.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "engine/Log.h"
 
@@ -60,3 +61,5 @@ EAssetKind BundleLinkedManager::GetFileType(const std::string& FileName) const {
       return EAssetKind::None;
   }
 }
+
+FISH_TABLE_CATALOG_ENTRY(BundleLinked, BundleLinkedManager)

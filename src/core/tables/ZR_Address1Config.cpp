@@ -1,4 +1,5 @@
 #include "core/tables/ZR_Address1Config.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_Address1Config>& ZR_Address1Config::Schema() {
   using R = ZR_Address1Config;
@@ -8,3 +9,5 @@ const TableSchema<ZR_Address1Config>& ZR_Address1Config::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_Address1Config, ZR_Address1ConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_Address2Config.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_Address2Config>& ZR_Address2Config::Schema() {
   using R = ZR_Address2Config;
@@ -17,3 +18,5 @@ const ZR_Address2Config* ZR_Address2ConfigManager::GetAddress2Content(int addres
     if (row->Address2ID == address2ID) return row;
   return nullptr;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_Address2Config, ZR_Address2ConfigManager)

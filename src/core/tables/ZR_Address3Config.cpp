@@ -1,4 +1,5 @@
 #include "core/tables/ZR_Address3Config.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_Address3Config>& ZR_Address3Config::Schema() {
   using R = ZR_Address3Config;
@@ -17,3 +18,5 @@ const ZR_Address3Config* ZR_Address3ConfigManager::GetAddress3Content(int addres
     if (row->Address3ID == address3ID) return row;
   return nullptr;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_Address3Config, ZR_Address3ConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_BigTurntableConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_BigTurntableConfig>& ZR_BigTurntableConfig::Schema() {
   using R = ZR_BigTurntableConfig;
@@ -13,3 +14,5 @@ const TableSchema<ZR_BigTurntableConfig>& ZR_BigTurntableConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_BigTurntableConfig, ZR_BigTurntableConfigManager)

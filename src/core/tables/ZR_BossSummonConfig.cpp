@@ -1,4 +1,5 @@
 #include "core/tables/ZR_BossSummonConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_BossSummonConfig>& ZR_BossSummonConfig::Schema() {
   using R = ZR_BossSummonConfig;
@@ -15,3 +16,5 @@ const TableSchema<ZR_BossSummonConfig>& ZR_BossSummonConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_BossSummonConfig, ZR_BossSummonConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_BuffCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_BuffCfg>& ZR_BuffCfg::Schema() {
   using R = ZR_BuffCfg;
@@ -8,3 +9,5 @@ const TableSchema<ZR_BuffCfg>& ZR_BuffCfg::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_BuffCfg, ZR_BuffCfgManager)

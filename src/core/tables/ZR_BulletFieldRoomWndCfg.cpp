@@ -1,4 +1,5 @@
 #include "core/tables/ZR_BulletFieldRoomWndCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_BulletFieldRoomWndCfg>& ZR_BulletFieldRoomWndCfg::Schema() {
   using R = ZR_BulletFieldRoomWndCfg;
@@ -8,3 +9,5 @@ const TableSchema<ZR_BulletFieldRoomWndCfg>& ZR_BulletFieldRoomWndCfg::Schema() 
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_BulletFieldRoomWndCfg, ZR_BulletFieldRoomWndCfgManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_CannonLevelConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_CannonLevelConfig>& ZR_CannonLevelConfig::Schema() {
   using R = ZR_CannonLevelConfig;
@@ -58,3 +59,5 @@ int ZR_CannonLevelConfigManager::GetFishIDByIndex(int index) const {
   if (!rows || index < 0 || static_cast<std::size_t>(index) >= rows->size()) return 0;
   return (*rows)[static_cast<std::size_t>(index)].CannonLv;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_CannonLevelConfig, ZR_CannonLevelConfigManager)

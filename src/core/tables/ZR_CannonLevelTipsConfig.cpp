@@ -1,4 +1,5 @@
 #include "core/tables/ZR_CannonLevelTipsConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_CannonLevelTipsConfig>& ZR_CannonLevelTipsConfig::Schema() {
   using R = ZR_CannonLevelTipsConfig;
@@ -45,3 +46,5 @@ std::optional<std::string> ZR_CannonLevelTipsConfigManager::Desc(const ZR_Cannon
   if (!config) return std::nullopt;
   return config->Desc;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_CannonLevelTipsConfig, ZR_CannonLevelTipsConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_CannonTypeConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "core/GLOBAL.h"
 #include "core/tables/ZR_ShopCannonConfig.h"
@@ -94,3 +95,5 @@ bool ZR_CannonTypeConfigManager::IsShowInCannonChangeWnd(int cannonType) {
     if (row.CannonType == cannonType) return true;
   return false;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_CannonTypeConfig, ZR_CannonTypeConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ChargeGiftConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ChargeGiftConfig>& ZR_ChargeGiftConfig::Schema() {
   using R = ZR_ChargeGiftConfig;
@@ -30,3 +31,5 @@ const TableSchema<ZR_ChargeGiftConfig>& ZR_ChargeGiftConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ChargeGiftConfig, ZR_ChargeGiftConfigManager)

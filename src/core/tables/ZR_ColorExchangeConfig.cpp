@@ -1,4 +1,6 @@
 #include "core/tables/ZR_ColorExchangeConfig.h"
+#include "core/tables/TableCatalogEntry.h"
+#include "core/tables/ZR_ColorExchangeConfig_A.h"
 
 const TableSchema<ZR_ColorExchangeConfig>& ZR_ColorExchangeConfig::Schema() {
   using R = ZR_ColorExchangeConfig;
@@ -26,3 +28,7 @@ const TableSchema<ZR_ColorExchangeConfig>& ZR_ColorExchangeConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ColorExchangeConfig, ZR_ColorExchangeConfigManager)
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ColorExchangeConfig_A, ZR_ColorExchangeConfigManager_A)

@@ -1,4 +1,6 @@
 #include "core/tables/ZR_ColorGiftConfig.h"
+#include "core/tables/TableCatalogEntry.h"
+#include "core/tables/ZR_ColorGiftConfig_A.h"
 
 const TableSchema<ZR_ColorGiftConfig>& ZR_ColorGiftConfig::Schema() {
   using R = ZR_ColorGiftConfig;
@@ -25,3 +27,7 @@ const TableSchema<ZR_ColorGiftConfig>& ZR_ColorGiftConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ColorGiftConfig, ZR_ColorGiftConfigManager)
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ColorGiftConfig_A, ZR_ColorGiftConfigManager_A)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ConstantConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ConstantConfig>& ZR_ConstantConfig::Schema() {
   using R = ZR_ConstantConfig;
@@ -82,3 +83,5 @@ const TableSchema<ZR_ConstantConfig>& ZR_ConstantConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ConstantConfig, ZR_ConstantConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_EasyUpGiftConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_EasyUpGiftConfig>& ZR_EasyUpGiftConfig::Schema() {
   using R = ZR_EasyUpGiftConfig;
@@ -24,3 +25,5 @@ const TableSchema<ZR_EasyUpGiftConfig>& ZR_EasyUpGiftConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_EasyUpGiftConfig, ZR_EasyUpGiftConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ErrorCodeString.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ErrorCodeString>& ZR_ErrorCodeString::Schema() {
   using R = ZR_ErrorCodeString;
@@ -16,3 +17,5 @@ std::string ZR_ErrorCodeStringManager::GetContent(std::uint32_t errorCode) const
   if (row->Content_ZH.empty() || row->Content_MW.empty()) return {};
   return row->Content_MW;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ErrorCodeString, ZR_ErrorCodeStringManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FacebookShareContentConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "engine/Random.h"
 
@@ -19,3 +20,5 @@ const ZR_FacebookShareContentConfig* ZR_FacebookShareContentConfigManager::GetCo
   return &(
       *rows)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(rows->size())))];
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FacebookShareContentConfig, ZR_FacebookShareContentConfigManager)

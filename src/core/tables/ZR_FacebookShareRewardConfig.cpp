@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FacebookShareRewardConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_FacebookShareRewardConfig>& ZR_FacebookShareRewardConfig::Schema() {
   using R = ZR_FacebookShareRewardConfig;
@@ -17,3 +18,5 @@ const TableSchema<ZR_FacebookShareRewardConfig>& ZR_FacebookShareRewardConfig::S
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FacebookShareRewardConfig, ZR_FacebookShareRewardConfigManager)

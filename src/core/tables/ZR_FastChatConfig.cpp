@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FastChatConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_FastChatConfig>& ZR_FastChatConfig::Schema() {
   using R = ZR_FastChatConfig;
@@ -8,3 +9,5 @@ const TableSchema<ZR_FastChatConfig>& ZR_FastChatConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FastChatConfig, ZR_FastChatConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FishCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "core/GLOBAL.h"
 #include "core/tables/ZR_GroundCfg.h"
@@ -90,3 +91,5 @@ void ZR_FishCfgManager::ShowDeadEffect(int fishID, const engine::Vector3& fishPo
 bool ZR_FishCfgManager::ShowEnterEffect(int fishID) {
   return ZR_FishEnterEffectManager::Instance().PlayFishEnterEffect(fishID);
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FishCfg, ZR_FishCfgManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FishEnterEffectConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_FishEnterEffectConfig>& ZR_FishEnterEffectConfig::Schema() {
   using R = ZR_FishEnterEffectConfig;
@@ -8,3 +9,5 @@ const TableSchema<ZR_FishEnterEffectConfig>& ZR_FishEnterEffectConfig::Schema() 
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FishEnterEffectConfig, ZR_FishEnterEffectConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FishKindCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_FishKindCfg>& ZR_FishKindCfg::Schema() {
   using R = ZR_FishKindCfg;
@@ -22,3 +23,5 @@ int ZR_FishKindCfgManager::GetKindID(int index) const {
   if (index < 1 || static_cast<std::size_t>(index) > groups.size()) return 0;
   return groups[static_cast<std::size_t>(index) - 1].front()->KindID;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FishKindCfg, ZR_FishKindCfgManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FishLaughSoundConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "fx/SoundManager.h"
 
@@ -23,3 +24,5 @@ bool ZR_FishLaughSoundConfigManager::PlaySound(int fishType, int eventType) cons
   }
   return false;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FishLaughSoundConfig, ZR_FishLaughSoundConfigManager)

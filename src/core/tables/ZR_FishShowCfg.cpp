@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FishShowCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_FishShowCfg>& ZR_FishShowCfg::Schema() {
   using R = ZR_FishShowCfg;
@@ -8,3 +9,5 @@ const TableSchema<ZR_FishShowCfg>& ZR_FishShowCfg::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FishShowCfg, ZR_FishShowCfgManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_FishTypeCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "core/GLOBAL.h"
 #include "engine/GameObject.h"
@@ -56,3 +57,5 @@ int ZR_FishTypeCfgManager::GetTypeFromIndex(int index) const {
   if (!rows || index < 0 || static_cast<std::size_t>(index) >= rows->size()) return 0;
   return (*rows)[static_cast<std::size_t>(index)].FishType;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_FishTypeCfg, ZR_FishTypeCfgManager)

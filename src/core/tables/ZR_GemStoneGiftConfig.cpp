@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GemStoneGiftConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_GemStoneGiftConfig>& ZR_GemStoneGiftConfig::Schema() {
   using R = ZR_GemStoneGiftConfig;
@@ -20,3 +21,5 @@ const TableSchema<ZR_GemStoneGiftConfig>& ZR_GemStoneGiftConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GemStoneGiftConfig, ZR_GemStoneGiftConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GroundCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "core/tables/ZR_StringCfg.h"
 
@@ -40,3 +41,5 @@ std::optional<std::string> ZR_GroundCfgManager::Name(int groundType) {
     id = 103007;
   return ZR_StringCfgManager::Instance().GetContent(id);
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GroundCfg, ZR_GroundCfgManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GroundFaceConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_GroundFaceConfig>& ZR_GroundFaceConfig::Schema() {
   using R = ZR_GroundFaceConfig;
@@ -8,3 +9,5 @@ const TableSchema<ZR_GroundFaceConfig>& ZR_GroundFaceConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GroundFaceConfig, ZR_GroundFaceConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GroundFishTypeConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_GroundFishTypeConfig>& ZR_GroundFishTypeConfig::Schema() {
   using R = ZR_GroundFishTypeConfig;
@@ -8,3 +9,5 @@ const TableSchema<ZR_GroundFishTypeConfig>& ZR_GroundFishTypeConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GroundFishTypeConfig, ZR_GroundFishTypeConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GroundMusicConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_GroundMusicConfig>& ZR_GroundMusicConfig::Schema() {
   using R = ZR_GroundMusicConfig;
@@ -8,3 +9,5 @@ const TableSchema<ZR_GroundMusicConfig>& ZR_GroundMusicConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GroundMusicConfig, ZR_GroundMusicConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GroundShowConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_GroundShowConfig>& ZR_GroundShowConfig::Schema() {
   using R = ZR_GroundShowConfig;
@@ -38,3 +39,5 @@ const TableSchema<ZR_GroundShowConfig>& ZR_GroundShowConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GroundShowConfig, ZR_GroundShowConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GroundUnLockConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_GroundUnLockConfig>& ZR_GroundUnLockConfig::Schema() {
   using R = ZR_GroundUnLockConfig;
@@ -10,3 +11,5 @@ const TableSchema<ZR_GroundUnLockConfig>& ZR_GroundUnLockConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GroundUnLockConfig, ZR_GroundUnLockConfigManager)

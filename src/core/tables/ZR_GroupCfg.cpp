@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GroupCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_GroupCfg>& ZR_GroupCfg::Schema() {
   using R = ZR_GroupCfg;
@@ -15,3 +16,5 @@ const ZR_GroupCfg* ZR_GroupCfgManager::GetItemByIndex(int groupID, int index) co
   if (!group || index < 0 || static_cast<std::size_t>(index) >= group->size()) return nullptr;
   return (*group)[static_cast<std::size_t>(index)];
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GroupCfg, ZR_GroupCfgManager)

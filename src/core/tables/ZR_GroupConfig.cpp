@@ -1,4 +1,5 @@
 #include "core/tables/ZR_GroupConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_GroupConfig>& ZR_GroupConfig::Schema() {
   using R = ZR_GroupConfig;
@@ -9,3 +10,5 @@ const TableSchema<ZR_GroupConfig>& ZR_GroupConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_GroupConfig, ZR_GroupConfigManager)

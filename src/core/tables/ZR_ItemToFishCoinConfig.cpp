@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ItemToFishCoinConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ItemToFishCoinConfig>& ZR_ItemToFishCoinConfig::Schema() {
   using R = ZR_ItemToFishCoinConfig;
@@ -10,3 +11,5 @@ const TableSchema<ZR_ItemToFishCoinConfig>& ZR_ItemToFishCoinConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ItemToFishCoinConfig, ZR_ItemToFishCoinConfigManager)

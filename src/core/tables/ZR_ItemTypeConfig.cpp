@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ItemTypeConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include <array>
 
@@ -169,3 +170,5 @@ std::string ZR_ItemTypeConfigManager::GetEditorName(int itemtype) {
   const ItemTypeTexts* t = Find(itemtype);
   return t ? t->editor : NONE_LABEL;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ItemTypeConfig, ZR_ItemTypeConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_LotteryConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "core/GLOBAL.h"
 #include "core/tables/ZR_StringCfg.h"
@@ -47,3 +48,5 @@ std::string ZR_LotteryConfigManager::GetTypeName(int lotteryType) {
   if (lotteryType < 1 || lotteryType > 6) return {};
   return ZR_StringCfgManager::Instance().GetContent(800 + lotteryType).value_or(std::string());
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_LotteryConfig, ZR_LotteryConfigManager)

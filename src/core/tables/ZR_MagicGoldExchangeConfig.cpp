@@ -1,4 +1,5 @@
 #include "core/tables/ZR_MagicGoldExchangeConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_MagicGoldExchangeConfig>& ZR_MagicGoldExchangeConfig::Schema() {
   using R = ZR_MagicGoldExchangeConfig;
@@ -15,3 +16,5 @@ const TableSchema<ZR_MagicGoldExchangeConfig>& ZR_MagicGoldExchangeConfig::Schem
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_MagicGoldExchangeConfig, ZR_MagicGoldExchangeConfigManager)

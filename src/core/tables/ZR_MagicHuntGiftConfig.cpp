@@ -1,4 +1,5 @@
 #include "core/tables/ZR_MagicHuntGiftConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_MagicHuntGiftConfig>& ZR_MagicHuntGiftConfig::Schema() {
   using R = ZR_MagicHuntGiftConfig;
@@ -26,3 +27,5 @@ const TableSchema<ZR_MagicHuntGiftConfig>& ZR_MagicHuntGiftConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_MagicHuntGiftConfig, ZR_MagicHuntGiftConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_MermaidPlayConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "core/GLOBAL.h"
 
@@ -38,3 +39,5 @@ bool ZR_MermaidPlayConfigManager::GetOptions(int ID, std::int64_t randSeed, int&
   }
   return true;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_MermaidPlayConfig, ZR_MermaidPlayConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_MonthCardConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_MonthCardConfig>& ZR_MonthCardConfig::Schema() {
   using R = ZR_MonthCardConfig;
@@ -39,3 +40,5 @@ const TableSchema<ZR_MonthCardConfig>& ZR_MonthCardConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_MonthCardConfig, ZR_MonthCardConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_NoviceGuideConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_NoviceGuideConfig>& ZR_NoviceGuideConfig::Schema() {
   using R = ZR_NoviceGuideConfig;
@@ -19,3 +20,5 @@ const TableSchema<ZR_NoviceGuideConfig>& ZR_NoviceGuideConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_NoviceGuideConfig, ZR_NoviceGuideConfigManager)

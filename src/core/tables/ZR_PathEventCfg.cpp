@@ -1,4 +1,5 @@
 #include "core/tables/ZR_PathEventCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_PathEventCfg>& ZR_PathEventCfg::Schema() {
   using R = ZR_PathEventCfg;
@@ -23,3 +24,5 @@ std::int64_t ZR_PathEventCfgManager::GetStandingTime(int fishType, int eventType
   const ZR_PathEventCfg* row = GetItem(fishType, eventType);
   return row ? row->StandingTime : 0;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_PathEventCfg, ZR_PathEventCfgManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_PayBaseConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_PayBaseConfig>& ZR_PayBaseConfig::Schema() {
   using R = ZR_PayBaseConfig;
@@ -12,3 +13,5 @@ const TableSchema<ZR_PayBaseConfig>& ZR_PayBaseConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_PayBaseConfig, ZR_PayBaseConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_PearlExchangeConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_PearlExchangeConfig>& ZR_PearlExchangeConfig::Schema() {
   using R = ZR_PearlExchangeConfig;
@@ -16,3 +17,5 @@ const TableSchema<ZR_PearlExchangeConfig>& ZR_PearlExchangeConfig::Schema() {
 const ZR_PearlExchangeConfig* ZR_PearlExchangeConfigManager::GetConfig(int /*ID*/, int /*type*/) const {
   return nullptr;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_PearlExchangeConfig, ZR_PearlExchangeConfigManager)

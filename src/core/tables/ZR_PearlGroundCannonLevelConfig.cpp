@@ -1,4 +1,5 @@
 #include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "core/GLOBAL.h"
 
@@ -39,3 +40,5 @@ std::int64_t ZR_PearlGroundCannonLevelConfigManager::GetFireCoin(int curLevel, s
   level = curLevel;
   return 0;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_PearlGroundCannonLevelConfig, ZR_PearlGroundCannonLevelConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_PlayerLevelConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_PlayerLevelConfig>& ZR_PlayerLevelConfig::Schema() {
   using R = ZR_PlayerLevelConfig;
@@ -21,3 +22,5 @@ const TableSchema<ZR_PlayerLevelConfig>& ZR_PlayerLevelConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_PlayerLevelConfig, ZR_PlayerLevelConfigManager)

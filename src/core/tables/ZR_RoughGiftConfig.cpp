@@ -1,4 +1,5 @@
 #include "core/tables/ZR_RoughGiftConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_RoughGiftConfig>& ZR_RoughGiftConfig::Schema() {
   using R = ZR_RoughGiftConfig;
@@ -22,3 +23,5 @@ const TableSchema<ZR_RoughGiftConfig>& ZR_RoughGiftConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_RoughGiftConfig, ZR_RoughGiftConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_RoughKeyConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_RoughKeyConfig>& ZR_RoughKeyConfig::Schema() {
   using R = ZR_RoughKeyConfig;
@@ -13,3 +14,5 @@ const TableSchema<ZR_RoughKeyConfig>& ZR_RoughKeyConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_RoughKeyConfig, ZR_RoughKeyConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_SeaRoverConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_SeaRoverConfig>& ZR_SeaRoverConfig::Schema() {
   using R = ZR_SeaRoverConfig;
@@ -9,3 +10,5 @@ const TableSchema<ZR_SeaRoverConfig>& ZR_SeaRoverConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_SeaRoverConfig, ZR_SeaRoverConfigManager)

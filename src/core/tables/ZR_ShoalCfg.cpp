@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ShoalCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ShoalCfg>& ZR_ShoalCfg::Schema() {
   using R = ZR_ShoalCfg;
@@ -11,3 +12,5 @@ const TableSchema<ZR_ShoalCfg>& ZR_ShoalCfg::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ShoalCfg, ZR_ShoalCfgManager)

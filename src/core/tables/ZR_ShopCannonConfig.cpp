@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ShopCannonConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ShopCannonConfig>& ZR_ShopCannonConfig::Schema() {
   using R = ZR_ShopCannonConfig;
@@ -12,3 +13,5 @@ const TableSchema<ZR_ShopCannonConfig>& ZR_ShopCannonConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ShopCannonConfig, ZR_ShopCannonConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ShopDiamondConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ShopDiamondConfig>& ZR_ShopDiamondConfig::Schema() {
   using R = ZR_ShopDiamondConfig;
@@ -15,3 +16,5 @@ const TableSchema<ZR_ShopDiamondConfig>& ZR_ShopDiamondConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ShopDiamondConfig, ZR_ShopDiamondConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ShopGiftConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ShopGiftConfig>& ZR_ShopGiftConfig::Schema() {
   using R = ZR_ShopGiftConfig;
@@ -23,3 +24,5 @@ const TableSchema<ZR_ShopGiftConfig>& ZR_ShopGiftConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ShopGiftConfig, ZR_ShopGiftConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ShopGoldConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ShopGoldConfig>& ZR_ShopGoldConfig::Schema() {
   using R = ZR_ShopGoldConfig;
@@ -17,3 +18,5 @@ const TableSchema<ZR_ShopGoldConfig>& ZR_ShopGoldConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ShopGoldConfig, ZR_ShopGoldConfigManager)

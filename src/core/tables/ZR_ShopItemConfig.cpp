@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ShopItemConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ShopItemConfig>& ZR_ShopItemConfig::Schema() {
   using R = ZR_ShopItemConfig;
@@ -14,3 +15,5 @@ const TableSchema<ZR_ShopItemConfig>& ZR_ShopItemConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ShopItemConfig, ZR_ShopItemConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_ShopMatchTicketConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_ShopMatchTicketConfig>& ZR_ShopMatchTicketConfig::Schema() {
   using R = ZR_ShopMatchTicketConfig;
@@ -11,3 +12,5 @@ const TableSchema<ZR_ShopMatchTicketConfig>& ZR_ShopMatchTicketConfig::Schema() 
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_ShopMatchTicketConfig, ZR_ShopMatchTicketConfigManager)

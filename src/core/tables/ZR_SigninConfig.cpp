@@ -1,4 +1,5 @@
 #include "core/tables/ZR_SigninConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_SigninConfig>& ZR_SigninConfig::Schema() {
   using R = ZR_SigninConfig;
@@ -20,3 +21,5 @@ const TableSchema<ZR_SigninConfig>& ZR_SigninConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_SigninConfig, ZR_SigninConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_SkillConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 #include "core/GLOBAL.h"
 
@@ -49,3 +50,5 @@ float ZR_SkillConfigManager::GetBulletSpeed(int speed, int skillID) const {
   if (param <= 0) return static_cast<float>(speed);
   return static_cast<float>((param + 100.0) * speed / 100.0);
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_SkillConfig, ZR_SkillConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_SourceOfCostConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_SourceOfCostConfig>& ZR_SourceOfCostConfig::Schema() {
   using R = ZR_SourceOfCostConfig;
@@ -12,3 +13,5 @@ const TableSchema<ZR_SourceOfCostConfig>& ZR_SourceOfCostConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_SourceOfCostConfig, ZR_SourceOfCostConfigManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_StringCfg.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_StringCfg>& ZR_StringCfg::Schema() {
   using R = ZR_StringCfg;
@@ -15,3 +16,5 @@ std::optional<std::string> ZR_StringCfgManager::GetContent(int id) const {
   if (!row) return std::nullopt;
   return row->Content_MW;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_StringCfg, ZR_StringCfgManager)

@@ -1,4 +1,5 @@
 #include "core/tables/ZR_TaskConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_TaskConfig>& ZR_TaskConfig::Schema() {
   using R = ZR_TaskConfig;
@@ -32,3 +33,5 @@ const ZR_TaskConfig* ZR_TaskConfigManager::GetCurNoviceTaskConfig(
     if (row.TaskType == TASKTYPE_NOVICE && !(rewardCollected && rewardCollected(row))) return &row;
   return nullptr;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_TaskConfig, ZR_TaskConfigManager)

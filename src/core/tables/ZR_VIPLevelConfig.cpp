@@ -1,4 +1,5 @@
 #include "core/tables/ZR_VIPLevelConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_VIPLevelConfig>& ZR_VIPLevelConfig::Schema() {
   using R = ZR_VIPLevelConfig;
@@ -49,3 +50,5 @@ const TableSchema<ZR_VIPLevelConfig>& ZR_VIPLevelConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_VIPLevelConfig, ZR_VIPLevelConfigManager)

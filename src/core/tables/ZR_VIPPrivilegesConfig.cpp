@@ -1,4 +1,5 @@
 #include "core/tables/ZR_VIPPrivilegesConfig.h"
+#include "core/tables/TableCatalogEntry.h"
 
 const TableSchema<ZR_VIPPrivilegesConfig>& ZR_VIPPrivilegesConfig::Schema() {
   using R = ZR_VIPPrivilegesConfig;
@@ -10,3 +11,5 @@ const TableSchema<ZR_VIPPrivilegesConfig>& ZR_VIPPrivilegesConfig::Schema() {
   };
   return schema;
 }
+
+FISH_TABLE_CATALOG_ENTRY(ZR_VIPPrivilegesConfig, ZR_VIPPrivilegesConfigManager)
