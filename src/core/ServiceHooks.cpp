@@ -21,8 +21,6 @@ void Fill(Hook& hook, Fn fn) {
 void InstallServiceHooks() {
   auto& web = WebGLOBAL::GetHooks();
   Fill(web.LoginToken, [] { return PlayerDataGLOBAL::mToken; });
-  Fill(web.MachineID, [] { return GLOBAL::GetMachineID(); });
-  Fill(web.PackageChannel, [] { return static_cast<std::int32_t>(GLOBAL::PACKAGECHANNEL); });
   Fill(web.PlayerGameID, []() -> std::uint32_t {
     return PlayerDataGLOBAL::mPlayerData ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iGameID : 0;
   });

@@ -312,16 +312,26 @@ bool PlayerDataGLOBAL::ReplacePlayerData(const PlayerJson& playerData) {
   return true;
 }
 
+// Each request carries its own caller: a second sync started before the first answer must
+// neither take the first caller's answer nor leave the first caller waiting.
 void PlayerDataGLOBAL::SyncPlayerData(GLOBAL::Callback callback) {
-  mSyncPlayerDataCallback = std::move(callback);
-  SendPlayerDataSync();
-}
-
-void PlayerDataGLOBAL::SendPlayerDataSync() {
-  WebGLOBAL::SendActionInLogined(WebRequest_PlayerDataSync(), &SyncPlayerDataCallback, true);
+  mSyncPlayerDataCallback = callback;
+  WebGLOBAL::SendActionInLogined(
+      WebRequest_PlayerDataSync(),
+      [callback = std::move(callback)](const GLOBAL::Params& Params) {
+        const bool replaced = TakeSyncAnswer(Params);
+        if (callback) callback(GLOBAL::Params{replaced});
+      },
+      true);
 }
 
 void PlayerDataGLOBAL::SyncPlayerDataCallback(const GLOBAL::Params& Params) {
+  const bool replaced = TakeSyncAnswer(Params);
+  // A copy: the callback may start the next sync.
+  if (GLOBAL::Callback callback = mSyncPlayerDataCallback) callback(GLOBAL::Params{replaced});
+}
+
+bool PlayerDataGLOBAL::TakeSyncAnswer(const GLOBAL::Params& Params) {
   bool replaced = false;
   const bool* ok = !Params.empty() ? std::any_cast<bool>(&Params[0]) : nullptr;
   const std::uint32_t* code = Params.size() > 1 ? std::any_cast<std::uint32_t>(&Params[1]) : nullptr;
@@ -332,8 +342,7 @@ void PlayerDataGLOBAL::SyncPlayerDataCallback(const GLOBAL::Params& Params) {
         replaced = ReplacePlayerData(*record);
     }
   }
-  // A copy: the callback may start the next sync.
-  if (GLOBAL::Callback callback = mSyncPlayerDataCallback) callback(GLOBAL::Params{replaced});
+  return replaced;
 }
 
 // --- accessors -------------------------------------------------------------------------------

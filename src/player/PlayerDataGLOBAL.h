@@ -44,7 +44,8 @@ class PlayerDataGLOBAL {
   static std::string mToken;
   // Null until the first login or register reply.
   static std::shared_ptr<PlayerData> mPlayerData;
-  // The caller of the last SyncPlayerData; kept after use.
+  // The caller of the last SyncPlayerData; kept after use. Each sync answers its own caller,
+  // so this is only for readers that want the last one.
   static GLOBAL::Callback mSyncPlayerDataCallback;
   // The caller of the last share.
   static GLOBAL::Callback mFacebookShareCallback;
@@ -69,10 +70,12 @@ class PlayerDataGLOBAL {
   // Replaces the record whole (sync, end of the novice guide): no daily reset. False, and the
   // record kept, when the JSON is not a player record.
   static bool ReplacePlayerData(const PlayerJson& playerData);
-  // Asks the server for the whole record (action PlayerDataSync 19); `callback` (the last one
-  // wins) gets [true] once the record was replaced, else [false].
+  // Asks the server for the whole record (action PlayerDataSync 19); `callback` gets exactly
+  // one answer, that of its own request: [true] once the record was replaced, else [false].
+  // Overlapping syncs each answer their own caller.
   static void SyncPlayerData(GLOBAL::Callback callback);
-  // The sync's HTTP answer: {true, error code, data JSON text} or {false}.
+  // A sync's HTTP answer ({true, error code, data JSON text} or {false}), answered to
+  // mSyncPlayerDataCallback.
   static void SyncPlayerDataCallback(const GLOBAL::Params& Params);
 
   // --- accessors ---
@@ -234,6 +237,6 @@ class PlayerDataGLOBAL {
     return (lFlag & static_cast<std::uint64_t>(f)) != 0;
   }
   static void Set(std::uint64_t& lFlag, EPlayerStateFlag f) { lFlag |= static_cast<std::uint64_t>(f); }
-  // Sends the sync request; its answer comes to SyncPlayerDataCallback.
-  static void SendPlayerDataSync();
+  // Takes a sync's HTTP answer into the record; true when the record was replaced.
+  static bool TakeSyncAnswer(const GLOBAL::Params& Params);
 };

@@ -11,14 +11,10 @@ namespace {
 class ServiceHooksTest : public engine::testing::EngineTest {};
 }  // namespace
 
-TEST_F(ServiceHooksTest, TheSenderReadsTheSettingsAndThePlayersToken) {
+TEST_F(ServiceHooksTest, TheSenderReadsThePlayersToken) {
   InstallServiceHooks();
   auto& web = WebGLOBAL::GetHooks();
-  GLOBAL::MashineID = "device-7";
-  GLOBAL::PACKAGECHANNEL = 5;
   PlayerDataGLOBAL::mToken = "tok";
-  EXPECT_EQ(web.MachineID(), "device-7");
-  EXPECT_EQ(web.PackageChannel(), 5);
   EXPECT_EQ(web.LoginToken(), "tok");
   PlayerDataGLOBAL::mToken.clear();
 }

@@ -2,6 +2,11 @@
 // once, the three requests carry the player's id and pass, and the answers are kept by kind.
 
 #include "net/tcp/HallSocketManager.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "net_cmd/GoldenBytes.h"
 #include "net_tcp/SocketManagerFixture.h"
 
@@ -226,6 +231,84 @@ TEST_F(HallSocketManagerTest, EventsOfOtherIdsAreIgnored) {
   PumpFor(std::chrono::milliseconds(20));
   EXPECT_EQ(Hall().Status(), EStatus::Connected);
   EXPECT_EQ(Hall().SocketID(), held);
+}
+
+// --- the dispatch clock -------------------------------------------------------------------
+
+// A dispatcher that never answers: the connection is closed once the time-out has passed, so
+// the caller's poll reads None. Only real (unscaled) time counts.
+TEST_F(HallSocketManagerTest, AnUnansweredDispatchEndsInNoneAfterItsTimeOut) {
+  auto conn = ConnectAccepted();
+  ASSERT_TRUE(conn);
+  ASSERT_TRUE(Hall().Request_CMD_DispatchPos(3));
+  ASSERT_TRUE(NextPacket(*conn));
+  engine::Time::SetTimeScale(0);
+  engine::Engine::Tick(HallSocketManager::DEFAULT_DISPATCH_TIMEOUT - 0.1);
+  PumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(Hall().Status(), EStatus::Connected);
+
+  engine::Engine::Tick(0.2);
+  NetworkManager::Instance().Update();
+  EXPECT_EQ(Hall().Status(), EStatus::None);
+  EXPECT_EQ(Hall().SocketID(), Common::INVALID_SOCKET_ID);
+  EXPECT_FALSE(Hall().mCMD_DispatchPosResult);
+  EXPECT_TRUE(conn->WaitClosed());
+  EXPECT_EQ(mSeen.size(), 1u);  // the connect callback was answered long before
+}
+
+// Either answer stops the clock; a clock of a closed connection never reaches the next one.
+TEST_F(HallSocketManagerTest, AnAnswerOrACloseStopsTheDispatchClock) {
+  for (std::uint16_t sub : {std::uint16_t{150}, std::uint16_t{152}}) {
+    SCOPED_TRACE(sub);
+    auto conn = ConnectAccepted();
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(Hall().Request_CMD_DispatchPos(3));
+    ASSERT_TRUE(NextPacket(*conn));
+    if (sub == 150) {
+      ASSERT_TRUE(conn->Write(Packet(300, 150, CMD_DispatchError{})));
+      ASSERT_TRUE(Pump([&] { return Hall().mCMD_DispatchError.has_value(); }));
+    } else {
+      ASSERT_TRUE(conn->Write(Packet(300, 152, CMD_DispatchPosResult{})));
+      ASSERT_TRUE(Pump([&] { return Hall().mCMD_DispatchPosResult.has_value(); }));
+    }
+    engine::Engine::Tick(HallSocketManager::DEFAULT_DISPATCH_TIMEOUT * 2);
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(Hall().Status(), EStatus::Connected);
+    Hall().Close();
+  }
+
+  auto old = ConnectAccepted();
+  ASSERT_TRUE(old);
+  ASSERT_TRUE(Hall().Request_CMD_DispatchPos(3));
+  Hall().Close();
+  auto fresh = ConnectAccepted();
+  ASSERT_TRUE(fresh);
+  engine::Engine::Tick(HallSocketManager::DEFAULT_DISPATCH_TIMEOUT * 2);
+  PumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(Hall().Status(), EStatus::Connected);
+  // The position query has no clock of its own: its callers bound their polls.
+  ASSERT_TRUE(Hall().Request_CMD_QueryUserPos());
+  engine::Engine::Tick(HallSocketManager::DEFAULT_DISPATCH_TIMEOUT * 2);
+  PumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(Hall().Status(), EStatus::Connected);
+}
+
+TEST_F(HallSocketManagerTest, TheDispatchTimeOutIsASetting) {
+  EXPECT_DOUBLE_EQ(HallSocketManager::DispatchTimeout(), 15.0);
+  for (double bad : {0.0, -1.0, std::nan("")}) {
+    HallSocketManager::SetDispatchTimeout(bad);
+    EXPECT_DOUBLE_EQ(HallSocketManager::DispatchTimeout(), 15.0) << bad;
+  }
+  HallSocketManager::SetDispatchTimeout(2);
+  auto conn = ConnectAccepted();
+  ASSERT_TRUE(conn);
+  ASSERT_TRUE(Hall().Request_CMD_DispatchPos(3));
+  engine::Engine::Tick(1.9);
+  NetworkManager::Instance().Update();
+  EXPECT_EQ(Hall().Status(), EStatus::Connected);
+  engine::Engine::Tick(0.2);
+  NetworkManager::Instance().Update();
+  EXPECT_EQ(Hall().Status(), EStatus::None);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/Engine.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "net_cmd/GoldenBytes.h"
 #include "net_tcp/SocketManagerFixture.h"
@@ -237,6 +238,7 @@ TEST_F(RoomRequestsTest, CommonLogicRoundTripFoldsTheResultIdToTheWaitingRequest
   EXPECT_TRUE(Saw("Waiting.ShowWnd"));
   EXPECT_FLOAT_EQ(mWaiting->mLastTimeOut, 100.0f);
   EXPECT_TRUE(mWaiting->mLastDelay);
+  EXPECT_FALSE(mWaiting->mTimeOutCallback);  // the wait ends by the action's own clock
   EXPECT_EQ(Room().HttpCallbacks().count(1011), 1u);
 
   ServerAnswers(3002, 7, "{\"r\":2}");
@@ -268,25 +270,29 @@ TEST_F(RoomRequestsTest, EveryResultIdFoldsToItsRequest) {
   }
 }
 
-TEST_F(RoomRequestsTest, SecondRequestOfOneActionTakesTheAnswer) {
+// The server may carry out the first request (a purchase): its answer belongs to the first
+// caller, and a second request of the same action is refused before it is sent.
+TEST_F(RoomRequestsTest, SecondRequestOfAPendingActionIsRefusedUnsent) {
   Room().SetStatus(EStatus::Playing);
   std::vector<Answer> first, second;
-  Room().Request_CMD_C_CommonLogic(1011, "{}", Keep(first));
-  Room().Request_CMD_C_CommonLogic(1011, "{}", Keep(second));
-  ASSERT_TRUE(NextPacket(*mConn));
-  ASSERT_TRUE(NextPacket(*mConn));
-  // The replaced caller learns at once that no answer will reach it.
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_FALSE(first[0].ok);
-  EXPECT_EQ(first[0].size, 1u);
+  Room().Request_CMD_C_CommonLogic(1011, "{\"n\":1}", Keep(first));
+  ExpectSent(399, H("F3030000") + A8("{\"n\":1}"));
+  Calls().clear();
+  Room().Request_CMD_C_CommonLogic(1011, "{\"n\":2}", Keep(second));
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_FALSE(second[0].ok);
+  EXPECT_EQ(second[0].size, 1u);
+  EXPECT_TRUE(first.empty());
+  EXPECT_TRUE(mConn->Quiet(std::chrono::milliseconds(30)));
+  EXPECT_FALSE(Saw("Waiting.ShowWnd"));
+  EXPECT_EQ(Room().HttpCallbacks().count(1011), 1u);
 
   ServerAnswers(1011, 0, "a");
-  Calls().clear();
-  ServerAnswers(1011, 0, "b");  // the answer to the other send reaches the room only
-  ASSERT_EQ(second.size(), 1u);
-  EXPECT_EQ(second[0].data, "a");
-  EXPECT_EQ(first.size(), 1u);
-  EXPECT_EQ(mRoom->mCommonLogic->sCommonLogicJsOut, "b");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_TRUE(first[0].ok);
+  EXPECT_EQ(first[0].data, "a");
+  EXPECT_EQ(second.size(), 1u);
+  EXPECT_TRUE(Room().HttpCallbacks().empty());
 }
 
 TEST_F(RoomRequestsTest, IndicatorStaysUpUntilTheLastPendingAnswer) {
@@ -321,7 +327,7 @@ TEST_F(RoomRequestsTest, CallbackThatSendsAgainStaysPending) {
 }
 
 // No wait is left without an end: an unsent action, a closed or dropped connection and the
-// indicator's time-out all answer the waiting callbacks with the transport-failure shape.
+// action's own time-out all answer the waiting callbacks with the transport-failure shape.
 TEST_F(RoomRequestsTest, WaitsEndInTransportFailure) {
   Room().SetStatus(EStatus::Playing);
   std::vector<Answer> closed, timedOut, dropped, unsent;
@@ -345,17 +351,19 @@ TEST_F(RoomRequestsTest, WaitsEndInTransportFailure) {
   EXPECT_FALSE(Saw("Waiting.ShowWnd"));
   Room().Request_CMD_C_CommonLogic(1011, "{}", nullptr);  // no callback: nothing to tell
 
-  // The server stays connected but silent: the indicator's time-out ends the wait.
+  // The server stays connected but silent: the action's own clock ends the wait.
   Room().Connect("127.0.0.1", mServer.Port());
   auto conn = AcceptClient();
   ASSERT_TRUE(conn);
   ASSERT_TRUE(Pump([&] { return Room().Status() == EStatus::Connected; }));
   Room().SetStatus(EStatus::Playing);
   Room().Request_CMD_C_CommonLogic(1011, "{}", Keep(timedOut));
-  mWaiting->OnTimeOut();
+  engine::Engine::Tick(RoomSocketManager::COMMON_LOGIC_WAIT + 0.1);
+  NetworkManager::Instance().Update();
   ASSERT_EQ(timedOut.size(), 1u);
   EXPECT_FALSE(timedOut[0].ok);
   EXPECT_FALSE(mWaiting->IsShow());
+  EXPECT_EQ(Room().Status(), EStatus::Playing);  // the connection itself stays
 
   // The server drops the connection.
   Room().Request_CMD_C_CommonLogic(1011, "{}", Keep(dropped));
@@ -363,6 +371,49 @@ TEST_F(RoomRequestsTest, WaitsEndInTransportFailure) {
   ASSERT_TRUE(Pump([&] { return Room().Status() == EStatus::None; }));
   ASSERT_EQ(dropped.size(), 1u);
   EXPECT_FALSE(dropped[0].ok);
+}
+
+// Each action ends after its own time-out, whatever other callers do with the waiting
+// indicator meanwhile; an answer that comes after the time-out reaches the room phase only.
+TEST_F(RoomRequestsTest, ASilentServerEndsEachActionAfterItsOwnTimeOut) {
+  Room().SetStatus(EStatus::Playing);
+  const double wait = RoomSocketManager::COMMON_LOGIC_WAIT;
+  std::vector<Answer> early, late;
+  Room().Request_CMD_C_CommonLogic(1011, "{}", Keep(early));
+  engine::Engine::Tick(wait / 2);
+  Room().Request_CMD_C_CommonLogic(3000, "{}", Keep(late));
+  ASSERT_TRUE(NextPacket(*mConn));
+  ASSERT_TRUE(NextPacket(*mConn));
+  // Other callers take the indicator over and drop it.
+  mWaiting->ShowWnd(5, false, [] { Called("other time-out"); });
+  mWaiting->HideWnd();
+  mWaiting->ShowWnd(5, false, nullptr);
+  Calls().clear();
+
+  engine::Engine::Tick(wait / 2 - 0.1);
+  NetworkManager::Instance().Update();
+  EXPECT_TRUE(early.empty());
+  engine::Engine::Tick(0.2);
+  NetworkManager::Instance().Update();
+  ASSERT_EQ(early.size(), 1u);
+  EXPECT_FALSE(early[0].ok);
+  EXPECT_EQ(early[0].size, 1u);
+  EXPECT_TRUE(late.empty());
+  EXPECT_EQ(Room().HttpCallbacks().count(1011), 0u);
+  EXPECT_EQ(Room().HttpCallbacks().count(3000), 1u);
+  EXPECT_FALSE(Saw("Waiting.HideWnd"));  // one action still waits
+
+  ServerAnswers(1011, 0, "late");  // after its time-out: the room phase still hears it
+  EXPECT_EQ(early.size(), 1u);
+  EXPECT_EQ(mRoom->mCommonLogic->sCommonLogicJsOut, "late");
+
+  engine::Engine::Tick(wait / 2);
+  NetworkManager::Instance().Update();
+  ASSERT_EQ(late.size(), 1u);
+  EXPECT_FALSE(late[0].ok);
+  EXPECT_TRUE(Room().HttpCallbacks().empty());
+  EXPECT_EQ(Calls().back(), "Waiting.HideWnd");
+  EXPECT_FALSE(Saw("other time-out"));
 }
 
 }  // namespace

@@ -1,7 +1,18 @@
 // The room socket manager's connection steps against a loopback room server: each step only in
 // the state the previous one reached, the logon replies, the pings, and the socket-id rules.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "net/cmd/CMD_GR_LogonUserID.h"
+#include "net/cmd/CMD_S_GameScene.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "net_cmd/GoldenBytes.h"
 #include "net_tcp/SocketManagerFixture.h"
@@ -219,22 +230,173 @@ TEST_F(RoomSocketConnectionTest, ServerPingIsEchoedByteForByteInAnyState) {
   EXPECT_TRUE(conn->Quiet(std::chrono::milliseconds(20)));
 }
 
+// Also after ten days of uptime, where a single-precision clock would step by about 60 ms.
 TEST_F(RoomSocketConnectionTest, ClientPingReportsTheRealTimeItTook) {
   auto conn = ConnectAccepted();
   ASSERT_TRUE(conn);
-  engine::Engine::Tick(0.5);
-  ASSERT_TRUE(Room().Request_SUB_C_PING_CLIENT());
-  EXPECT_FLOAT_EQ(RoomSocketManager::mPingClientSendTime, 0.5f);
-  auto sent = NextPacket(*conn);
-  ASSERT_TRUE(sent);
-  EXPECT_EQ(sent->mainID, 200);
-  EXPECT_EQ(sent->subID, 604);
-  EXPECT_TRUE(sent->payload.empty());
+  for (double uptime : {0.5, 10 * 86400.0 + 0.5}) {
+    SCOPED_TRACE(uptime);
+    Calls().clear();
+    engine::Engine::Tick(uptime - engine::Time::realtimeSinceStartup());
+    ASSERT_TRUE(Room().Request_SUB_C_PING_CLIENT());
+    EXPECT_DOUBLE_EQ(RoomSocketManager::mPingClientSendTime, uptime);
+    auto sent = NextPacket(*conn);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->mainID, 200);
+    EXPECT_EQ(sent->subID, 604);
+    EXPECT_TRUE(sent->payload.empty());
 
-  engine::Engine::Tick(0.25);
-  ASSERT_TRUE(conn->Write(ServerPacket(200, 604)));
-  ASSERT_TRUE(Pump([&] { return Saw("OnPingClientCallback"); }));
-  EXPECT_FLOAT_EQ(mFunctionWnd->mSeconds, 0.25f);
+    engine::Engine::Tick(0.025);
+    ASSERT_TRUE(conn->Write(ServerPacket(200, 604)));
+    ASSERT_TRUE(Pump([&] { return Saw("OnPingClientCallback"); }));
+    EXPECT_NEAR(mFunctionWnd->mSeconds, 0.025, 1e-6);
+  }
+}
+
+// --- the step clocks --------------------------------------------------------------------
+
+// A loopback listener whose accept queue is full: a further connect is never completed (the
+// kernel drops its handshake), so no link event comes.
+class FullListener {
+ public:
+  FullListener() {
+    mFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(mFd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(mFd, 0) != 0 ||
+        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+      return;
+    mPort = ntohs(a.sin_port);
+    // The one connection the queue holds, never accepted.
+    mFiller = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (::connect(mFiller, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) mPort = 0;
+  }
+  ~FullListener() {
+    if (mFiller >= 0) ::close(mFiller);
+    if (mFd >= 0) ::close(mFd);
+  }
+  FullListener(const FullListener&) = delete;
+  std::uint16_t Port() const { return mPort; }
+
+ private:
+  int mFd = -1;
+  int mFiller = -1;
+  std::uint16_t mPort = 0;
+};
+
+struct StepCase {
+  const char* name;
+  EStatus waiting;  // the state the step waits in
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class RoomStepTimeOutTest : public RoomSocketConnectionTest, public ::testing::WithParamInterface<StepCase> {};
+
+// Each step whose answer never comes ends in None once its own time-out has passed (real time
+// only), and the server sees the connection closed.
+TEST_P(RoomStepTimeOutTest, AnUnansweredStepEndsInNone) {
+  const StepCase& c = GetParam();
+  FullListener full;
+  std::optional<Connection> conn;
+  if (c.waiting == EStatus::Connecting) {
+    ASSERT_NE(full.Port(), 0);
+    Room().Connect("127.0.0.1", full.Port());
+  } else {
+    conn = ConnectAccepted();
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(Room().Request_CMD_GR_LogonUserID(""));
+    if (c.waiting != EStatus::Logoning) {
+      ASSERT_TRUE(conn->Write(Packet(1, 102, CMD_GR_LogonFinish{})));
+      ASSERT_TRUE(Pump([&] { return Room().Status() == EStatus::Logoned; }));
+      ASSERT_TRUE(Room().Request_CMD_GR_UserSitDown(1, 2, ""));
+      if (c.waiting == EStatus::Readying) {
+        Room().SetStatus(EStatus::Sitted);
+        ASSERT_TRUE(Room().Request_CMD_GF_GameOption(1));
+      }
+    }
+  }
+  ASSERT_EQ(Room().Status(), c.waiting);
+  engine::Time::SetTimeScale(0);
+  engine::Engine::Tick(RoomSocketManager::DEFAULT_STEP_TIMEOUT - 0.1);
+  PumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(Room().Status(), c.waiting);
+
+  engine::Engine::Tick(0.2);
+  NetworkManager::Instance().Update();
+  EXPECT_EQ(Room().Status(), EStatus::None);
+  EXPECT_EQ(Room().SocketID(), Common::INVALID_SOCKET_ID);
+  if (conn) {
+    EXPECT_TRUE(conn->WaitClosed());
+  }
+  PumpFor(std::chrono::milliseconds(20));
+  EXPECT_EQ(Room().Status(), EStatus::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RoomStepTimeOutTest,
+                         ::testing::Values(StepCase{"Connect", EStatus::Connecting},
+                                           StepCase{"Logon", EStatus::Logoning},
+                                           StepCase{"SitDown", EStatus::Sitting},
+                                           StepCase{"GameOption", EStatus::Readying}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// Every answer stops its step's clock; none runs in Sitted, after the game scene or in Playing.
+TEST_F(RoomSocketConnectionTest, AnsweredStepsRunNoClock) {
+  const double longWait = RoomSocketManager::DEFAULT_STEP_TIMEOUT * 4;
+  auto waitLong = [&] {
+    engine::Engine::Tick(longWait);
+    PumpFor(std::chrono::milliseconds(20));
+  };
+  auto conn = ConnectAccepted();
+  ASSERT_TRUE(conn);
+  waitLong();
+  EXPECT_EQ(Room().Status(), EStatus::Connected);
+
+  ASSERT_TRUE(Room().Request_CMD_GR_LogonUserID(""));
+  ASSERT_TRUE(NextPacket(*conn));
+  ASSERT_TRUE(conn->Write(Packet(1, 102, CMD_GR_LogonFinish{})));
+  ASSERT_TRUE(Pump([&] { return Room().Status() == EStatus::Logoned; }));
+  waitLong();
+  EXPECT_EQ(Room().Status(), EStatus::Logoned);
+
+  ASSERT_TRUE(Room().Request_CMD_GR_UserSitDown(1, 2, ""));
+  ASSERT_TRUE(NextPacket(*conn));
+  engine::Engine::Tick(RoomSocketManager::DEFAULT_STEP_TIMEOUT - 1);
+  Room().SetStatus(EStatus::Sitted);
+  waitLong();
+  EXPECT_EQ(Room().Status(), EStatus::Sitted);
+
+  ASSERT_TRUE(Room().Request_CMD_GF_GameOption(1));
+  ASSERT_TRUE(NextPacket(*conn));
+  ASSERT_TRUE(conn->Write(Packet(100, 101, CMD_S_GameScene{})));
+  ASSERT_TRUE(Pump([&] { return Saw("S_GameScene"); }));
+  waitLong();  // the room loads its paths for as long as it needs
+  EXPECT_EQ(Room().Status(), EStatus::Readying);
+  Room().SetStatus(EStatus::Playing);
+  waitLong();
+  EXPECT_EQ(Room().Status(), EStatus::Playing);
+  Sync(*conn);  // still connected
+}
+
+TEST_F(RoomSocketConnectionTest, TheStepTimeOutIsASetting) {
+  EXPECT_DOUBLE_EQ(RoomSocketManager::StepTimeout(), 15.0);
+  for (double bad : {0.0, -2.0, std::nan("")}) {
+    RoomSocketManager::SetStepTimeout(bad);
+    EXPECT_DOUBLE_EQ(RoomSocketManager::StepTimeout(), 15.0) << bad;
+  }
+  RoomSocketManager::SetStepTimeout(2);
+  Room().Connect("127.0.0.1", DeadPort());
+  ASSERT_TRUE(Pump([&] { return Room().Status() == EStatus::None; }));
+  auto conn = ConnectAccepted();
+  ASSERT_TRUE(conn);
+  ASSERT_TRUE(Room().Request_CMD_GR_LogonUserID(""));
+  engine::Engine::Tick(1.9);
+  NetworkManager::Instance().Update();
+  EXPECT_EQ(Room().Status(), EStatus::Logoning);
+  engine::Engine::Tick(0.2);
+  NetworkManager::Instance().Update();
+  EXPECT_EQ(Room().Status(), EStatus::None);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/WebRequest.h"
 #include "net/web/WebAccountActions.h"
 #include "support/EngineTest.h"
@@ -50,7 +52,7 @@ class WebGLOBALTest : public engine::testing::EngineTest {
 
     WebGLOBAL::Hooks& h = WebGLOBAL::GetHooks();
     h.LoginToken = [this] { return token; };
-    h.MachineID = [] { return std::string("999abc"); };
+    GLOBAL::MashineID = "999abc";
     h.ShowKickOutTips = [this] { trace.push_back("kickout"); };
     h.ShowCenterTips = [this](int id, float s) {
       trace.push_back("centre " + std::to_string(id) + " " + std::to_string(static_cast<int>(s)));
@@ -80,6 +82,16 @@ class WebGLOBALTest : public engine::testing::EngineTest {
       std::this_thread::sleep_for(1ms);
     }
     Frames(2);  // anything after the callback (red points) runs in the same step
+    return true;
+  }
+  // Runs frames until pred holds (or the bound passes).
+  bool RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound = 3000ms) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      engine::Engine::Tick(1.0 / 60);
+      std::this_thread::sleep_for(1ms);
+    }
     return true;
   }
   bool RunUntilNoRequest(std::chrono::milliseconds bound = 3000ms) {
@@ -211,6 +223,25 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ReplyCase{
             "ErrorCodeNegative", 200, R"({"ErrorCode":-1})", true, {"centre 2 2", "callback false"}, false},
+        // A success without a server time (or with none that makes sense) leaves the clock.
+        ReplyCase{"SuccessWithoutServerTime",
+                  200,
+                  R"({"ErrorCode":0,"Data":"d"})",
+                  true,
+                  {"callback true 0 d", "redpoint"},
+                  false},
+        ReplyCase{"SuccessWithServerTimeZero",
+                  200,
+                  R"({"ErrorCode":0,"ServerTime":0,"Data":"d"})",
+                  true,
+                  {"callback true 0 d", "redpoint"},
+                  false},
+        ReplyCase{"SuccessWithNullServerTime",
+                  200,
+                  R"({"ErrorCode":0,"ServerTime":null,"Data":"d"})",
+                  true,
+                  {"callback true 0 d", "redpoint"},
+                  false},
         // No ErrorCode is a success; a null Data reaches the caller as empty text.
         ReplyCase{"NoErrorCode",
                   200,
@@ -252,23 +283,50 @@ TEST_F(WebGLOBALTest, RepliesWithoutACallbackStillRefreshTheRedPoints) {
   EXPECT_THAT(trace, ElementsAre("redpoint"));
 }
 
-TEST_F(WebGLOBALTest, ARequestThatCannotBeWrittenShowsTheMessageBoxAndNeverCallsBack) {
+// A request that cannot be written is answered {false}, never from inside the send call
+// (the caller may not be ready for it yet), but on the next frame.
+TEST_F(WebGLOBALTest, ARequestThatCannotBeWrittenIsAnsweredFalseOnALaterFrame) {
   WebRequest_GetVerificationCode bad("\xff\xfe", EPhoneCheckType::binding);
   WebGLOBAL::SendAction(bad, Recorder());
   WebGLOBAL::SendActionInLogined(bad, Recorder(), false);
+  // The message box keeps its fixed text.
+  EXPECT_THAT(trace, ElementsAre("msgbox 网络异常", "msgbox Net Error!"));
+  Frames(1);
+  EXPECT_THAT(trace, ElementsAre("msgbox 网络异常", "msgbox Net Error!", "callback false", "callback false"));
   Frames(3);
-  ASSERT_EQ(trace.size(), 2u);
-  EXPECT_EQ(trace[0].rfind("msgbox 网络异常", 0), 0u) << trace[0];
-  EXPECT_EQ(trace[1].rfind("msgbox Net Error!", 0), 0u) << trace[1];
+  EXPECT_EQ(trace.size(), 4u);
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
-TEST_F(WebGLOBALTest, WithoutTheEntryObjectNothingIsSent) {
+// Sent from inside a frame (a task, a window's update), the answer waits for the next one.
+TEST_F(WebGLOBALTest, AFailureFoundDuringAFrameIsAnsweredOnTheNextOne) {
+  struct Sender : engine::Cloneable<Sender> {
+    std::function<void()> once;
+    void Update() override {
+      if (once) std::exchange(once, nullptr)();
+    }
+  };
+  WebRequest_GetVerificationCode bad("\xff", EPhoneCheckType::binding);
+  auto& sender = engine::GameObject::Create("Sender").AddComponent<Sender>();
+  std::int64_t sentIn = -1, answeredIn = -1;
+  sender.once = [&] {
+    sentIn = engine::Time::frameCount();
+    WebGLOBAL::SendActionInLogined(bad, [&](const GLOBAL::Params&) { answeredIn = engine::Time::frameCount(); },
+                                   true);
+  };
+  Frames(3);
+  ASSERT_GE(sentIn, 0);
+  EXPECT_EQ(answeredIn, sentIn + 1);
+}
+
+TEST_F(WebGLOBALTest, WithoutTheEntryObjectNothingIsSentAndTheCallerHearsFalse) {
   engine::DestroyImmediate(&main->GetGameObject());
   ASSERT_EQ(SceneMain::Instance(), nullptr);
   WebGLOBAL::SendActionInLogined(SampleRequest(), Recorder(), true);
-  ASSERT_EQ(trace.size(), 1u);
-  EXPECT_EQ(trace[0].rfind("msgbox Net Error!", 0), 0u);
+  EXPECT_THAT(trace, ElementsAre("msgbox Net Error!"));
+  Frames(1);
+  EXPECT_THAT(trace, ElementsAre("msgbox Net Error!", "callback false"));
+  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 // --- common logic ---------------------------------------------------------------------------
@@ -318,13 +376,132 @@ TEST_F(WebCommonLogicTest, OtherwiseTheWholeRequestGoesByHttpWithTheToken) {
   EXPECT_EQ(body["Data"], nlohmann::json::parse(R"({"Signature":"hello|0"})"));
 }
 
-TEST_F(WebCommonLogicTest, ARequestThatCannotBeWrittenIsATransportFailure) {
+// By either road, and through either common-logic operation: {false} on the next frame, no
+// message box, nothing sent.
+TEST_F(WebCommonLogicTest, ARequestThatCannotBeWrittenIsATransportFailureOnALaterFrame) {
   WebRequest_SignatureChange bad("\xc3");
   for (bool p : {false, true}) {
     playing = p;
     WebGLOBAL::SendCommonLogic(1002, bad, bad.Data, Recorder());
+    WebGLOBAL::SendCommonLogic2(1002, bad, bad.Data, Recorder());
   }
-  EXPECT_THAT(trace, ElementsAre("callback false", "callback false"));
+  EXPECT_TRUE(trace.empty());
+  Frames(1);
+  EXPECT_THAT(trace, ElementsAre("callback false", "callback false", "callback false", "callback false"));
+  Frames(2);
+  EXPECT_EQ(trace.size(), 4u);
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// The room socket's answer to an action sent before the return to login is not heard.
+TEST_F(WebCommonLogicTest, ARoomSocketAnswerOfAnEarlierLoginIsNotHeard) {
+  playing = true;
+  std::vector<GLOBAL::Callback> waiting;
+  WebGLOBAL::GetHooks().SendRoomCommonLogic = [&](std::int32_t, const std::string&, GLOBAL::Callback cb) {
+    waiting.push_back(std::move(cb));
+  };
+  WebRequest_SignatureChange req("hello|0");
+  WebGLOBAL::SendCommonLogic(1002, req, req.Data, Recorder());
+  main->OnChangeAccount();
+  trace.clear();
+  WebGLOBAL::SendCommonLogic2(1002, req, req.Data, Recorder());
+  ASSERT_EQ(waiting.size(), 2u);
+  waiting[0](WebGLOBAL::ReplyParams(0, "old"));
+  waiting[1](WebGLOBAL::ReplyParams(0, "new"));
+  EXPECT_THAT(trace, ElementsAre("callback true 0 new"));
+}
+
+// The room socket's own refusal still comes at once, as the room socket gives it.
+TEST_F(WebCommonLogicTest, ARefusalOfTheRoomSocketIsAnsweredAtOnce) {
+  playing = true;
+  WebGLOBAL::GetHooks().SendRoomCommonLogic = [](std::int32_t, const std::string&, GLOBAL::Callback cb) {
+    cb(WebGLOBAL::FailureParams());
+  };
+  WebRequest_SignatureChange req("hello|0");
+  WebGLOBAL::SendCommonLogic(1002, req, req.Data, Recorder());
+  EXPECT_THAT(trace, ElementsAre("callback false"));
+}
+
+// --- replies of an earlier login -------------------------------------------------------------
+
+struct OldReplyCase {
+  const char* name;
+  int status;
+  const char* body;
+  bool restart;  // RestartGame, else OnChangeAccount
+};
+void PrintTo(const OldReplyCase& c, std::ostream* os) { *os << c.name; }
+
+class WebOldLoginTest : public WebGLOBALTest, public ::testing::WithParamInterface<OldReplyCase> {};
+
+// Two requests in flight: the one sent before the return to login is answered after it. Its
+// reply shows nothing, sets no clock, refreshes no red point and reaches no callback; the
+// one sent after is handled as usual.
+TEST_P(WebOldLoginTest, TheReplyToARequestOfAnEarlierLoginIsNotHeard) {
+  const OldReplyCase& c = GetParam();
+  server.SetHandler([c](const HttpTestRequest& r) {
+    if (nlohmann::json::parse(r.body)["Data"]["PhoneNum"] != "old") return HttpTestResponse::Text(200, kOk);
+    HttpTestResponse held;
+    held.status = c.status;
+    held.parts = {{c.body, 0ms, true}};
+    return held;
+  });
+  main->SetServerTimeStamp(5000);
+  token = "t";
+  WebGLOBAL::SendActionInLogined(WebRequest_GetVerificationCode("old", EPhoneCheckType::binding),
+                                 [this](const GLOBAL::Params& p) { trace.push_back("old " + Describe(p)); },
+                                 true);
+  ASSERT_TRUE(RunUntil([&] { return server.RequestCount() == 1; }));
+  if (c.restart) {
+    main->RestartGame();
+  } else {
+    main->OnChangeAccount();
+  }
+  trace.clear();
+
+  WebGLOBAL::SendActionInLogined(WebRequest_GetVerificationCode("new", EPhoneCheckType::binding), Recorder(),
+                                 true);
+  ASSERT_TRUE(RunUntilCalledBack());
+  EXPECT_THAT(trace, ElementsAre(R"(callback true 0 {"PhoneNum":"0912","IsExists":true})", "redpoint"));
+  EXPECT_GE(main->ServerTimeStamp(), 1700000000123);
+  EXPECT_LT(main->ServerTimeStamp(), 1700000000123 + 60000);
+
+  trace.clear();
+  server.Release();
+  ASSERT_TRUE(RunUntilNoRequest());
+  Frames(2);
+  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_LT(main->ServerTimeStamp(), 1700000000123 + 60000);
+}
+
+const char* const kOkLater = R"({"ErrorCode":0,"ServerTime":1800000000000,"Data":"{}"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebOldLoginTest,
+    ::testing::Values(OldReplyCase{"SuccessAfterAccountChange", 200, kOkLater, false},
+                      OldReplyCase{"SuccessAfterRestart", 200, kOkLater, true},
+                      OldReplyCase{"ErrorCode", 200, kCode, false},
+                      OldReplyCase{"KickOutCode", 200, kKick, true},
+                      OldReplyCase{"Unauthorized", 401, kOk, false},
+                      OldReplyCase{"ServerError", 500, kOk, true},
+                      OldReplyCase{"EmptyBody", 200, "", false}),
+    [](const ::testing::TestParamInfo<OldReplyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WebGLOBALTest, TheEntryObjectStartsANewLoginGenerationOnEveryReturnToLogin) {
+  const std::uint32_t first = WebGLOBAL::LoginGeneration();
+  main->OnChangeAccount();
+  EXPECT_EQ(WebGLOBAL::LoginGeneration(), first + 1);
+  main->RestartGame();
+  EXPECT_EQ(WebGLOBAL::LoginGeneration(), first + 2);
+}
+
+// A failure queued for a later frame belongs to its login as well.
+TEST_F(WebGLOBALTest, AFailureOfAnEarlierLoginIsNotHeard) {
+  WebRequest_GetVerificationCode bad("\xff", EPhoneCheckType::binding);
+  WebGLOBAL::SendActionInLogined(bad, Recorder(), false);
+  WebGLOBAL::NewLoginGeneration();
+  Frames(2);
+  EXPECT_THAT(trace, ElementsAre("msgbox Net Error!"));
 }
 
 TEST_F(WebGLOBALTest, RequestsInFlightTogetherEachGetTheirOwnAnswer) {

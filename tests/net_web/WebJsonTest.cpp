@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GLOBAL.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebGLOBAL.h"
@@ -188,7 +189,7 @@ class WebRequestShapeTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    WebGLOBAL::GetHooks().MachineID = [] { return std::string("999m"); };
+    GLOBAL::MashineID = "999m";
   }
 };
 

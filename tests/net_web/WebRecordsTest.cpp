@@ -42,8 +42,8 @@ class WebRequestGoldenTest : public engine::testing::EngineTest,
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    WebGLOBAL::GetHooks().MachineID = [] { return std::string("999dev"); };
-    WebGLOBAL::GetHooks().PackageChannel = [] { return 7; };
+    GLOBAL::MashineID = "999dev";
+    GLOBAL::PACKAGECHANNEL = 7;
     WebGLOBAL::GetHooks().PlayerGameID = [] { return 4000000001u; };
   }
 };
@@ -205,12 +205,22 @@ TEST_F(WebRequestGoldenTest, TheTaskSyncTakesTheGameIdWhenBuilt) {
   EXPECT_EQ(request.Data.iGameID, 11u);
 }
 
-TEST_F(WebRequestGoldenTest, WithoutHooksTheDeviceIdAndChannelHaveTheirDefaults) {
-  WebGLOBAL::GetHooks() = {};
-  WebRequest_PlayerDataSync request;
-  EXPECT_EQ(request.Channel, 2);
-  ASSERT_EQ(request.MachineID.size(), 32u);  // "999" and the installation id, cut to 32
-  EXPECT_EQ(request.MachineID.substr(0, 3), "999");
+// One rule decides the device id and the channel: the global settings' (the room logon
+// sends the same id).
+TEST_F(WebRequestGoldenTest, TheDeviceIdAndChannelAreTheGlobalSettings) {
+  GLOBAL::MashineID = "preset-id";
+  GLOBAL::PACKAGECHANNEL = 5;
+  WebRequest_PlayerDataSync preset;
+  EXPECT_EQ(preset.MachineID, "preset-id");
+  EXPECT_EQ(preset.Channel, 5);
+
+  GLOBAL::MashineID.clear();
+  GLOBAL::PACKAGECHANNEL = 2;
+  WebRequest_PlayerDataSync fallback;
+  EXPECT_EQ(fallback.Channel, 2);
+  EXPECT_EQ(fallback.MachineID, GLOBAL::GetMachineID());
+  ASSERT_EQ(fallback.MachineID.size(), 32u);  // "999" and the installation id, cut to 32
+  EXPECT_EQ(fallback.MachineID.substr(0, 3), "999");
 }
 
 TEST_F(WebRequestGoldenTest, TheServerReadsTheEnvelopeBack) {

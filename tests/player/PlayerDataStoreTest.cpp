@@ -219,16 +219,6 @@ TEST_F(PlayerDataStoreTest, AFailedSyncKeepsTheRecordAndReportsFalse) {
   EXPECT_EQ(PlayerDataGLOBAL::UserID(), 9u);
 }
 
-TEST_F(PlayerDataStoreTest, OnlyTheLastSyncCallerHearsTheAnswer) {
-  NewRecord();
-  int first = 0, second = 0;
-  PlayerDataGLOBAL::mSyncPlayerDataCallback = [&](const GLOBAL::Params&) { ++first; };
-  PlayerDataGLOBAL::mSyncPlayerDataCallback = [&](const GLOBAL::Params&) { ++second; };
-  PlayerDataGLOBAL::SyncPlayerDataCallback(Answer(0, R"({"PlayerData": {}})"));
-  PlayerDataGLOBAL::SyncPlayerDataCallback(Answer(0, R"({"PlayerData": {}})"));
-  EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 2) << "both answers reach the last caller";
-}
 
 TEST_F(PlayerDataStoreTest, HeadIconsAndSkinDays) {
   EXPECT_EQ(PlayerDataGLOBAL::GetHeadIcon(11), "3");

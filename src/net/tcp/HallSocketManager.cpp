@@ -1,12 +1,29 @@
 #include "net/tcp/HallSocketManager.h"
 
+#include <cmath>
 #include <span>
 #include <utility>
 
+#include "engine/Registry.h"
 #include "net/tcp/NetworkManager.h"
 #include "player/PlayerDataGLOBAL.h"
 
 using Narvo::Net::TCP::Common;
+
+namespace {
+double gDispatchTimeout = HallSocketManager::DEFAULT_DISPATCH_TIMEOUT;
+
+[[maybe_unused]] const bool kDispatchTimeoutReset =
+    (engine::Registry::AddReset("HallSocketManager.DispatchTimeout",
+                                [] { gDispatchTimeout = HallSocketManager::DEFAULT_DISPATCH_TIMEOUT; }),
+     true);
+}  // namespace
+
+double HallSocketManager::DispatchTimeout() { return gDispatchTimeout; }
+
+void HallSocketManager::SetDispatchTimeout(double seconds) {
+  gDispatchTimeout = std::isfinite(seconds) && seconds > 0 ? seconds : DEFAULT_DISPATCH_TIMEOUT;
+}
 
 void HallSocketManager::Initialize() {
   mEStatus = EStatus::None;
@@ -15,10 +32,15 @@ void HallSocketManager::Initialize() {
 
 void HallSocketManager::Update() {
   if (mEStatus == EStatus::Connecting && mSocketID == Common::INVALID_SOCKET_ID) FailConnect();
+  if (mDispatchClock.Expired()) {
+    GLOBAL::LogWarning("HallSocketManager: no dispatch answer in time");
+    Close();
+  }
 }
 
 void HallSocketManager::Close() {
   mEStatus = EStatus::None;
+  mDispatchClock.Stop();
   if (mSocketID != Common::INVALID_SOCKET_ID) {
     const std::uint16_t old = mSocketID;
     mSocketID = Common::INVALID_SOCKET_ID;
@@ -87,6 +109,7 @@ bool HallSocketManager::ReadCallback(std::uint16_t wSocketID, std::uint16_t wMai
       CMD_DispatchError cmd;
       if (!cmd.Bytes2Value(bytes, 0)) return false;
       mCMD_DispatchError = std::move(cmd);
+      mDispatchClock.Stop();
       return true;
     }
     case NetHallCmdMapping::SUB_QUERY_USER_POS_RESULT: {
@@ -99,6 +122,7 @@ bool HallSocketManager::ReadCallback(std::uint16_t wSocketID, std::uint16_t wMai
       CMD_DispatchPosResult cmd;
       if (!cmd.Bytes2Value(bytes, 0)) return false;
       mCMD_DispatchPosResult = std::move(cmd);
+      mDispatchClock.Stop();
       return true;
     }
     default:
@@ -129,7 +153,9 @@ bool HallSocketManager::Request_CMD_DispatchPos(std::int32_t groundID) {
   cmd.dwUserID = PlayerDataGLOBAL::UserID();
   cmd.szDynamicPass = PlayerDataGLOBAL::mDynamicPass;
   cmd.iGroundID = groundID;
-  return Send(cmd);
+  if (!Send(cmd)) return false;
+  mDispatchClock.Start(gDispatchTimeout);
+  return true;
 }
 
 bool HallSocketManager::Request_CMD_KickOutRoom() {

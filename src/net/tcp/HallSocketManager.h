@@ -2,7 +2,9 @@
 // The short-lived connection to the lobby dispatcher (main 300): where the player still sits,
 // ending a stale seat, and which room server, table and chair to use for a ground. The outcome
 // of a connect goes to one callback; the latest answer of each kind is kept in a public field
-// that the callers poll. There is no time-out here: the callers bound their polls.
+// that the callers poll. A dispatch request that gets no answer (300/150 or 300/152) within
+// its time-out closes the connection, so a caller polling for it reads None; the other waits
+// are bounded by the callers' polls.
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "core/ZR_Singleton.h"
 #include "net/cmd/CMD_DispatchPos.h"
 #include "net/tcp/Common.h"
+#include "net/tcp/SocketWaitClock.h"
 
 class HallSocketManager : public ManagerBase<HallSocketManager> {
  public:
@@ -19,19 +22,28 @@ class HallSocketManager : public ManagerBase<HallSocketManager> {
   void Initialize() override;
   void Clear() override { Close(); }
   // Completes a connect that got no socket (the service was down) as a failed link, so its
-  // callback still comes, one frame later, as for any other failure.
+  // callback still comes, one frame later, as for any other failure; closes the connection
+  // when the dispatch answer is overdue.
   void Update() override;
+
+  // How long a dispatch request waits for its answer, in real seconds. A value not above 0
+  // (or not a number) restores the default.
+  static constexpr double DEFAULT_DISPATCH_TIMEOUT = 15.0;
+  static double DispatchTimeout();
+  static void SetDispatchTimeout(double seconds);
 
   EStatus Status() const { return mEStatus; }
   std::uint16_t SocketID() const { return mSocketID; }
 
-  // Gives up the connection and the pending connect callback; the answer fields stay.
+  // Gives up the connection, the pending connect callback and the dispatch clock; the answer
+  // fields stay.
   void Close();
   // Connects anew to the lobby endpoint of the login. The callback is called once with the
   // stored list when the connect has an outcome; it reads Status (Connected or None).
   void Connect(GLOBAL::Callback callback, GLOBAL::Params params);
 
   bool Request_CMD_QueryUserPos();
+  // Starts the dispatch clock when the request was sent.
   bool Request_CMD_DispatchPos(std::int32_t groundID);
   bool Request_CMD_KickOutRoom();
 
@@ -57,4 +69,5 @@ class HallSocketManager : public ManagerBase<HallSocketManager> {
   std::uint16_t mSocketID = Narvo::Net::TCP::Common::INVALID_SOCKET_ID;
   GLOBAL::Callback mConnectCallback;
   GLOBAL::Params mConnectCallbackParams;
+  SocketWaitClock mDispatchClock;
 };

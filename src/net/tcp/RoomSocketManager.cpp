@@ -1,6 +1,7 @@
 #include "net/tcp/RoomSocketManager.h"
 
 #include <any>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -24,12 +25,18 @@
 using Narvo::Net::TCP::Common;
 using M = NetRoomCmdMapping;
 
-float RoomSocketManager::mPingClientSendTime = 0;
+double RoomSocketManager::mPingClientSendTime = 0;
 
 namespace {
+double gStepTimeout = RoomSocketManager::DEFAULT_STEP_TIMEOUT;
+
 [[maybe_unused]] const bool kPingReset =
     (engine::Registry::AddReset("RoomSocketManager.mPingClientSendTime",
                                 [] { RoomSocketManager::mPingClientSendTime = 0; }),
+     true);
+[[maybe_unused]] const bool kStepTimeoutReset =
+    (engine::Registry::AddReset("RoomSocketManager.StepTimeout",
+                                [] { gStepTimeout = RoomSocketManager::DEFAULT_STEP_TIMEOUT; }),
      true);
 
 // Parses the payload into T and hands it to a room-phase operation; an unparsable payload
@@ -65,14 +72,45 @@ std::optional<tagHitFishData> HitOf(const ZR_Fish* fish) {
 }
 }  // namespace
 
+double RoomSocketManager::StepTimeout() { return gStepTimeout; }
+
+void RoomSocketManager::SetStepTimeout(double seconds) {
+  gStepTimeout = std::isfinite(seconds) && seconds > 0 ? seconds : DEFAULT_STEP_TIMEOUT;
+}
+
 void RoomSocketManager::Initialize() {
   mEStatus = EStatus::None;
   mSocketID = Common::INVALID_SOCKET_ID;
   mHttpCallbacks.clear();
+  mHttpClocks.clear();
+  mStepClock.Stop();
+}
+
+void RoomSocketManager::Update() {
+  if (mStepClock.Expired()) {
+    GLOBAL::LogWarning("RoomSocketManager: no answer to the connection step in time");
+    Close();
+  }
+  ExpireCommonLogic();
+}
+
+void RoomSocketManager::SetStatus(EStatus status) {
+  mEStatus = status;
+  if (status != mStepClockState) mStepClock.Stop();
+}
+
+void RoomSocketManager::StartStepClock(EStatus guarded) {
+  mStepClockState = guarded;
+  mStepClock.Start(gStepTimeout);
+}
+
+void RoomSocketManager::StopStepClock(EStatus guarded) {
+  if (mStepClockState == guarded) mStepClock.Stop();
 }
 
 void RoomSocketManager::Close() {
   mEStatus = EStatus::None;
+  mStepClock.Stop();
   if (mSocketID != Common::INVALID_SOCKET_ID) {
     const std::uint16_t old = mSocketID;
     mSocketID = Common::INVALID_SOCKET_ID;
@@ -90,16 +128,41 @@ void RoomSocketManager::Connect(const std::string& ip, std::uint16_t port) {
       [this](std::uint16_t id, std::uint16_t mainID, std::uint16_t subID,
              const Narvo::Net::TCP::ByteArray* data) { return ReadCallback(id, mainID, subID, data); });
   // Without a socket no link event will come: the connect has failed already.
-  if (mSocketID == Common::INVALID_SOCKET_ID) mEStatus = EStatus::None;
+  if (mSocketID == Common::INVALID_SOCKET_ID)
+    mEStatus = EStatus::None;
+  else
+    StartStepClock(EStatus::Connecting);
 }
 
 void RoomSocketManager::FailPendingCommonLogic() {
+  mHttpClocks.clear();
   if (mHttpCallbacks.empty()) return;
   // Taken out first: a callback may send or close again.
   std::map<std::int32_t, GLOBAL::Callback> pending;
   pending.swap(mHttpCallbacks);
   for (auto& [action, callback] : pending)
     if (callback) callback(TransportFailure());
+  if (mHttpCallbacks.empty()) WaitingWndController::Instance().HideWnd();
+}
+
+void RoomSocketManager::ExpireCommonLogic() {
+  std::vector<std::int32_t> overdue;
+  for (auto& [action, clock] : mHttpClocks)
+    if (clock.Expired()) overdue.push_back(action);
+  if (overdue.empty()) return;
+  for (std::int32_t action : overdue) {
+    // Looked up again each time: an earlier callback may have sent, answered or closed.
+    auto clock = mHttpClocks.find(action);
+    if (clock == mHttpClocks.end() || clock->second.Running()) continue;
+    mHttpClocks.erase(clock);
+    auto it = mHttpCallbacks.find(action);
+    if (it == mHttpCallbacks.end()) continue;
+    GLOBAL::Callback callback = std::move(it->second);
+    mHttpCallbacks.erase(it);
+    GLOBAL::LogWarning("RoomSocketManager: no common-logic answer in time for action " +
+                       std::to_string(action));
+    if (callback) callback(TransportFailure());
+  }
   if (mHttpCallbacks.empty()) WaitingWndController::Instance().HideWnd();
 }
 
@@ -111,6 +174,7 @@ bool RoomSocketManager::LinkCallback(std::uint16_t wSocketID, std::int32_t nErro
   if (mEStatus == EStatus::Connecting) {
     // A failed link keeps its id until the next Connect or Close.
     mEStatus = nErrorCode == Common::CONNECT_SUCCESS ? EStatus::Connected : EStatus::None;
+    StopStepClock(EStatus::Connecting);
     FailPendingCommonLogic();
   }
   return true;
@@ -137,6 +201,7 @@ bool RoomSocketManager::Send(const T& cmd) {
 bool RoomSocketManager::Request_CMD_GR_LogonUserID(const std::string& serverPassword) {
   if (mEStatus != EStatus::Connected) return false;
   mEStatus = EStatus::Logoning;
+  StartStepClock(EStatus::Logoning);
   CMD_GR_LogonUserID cmd;
   cmd.dwPlazaVersion = VERSION;
   cmd.dwFrameVersion = VERSION;
@@ -154,6 +219,7 @@ bool RoomSocketManager::Request_CMD_GR_UserSitDown(std::uint16_t tableID, std::u
                                                    const std::string& tablePassword) {
   if (mEStatus != EStatus::Logoned) return false;
   mEStatus = EStatus::Sitting;
+  StartStepClock(EStatus::Sitting);
   CMD_GR_UserSitDown cmd;
   cmd.wTableID = tableID;
   cmd.wChairID = chairID;
@@ -174,6 +240,7 @@ bool RoomSocketManager::Request_CMD_GR_UserStandUp(std::uint16_t tableID, std::u
 bool RoomSocketManager::Request_CMD_GF_GameOption(std::uint8_t allowLookon) {
   if (mEStatus != EStatus::Sitted) return false;
   mEStatus = EStatus::Readying;
+  StartStepClock(EStatus::Readying);
   CMD_GF_GameOption cmd;
   cmd.cbAllowLookon = allowLookon;
   cmd.dwFrameVersion = VERSION;
@@ -182,7 +249,7 @@ bool RoomSocketManager::Request_CMD_GF_GameOption(std::uint8_t allowLookon) {
 }
 
 bool RoomSocketManager::Request_SUB_C_PING_CLIENT() {
-  mPingClientSendTime = static_cast<float>(engine::Time::realtimeSinceStartup());
+  mPingClientSendTime = engine::Time::realtimeSinceStartup();
   return NetworkManager::Instance().Send(mSocketID, M::MDM_GF_GAME, M::SUB_C_PING_CLIENT);
 }
 
@@ -303,6 +370,12 @@ bool RoomSocketManager::Request_CMD_C_CommonLogic(const CMD_C_CommonLogic& cmd) 
 
 void RoomSocketManager::Request_CMD_C_CommonLogic(std::int32_t actionID, const std::string& dataJson,
                                                   GLOBAL::Callback callback) {
+  // The server may still carry out the first request of this action (a purchase, an
+  // exchange), and its answer must reach that caller: the second one is refused unsent.
+  if (mHttpCallbacks.count(actionID) != 0) {
+    if (callback) callback(TransportFailure());
+    return;
+  }
   CMD_C_CommonLogic cmd;
   cmd.iAction = actionID;
   cmd.sCommonLogicJsIn = dataJson;
@@ -310,20 +383,10 @@ void RoomSocketManager::Request_CMD_C_CommonLogic(std::int32_t actionID, const s
     if (callback) callback(TransportFailure());
     return;
   }
-  // The indicator's time-out is the end of a wait the room server never answers.
-  WaitingWndController::Instance().ShowWnd(COMMON_LOGIC_WAIT, true, [] {
-    if (RoomSocketManager::HasInstance()) RoomSocketManager::Instance().FailPendingCommonLogic();
-  });
-  // A second request of the same action before the answer takes its place; the earlier caller
-  // is told at once that its answer will not reach it.
-  auto it = mHttpCallbacks.find(actionID);
-  if (it != mHttpCallbacks.end()) {
-    GLOBAL::Callback earlier = std::move(it->second);
-    it->second = std::move(callback);
-    if (earlier) earlier(TransportFailure());
-  } else {
-    mHttpCallbacks.emplace(actionID, std::move(callback));
-  }
+  // The action's own clock ends the wait; the indicator only covers it.
+  WaitingWndController::Instance().ShowWnd(COMMON_LOGIC_WAIT, true, nullptr);
+  mHttpCallbacks.emplace(actionID, std::move(callback));
+  mHttpClocks[actionID].Start(COMMON_LOGIC_WAIT);
 }
 
 bool RoomSocketManager::RouteCommonLogic(std::int32_t actionID, const std::string& dataJson,
@@ -568,6 +631,7 @@ bool RoomSocketManager::OnLogonFailure(Bytes data) {
 bool RoomSocketManager::OnLogonFinish(Bytes data) {
   if (!ParseOnly<CMD_GR_LogonFinish>(data)) return false;
   mEStatus = EStatus::Logoned;
+  StopStepClock(EStatus::Logoning);
   return true;
 }
 
@@ -580,7 +644,12 @@ bool RoomSocketManager::OnUserStatus(Bytes data) { return ToRoom(data, &RoomPlay
 bool RoomSocketManager::OnUserGameData(Bytes data) { return ParseOnly<CMD_GR_UserGameData>(data); }
 
 // Main 100: frame.
-bool RoomSocketManager::OnGameScene(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_GameScene); }
+// The scene ends the game-option wait; whatever the room loads after it takes its own time.
+bool RoomSocketManager::OnGameScene(Bytes data) {
+  if (!ToRoom(data, &RoomPlayPhase::S_GameScene)) return false;
+  StopStepClock(EStatus::Readying);
+  return true;
+}
 
 bool RoomSocketManager::OnGameNoticeLeave() {
   RoomPlayPhase::Instance().S_NoticeLeave();
@@ -690,6 +759,7 @@ bool RoomSocketManager::OnCommonLogic(Bytes data) {
   CMD_S_CommonLogic cmd;
   if (!cmd.Bytes2Value(data, 0)) return false;
   cmd.iAction = FoldCommonLogicAction(cmd.iAction);
+  mHttpClocks.erase(cmd.iAction);
   auto it = mHttpCallbacks.find(cmd.iAction);
   if (it != mHttpCallbacks.end()) {
     // Out of the map before it runs: the callback may send the same action again.
@@ -734,8 +804,8 @@ bool RoomSocketManager::OnMain(Bytes data) {
 }
 
 bool RoomSocketManager::OnPingClient() {
-  const float elapsed = static_cast<float>(engine::Time::realtimeSinceStartup()) - mPingClientSendTime;
-  GroundBaseFunctionWnd::Instance().OnPingClientCallback(elapsed);
+  const double elapsed = engine::Time::realtimeSinceStartup() - mPingClientSendTime;
+  GroundBaseFunctionWnd::Instance().OnPingClientCallback(static_cast<float>(elapsed));
   return true;
 }
 

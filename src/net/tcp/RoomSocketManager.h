@@ -3,7 +3,9 @@
 // each step allowed only in the state the previous one reached; the dispatch of everything the
 // room server sends; the game requests; and the common-logic transport, which carries web
 // actions over this socket while the player plays and answers them in the HTTP reply shape.
-// There is no time-out here: the room phase polls Status and bounds its own waits.
+// Waits have ends of their own: each connection step (connect, logon, sit-down, game option)
+// closes the connection when its answer is overdue, so the room phase polling Status reads
+// None; each pending common-logic action is answered [false] when its answer is overdue.
 
 #include <cstdint>
 #include <map>
@@ -18,6 +20,7 @@
 #include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/CMD_S_Match_Fire.h"
 #include "net/tcp/Common.h"
+#include "net/tcp/SocketWaitClock.h"
 
 class ZR_Fish;
 
@@ -38,23 +41,38 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   // Versions sent in the logon and game-option records, and the game kind.
   static constexpr std::uint32_t VERSION = 0x6070001;
   static constexpr std::uint16_t KIND_ID = 101;
-  // How long the waiting indicator covers a common-logic action, in seconds.
+  // How long a common-logic action waits for its answer, in real seconds; the waiting
+  // indicator covers it as long.
   static constexpr float COMMON_LOGIC_WAIT = 100.0f;
+
+  // How long each connection step waits for its answer, in real seconds: connect (to the link
+  // event), logon (to 1/102), sit-down (until the room phase sets Sitted) and game option (to
+  // the game scene, 100/101). No clock runs in Sitted, nor after the game scene. A silent
+  // server costs up to ten connect time-outs: the room phase reconnects up to 9 more times.
+  // A value not above 0 (or not a number) restores the default.
+  static constexpr double DEFAULT_STEP_TIMEOUT = 15.0;
+  static double StepTimeout();
+  static void SetStepTimeout(double seconds);
 
   void Initialize() override;
   void Clear() override { Close(); }
-  void Update() override {}
+  // Ends the waits whose time is up: an overdue connection step closes the connection, an
+  // overdue common-logic action is answered [false].
+  void Update() override;
 
   EStatus Status() const { return mEStatus; }
-  void SetStatus(EStatus status) { mEStatus = status; }
+  // The room phase's Sitted and Playing; a state other than the one the running step clock
+  // guards stops that clock.
+  void SetStatus(EStatus status);
   std::uint16_t SocketID() const { return mSocketID; }
 
-  // None; the held socket, if any, is closed. Common-logic actions still waiting are answered
-  // with the transport-failure shape: no answer can come once the connection is gone.
+  // None; the held socket, if any, is closed and the step clock stopped. Common-logic actions
+  // still waiting are answered with the transport-failure shape: no answer can come once the
+  // connection is gone.
   void Close();
   void Connect(const std::string& ip, std::uint16_t port);
 
-  // --- Connection steps ---
+  // --- Connection steps: each starts its step clock once its state is entered ---
   bool Request_CMD_GR_LogonUserID(const std::string& serverPassword);
   bool Request_CMD_GR_UserSitDown(std::uint16_t tableID, std::uint16_t chairID,
                                   const std::string& tablePassword);
@@ -90,8 +108,10 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   bool Request_CMD_C_WarheadGuideKillFish(const CMD_C_WarheadGuideKillFish& cmd);
   bool Request_CMD_C_CommonLogic(const CMD_C_CommonLogic& cmd);
   // A web action over the room socket: the callback gets [true, error code (u32), reply JSON
-  // (string)] when the room server answers, or [false] when the action cannot be sent or its
-  // answer can no longer come.
+  // (string)] when the room server answers, or [false] when the action cannot be sent, its
+  // answer is overdue or can no longer come. A request of an action id that is still pending
+  // is refused: its own callback gets [false] at once, nothing is sent, and the earlier
+  // request keeps waiting for its answer.
   void Request_CMD_C_CommonLogic(std::int32_t actionID, const std::string& dataJson,
                                  GLOBAL::Callback callback);
   bool Request_CMD_C_Match_Fire(const CMD_C_Match_Fire& cmd);
@@ -108,8 +128,9 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
 
   const std::map<std::int32_t, GLOBAL::Callback>& HttpCallbacks() const { return mHttpCallbacks; }
 
-  // Real time since start-up, in seconds, when the last client ping was sent.
-  static float mPingClientSendTime;
+  // Real time since start-up, in seconds, when the last client ping was sent; double, so the
+  // ping stays exact after days of uptime.
+  static double mPingClientSendTime;
 
  private:
   using Bytes = std::span<const std::uint8_t>;
@@ -129,6 +150,12 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   bool Send(const T& cmd);
   // Answers every waiting common-logic callback with [false] and forgets them.
   void FailPendingCommonLogic();
+  // Answers the common-logic actions whose clocks ran out with [false].
+  void ExpireCommonLogic();
+  // The step clock guards one state: it starts as that state is entered, and an answer stops
+  // it only while it still guards the step that answer ends.
+  void StartStepClock(EStatus guarded);
+  void StopStepClock(EStatus guarded);
 
   // Main 1
   bool OnLogonSuccess(Bytes data);
@@ -204,4 +231,8 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   EStatus mEStatus = EStatus::None;
   std::uint16_t mSocketID = Narvo::Net::TCP::Common::INVALID_SOCKET_ID;
   std::map<std::int32_t, GLOBAL::Callback> mHttpCallbacks;
+  // The clock of each pending common-logic action, by action id.
+  std::map<std::int32_t, SocketWaitClock> mHttpClocks;
+  SocketWaitClock mStepClock;
+  EStatus mStepClockState = EStatus::None;
 };

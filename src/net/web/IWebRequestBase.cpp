@@ -1,29 +1,11 @@
 #include "net/web/IWebRequestBase.h"
 
-#include "engine/DeviceId.h"
-#include "net/web/WebGLOBAL.h"
+#include "core/GLOBAL.h"
 
-namespace {
-
-constexpr std::int32_t DEFAULT_PACKAGE_CHANNEL = 2;
-constexpr std::size_t MACHINE_ID_LENGTH = 32;
-
-std::string MachineID() {
-  const WebGLOBAL::Hooks& hooks = WebGLOBAL::GetHooks();
-  if (hooks.MachineID) return hooks.MachineID();
-  std::string id = "999" + engine::DeviceId::Get();
-  if (id.size() > MACHINE_ID_LENGTH) id.resize(MACHINE_ID_LENGTH);
-  return id;
-}
-
-std::int32_t PackageChannel() {
-  const WebGLOBAL::Hooks& hooks = WebGLOBAL::GetHooks();
-  return hooks.PackageChannel ? hooks.PackageChannel() : DEFAULT_PACKAGE_CHANNEL;
-}
-
-}  // namespace
-
-IWebRequestBase::IWebRequestBase() : MachineID(::MachineID()), Channel(PackageChannel()) {}
+// The device id and the channel follow the global settings' one rule (a preset id, else the
+// device's own), so the web server and the room server see the same device.
+IWebRequestBase::IWebRequestBase()
+    : MachineID(GLOBAL::GetMachineID()), Channel(static_cast<std::int32_t>(GLOBAL::PACKAGECHANNEL)) {}
 
 IWebRequestBase::IWebRequestBase(EActionID actionId) : IWebRequestBase() { ActionId = actionId; }
 

@@ -38,7 +38,7 @@ class IWebRequestBase : public IWebRequest, public WebRecordTag {
   static constexpr const char* LANG = "zh";
   static constexpr const char* CLIENT_VERSION = "12.0.0";
 
-  // Fills the device id and the package channel from the sender's settings.
+  // Fills the device id (GLOBAL::GetMachineID) and the package channel (GLOBAL::PACKAGECHANNEL).
   IWebRequestBase();
   explicit IWebRequestBase(EActionID actionId);
 

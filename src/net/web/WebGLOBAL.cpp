@@ -1,10 +1,12 @@
 #include "net/web/WebGLOBAL.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/SceneMain.h"
-#include "engine/DeviceId.h"
+#include "engine/FramePump.h"
 #include "engine/Registry.h"
+#include "engine/Time.h"
 #include "engine/WebRequest.h"
 
 std::string WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
@@ -13,6 +15,31 @@ EClientOrigin WebGLOBAL::mClientOrigin = EClientOrigin::PC;
 namespace {
 
 WebGLOBAL::Hooks gHooks;
+std::uint32_t gLoginGeneration = 0;
+
+// Failures answered on a later frame than the send call that found them.
+struct LaterFailure {
+  std::int64_t frame;
+  std::uint32_t generation;
+  GLOBAL::Callback callback;
+};
+std::vector<LaterFailure> gLaterFailures;
+
+void AnswerLaterFailures() {
+  if (gLaterFailures.empty()) return;
+  const std::int64_t now = engine::Time::frameCount();
+  std::vector<LaterFailure> due;
+  std::erase_if(gLaterFailures, [&](LaterFailure& f) {
+    if (f.frame >= now) return false;
+    due.push_back(std::move(f));
+    return true;
+  });
+  // A callback may send again; what it queues waits for the next frame.
+  for (LaterFailure& f : due)
+    if (f.generation == gLoginGeneration) f.callback(WebGLOBAL::FailureParams());
+}
+
+engine::detail::FramePump gLaterFailurePump{"WebGLOBAL failures", AnswerLaterFailures};
 
 [[maybe_unused]] const bool kWebGlobalReset =
     (engine::Registry::AddReset("WebGLOBAL",
@@ -20,6 +47,8 @@ WebGLOBAL::Hooks gHooks;
                                   WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
                                   WebGLOBAL::mClientOrigin = EClientOrigin::PC;
                                   gHooks = {};
+                                  gLoginGeneration = 0;
+                                  gLaterFailures.clear();
                                 }),
      true);
 
@@ -60,7 +89,11 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
     return;
   }
   if (envelope->ErrorCode == 0) {
-    if (SceneMain* main = SceneMain::Instance()) main->SetServerTimeStamp(envelope->ServerTime);
+    // An envelope without a server time (or with none that makes sense) leaves the clock: a
+    // clock at 1970 would make every day-bound value read wrong.
+    if (envelope->ServerTime > 0) {
+      if (SceneMain* main = SceneMain::Instance()) main->SetServerTimeStamp(envelope->ServerTime);
+    }
   } else if (showErrorMsg) {
     if (envelope->ErrorCode == IWebResponse::KICK_OUT_CODE) {
       ShowKickOutTips();
@@ -76,8 +109,19 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
 
 WebGLOBAL::Hooks& WebGLOBAL::GetHooks() { return gHooks; }
 
+std::uint32_t WebGLOBAL::LoginGeneration() { return gLoginGeneration; }
+
+void WebGLOBAL::NewLoginGeneration() { ++gLoginGeneration; }
+
+void WebGLOBAL::AnswerFailureLater(GLOBAL::Callback callback) {
+  if (!callback) return;
+  gLaterFailures.push_back({engine::Time::frameCount(), gLoginGeneration, std::move(callback)});
+  gLaterFailurePump.Ensure();
+}
+
 engine::Task WebGLOBAL::SendActionTask(std::string url, std::string body, std::string token,
-                                       GLOBAL::Callback callback, bool showErrorMsg) {
+                                       GLOBAL::Callback callback, bool showErrorMsg,
+                                       std::uint32_t generation) {
   engine::WebRequest www = engine::WebRequest::Post(std::move(url), std::move(body));
   www.SetRequestHeader("Content-Type", "application/json");
   if (!token.empty() && !www.SetRequestHeader("Auth", token)) {
@@ -85,11 +129,17 @@ engine::Task WebGLOBAL::SendActionTask(std::string url, std::string body, std::s
   }
   // The engine's connect and inactivity time-outs end a request that gets no answer.
   co_await www.Send();
+  // Sent for an account or a session that is gone: the reply must not touch the new one.
+  if (generation != gLoginGeneration) {
+    GLOBAL::Log("WebGLOBAL: a reply of an earlier login is dropped");
+    co_return;
+  }
   HandleReply(www, callback, showErrorMsg);
 }
 
+// On a failure the callback is still the caller's, to be answered.
 WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string token,
-                                        GLOBAL::Callback callback, bool showErrorMsg,
+                                        GLOBAL::Callback& callback, bool showErrorMsg,
                                         std::string& description) {
   std::optional<std::string> body = WebDumpJson(request.ToJson());
   if (!body) {
@@ -97,29 +147,35 @@ WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string 
     return Failure::Serialise;
   }
   SceneMain* main = SceneMain::Instance();
-  if (!main || main->StartInnerTask(SendActionTask(mURL, std::move(*body), std::move(token),
-                                                   std::move(callback), showErrorMsg)) == 0) {
+  if (!main) {
     description = "the request could not be started";
     return Failure::Start;
   }
+  // The task gets a copy; the caller's goes only once the task runs.
+  if (main->StartInnerTask(SendActionTask(mURL, std::move(*body), std::move(token), callback,
+                                          showErrorMsg)) == 0) {
+    description = "the request could not be started";
+    return Failure::Start;
+  }
+  callback = nullptr;
   return Failure::None;
 }
 
 void WebGLOBAL::SendAction(const IWebRequest& request, GLOBAL::Callback callback) {
   std::string description;
-  if (StartHttp(request, std::string(), std::move(callback), true, description) != Failure::None &&
-      gHooks.ShowMessageBox) {
-    gHooks.ShowMessageBox(MSG_NET_ERROR_BEFORE_LOGIN + description);
-  }
+  if (StartHttp(request, std::string(), callback, true, description) == Failure::None) return;
+  GLOBAL::LogError("WebGLOBAL: " + description);
+  if (gHooks.ShowMessageBox) gHooks.ShowMessageBox(MSG_NET_ERROR_BEFORE_LOGIN);
+  AnswerFailureLater(std::move(callback));
 }
 
 void WebGLOBAL::SendActionInLogined(const IWebRequest& request, GLOBAL::Callback callback,
                                     bool showErrorMsg) {
   std::string description;
-  if (StartHttp(request, Token(), std::move(callback), showErrorMsg, description) != Failure::None &&
-      gHooks.ShowMessageBox) {
-    gHooks.ShowMessageBox(MSG_NET_ERROR_LOGGED_IN + description);
-  }
+  if (StartHttp(request, Token(), callback, showErrorMsg, description) == Failure::None) return;
+  GLOBAL::LogError("WebGLOBAL: " + description);
+  if (gHooks.ShowMessageBox) gHooks.ShowMessageBox(MSG_NET_ERROR_LOGGED_IN);
+  AnswerFailureLater(std::move(callback));
 }
 
 void WebGLOBAL::SendCommonLogic(std::int32_t actionID, const IWebRequest& request,
@@ -138,16 +194,24 @@ void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
   if (gHooks.IsRoomSocketPlaying && gHooks.SendRoomCommonLogic && gHooks.IsRoomSocketPlaying()) {
     std::optional<std::string> json = WebDumpJson(requestData.ToJson());
     if (json) {
-      gHooks.SendRoomCommonLogic(actionID, *json, std::move(callback));
+      // The room socket answers at once when it cannot send; an answer that comes after a
+      // return to the login phase is not heard.
+      GLOBAL::Callback heard;
+      if (callback) {
+        heard = [generation = gLoginGeneration, callback = std::move(callback)](const GLOBAL::Params& p) {
+          if (generation == gLoginGeneration) callback(p);
+        };
+      }
+      gHooks.SendRoomCommonLogic(actionID, *json, std::move(heard));
       return;
     }
     description = "the request holds a text that is not UTF-8";
   } else if (StartHttp(request, Token(), callback, showErrorMsg, description) == Failure::None) {
     return;
   }
-  // Nothing was sent: the caller learns it as a transport failure.
+  // Nothing was sent: the caller learns it as a transport failure, on a later frame.
   GLOBAL::LogError("WebGLOBAL: " + description);
-  if (callback) callback(FailureParams());
+  AnswerFailureLater(std::move(callback));
 }
 
 GLOBAL::Params WebGLOBAL::ReplyParams(std::uint32_t errorCode, std::string data) {

@@ -8,6 +8,10 @@
 //   transport failure: {false}
 // The common-logic operations take the room socket instead while the player sits at a table,
 // and come back through the same callback with the same shapes.
+//
+// A request that cannot be serialised or started is answered {false} on a later frame, never
+// inside the send call. Replies to requests sent before the last return to the login phase
+// (a new login generation) get no reactions and reach no callback.
 
 #include <cstdint>
 #include <functional>
@@ -32,10 +36,6 @@ class WebGLOBAL {
   struct Hooks {
     // The login token (the player data store's token); empty before login.
     std::function<std::string()> LoginToken;
-    // The device id sent as MachineID; default "999" and the installation id, cut to 32.
-    std::function<std::string()> MachineID;
-    // The package channel sent as Channel; default 2.
-    std::function<std::int32_t()> PackageChannel;
     // The player's game id, for the task sync request; default 0.
     std::function<std::uint32_t()> PlayerGameID;
     // Forced log-out: mail polling stops, the kick-out message box returns to login.
@@ -68,9 +68,16 @@ class WebGLOBAL {
   static void SendCommonLogic2(std::int32_t actionID, const IWebRequest& request,
                                const IWebRequestData& requestData, GLOBAL::Callback callback);
 
-  // One request: post, wait, react, call back. Callers use the operations above.
+  // One request: post, wait, react, call back. Callers use the operations above. The
+  // generation is the login generation the request is sent in.
   static engine::Task SendActionTask(std::string url, std::string body, std::string token,
-                                     GLOBAL::Callback callback, bool showErrorMsg);
+                                     GLOBAL::Callback callback, bool showErrorMsg,
+                                     std::uint32_t generation = LoginGeneration());
+
+  // The login generation: a new one starts with every return to the login phase (the entry
+  // object's account change and restart), which leaves the replies of older ones unheard.
+  static std::uint32_t LoginGeneration();
+  static void NewLoginGeneration();
 
   // The result lists.
   static GLOBAL::Params ReplyParams(std::uint32_t errorCode, std::string data);
@@ -91,8 +98,10 @@ class WebGLOBAL {
 
  private:
   enum class Failure { None, Serialise, Start };
-  static Failure StartHttp(const IWebRequest& request, std::string token, GLOBAL::Callback callback,
+  static Failure StartHttp(const IWebRequest& request, std::string token, GLOBAL::Callback& callback,
                            bool showErrorMsg, std::string& description);
+  // Answers {false} on a later frame, unless a new login generation has started by then.
+  static void AnswerFailureLater(GLOBAL::Callback callback);
   static void SendCommon(std::int32_t actionID, const IWebRequest& request,
                          const IWebRequestData& requestData, GLOBAL::Callback callback, bool showErrorMsg);
 };
