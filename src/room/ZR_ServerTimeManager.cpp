@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "room/fish/ZR_PathMath.h"
 
 void ZR_ServerTimeManager::Initialize() {
   mRecordServerTime = 0;
@@ -10,7 +11,10 @@ void ZR_ServerTimeManager::Initialize() {
   mCurServerTime = 0;
 }
 
-void ZR_ServerTimeManager::Update() { mCurServerTime = mRecordServerTime + (ClientTimeMs() - mRecordCliendTime); }
+void ZR_ServerTimeManager::Update() {
+  // The base comes from the server's records: a value at the end of the range stays there.
+  mCurServerTime = ZR_PathMath::SatAdd(mRecordServerTime, ClientTimeMs() - mRecordCliendTime);
+}
 
 void ZR_ServerTimeManager::SetServerTime(std::int64_t serverTime) {
   mRecordServerTime = serverTime;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 
 #include "room/fish/ZR_PathManager.h"
@@ -216,6 +217,23 @@ TEST_F(PathWalkRunTest, TheOneCycleTimeCountsPausesUnscaled) {
     at = 0;
     EXPECT_TRUE(Walk(path, static_cast<float>(length), index, at, scale, type).over);
   }
+}
+
+TEST_F(PathWalkRunTest, ExtremeFixedTimesAndScalesSaturateInsteadOfOverflowing) {
+  for (std::int64_t fixed : {std::numeric_limits<std::int64_t>::max(), std::int64_t{1}}) {
+    for (float scale : {1e-30f, 1e30f}) {
+      ZR_PathData path = Walked();
+      path.mFixedTime = fixed;
+      path.FitToFixedTime(1, scale);
+      EXPECT_EQ(path.OneCycleTime(1, scale), fixed);
+      int index = 0;
+      float at = 0;
+      Walk(path, 1e20f, index, at, scale);
+    }
+  }
+  ZR_PathData path = Walked();
+  path.mPointDatas.back().time = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(path.OneCycleTime(1, 1e30f), std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/EngineTest.h"
 
 namespace {
@@ -65,6 +67,13 @@ TEST_F(ServerTimeTest, FrameLengthsThatDoNotAddUpExactlyStillGiveWholeMillisecon
   engine::Engine::Tick(0.6);  // the real time reads 0.8999999999999999 s
   Clock().Update();
   EXPECT_EQ(Clock().CurServerTime(), 900);
+}
+
+TEST_F(ServerTimeTest, ABaseAtTheEndOfTheRangeStaysThere) {
+  Clock().SetServerTime(std::numeric_limits<std::int64_t>::max());
+  engine::Engine::Tick(1.0);
+  Clock().Update();
+  EXPECT_EQ(Clock().CurServerTime(), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(ServerTimeTest, InitializeZeroesEverything) {

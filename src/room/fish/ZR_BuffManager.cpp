@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/GLOBAL.h"
@@ -10,29 +9,20 @@
 #include "engine/NumberParse.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishManager.h"
+#include "room/fish/ZR_PathMath.h"
 #include "room/fish/ZR_ShoalManager.h"
 
 namespace {
 constexpr int BUFF_TYPE_SPEED_CHANGE = 1;
 
-std::int64_t SatAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t r;
-  if (__builtin_add_overflow(a, b, &r))
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  return r;
-}
+constexpr auto SatAdd = ZR_PathMath::SatAdd;
 }  // namespace
 
 std::int64_t ZR_BuffManager::LostTime(float rate, std::int64_t from, std::int64_t to, std::int64_t before) {
-  std::int64_t span = 0;
-  if (__builtin_sub_overflow(to, from, &span))
-    span = to > from ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+  const std::int64_t span = ZR_PathMath::SatSub(to, from);
   const float lost = (1.0f - rate) * static_cast<float>(span) + static_cast<float>(before);
   // A rate from the table far outside any sense still gives a count, never an undefined cast.
-  if (std::isnan(lost)) return before;
-  if (lost >= 9.2233720368547748e18f) return std::numeric_limits<std::int64_t>::max();
-  if (lost <= -9.2233720368547748e18f) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(lost);
+  return ZR_PathMath::TruncToInt64(lost);
 }
 
 void ZR_BuffManager::AddBuff(std::int32_t ID, std::int64_t time) {

@@ -267,7 +267,7 @@ void ZR_Fish::SetFishStatu(ZR_EFishStatu fishStatu, float delayTime) {
     // The delay comes from the server's record: kept within a sane range before it is cast.
     const float delay = std::isfinite(delayTime) ? std::clamp(delayTime, -1e9f, 1e9f) : 0.0f;
     const std::int64_t delayMs = static_cast<std::int64_t>(std::trunc(delay * 1000.0f));
-    mAnimStatuEndTime = StandingTime(EVENT_DEAD) + delayMs + Now();
+    mAnimStatuEndTime = ZR_PathMath::SatAdd(StandingTime(EVENT_DEAD) + delayMs, Now());
     if (delayTime <= 0) PlayDeath();
   }
   mFishStatu = fishStatu;
@@ -286,7 +286,7 @@ void ZR_Fish::StartEvent(int eventType) {
   if (row->AnimationType < 0 || row->AnimationType >= ANIMATION_TYPE_COUNT) return;
   mAnimStatu = ZR_EFishAnimationStatu::ShowTime;
   mAnimType = static_cast<ZR_EFishAnimationType>(row->AnimationType);
-  mAnimStatuEndTime = Now() + row->StandingTime;
+  mAnimStatuEndTime = ZR_PathMath::SatAdd(Now(), row->StandingTime);
   PlayAnimation(mAnimType);
   ZR_FishLaughSoundConfigManager::Instance().PlaySound(mFishType, eventType);
 }
@@ -305,7 +305,7 @@ void ZR_Fish::PlayAttack() {
   PlayAnimation(ZR_EFishAnimationType::Attack);
   mAnimStatu = ZR_EFishAnimationStatu::Attack;
   mAnimType = ZR_EFishAnimationType::Attack;
-  mAnimStatuEndTime = Now() + length;
+  mAnimStatuEndTime = ZR_PathMath::SatAdd(Now(), length);
 }
 
 void ZR_Fish::Escape(bool toLeft) {

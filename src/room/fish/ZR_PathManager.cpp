@@ -1,7 +1,5 @@
 #include "room/fish/ZR_PathManager.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/GLOBAL.h"
@@ -32,22 +30,10 @@ class PathFileReader {
   std::size_t mPos = 0;
 };
 
-// A float to a 64-bit count of ms, truncated toward zero; out of range saturates, NaN is 0.
-std::int64_t TruncToInt64(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 9.2233720368547748e18) return std::numeric_limits<std::int64_t>::max();
-  if (v <= -9.2233720368547748e18) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(v);
-}
-
 float EffectiveScale(float timeScale) { return timeScale > 0 ? timeScale : 1.0f; }
 
-std::int64_t SatAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t r;
-  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                                                     : std::numeric_limits<std::int64_t>::min();
-  return r;
-}
+constexpr auto SatAdd = ZR_PathMath::SatAdd;
+constexpr auto TruncToInt64 = ZR_PathMath::TruncToInt64;
 
 }  // namespace
 

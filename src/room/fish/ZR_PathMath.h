@@ -1,5 +1,9 @@
 #pragma once
-// Rotation helpers of the fish paths: facing a direction, and turning between two facings.
+// Helpers of the fish paths: facing a direction, turning between two facings, and millisecond
+// arithmetic that saturates instead of overflowing (server times and table values are outside
+// input).
+
+#include <cstdint>
 
 #include "engine/Math.h"
 
@@ -13,4 +17,9 @@ class ZR_PathMath {
   static float Dot(engine::Quaternion a, engine::Quaternion b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
+
+  static std::int64_t SatAdd(std::int64_t a, std::int64_t b);
+  static std::int64_t SatSub(std::int64_t a, std::int64_t b);
+  // Truncated toward zero; beyond the range saturates, NaN gives 0.
+  static std::int64_t TruncToInt64(double v);
 };
