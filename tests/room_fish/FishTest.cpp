@@ -128,15 +128,18 @@ TEST_F(FishLifeTest, ADelayedFishWaitsAtTheFirstPoint) {
 }
 
 TEST_F(FishLifeTest, AFishCreatedLateIsPlacedWhereItWouldAlreadyBeLessItsBuffs) {
-  At(1500);
-  auto fish = Make({});
-  ExpectPos(fish->mModel->GetLocalPosition(), {10, 5, 0});
+  // Joined 5 s after the birth: 5 s along path 7.
+  At(5000);
+  auto fish = Make({.pathID = 7});
+  ExpectPos(fish->mModel->GetLocalPosition(), {50, 0, 0});
 
-  // A stop from 500: 1000 ms of the 1500 were lost.
-  ZR_BuffManager::Instance().AddBuff(1, 500);
-  auto late = Make({.id = 18});
-  ExpectPos(late->mModel->GetLocalPosition(), {5, 0, 0});
+  // A stop from 2000 to 7000: 3000 ms of the 5000 were lost.
+  ZR_BuffManager::Instance().AddBuff(1, 2000);
+  auto late = Make({.id = 18, .pathID = 7});
+  ExpectPos(late->mModel->GetLocalPosition(), {20, 0, 0});
   EXPECT_FLOAT_EQ(late->AnimSpeed(), 0) << "the stop still holds";
+  ExpectPos(PosAt(*late, 8000), {30, 0, 0});
+  EXPECT_FLOAT_EQ(late->AnimSpeed(), 1);
 }
 
 TEST_F(FishLifeTest, AFailingInitTakesNoModelAndLeavesNoNode) {

@@ -191,7 +191,7 @@ void ZR_Fish::MoveAlongPath() {
   if (groupNode && model) {
     const engine::Vector3 g = groupNode->GetPosition();
     const float depth = g.z + mGroupTargetZ;
-    // A group at the target depth itself has no perspective to make up for.
+    // A depth of 0 gives no ratio: the offset stays as it is.
     if (depth != 0) {
       engine::Vector3 local = node->GetLocalPosition();
       local.x = (model->GetPosition().z / depth - 1) * g.x;

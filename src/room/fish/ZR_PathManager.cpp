@@ -178,6 +178,7 @@ bool ZR_PathManager::ParsePathFile(std::span<const std::uint8_t> bytes, PathTabl
     path->mPathID = pathID;
     path->mFixedTime = fixedTime;
     path->mPointDatas.resize(static_cast<std::size_t>(pointCount));
+    // Every point is there: the count was checked against the bytes left.
     for (ZR_PathPointData& p : path->mPointDatas) {
       std::int32_t x = 0, y = 0, z = 0, time = 0;
       std::uint16_t speed = 0, eventTime = 0;
