@@ -149,7 +149,12 @@ engine::Task UserLoginPhase::LoadingTask() {
   co_await engine::NextFrame{};
 
   if (InitLoadingWnd* loadWnd = LoadWnd()) loadWnd->SetTips(TIPS_LOADING);
-  if (systemLoading) co_await SystemLoading(LoadWnd());
+  if (systemLoading) {
+    co_await SystemLoading(LoadWnd());
+  } else if (!ZR_PathManager::Instance().LoadPathDataSuccess()) {
+    // A path file that failed to load is read again: without it no ground can be entered.
+    co_await RunOnEntry(ZR_PathManager::Instance().LoadPathDataSync());
+  }
 
   if (InitLoadingWnd* loadWnd = LoadWnd()) {
     BackgroundWndController::Instance().ShowWnd(1);

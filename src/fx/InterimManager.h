@@ -1,6 +1,14 @@
 #pragma once
-// The interim effects between game stages. Only the start-up and login-phase calls are here so far.
+// The interim effects between game stages: the stage-change wave. Only what the start-up, the
+// login phase and the fish read is here so far.
 
 #include "core/ZR_Singleton.h"
+#include "engine/Math.h"
 
-class InterimManager : public ManagerBase<InterimManager> {};
+class InterimManager : public ManagerBase<InterimManager> {
+ public:
+  // True while the stage-change wave shows.
+  bool mIsShow = false;
+  // Screen position of the wave's front (its x is read), refreshed every frame while it shows.
+  engine::Vector3 mEffectFontScreenPos;
+};

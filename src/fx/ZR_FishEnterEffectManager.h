@@ -7,4 +7,10 @@ class ZR_FishEnterEffectManager : public ZR_Singleton<ZR_FishEnterEffectManager>
  public:
   // Plays the fish's entry effect; true when one was played.
   virtual bool PlayFishEnterEffect(int /*fishID*/) { return false; }
+  // Clears, then loads the ground's entry effects.
+  virtual void Start(int /*groundID*/) {}
+  // Destroys every loaded entry effect.
+  virtual void Clear() {}
+  // A fish of that configuration id has gone: its entry effect, if one shows, is hidden.
+  virtual void FishDisapear(int /*fishID*/) {}
 };

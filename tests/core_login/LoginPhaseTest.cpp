@@ -161,6 +161,30 @@ TEST_F(LoginPhaseTest, LaterEntryLoadsNothingAndOpensTheLoginWindowAfterTheScene
   EXPECT_EQ(UserLoginPhase::Instance().mState, UserLoginPhase::EStatus::Login);
 }
 
+TEST_F(LoginPhaseTest, LaterEntryReadsThePathFileAgainUntilItLoads) {
+  auto& path = static_cast<RecPath&>(ZR_PathManager::Instance());
+  path.mSucceeds = false;
+  Boot();
+  EnterLogin();
+  ASSERT_TRUE(RunToLoginWindow());
+  ASSERT_EQ(path.mStarted, 1);
+  const std::size_t tableReads = mTableReads.size();
+
+  // The failed file is read again on the next pass, alone: the tables stay as loaded.
+  path.mSucceeds = true;
+  Main().OnChangeAccount();
+  ASSERT_TRUE(RunToLoginWindow(2));
+  EXPECT_EQ(path.mStarted, 2);
+  EXPECT_EQ(path.mFinished, 2);
+  EXPECT_TRUE(path.LoadPathDataSuccess());
+  EXPECT_EQ(mTableReads.size(), tableReads);
+
+  // Loaded now: later passes leave it.
+  Main().OnChangeAccount();
+  ASSERT_TRUE(RunToLoginWindow(3));
+  EXPECT_EQ(path.mStarted, 2);
+}
+
 struct FestivalCase {
   const char* name;
   bool festivalSwitch;

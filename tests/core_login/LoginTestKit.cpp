@@ -35,9 +35,11 @@ void Note(const std::string& what) { Events().push_back({engine::Time::frameCoun
 
 engine::Task RecPath::LoadPathDataSync() {
   ++mStarted;
+  mLoadSuccess = false;
   Note("Path.Start");
   for (int i = 0; i < mFrames; ++i) co_await engine::NextFrame{};
   ++mFinished;
+  mLoadSuccess = mSucceeds;
   Note("Path.End");
 }
 

@@ -49,13 +49,14 @@ class StillVersion : public ZR_VersionManager {
   }
 };
 
-// Path data that takes a few frames to read.
+// Path data that takes a few frames to read, and succeeds unless told otherwise.
 class RecPath : public ZR_PathManager {
  public:
   engine::Task LoadPathDataSync() override;
   int mFrames = 2;
   int mStarted = 0;
   int mFinished = 0;
+  bool mSucceeds = true;
 };
 
 class RecLogin : public LoginWndController {

@@ -15,11 +15,11 @@ using EStatus = RoomSocketManager::EStatus;
 
 class FakeFishManager : public ZR_FishManager {
  public:
-  ZR_Fish* GetFish(std::int32_t serverID) override {
+  ZR_Fish* GetFish(std::uint32_t serverID) override {
     auto it = mFish.find(serverID);
     return it == mFish.end() ? nullptr : &it->second;
   }
-  std::map<std::int32_t, ZR_Fish> mFish;
+  std::map<std::uint32_t, ZR_Fish> mFish;
 };
 
 class RoomRequestsTest : public SocketManagerTest {
@@ -218,6 +218,12 @@ TEST_F(RoomRequestsTest, LaserGunHitsCarryTheFishModelPositions) {
   std::vector<ZR_Fish*> list = {&fishes.mFish[41], &fishes.mFish[40]};
   ASSERT_TRUE(Room().Request_CMD_C_LaserGun_HitBomb(3, list));
   ExpectSent(307, H("29000000 CEFFFFFF 2C010000 00000000") + H("28000000 7B000000 06FFFFFF 01000000"));
+
+  // Object ids are unsigned: one above the signed range reaches the wire as it is.
+  fishes.mFish[0x80000001u].mServerID = 0x80000001u;
+  fishes.mFish[0x80000001u].mModelTransform = &b;
+  ASSERT_TRUE(Room().Request_CMD_C_LaserGun_HitBomb(0, 0x80000001u));
+  ExpectSent(307, H("01000080 CEFFFFFF 2C010000 00000000"));
 
   EXPECT_FALSE(Room().Request_CMD_C_LaserGun_HitBomb(0, std::vector<ZR_Fish*>{}));
   EXPECT_FALSE(Room().Request_CMD_C_LaserGun_HitBomb(0, 99));  // no such fish

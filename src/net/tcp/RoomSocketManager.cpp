@@ -61,7 +61,7 @@ GLOBAL::Params TransportFailure() { return GLOBAL::Params{std::any(false)}; }
 std::optional<tagHitFishData> HitOf(const ZR_Fish* fish) {
   if (!fish) return std::nullopt;
   tagHitFishData hit;
-  hit.dwFishObjID = static_cast<std::uint32_t>(fish->mServerID);
+  hit.dwFishObjID = fish->mServerID;
   if (const engine::GameObject* model = fish->mModelTransform.Get()) {
     const engine::Vector3 p = model->GetPosition();
     hit.iPosX = NetWireUnits::ToWirePos(p.x);
@@ -290,7 +290,7 @@ bool RoomSocketManager::Request_CMD_C_LaserGun_Fire(std::int32_t angle) {
   return Send(cmd);
 }
 
-bool RoomSocketManager::Request_CMD_C_LaserGun_HitBomb(std::uint16_t, std::int32_t fishObjID) {
+bool RoomSocketManager::Request_CMD_C_LaserGun_HitBomb(std::uint16_t, std::uint32_t fishObjID) {
   auto hit = HitOf(ZR_FishManager::Instance().GetFish(fishObjID));
   if (!hit) return false;
   CMD_C_LaserGun_HitBomb cmd;

@@ -90,7 +90,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType);
   bool Request_CMD_C_LaserGun_Fire(std::int32_t angle);
   // The fish is looked up by its server id; false when the fish manager does not hold it.
-  bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::int32_t fishObjID);
+  bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID);
   // One hit per fish, in order; false for an empty list.
   bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::span<ZR_Fish* const> fishes);
   bool Request_CMD_C_LaserGun_End();

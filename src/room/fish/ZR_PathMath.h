@@ -1,0 +1,25 @@
+#pragma once
+// Helpers of the fish paths: facing a direction, turning between two facings, and millisecond
+// arithmetic that saturates instead of overflowing (server times and table values are outside
+// input).
+
+#include <cstdint>
+
+#include "engine/Math.h"
+
+class ZR_PathMath {
+ public:
+  // The rotation that turns +z toward forward with +y as near to up as it can be: identity
+  // for a zero forward; when forward lies along up, +x stays the side axis.
+  static engine::Quaternion LookRotation(engine::Vector3 forward, engine::Vector3 up = {0, 1, 0});
+  // Spherical interpolation along the shorter arc; t is clamped to [0, 1].
+  static engine::Quaternion Slerp(engine::Quaternion a, engine::Quaternion b, float t);
+  static float Dot(engine::Quaternion a, engine::Quaternion b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  }
+
+  static std::int64_t SatAdd(std::int64_t a, std::int64_t b);
+  static std::int64_t SatSub(std::int64_t a, std::int64_t b);
+  // Truncated toward zero; beyond the range saturates, NaN gives 0.
+  static std::int64_t TruncToInt64(double v);
+};
