@@ -1,5 +1,7 @@
 #include "core/tables/ZR_ConstantConfig.h"
 
+#include "core/GLOBAL.h"
+
 const TableSchema<ZR_ConstantConfig>& ZR_ConstantConfig::Schema() {
   using R = ZR_ConstantConfig;
   static const TableSchema<R> schema{
@@ -81,4 +83,13 @@ const TableSchema<ZR_ConstantConfig>& ZR_ConstantConfig::Schema() {
       {"PearlSmallGameVIPLimit_KingKong", &R::PearlSmallGameVIPLimit_KingKong},
   };
   return schema;
+}
+
+const ZR_ConstantConfig* ZR_ConstantConfigManager::Const() const {
+  if (const ZR_ConstantConfig* row = GetItem(1)) return row;
+  if (!mMissingLogged) {
+    mMissingLogged = true;
+    GLOBAL::LogError("ZR_ConstantConfig Not Found!ID:1");
+  }
+  return &mDefault;
 }
