@@ -129,7 +129,8 @@ HttpResponse TestServer::Handle(const HttpRequest& request) {
 
 HttpResponse TestServer::HandleResource(const HttpRequest& request) {
   if (request.method != "GET") return HttpResponse::Text(405, "GET only\n");
-  // The client joins its source address and "/MD5/Updata.ver", which doubles the slash.
+  // The client joins its source address and a file's name with one "/"; leading slashes are
+  // dropped, so a name joined with one "/" too many still finds its file.
   std::string_view name = std::string_view(request.path).substr(std::string_view(RESOURCE_PATH).size());
   while (!name.empty() && name.front() == '/') name.remove_prefix(1);
   if (!ResourceList::IsSafeFileName(name))

@@ -1,9 +1,11 @@
 #include "core/GLOBAL.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -11,6 +13,7 @@
 
 #include "core/SceneMain.h"
 #include "core/tables/ZR_ConstantConfig.h"
+#include "core/tables/ZR_GroundCfg.h"
 #include "core/ui/SysMessageWnd.h"
 #include "core/ui/WindowManager.h"
 #include "engine/DeviceId.h"
@@ -25,9 +28,11 @@
 #include "fx/SoundManager.h"
 #include "lobby/MainWndController.h"
 #include "lobby/ZR_BroadCastManager.h"
+#include "player/PlayerDataGLOBAL.h"
 #include "room/RoomPlayPhase.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "shop/ExchangeWndController.h"
+#include "shop/ShopWndNewController.h"
 #include "social/FriendChatManager.h"
 #include "social/MailManager.h"
 #include "social/MailWndController.h"
@@ -127,6 +132,44 @@ bool ParseFloats(std::string_view str, std::size_t n, float* out) {
     out[i] = *v;
   }
   return true;
+}
+
+// The ground types the lobby can take a player into.
+bool IsEnterableGroundType(int type) {
+  switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 11:
+    case 21:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const ZR_GroundCfg* GroundRow(int groundID) {
+  const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(groundID);
+  if (!row) GLOBAL::LogError(engine::StringFormat::Format("ZR_GroundCfg Not Found!ID:{0}", groundID));
+  return row;
+}
+
+// The day's free auto-fire allowance, never negative.
+std::int64_t FreeSecondsForDay() {
+  const int seconds = ZR_ConstantConfigManager::Instance().Const()->AutoFireFreeSecondForDay;
+  return seconds > 0 ? seconds : 0;
+}
+
+std::string AutoFreeTimeKey() {
+  return engine::StringFormat::Format(GLOBAL::SAVEKEY_AUTO_FREE_TIME, PlayerDataGLOBAL::UserID());
+}
+
+// The kick-out box carries this list, so a kick-out can tell its own box is pending.
+const std::shared_ptr<GLOBAL::Params>& KickOutParams() {
+  static const auto params = std::make_shared<GLOBAL::Params>();
+  return params;
 }
 
 void RemoveAll(std::string& s, std::string_view what) {
@@ -360,7 +403,61 @@ void GLOBAL::ShowFunctionNotOpenTips() {
   SysMessageWndController::Instance().ShowNormalMsg1(TEXT_FUNCTION_NOT_OPEN, nullptr, true, nullptr);
 }
 
+bool GLOBAL::IsGroundOpen(int groundID) {
+  if (!IsMatchGround(groundID) && !IsEnterableGroundType(groundID)) return false;
+  const ZR_GroundCfg* row = GroundRow(groundID);
+  if (!row) return false;
+  return PlayerDataGLOBAL::VIPLevel() >= row->NeedVIPLV &&
+         PlayerDataGLOBAL::ClassicCannonLevel() >= row->NeedCannonLV;
+}
+
+bool GLOBAL::IsGroundCanEnter(int groundID) {
+  const ZR_GroundCfg* row = GroundRow(groundID);
+  if (!row || !IsEnterableGroundType(row->GroundType)) return false;
+  return PlayerDataGLOBAL::ClassicCannonLevel() >= row->NeedCannonLV &&
+         PlayerDataGLOBAL::VIPLevel() >= row->NeedVIPLV &&
+         PlayerDataGLOBAL::IsItemEnough(row->NeedItemType, row->NeedItemNum);
+}
+
+std::int64_t GLOBAL::LessFreeTime() {
+  const std::int64_t allowance = FreeSecondsForDay();
+  const std::string value = engine::PlayerPrefs::GetString(AutoFreeTimeKey(), "0_0");
+  std::int64_t used = 0;
+  const std::size_t sep = value.find('_');
+  if (sep != std::string::npos) {
+    const auto stamp = engine::NumberParse::ParseLong(std::string_view(value).substr(0, sep));
+    const auto seconds = engine::NumberParse::ParseLong(std::string_view(value).substr(sep + 1));
+    if (stamp && seconds && IsSameDay(*stamp, PlayerDataGLOBAL::ServerTimeStamp())) used = *seconds;
+  }
+  // A stored count outside the day's range (the file is outside input) gives no extra time.
+  used = std::clamp<std::int64_t>(used, 0, allowance);
+  return allowance - used;
+}
+
+void GLOBAL::SaveLessFreeTime(std::int64_t lessTime) {
+  const std::int64_t allowance = FreeSecondsForDay();
+  // In 128 bits: a lessTime at either end of the range must not wrap.
+  const __int128 wanted = static_cast<__int128>(allowance) - lessTime;
+  const std::int64_t used =
+      wanted < 0 ? 0 : (wanted > allowance ? allowance : static_cast<std::int64_t>(wanted));
+  engine::PlayerPrefs::SetString(
+      AutoFreeTimeKey(), engine::StringFormat::Format("{0}_{1}", PlayerDataGLOBAL::ServerTimeStamp(), used));
+  engine::PlayerPrefs::Save();
+}
+
+void GLOBAL::DiamondNotEnough() {
+  SysMessageWndController::Instance().ShowNormalMsg1(
+      TEXT_DIAMOND_NOT_ENOUGH,
+      [](bool OK, std::shared_ptr<Params>) {
+        if (OK) ShopWndNewController::Instance().ShowWnd(ShopWndNew::SheetType::Diamond, nullptr);
+      },
+      true, nullptr);
+}
+
 void GLOBAL::ShowKickOutTips() {
+  // Several refusals arrive together (each reply of a session that ended): one box, one
+  // log-out.
+  if (SysMessageWndController::Instance().IsPending(KickOutParams())) return;
   MailManager::Instance().StopCheckRedPoint();
   ZR_BroadCastManager::Instance().Clear();
   FriendChatManager::Instance().Clear();
@@ -371,5 +468,5 @@ void GLOBAL::ShowKickOutTips() {
         WindowManager::Instance().HideActiveWnds();
         if (SceneMain* main = SceneMain::Instance()) main->OnChangeAccount();
       },
-      true, nullptr);
+      true, KickOutParams());
 }

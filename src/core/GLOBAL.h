@@ -131,6 +131,12 @@ class GLOBAL {
 
   // Match grounds are 100 to 199.
   static bool IsMatchGround(int groundID) { return groundID >= 100 && groundID <= 199; }
+  // A match ground or ground 1, 2, 3, 4, 7, 11 or 21 whose VIP level and classic cannon level
+  // the player has; false for a ground without a row of the ground table.
+  static bool IsGroundOpen(int groundID);
+  // The ground's row is of type 1, 2, 3, 4, 7, 11 or 21, the player has its classic cannon
+  // level and VIP level and holds the items it asks for; false without a row.
+  static bool IsGroundCanEnter(int groundID);
 
   // --- player state and shared services ---
 
@@ -142,11 +148,24 @@ class GLOBAL {
   // Refreshes the red points of the mail window, the lobby, the in-room function bar, the
   // task window and the exchange window's sheets, in that order.
   static void RefreshRedPoint();
+  // Seconds of free auto-fire left today: the day's allowance less what was used on the
+  // current server day (the preference "<user id>_Auto_Free_Time", "<stamp>_<used>"; a value
+  // that does not read counts as nothing used).
+  static std::int64_t LessFreeTime();
+  // Stores what is left (used = allowance - lessTime, within 0 .. allowance) with the current
+  // server time, and saves the preferences at once.
+  static void SaveLessFreeTime(std::int64_t lessTime);
+  static constexpr const char* SAVEKEY_AUTO_FREE_TIME = "{0}_Auto_Free_Time";
   // The window-open sound 6 and the message box with text 350 ("not open yet"), no callback.
   static void ShowFunctionNotOpenTips();
+  // The message box with text 1206 (diamonds short), mask on: OK opens the shop on its
+  // diamond sheet, the close button does nothing.
+  static void DiamondNotEnough();
+  static constexpr int TEXT_DIAMOND_NOT_ENOUGH = 1206;
   // Forced log-out: mail polling stops, broadcasts and friend chats are cleared and the
   // message box shows text 3; whichever button closes it, the room is cleared, every window
-  // hidden and the client goes back to login.
+  // hidden and the client goes back to login. Nothing while its box is up or waiting, so
+  // several refusals in a row log out once.
   static void ShowKickOutTips();
   static constexpr int TEXT_FUNCTION_NOT_OPEN = 350;
   static constexpr int TEXT_KICK_OUT = 3;

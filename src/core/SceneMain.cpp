@@ -11,6 +11,7 @@
 #include "core/ZR_VersionManager.h"
 #include "core/ui/MessageManager.h"
 #include "core/ui/ResourceManager.h"
+#include "core/ui/SysMessageWnd.h"
 #include "core/ui/WindowManager.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
@@ -19,6 +20,7 @@
 #include "fx/DrillEffectManager.h"
 #include "fx/SoundManager.h"
 #include "fx/ZR_BulletEffectManager.h"
+#include "lobby/BackgroundWnd.h"
 #include "lobby/BackgroundWndController.h"
 #include "lobby/NoticeWndController.h"
 #include "lobby/ZR_BroadCastManager.h"
@@ -103,6 +105,7 @@ void SceneMain::Start() {
   } else {
     GLOBAL::LogError("SceneMain: the start-up scene has no ad object");
   }
+  BackgroundWnd::FitScreen();
   InitManagers();
   ChangeGameStatus(EGameStatus::SplashCompany);
 }
@@ -134,6 +137,7 @@ void SceneMain::InitManagers() {
 }
 
 void SceneMain::Update() {
+  BackgroundWnd::FitScreen();  // full-screen pictures follow a change of the screen size
   UpdateOpenMovie();
 
   ResourceManager::Instance().Update();
@@ -256,6 +260,9 @@ void SceneMain::EnterLogin() {
   LoginWndController::mLoginStatu = ELoginStatus::None;
   mGameStatus = EGameStatus::Login;
   SetXEGameStatus(EXEGameStatus::Init);
+  ++mLoginGeneration;
+  // Questions of the session that ended are not asked any more.
+  if (SysMessageWndController::HasInstance()) SysMessageWndController::Instance().DropWaiting();
   // Every bundle outside the (now empty) preload list is queued for release, static ones kept.
   ResourceManager::Instance().ClearPreloadResourceList();
   ResourceManager::Instance().ManageResources(false);
@@ -302,6 +309,16 @@ engine::DateTime SceneMain::ServerDateTime() const { return GLOBAL::ToServerTime
 void SceneMain::SetServerTimeStamp(std::int64_t value) {
   mServerTimeStamp = value;
   mServerTimeStampRecordTime = engine::Time::realtimeSinceStartup();
+}
+
+std::uint64_t SceneMain::CurrentLoginGeneration() {
+  const SceneMain* main = Instance();
+  return main ? main->mLoginGeneration : 0;
+}
+
+bool SceneMain::IsSessionOf(std::uint64_t generation) {
+  const SceneMain* main = Instance();
+  return !main || main->mLoginGeneration == generation;
 }
 
 engine::TaskId SceneMain::StartInnerTask(engine::Task task) {

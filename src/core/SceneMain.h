@@ -70,6 +70,15 @@ class SceneMain : public engine::Cloneable<SceneMain> {
 
   // Runs a task on this object, which lives for the whole run; 0 when it could not start.
   engine::TaskId StartInnerTask(engine::Task task);
+
+  // Counts the entries into Login: work begun for a session (a fetch and the steps after
+  // it) goes on only while the count is the one it started under.
+  std::uint64_t LoginGeneration() const { return mLoginGeneration; }
+  // The count of the running entry object; 0 without one.
+  static std::uint64_t CurrentLoginGeneration();
+  // False once the client went back to login after the count was taken (with no entry
+  // object there is no session that could have ended: true).
+  static bool IsSessionOf(std::uint64_t generation);
   // --- the enter-game data sync: a chain of seven fetches, each started from the previous
   // one's callback; the answers are {bool ok}. Mail and mall goods are required (a failure
   // goes back to Login), the rest only leave their feature's cache empty. Answers of a chain
@@ -177,6 +186,7 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   // chain was superseded or the client left Playing.
   GLOBAL::Callback SyncStep(void (SceneMain::*step)(const GLOBAL::Params&));
   std::uint64_t mSyncSerial = 0;
+  std::uint64_t mLoginGeneration = 0;
 
   int mOpenMovieStatu = 0;       // 0 idle, 1 movie started, 2 waiting to destroy the movie object
   double mOpenMovieEndTime = 0;  // engine frame time

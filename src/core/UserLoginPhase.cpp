@@ -10,7 +10,9 @@
 #include "core/tables/TableCatalog.h"
 #include "core/tables/ZR_ConstantConfig.h"
 #include "core/ui/ResourceManager.h"
+#include "core/ui/SysMessageWnd.h"
 #include "core/ui/WindowManager.h"
+#include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "lobby/BackgroundWnd.h"
@@ -156,6 +158,14 @@ engine::Task UserLoginPhase::LoadingTask() {
     co_await RunOnEntry(ZR_PathManager::Instance().LoadPathDataSync());
   }
 
+  // Every subsystem reads the constant row; without it the client cannot be played, so the
+  // phase stops here and says so instead of opening the login window.
+  if (!ZR_ConstantConfigManager::Instance().HasConst()) {
+    StopForMissingConstants();
+    mTaskId = 0;
+    co_return;
+  }
+
   if (InitLoadingWnd* loadWnd = LoadWnd()) {
     BackgroundWndController::Instance().ShowWnd(1);
     if (!loadWnd->IsShow()) loadWnd->Show();
@@ -202,6 +212,19 @@ engine::Task UserLoginPhase::SystemLoading(InitLoadingWnd* loadWnd) {
   co_await engine::NextFrame{};
 }
 
+void UserLoginPhase::StopForMissingConstants() {
+  GLOBAL::LogError("UserLoginPhase: the constant table has no row 1; the login window is not opened");
+  const std::string text = TablesErrorText();
+  if (InitLoadingWnd* loadWnd = LoadWnd()) loadWnd->SetTips(text);
+  // Nothing the player does can mend the tables: either answer ends the client.
+  SysMessageWndController::Instance().ShowNormalMsg1(
+      text, [](bool, std::shared_ptr<GLOBAL::Params>) { engine::DeviceServices::Quit(); }, true, nullptr);
+}
+
+std::string UserLoginPhase::TablesErrorText() {
+  return std::string(ZR_VersionManager::TIPS_RESOURCE_ERROR) + std::to_string(TABLES_ERROR_NUMBER);
+}
+
 void UserLoginPhase::LoadTables(InitLoadingWnd* loadWnd) {
   for (std::size_t i = 0; i < LOGIN_TABLES.size(); ++i) {
     if (i == TABLES_BEFORE_PROGRESS && loadWnd) loadWnd->SetProgress(PROGRESS_TABLES);
@@ -211,9 +234,10 @@ void UserLoginPhase::LoadTables(InitLoadingWnd* loadWnd) {
       GLOBAL::LogError("UserLoginPhase: no table named " + std::string(LOGIN_TABLES[i]));
   }
 
-  // Without the constant row the zone offset stays as it is rather than the load failing.
-  if (const ZR_ConstantConfig* constant = ZR_ConstantConfigManager::Instance().Const())
-    GLOBAL::s_lTimeZone = static_cast<std::int64_t>(constant->TimeZone) * TIME_ZONE_UNIT_MS;
+  // Without the constant row the zone offset stays as it is; the phase stops after the load.
+  ZR_ConstantConfigManager& constants = ZR_ConstantConfigManager::Instance();
+  if (constants.HasConst())
+    GLOBAL::s_lTimeZone = static_cast<std::int64_t>(constants.Const()->TimeZone) * TIME_ZONE_UNIT_MS;
   else
     GLOBAL::LogError("UserLoginPhase: no constant row; the server's zone offset is left unchanged");
 

@@ -9,6 +9,7 @@
 // and the loading screen closed.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/ZR_Singleton.h"
@@ -34,6 +35,9 @@ class UserLoginPhase : public ZR_Singleton<UserLoginPhase> {
   static constexpr double SCENE_SETTLE_SECONDS = 1.0;
   // The time-zone column counts hundredths of an hour.
   static constexpr long long TIME_ZONE_UNIT_MS = 36000;
+  // The number after the resource error text when the tables lack the constant row.
+  static constexpr int TABLES_ERROR_NUMBER = 3;
+  static std::string TablesErrorText();
 
   // The configuration tables, by table name, in the order they are read; the bar's target
   // becomes PROGRESS_TABLES after the first TABLES_BEFORE_PROGRESS of them.
@@ -77,6 +81,9 @@ class UserLoginPhase : public ZR_Singleton<UserLoginPhase> {
   // lists the table bundle and preloads the four window layouts.
   void LoadTables(InitLoadingWnd* loadWnd);
   static InitLoadingWnd* LoadWnd();
+  // The tables lack the constant row: the loading screen and a message box say so, and the
+  // box's answer ends the client.
+  void StopForMissingConstants();
 
  private:
   void StopTasks();

@@ -6,6 +6,7 @@
 #include "core/PackageControl.h"
 #include "core/SceneMain.h"
 #include "core/ui/ResourceManager.h"
+#include "core/ui/SysMessageWnd.h"
 #include "core/ui/ZR_CryptedTool.h"
 #include "engine/DeviceServices.h"
 #include "engine/Files.h"
@@ -248,13 +249,17 @@ engine::Task ZR_VersionManager::CheckVersionForSystemInMaintenance() {
 }
 
 void ZR_VersionManager::AskUpdateVersionCallback(bool OK) {
-  if (OK) {
-    if (!engine::DeviceServices::OpenURL(mNewVersionURL))
-      GLOBAL::LogError("New version address not opened: " + mNewVersionURL);
-    engine::DeviceServices::Quit();
-  } else {
+  if (!OK) {
     mStatus = UpdateStatus::CheckVersion;
+    return;
   }
+  // The client quits only once the player has somewhere to get the new version from.
+  if (engine::DeviceServices::OpenURL(mNewVersionURL)) {
+    engine::DeviceServices::Quit();
+    return;
+  }
+  GLOBAL::LogError("New version address not opened: " + mNewVersionURL);
+  mStatus = UpdateStatus::AskUpdateVersion;
 }
 
 void ZR_VersionManager::SystemInMaintenanceCallback(bool) {
@@ -311,6 +316,13 @@ engine::Task ZR_VersionManager::CheckResource() {
     co_return;
   }
 
+  // The resource server must be a web server: the engine's requests also read local files.
+  if (!engine::DeviceServices::IsWebAddress(mServerSourceURL)) {
+    GLOBAL::LogError("Resource server address refused (not http or https): " + mServerSourceURL);
+    NetworkError(true, &ZR_VersionManager::CheckResourceErrorTipsCallback);
+    co_return;
+  }
+
   const std::string root = GLOBAL::FOLDER_RESOURCE_ROOT();
   {
     const std::string path = "file://" + engine::Files::GetBuiltinDir() + "/" + RESOURCE_LIST_FILE;
@@ -325,7 +337,7 @@ engine::Task ZR_VersionManager::CheckResource() {
 
   {
     engine::WebRequest request =
-        engine::WebRequest::Get(mServerSourceURL + "/" + RESOURCE_LIST_FILE + GLOBAL::URL_DYNAMIC_TIME());
+        engine::WebRequest::Get(ServerFileURL(RESOURCE_LIST_FILE) + GLOBAL::URL_DYNAMIC_TIME());
     co_await request.Send();
     bool read = !request.HasError();
     if (read) {
@@ -410,7 +422,7 @@ engine::Task ZR_VersionManager::DownloadResource() {
   SetProgress(0);
   const FileQueue downloads = mNeedDownFilesSize;
   for (const auto& [name, size] : downloads) {
-    co_await Download(mServerSourceURL + name, root + name, size, false, TIPS_DOWNLOAD, true);
+    co_await Download(ServerFileURL(name), root + name, size, false, TIPS_DOWNLOAD, true);
     if (mStatus == UpdateStatus::Error) {
       ShowMessageBox(engine::StringFormat::Format(TIPS_DOWNLOAD, mLastShownDownSize, mTotalSize), true,
                      &ZR_VersionManager::DownloadResourceErrorTipsCallback);
@@ -569,20 +581,35 @@ void ZR_VersionManager::StartFlowTask(engine::Task task) {
   }
 }
 
+std::string ZR_VersionManager::ServerFileURL(std::string_view name) const {
+  return JoinURL(mServerSourceURL, name);
+}
+
+std::string ZR_VersionManager::JoinURL(std::string_view base, std::string_view name) {
+  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  std::string url(base);
+  if (url.empty() || url.back() != '/') url.push_back('/');
+  url.append(name);
+  return url;
+}
+
 void ZR_VersionManager::ShowMessageBox(const std::string& content, bool mask,
                                        void (ZR_VersionManager::*callback)(bool)) {
   const std::uint64_t serial = ++mBoxSerial;
-  auto& show = GetHooks().ShowNormalMsg1;
-  if (!show) {
-    GLOBAL::LogError("ZR_VersionManager: no message box for: " + content);
-    return;
-  }
-  show(content, mask, [this, serial, callback](bool OK) {
+  auto answer = [this, serial, callback](bool OK) {
     if (!HasInstance() || &Instance() != this) return;  // the flow it asked for is gone
     if (serial != mBoxSerial) return;                   // a later box replaced this one, or it was answered
     ++mBoxSerial;
     (this->*callback)(OK);
-  });
+  };
+  if (const auto& show = GetHooks().ShowNormalMsg1) {
+    show(content, mask, std::move(answer));
+    return;
+  }
+  // Without a hook the window framework's own box asks: a question or an error is never
+  // left unshown with the flow waiting on its answer.
+  SysMessageWndController::Instance().ShowNormalMsg1(
+      content, [answer](bool OK, std::shared_ptr<GLOBAL::Params>) { answer(OK); }, mask, nullptr);
 }
 
 void ZR_VersionManager::NetworkError(bool mask, void (ZR_VersionManager::*callback)(bool)) {

@@ -44,8 +44,8 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
     Error = 11,
   };
 
-  // What the flow needs of the window framework and the HTTP sender. An unset hook does
-  // nothing (an unanswered box leaves the flow where it is).
+  // What the flow needs of the window framework and the HTTP sender. Without a message-box
+  // hook the window framework's message box asks; an unset address hook does nothing.
   struct Hooks {
     // The message box: its text, whether the mask shows, and the callback that learns the
     // answer (true for OK, false for the close button).
@@ -126,6 +126,10 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   bool UpdateLocalVersionFile();
   // The hot-fix bundle's script of a module: the text asset named fileName + ".lua".
   std::optional<std::string> CustomMyLoader(std::string_view fileName);
+  // A file's address on the resource server: the source address and the file's relative
+  // name joined by exactly one "/".
+  std::string ServerFileURL(std::string_view name) const;
+  static std::string JoinURL(std::string_view base, std::string_view name);
 
   // --- message-box callbacks ---
   void AskUpdateVersionCallback(bool OK);

@@ -1,9 +1,12 @@
 #include "lobby/BackgroundWnd.h"
 
+#include "engine/Engine.h"
 #include "engine/Registry.h"
 
 engine::Vector3 BackgroundWnd::mWndScale = engine::Vector3::One();
 bool BackgroundWnd::IS_SHOW_FESTIVALEFFECT = false;
+int BackgroundWnd::sFitWidth = 0;
+int BackgroundWnd::sFitHeight = 0;
 
 namespace {
 [[maybe_unused]] const bool kBackgroundWndReset =
@@ -11,6 +14,7 @@ namespace {
                                 [] {
                                   BackgroundWnd::mWndScale = engine::Vector3::One();
                                   BackgroundWnd::IS_SHOW_FESTIVALEFFECT = false;
+                                  BackgroundWnd::FitScreenReset();
                                 }),
      true);
 }  // namespace
@@ -24,4 +28,18 @@ engine::Vector3 BackgroundWnd::ScreenFitScale(int width, int height) {
   else
     scale.y = DESIGN_ASPECT / aspect;
   return scale;
+}
+
+void BackgroundWnd::FitScreen() {
+  const int width = engine::Application::screenWidth;
+  const int height = engine::Application::screenHeight;
+  if (width == sFitWidth && height == sFitHeight) return;
+  sFitWidth = width;
+  sFitHeight = height;
+  mWndScale = ScreenFitScale(width, height);
+}
+
+void BackgroundWnd::FitScreenReset() {
+  sFitWidth = 0;
+  sFitHeight = 0;
 }

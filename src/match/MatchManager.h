@@ -1,18 +1,22 @@
 #pragma once
 // The cached match schedule, the match reminder and the round-result pushes.
 
+#include <optional>
+
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "net/web/WebJson.h"
 
 class MatchManager : public ManagerBase<MatchManager> {
  public:
-  void Initialize() override {}
-  void Clear() override {}
+  void Initialize() override { mAllMatchsData.reset(); }
+  void Clear() override { mAllMatchsData.reset(); }
   void Update() override {}
-  // Fetches every match; {ok}.
-  virtual void GetMatchAllData(GLOBAL::Callback callback) {
-    if (callback) callback(GLOBAL::Params{true});
-  }
+  // Drops the cached matches and fetches them all, keeping the reply; {ok}.
+  virtual void GetMatchAllData(GLOBAL::Callback callback);
   // After entering the game: the user's saved round-result pushes are read back.
   virtual void EnterGameSuccess() {}
+
+  // The match list record as the server sent it; read by the match windows.
+  std::optional<WebJson> mAllMatchsData;
 };

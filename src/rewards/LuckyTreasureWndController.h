@@ -2,13 +2,17 @@
 // The lucky-treasure raffle window's controller. Only what the enter-game sync calls is here
 // so far.
 
+#include <optional>
+
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "net/web/WebJson.h"
 
 class LuckyTreasureWndController : public ZR_Singleton<LuckyTreasureWndController> {
  public:
-  // Drops the cached raffle data and fetches it; {ok}.
-  virtual void GetLuckyTreasureData(GLOBAL::Callback callback) {
-    if (callback) callback(GLOBAL::Params{true});
-  }
+  // Drops the cached raffle data, fetches it and keeps the reply; {ok}.
+  virtual void GetLuckyTreasureData(GLOBAL::Callback callback);
+
+  // The raffle record as the server sent it; read by the raffle window.
+  std::optional<WebJson> mLuckyTreasureData;
 };

@@ -1,8 +1,13 @@
 #pragma once
 // The mall exchange window's controller.
 
+#include <cstdint>
+#include <optional>
+
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "net/web/WebConfigRecords.h"
+#include "net/web/WebShopActions.h"
 
 class ExchangeWndController : public ZR_Singleton<ExchangeWndController> {
  public:
@@ -10,8 +15,15 @@ class ExchangeWndController : public ZR_Singleton<ExchangeWndController> {
   virtual void RefreshSheetRedPoint() {}
   // While the exchange window is shown, refreshes its cost-exchange info.
   virtual void CostExchangeCountChange() {}
-  // The mall goods, then the exchange configuration; {true} when both arrived, else {false}.
-  virtual void GetMallGoodsInfo(GLOBAL::Callback callback) {
-    if (callback) callback(GLOBAL::Params{true});
-  }
+  // Drops the cached exchange configuration, fetches the mall goods, then the exchange
+  // configuration (config 1), keeping each; {true} when both arrived, else {false} (the
+  // sender shows its error). A session that ended on the way goes no further.
+  virtual void GetMallGoodsInfo(GLOBAL::Callback callback);
+
+  std::optional<WebResponse_GetMallGoodsInfoData> mMallGoodsInfo;
+  std::optional<Http_ExchangeConfigs> mExchangeConfigs;
+
+ private:
+  static void GetExchangeConfig(std::uint64_t session, GLOBAL::Callback callback);
+  static ExchangeWndController* Of(std::uint64_t session);
 };

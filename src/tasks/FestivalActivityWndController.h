@@ -3,22 +3,23 @@
 // far.
 
 #include <memory>
+#include <optional>
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "net/web/WebTaskActions.h"
 
 struct WebResponse_GetFestivalActivityData;
 
 class FestivalActivityWndController : public ZR_Singleton<FestivalActivityWndController> {
  public:
-  // Drops the cached reward-video activity and fetches it; {ok}.
-  virtual void GetRewardVideoActivityData(GLOBAL::Callback callback) {
-    if (callback) callback(GLOBAL::Params{true});
-  }
-  // Drops the cached cross-promotion activity and fetches it; {ok}.
-  virtual void GetHeroGameOpenActivityData(GLOBAL::Callback callback) {
-    if (callback) callback(GLOBAL::Params{true});
-  }
+  // Drops the cached reward-video activity, fetches it and keeps it; {ok}.
+  virtual void GetRewardVideoActivityData(GLOBAL::Callback callback);
+  // Drops the cached cross-promotion activity, fetches it and keeps it; {ok}.
+  virtual void GetHeroGameOpenActivityData(GLOBAL::Callback callback);
+
+  std::optional<WebResponse_GetRewardVideoActivityData> mRewardVideoActivityData;
+  std::optional<WebResponse_GetHeroGameOpenActivityData> mHeroGameOpenActivityData;
 
   // The last festival reply; null: fetched again when the window opens.
   static std::shared_ptr<WebResponse_GetFestivalActivityData> mFestivalActivityData;

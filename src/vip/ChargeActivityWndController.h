@@ -3,9 +3,11 @@
 // call is here so far.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "net/web/WebJson.h"
 
 class ChargeActivityWndController : public ZR_Singleton<ChargeActivityWndController> {
  public:
@@ -15,8 +17,10 @@ class ChargeActivityWndController : public ZR_Singleton<ChargeActivityWndControl
   virtual void BuyDailyGiftSuccess(int /*giftID*/) {}
   // The price of daily-gift option `giftID`; 0 when the activity data does not have it.
   virtual int GetDailyGiftPrice(int /*giftID*/) { return 0; }
-  // Drops the cached charge activities and fetches them; {true} on success, else {false}.
-  virtual void GetActivitysData(GLOBAL::Callback callback) {
-    if (callback) callback(GLOBAL::Params{true});
-  }
+  // Drops the cached charge activities, fetches them and keeps the reply; {true} on
+  // success, else {false}.
+  virtual void GetActivitysData(GLOBAL::Callback callback);
+
+  // The charge-activity record as the server sent it; read by the activity windows.
+  std::optional<WebJson> mActivitysData;
 };

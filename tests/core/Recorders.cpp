@@ -13,19 +13,63 @@
 #include "match/MatchManager.h"
 #include "net/tcp/NetworkManager.h"
 #include "player/PlayerDataManager.h"
+#include "rewards/LuckyTreasureWndController.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_BuffManager.h"
 #include "room/fish/ZR_FishManager.h"
 #include "room/fish/ZR_PathManager.h"
 #include "room/fish/ZR_ShoalManager.h"
+#include "shop/ExchangeWndController.h"
 #include "social/FriendChatManager.h"
 #include "social/MailManager.h"
+#include "tasks/FestivalActivityWndController.h"
 #include "tasks/NoviceGuideManager.h"
+#include "vip/ChargeActivityWndController.h"
 
 namespace coretest {
 
 namespace {
 bool gNoticeFlagSeen = false;
+
+void Yes(const GLOBAL::Callback& callback) {
+  if (callback) callback(GLOBAL::Params{true});
+}
+class AnsweringMail : public Rec<MailManager> {
+ public:
+  AnsweringMail() : Rec<MailManager>("Mail") {}
+  void SyncMailInfoForFirstEnter(GLOBAL::Callback callback) override { Yes(callback); }
+};
+class AnsweringMatch : public Rec<MatchManager> {
+ public:
+  AnsweringMatch() : Rec<MatchManager>("Match") {}
+  void GetMatchAllData(GLOBAL::Callback callback) override { Yes(callback); }
+};
+class AnsweringExchange : public ExchangeWndController {
+ public:
+  void GetMallGoodsInfo(GLOBAL::Callback callback) override { Yes(callback); }
+};
+class AnsweringCharge : public ChargeActivityWndController {
+ public:
+  void GetActivitysData(GLOBAL::Callback callback) override { Yes(callback); }
+};
+class AnsweringLucky : public LuckyTreasureWndController {
+ public:
+  void GetLuckyTreasureData(GLOBAL::Callback callback) override { Yes(callback); }
+};
+class AnsweringFestival : public FestivalActivityWndController {
+ public:
+  void GetRewardVideoActivityData(GLOBAL::Callback callback) override { Yes(callback); }
+  void GetHeroGameOpenActivityData(GLOBAL::Callback callback) override { Yes(callback); }
+};
+}  // namespace
+
+void InstallAnsweringSync() {
+  MailManager::Install<AnsweringMail>();
+  MatchManager::Install<AnsweringMatch>();
+  ExchangeWndController::Install<AnsweringExchange>();
+  ChargeActivityWndController::Install<AnsweringCharge>();
+  LuckyTreasureWndController::Install<AnsweringLucky>();
+  FestivalActivityWndController::Install<AnsweringFestival>();
 }
 
 std::vector<std::string>& Trace() {

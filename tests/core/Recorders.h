@@ -22,6 +22,8 @@ std::vector<std::string>& Trace();
 void Note(const std::string& what);
 // Installs a recorder for each manager, phase and controller the entry object calls.
 void InstallRecorders();
+// The enter-game sync's fetches answer {true} at once, as if every server replied.
+void InstallAnsweringSync();
 
 template <class M>
 class Rec : public M {

@@ -248,6 +248,7 @@ TEST_F(SceneMainTest, RestartAndChangeAccountPassThroughNoneIntoAFreshLogin) {
 TEST_F(SceneMainTest, PlayingHasNoGuardAndRepeatsItsEntry) {
   Boot(false);
   ReachLogin();
+  coretest::InstallAnsweringSync();
   Trace().clear();
   Main().ChangeGameStatus(EGameStatus::Playing);
   RoomPlayPhase::Instance().mGroundID = 7;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DebugWndManager.h"
+#include "core/GLOBAL.h"
 #include "core/ParticleTest.h"
 #include "core/SceneMain.h"
 #include "core/UguiButtonTest.h"
@@ -24,14 +25,26 @@ namespace {
 
 class SceneComponentsTest : public globaltest::GlobalFixture {};
 
-TEST_F(SceneComponentsTest, MatchScreenTakesTheBackgroundsScreenFit) {
+// The background's screen fit follows the application's screen: computed when the entry
+// object starts and again after a change of size, and a full-screen picture takes it.
+TEST_F(SceneComponentsTest, MatchScreenFitsTheApplicationsScreenAtStartAndAfterASizeChange) {
+  engine::Application::screenWidth = 2340;
+  engine::Application::screenHeight = 1080;
+  GLOBAL::ShowSplashCompeny = false;
+  GameObject::Create("Main").AddComponent<SceneMain>();
+  Frames(1);
+  EXPECT_NEAR(BackgroundWnd::mWndScale.x, 1.21875f, 1e-4f);
+  EXPECT_EQ(BackgroundWnd::mWndScale.y, 1);
+
   struct Case {
     int width, height;
     float x, y;
   };
   const Case cases[] = {{2340, 1080, 1.21875f, 1}, {1024, 768, 1, 1.3333334f}, {1920, 1080, 1, 1}};
   for (const Case& c : cases) {
-    BackgroundWnd::mWndScale = BackgroundWnd::ScreenFitScale(c.width, c.height);
+    engine::Application::screenWidth = c.width;
+    engine::Application::screenHeight = c.height;
+    Frames(1);  // the entry object notices the size
     GameObject& go = GameObject::Create("Bg");
     go.AddComponent<ZR_MatchScreen>();
     Frames(1);
@@ -39,6 +52,7 @@ TEST_F(SceneComponentsTest, MatchScreenTakesTheBackgroundsScreenFit) {
     EXPECT_NEAR(go.GetLocalScale().y, c.y, 1e-4f) << c.width;
     EXPECT_EQ(go.GetLocalScale().z, 1);
   }
+  EXPECT_EQ(BackgroundWnd::ScreenFitScale(0, 1080), engine::Vector3::One()) << "no screen: no stretch";
 }
 
 // A ping the test finishes by hand.

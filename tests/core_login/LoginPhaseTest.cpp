@@ -7,7 +7,9 @@
 #include "core/GLOBAL.h"
 #include "core/UserLoginPhase.h"
 #include "core/tables/TableCatalog.h"
+#include "core/tables/ZR_ConstantConfig.h"
 #include "core/ui/ResourceManager.h"
+#include "core/ui/SysMessageWnd.h"
 #include "core/ui/WindowManager.h"
 #include "core_login/LoginTestKit.h"
 #include "engine/Engine.h"
@@ -226,14 +228,52 @@ TEST_F(LoginPhaseTest, MissingUiBundleFolderIsReportedAndLoadingGoesOn) {
   EXPECT_EQ(WindowManager::Instance().mCachedObjMap.count(EWindowId::GemMazeWnd), 1u);
 }
 
-TEST_F(LoginPhaseTest, WithoutTheConstantRowTheZoneOffsetStaysAndTheLoginWindowOpens) {
+// Every subsystem reads the constant row: without it the phase stops with a message box
+// instead of opening the login window, the zone offset stays, and the answer ends the client.
+TEST_F(LoginPhaseTest, WithoutTheConstantRowThePhaseStopsWithAMessageBox) {
   mServeConstant = false;
   GLOBAL::s_lTimeZone = 12345;
   Boot();
   EnterLogin();
-  ASSERT_TRUE(RunToLoginWindow());
+  ASSERT_TRUE(StepUntil([&] { return SysMessageWndController::Instance().IsAsking(); }));
+  EXPECT_EQ(SysMessageWndController::Instance().mMsg.content, UserLoginPhase::TablesErrorText());
+  EXPECT_TRUE(SysMessageWndController::Instance().mMsg.mask);
+  EXPECT_EQ(LoadWnd()->GetTips(), UserLoginPhase::TablesErrorText());
+  for (int i = 0; i < 40; ++i) Step();
+  EXPECT_EQ(Count("Login.ShowWnd"), 0);
   EXPECT_EQ(GLOBAL::s_lTimeZone, 12345);
   EXPECT_TRUE(Logged("no constant row"));
+  // The rows of zeros stand in for whoever still asks, and the missing row is logged once.
+  ASSERT_NE(ZR_ConstantConfigManager::Instance().Const(), nullptr);
+  EXPECT_EQ(ZR_ConstantConfigManager::Instance().Const()->TimeZone, 0);
+  EXPECT_FALSE(ZR_ConstantConfigManager::Instance().HasConst());
+  EXPECT_EQ(std::count_if(mLogs.begin(), mLogs.end(),
+                          [](const std::string& l) { return l == "ZR_ConstantConfig Not Found!ID:1"; }),
+            1);
+
+  SysMessageWndController::Instance().OnOK();
+  EXPECT_TRUE(engine::Application::quitRequested);
+  engine::Application::quitRequested = false;
+}
+
+// The client going back to login drops the questions that still wait for their turn.
+TEST_F(LoginPhaseTest, BoxesStillWaitingWhenTheClientGoesBackToLoginAreDropped) {
+  Boot();
+  EnterLogin();
+  ASSERT_TRUE(RunToLoginWindow());
+  SysMessageWndController& box = SysMessageWndController::Instance();
+  int asked = 0;
+  auto count = [&](bool, std::shared_ptr<GLOBAL::Params>) { ++asked; };
+  box.ShowNormalMsg1("first", count, true, nullptr);
+  box.ShowNormalMsg1("second", count, true, nullptr);
+  ASSERT_TRUE(box.IsAsking());
+  ASSERT_EQ(box.mWaiting.size(), 1u);
+  Main().OnChangeAccount();
+  EXPECT_TRUE(box.mWaiting.empty());
+  box.OnOK();  // the box on screen is still answered
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(box.mMsg.content, "first");
+  EXPECT_FALSE(box.IsAsking());
 }
 
 TEST_F(LoginPhaseTest, WithoutAnEmptySceneTheLoginWindowStillOpens) {

@@ -89,6 +89,10 @@ void LoginPhaseTest::SetUp() {
   const std::string loading = ReadSource("assets/builtin/" + windows + "InitLoadingWnd.prefab");
   ASSERT_FALSE(loading.empty());
   WriteBuiltin(windows + "InitLoadingWnd.prefab", loading);
+  // The shipped message box, for the questions the phase and the sync may ask.
+  const std::string box = ReadSource("assets/builtin/" + windows + "SysMessageWnd.prefab");
+  ASSERT_FALSE(box.empty());
+  WriteBuiltin(windows + "SysMessageWnd.prefab", box);
   for (const char* name : {"GemMazeWnd", "MatchGoldRoomWnd", "MatchGrandPrixRoomWnd"})
     WriteBuiltin(windows + name + ".prefab", Layout(name, "BuiltIn"));
   WriteResource("ui/ui.qx", Zip({{"MainWnd.prefab", Layout("MainWnd", "FromBundle")}}));

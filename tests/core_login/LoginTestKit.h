@@ -1,7 +1,7 @@
 #pragma once
 // The login phase's world: a temporary data folder with a UI bundle (and a festival bundle)
-// in the resource folder, a built-in folder with the shipped loading-screen layout and the
-// preloaded window layouts, a table source that serves the link table and the constant row
+// in the resource folder, a built-in folder with the shipped loading-screen and message-box
+// layouts and the preloaded window layouts, a table source that serves the link table and the constant row
 // and notes every table read, and recorders for the neighbours the phase calls. The entry
 // object boots without its movie; the version flow is stood still, so a test moves the
 // client into Login when it likes.

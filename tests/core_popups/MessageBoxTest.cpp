@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -7,10 +8,13 @@
 
 #include "PopupTest.h"
 #include "core/GLOBAL.h"
+#include "core/ZR_VersionManager.h"
 #include "core/ui/RoleInfoTipsWnd.h"
 #include "core/ui/SysMessageWnd.h"
+#include "core/ui/WaitingWnd.h"
 #include "lobby/ZR_BroadCastManager.h"
 #include "room/RoomPlayPhase.h"
+#include "shop/ShopWndNewController.h"
 #include "social/FriendChatManager.h"
 #include "social/MailManager.h"
 #include "widgets/DumpTree.h"
@@ -122,21 +126,100 @@ TEST_F(MessageBoxTest, TextIdsMaskAndANullListComeThrough) {
   EXPECT_EQ(got[1].params, nullptr);
 }
 
-// A second box while one is open replaces text, mask and callback; the earlier caller is
-// never answered, and the window stands on the stack once.
-TEST_F(MessageBoxTest, ABoxOpenedOverAnOpenBoxReplacesIt) {
-  std::vector<Answer> first, second;
+// A box asked for while the box on screen waits for its caller's answer waits its turn; it
+// comes up once that caller has been answered, and the window stands on the stack once.
+TEST_F(MessageBoxTest, ABoxAskedForWhileACallerWaitsComesAfterTheAnswer) {
+  std::vector<Answer> first, second, third;
   Box().ShowNormalMsg1("first", Keep(first), true, nullptr);
   Box().ShowNormalMsg1("second", Keep(second), false, nullptr);
-  EXPECT_EQ(widgets::DumpTree(), BoxDump("second", false));
+  Box().ShowNormalMsg1("third", Keep(third), true, nullptr);
+  EXPECT_EQ(widgets::DumpTree(), BoxDump("first", true));
   EXPECT_EQ(Stack(), std::vector<std::string>{"SysMessageWnd"});
 
   ASSERT_TRUE(widgets::Click(OK));
-  EXPECT_TRUE(first.empty());
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_TRUE(first[0].ok);
+  EXPECT_EQ(widgets::DumpTree(), BoxDump("second", false));
+  EXPECT_EQ(Stack(), std::vector<std::string>{"SysMessageWnd"});
+  ASSERT_TRUE(widgets::Click(CLOSE));
   ASSERT_EQ(second.size(), 1u);
+  EXPECT_FALSE(second[0].ok);
+  EXPECT_EQ(widgets::DumpTree(), BoxDump("third", true));
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(third.size(), 1u);
+  EXPECT_EQ(first.size(), 1u);
+  EXPECT_EQ(second.size(), 1u);
   EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(widgets::DumpTree(), "");
+}
+
+// A box with no caller, or one whose caller has been answered, is replaced at once.
+TEST_F(MessageBoxTest, ABoxWithoutAWaitingCallerIsReplaced) {
+  std::vector<Answer> got;
+  Box().ShowNormalMsg1("notice", nullptr, true, nullptr);
+  Box().ShowNormalMsg1("question", Keep(got), false, nullptr);
+  EXPECT_EQ(widgets::DumpTree(), BoxDump("question", false));
+  EXPECT_EQ(Stack(), std::vector<std::string>{"SysMessageWnd"});
+  ASSERT_TRUE(widgets::Click(OK));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_TRUE(Stack().empty());
+
+  // The box on screen was hidden without an answer: its caller no longer holds the box.
+  std::vector<Answer> lost;
+  Box().ShowNormalMsg1("lost", Keep(lost), true, nullptr);
+  Box().HideWnd();
+  Box().ShowNormalMsg1("next", Keep(got), true, nullptr);
+  EXPECT_EQ(widgets::DumpTree(), BoxDump("next", true));
+  ASSERT_TRUE(widgets::Click(CLOSE));
+  EXPECT_TRUE(lost.empty());
+  EXPECT_EQ(got.size(), 2u);
   Step();
   EXPECT_TRUE(Stack().empty());
+}
+
+// A callback that asks again while other boxes wait: those come first, in request order,
+// and every caller is answered once.
+TEST_F(MessageBoxTest, ACallbackThatAsksAgainComesAfterTheBoxesAlreadyWaiting) {
+  std::vector<std::string> order;
+  Box().ShowNormalMsg1(
+      "retry?",
+      [&](bool, std::shared_ptr<GLOBAL::Params>) {
+        order.push_back("retry");
+        Box().ShowNormalMsg1(
+            "retry again?", [&](bool, std::shared_ptr<GLOBAL::Params>) { order.push_back("again"); }, true,
+            nullptr);
+      },
+      true, nullptr);
+  Box().ShowNormalMsg1(
+      "waiting", [&](bool, std::shared_ptr<GLOBAL::Params>) { order.push_back("waiting"); }, true, nullptr);
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(widgets::DumpTree(), BoxDump("waiting", true));
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(widgets::DumpTree(), BoxDump("retry again?", true));
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(order, (std::vector<std::string>{"retry", "waiting", "again"}));
+  EXPECT_EQ(widgets::DumpTree(), "");
+  EXPECT_TRUE(Box().mWaiting.empty());
+}
+
+// The pending callback is cleared before it is called: a callback that opens the box again
+// with itself is answered once per press.
+TEST_F(MessageBoxTest, ACallbackThatReopensTheBoxWithItselfIsCalledOncePerAnswer) {
+  int calls = 0;
+  SysMessageWndController::Callback retry = [&](bool ok, std::shared_ptr<GLOBAL::Params>) {
+    ++calls;
+    if (ok) Box().ShowNormalMsg1("Retry?", retry, true, nullptr);
+  };
+  Box().ShowNormalMsg1("Retry?", retry, true, nullptr);
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Wnd().isShow());
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(calls, 2);
+  ASSERT_TRUE(widgets::Click(CLOSE));
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(Wnd().isShow());
+  EXPECT_FALSE(Box().mCallback);
 }
 
 TEST_F(MessageBoxTest, ACallbackMayOpenTheBoxAgain) {
@@ -174,6 +257,20 @@ TEST_F(MessageBoxTest, TheMaskKeepsTouchesFromTheWindowsBelow) {
   EXPECT_TRUE(got.empty());
   EXPECT_EQ(widgets::UIPointer::HitTest(*widgets::UIPointer::ScreenPointOf(*Wnd().mMask)),
             widgets::FindUIObject("SysMessageWnd/__Mask__"));
+}
+
+// A box shown again while up comes above what was shown since, a waiting cover included.
+TEST_F(MessageBoxTest, ABoxShownAgainComesAboveALaterCover) {
+  Box().ShowNormalMsg1("first", nullptr, true, nullptr);
+  WaitingWndController::Instance().ShowWnd(100, true, nullptr);
+  EXPECT_FALSE(widgets::Click(OK));  // the cover takes the touch
+  std::vector<Answer> got;
+  Box().ShowNormalMsg1("again", Keep(got), true, nullptr);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"SysMessageWnd", "WaitingWnd"}));
+  EXPECT_EQ(Wnd().mResetDepth1->GetSortingOrder(), 300);
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(got.size(), 1u);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"WaitingWnd"});
 }
 
 // The box keeps its root panel's sorting order in step with the window's depth.
@@ -234,6 +331,86 @@ TEST_F(MessageBoxTest, KickOutTipsEndTheSessionWhicheverButtonClosesThem) {
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(widgets::DumpTree(), "");
   }
+}
+
+// Every reply of a session that ended is refused: the kick-out raised again while its box
+// is up or waiting shows one box and logs out once.
+TEST_F(MessageBoxTest, AKickOutRaisedThreeTimesShowsOneBoxAndLogsOutOnce) {
+  Texts({{3, "Signed in elsewhere."}});
+  Calls().clear();
+  RoomPlayPhase::Install<RecRoom>();
+  MailManager::Install<RecMail>();
+  ZR_BroadCastManager::Install<RecBroadcast>();
+  FriendChatManager::Install<RecFriendChat>();
+  for (int i = 0; i < 3; ++i) GLOBAL::ShowKickOutTips();
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{"Mail.StopCheckRedPoint", "BroadCast.Clear", "FriendChat.Clear"}));
+  EXPECT_TRUE(Box().mWaiting.empty());
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Room.Clear"), 1);
+  EXPECT_FALSE(Wnd().isShow());
+
+  // Queued behind another question, it still comes once.
+  Calls().clear();
+  std::vector<Answer> question;
+  Box().ShowNormalMsg1("Buy?", Keep(question), true, nullptr);
+  GLOBAL::ShowKickOutTips();
+  GLOBAL::ShowKickOutTips();
+  EXPECT_EQ(Box().mWaiting.size(), 1u);
+  ASSERT_TRUE(widgets::Click(CLOSE));
+  EXPECT_EQ(question.size(), 1u);
+  EXPECT_EQ(Wnd().mNormalMsgPanel.mContent->GetText(), "Signed in elsewhere.");
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Room.Clear"), 1);
+  EXPECT_EQ(widgets::DumpTree(), "");
+
+  // Once answered, a new kick-out shows its box again.
+  GLOBAL::ShowKickOutTips();
+  EXPECT_TRUE(Wnd().isShow());
+}
+
+// Two questions with callers: the start-up update's new-version question, then a kick-out.
+// The second waits for the first; both get the player's answer.
+TEST_F(MessageBoxTest, TheVersionQuestionAndTheKickOutAreAskedOneAfterTheOther) {
+  Texts({{3, "Signed in elsewhere."}});
+  Calls().clear();
+  RoomPlayPhase::Install<RecRoom>();
+  MailManager::Install<RecMail>();
+  ZR_BroadCastManager::Install<RecBroadcast>();
+  FriendChatManager::Install<RecFriendChat>();
+  ZR_VersionManager& version = ZR_VersionManager::Instance();
+  version.mStatus = ZR_VersionManager::UpdateStatus::AskUpdateVersion;
+  version.Update();  // no message-box hook: the window framework's box asks
+  ASSERT_EQ(Wnd().mNormalMsgPanel.mContent->GetText(), ZR_VersionManager::TIPS_NEW_VERSION);
+  GLOBAL::ShowKickOutTips();
+  EXPECT_EQ(Wnd().mNormalMsgPanel.mContent->GetText(), ZR_VersionManager::TIPS_NEW_VERSION);
+
+  ASSERT_TRUE(widgets::Click(CLOSE));  // "not now": the version check runs again
+  EXPECT_EQ(version.mStatus, ZR_VersionManager::UpdateStatus::CheckVersion);
+  EXPECT_TRUE(Wnd().isShow());
+  EXPECT_EQ(Wnd().mNormalMsgPanel.mContent->GetText(), "Signed in elsewhere.");
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Room.Clear"), 0);
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "Room.Clear"), 1);
+  EXPECT_FALSE(Wnd().isShow());
+}
+
+TEST_F(MessageBoxTest, DiamondsShortOffersTheShopsDiamondSheetOnOk) {
+  struct RecShop : ShopWndNewController {
+    void ShowWnd(ShopWndNew::SheetType shopType, GLOBAL::Callback) override {
+      Calls().push_back("Shop.ShowWnd(" + std::to_string(static_cast<int>(shopType)) + ")");
+    }
+  };
+  ShopWndNewController::Install<RecShop>();
+  Texts({{1206, "Not enough diamonds"}});
+  Calls().clear();
+  GLOBAL::DiamondNotEnough();
+  EXPECT_EQ(widgets::DumpTree(), BoxDump("Not enough diamonds", true));
+  ASSERT_TRUE(widgets::Click(CLOSE));
+  EXPECT_TRUE(Calls().empty());
+  GLOBAL::DiamondNotEnough();
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(Calls(), std::vector<std::string>{"Shop.ShowWnd(3)"});
 }
 
 TEST_F(MessageBoxTest, FunctionNotOpenTipsShowText350WithoutACallback) {

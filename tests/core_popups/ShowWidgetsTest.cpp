@@ -16,12 +16,12 @@ namespace {
 
 using ShowWidgetsTest = PopupTest;
 
-TEST_F(ShowWidgetsTest, TimeTextsAsMinutesAndSecondsOrWholeSecondsRoundedUp) {
+TEST_F(ShowWidgetsTest, TimeTextsAsMinutesAndSecondsHoursFirstOrWholeSecondsRoundedUp) {
   const TweenTime mmss;
   const TweenTimeInt whole;
   const std::vector<std::pair<float, std::string>> minutes = {
-      {0, "00:00"},  {-5, "00:00"},   {0.9f, "00:00"}, {59.9f, "00:59"},
-      {60, "01:00"}, {3599, "59:59"}, {3725, "02:05"},
+      {0, "00:00"},    {-5, "00:00"},     {0.9f, "00:00"},   {59.9f, "00:59"},         {60, "01:00"},
+      {3599, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}, {36000 + 61, "10:01:01"}, {360000, "100:00:00"},
   };
   for (const auto& [time, text] : minutes) EXPECT_EQ(mmss.getTimeFormat(time), text) << time;
   const std::vector<std::pair<float, std::string>> seconds = {

@@ -6,6 +6,7 @@
 #include "PopupTest.h"
 #include "core/ui/SysMessageWnd.h"
 #include "core/ui/WaitingWnd.h"
+#include "engine/Time.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIPointer.h"
 
@@ -103,6 +104,31 @@ TEST_F(WaitingTest, WithoutACallbackTheCoverEndsItselfAtTheTimeOut) {
   EXPECT_FALSE(Waiting().IsShow());
   EXPECT_EQ(widgets::DumpTree(), "");
   EXPECT_TRUE(Stack().empty());
+}
+
+// The time-out that ends a wait keeps coming every frame until the cover is gone; it must
+// not cut the close it started short: the spinner still plays its full 0.3 s close.
+TEST_F(WaitingTest, ACoverEndedByItsTimeOutKeepsItsWholeClose) {
+  Waiting().ShowWnd(2, false, nullptr);
+  Run(1.9);
+  for (int i = 0; i < 20 && !Closing(); ++i) Step(0.02);  // the time passes: the close starts
+  ASSERT_TRUE(Closing());
+  const double closeStart = engine::Time::time();
+  int frames = 0;
+  while (Waiting().IsShow() && frames < 40) {
+    Step(0.02);
+    ++frames;
+  }
+  EXPECT_FALSE(Waiting().IsShow());
+  EXPECT_NEAR(engine::Time::time() - closeStart, WaitingWnd::CLOSE_TIME, 0.021);
+  // A hide asked for during the close keeps its time too.
+  Waiting().ShowWnd(100, false, nullptr);
+  Waiting().HideWnd();
+  Run(0.1);
+  Waiting().HideWnd();
+  EXPECT_TRUE(Waiting().IsShow());
+  Run(0.25);
+  EXPECT_FALSE(Waiting().IsShow());
 }
 
 // A time-out of 0 or less: no delayed spinner and no time-out; the caller ends the wait.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "TableTest.h"
 #include "core/tables/ZR_CannonLevelConfig.h"
@@ -10,6 +12,10 @@
 #include "core/tables/ZR_CannonTypeConfig.h"
 #include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
 #include "core/tables/ZR_ShopCannonConfig.h"
+#include "core/ui/RoleInfoTipsWnd.h"
+#include "shop/ShopWndNewController.h"
+#include "tasks/SignIn7DayWndController.h"
+#include "vip/VIPWndController.h"
 
 namespace {
 
@@ -118,4 +124,115 @@ TEST_F(CannonTablesTest, SkinRanges) {
   EXPECT_EQ(mLog.size(), logged) << "the coin-change effect is not logged";
   EXPECT_EQ(M::GetNetObj(1, true), nullptr);
   EXPECT_EQ(mLog.back(), "Bullet/NetEffect/1 Not Found!");
+}
+
+// Levels are the table's rows, not every number between the bounds: a current level at the
+// top of the int range (or a minimum at its bottom) is answered by the rows alone.
+TEST_F(CannonTablesTest, FireCoinWalksTheTablesLevelsWhateverTheBounds) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  Put<ZR_CannonLevelConfigManager>(Levels({{1, 10}, {3, 30}, {2, 20}, {kMax, 1000}}));
+  const auto& m = ZR_CannonLevelConfigManager::Instance();
+  int level = 0;
+  EXPECT_EQ(m.GetFireCoin(kMax, 500, 1, level, 1), 30);
+  EXPECT_EQ(level, 3);
+  EXPECT_EQ(m.GetFireCoin(kMax, 5000, kMin, level, 1), 1000);
+  EXPECT_EQ(level, kMax);
+  EXPECT_EQ(m.GetFireCoin(kMax - 1, 25, kMin, level, 1), 20) << "rows out of order in the table";
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(m.GetFireCoin(kMax, 5, kMin, level, 1), 0);
+  EXPECT_EQ(level, kMax);
+  EXPECT_EQ(m.GetFireCoin(kMin, 5000, kMin, level, 1), 0);
+  EXPECT_EQ(level, kMin);
+
+  std::vector<ZR_PearlGroundCannonLevelConfig> rows;
+  for (auto [lv, coin] : {std::pair{1, 10LL}, {2, 20LL}, {9, 90LL}}) {
+    ZR_PearlGroundCannonLevelConfig r;
+    r.CannonLv = lv;
+    r.Coin = coin;
+    rows.push_back(r);
+  }
+  Put<ZR_PearlGroundCannonLevelConfigManager>(rows);
+  const auto& pearl = ZR_PearlGroundCannonLevelConfigManager::Instance();
+  EXPECT_EQ(pearl.GetFireCoin(kMax, 50, kMin, level, 1), 20);
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(pearl.GetFireCoin(kMax, 15, kMin, level, 1), 10) << "every level below 2 reads row 1";
+  EXPECT_EQ(level, 1);
+  EXPECT_EQ(pearl.GetFireCoin(0, 15, kMin, level, 1), 10);
+  EXPECT_EQ(level, 0);
+  EXPECT_EQ(pearl.GetFireCoin(kMax, 5, kMin, level, 1), 0);
+  EXPECT_EQ(level, kMax);
+  EXPECT_EQ(pearl.GetFireCoin(kMax, 1000, 10, level, 1), 0) << "no row within the range";
+  EXPECT_EQ(level, kMax);
+}
+
+namespace {
+
+std::vector<std::string>& Opened() {
+  static std::vector<std::string> opened;
+  return opened;
+}
+struct RecVIP : VIPWndController {
+  void ShowWnd(int vipLevel, GLOBAL::Callback callback, GLOBAL::Params Params) override {
+    Opened().push_back("VIP(" + std::to_string(vipLevel) + (callback ? ",callback" : "") + "," +
+                       std::to_string(Params.size()) + ")");
+  }
+};
+struct RecShop : ShopWndNewController {
+  void ShowWnd(ShopWndNew::SheetType shopType, GLOBAL::Callback callback) override {
+    Opened().push_back("Shop(" + std::to_string(static_cast<int>(shopType)) + (callback ? ",callback" : "") +
+                       ")");
+  }
+  void SelectCannon(int cannonType) override {
+    Opened().push_back("SelectCannon(" + std::to_string(cannonType) + ")");
+  }
+};
+struct RecSignIn : SignIn7DayWndController {
+  void ShowWnd(GLOBAL::Callback callback) override {
+    Opened().push_back(std::string("SignIn7Day(") + (callback ? "callback" : "") + ")");
+  }
+};
+struct RecTips : RoleInfoTipsWndController {
+  using RoleInfoTipsWndController::ShowWnd;
+  void ShowWnd(int type, int stringid) override {
+    Opened().push_back("Tips(" + std::to_string(type) + "," + std::to_string(stringid) + ")");
+  }
+};
+
+}  // namespace
+
+TEST_F(CannonTablesTest, GotoActivateOpensWhereEachRangeOfSkinsIsObtained) {
+  VIPWndController::Install<RecVIP>();
+  ShopWndNewController::Install<RecShop>();
+  SignIn7DayWndController::Install<RecSignIn>();
+  RoleInfoTipsWndController::Install<RecTips>();
+  struct Case {
+    int cannonType;
+    bool opened;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {1, true, {"VIP(1,callback,0)"}},
+      {100, true, {"VIP(100,callback,0)"}},
+      {101, true, {"Shop(5,callback)", "SelectCannon(101)"}},
+      {200, true, {"Shop(5,callback)", "SelectCannon(200)"}},
+      {201, false, {}},
+      {300, false, {}},
+      {301, false, {"Tips(1,5001)"}},
+      {350, false, {"Tips(1,5001)"}},
+      {400, false, {"Tips(1,5001)"}},
+      {401, true, {"SignIn7Day(callback)"}},
+      {500, true, {"SignIn7Day(callback)"}},
+      {501, false, {"Tips(1,5002)"}},
+      {700, false, {"Tips(1,5002)"}},
+      {0, false, {}},
+      {701, false, {}},
+      {-5, false, {}},
+  };
+  for (const Case& c : cases) {
+    Opened().clear();
+    EXPECT_EQ(ZR_CannonTypeConfigManager::GotoActivate(c.cannonType, [](const GLOBAL::Params&) {}), c.opened)
+        << c.cannonType;
+    EXPECT_EQ(Opened(), c.calls) << c.cannonType;
+  }
 }

@@ -122,29 +122,82 @@ TEST_F(WindowManagerTest, AHiddenLayerStaysDarkUntilUnhiddenWithSomethingAttache
   EXPECT_EQ(layer.mChildCount, 0);
 }
 
-TEST_F(WindowManagerTest, HideActiveWndsEmptiesTheStackAndLetsAnimationsFinish) {
+// Every window that was on the stack ends hidden: an opening one at once, a fading one when
+// its fade ends. The stack is empty at once, and the layers count exactly what is left on
+// them, so a root is active only while something is attached.
+TEST_F(WindowManagerTest, HideActiveWndsLeavesNothingShownThatIsHidden) {
   WM().mCurDepth = 5;
   WM().HideActiveWnds();  // no window: only the depth counter restarts
   EXPECT_EQ(WM().mCurDepth, 0);
 
   RecWnd& opening = MakeWindow("OpeningWnd", EWindowId::BoxOpenWnd, 3, R"({"kind": "UIShowAnimation"})");
+  RecWnd& fading =
+      MakeWindow("FadingWnd", EWindowId::ToplistWnd, 4,
+                 R"({"kind": "TweenAlpha", "from": 1, "to": 1, "duration": 0.2, "enabled": false})");
   a->Show();
+  fading.Show();
+  Frames(15, 0.02);  // faded in
   opening.Show();
   b->Show();
+  ASSERT_EQ(opening.mStatus, Window::WND_OPENING);
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 2);
+  EXPECT_EQ(WM().mWindowLayers[4]->mChildCount, 2);
+
   WM().HideActiveWnds();
   EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(WM().mCurrentWnd, nullptr);
   EXPECT_EQ(WM().mCurDepth, 0);
-  EXPECT_EQ(a->mStatus, Window::WND_HIDE);
-  EXPECT_EQ(b->mStatus, Window::WND_HIDE);
-  // The opening window ignored its hide; it stays visible and finishes opening on its own.
-  EXPECT_EQ(opening.mStatus, Window::WND_OPENING);
-  EXPECT_TRUE(opening.wndNode()->GetActiveInHierarchy());
-  Frames(30);
-  EXPECT_EQ(opening.mStatus, Window::WND_SHOW);
-  opening.Hide();  // off no stack: just detached and parked
-  EXPECT_EQ(opening.mStatus, Window::WND_HIDE);
+  for (RecWnd* w : {a, b, &opening}) {
+    EXPECT_EQ(w->mStatus, Window::WND_HIDE) << w->Name();
+    EXPECT_FALSE(w->wndNode()->GetActiveSelf()) << w->Name();
+    EXPECT_EQ(w->wndNode()->GetParent(), WM().mGoWndCache.Get()) << w->Name();
+  }
+  // The fading window is still on screen, fading out, and its layer still counts it.
+  EXPECT_TRUE(fading.IsFadingOut());
+  EXPECT_TRUE(fading.wndNode()->GetActiveInHierarchy());
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 0);
   EXPECT_FALSE(Root(3)->GetActiveSelf());
+  EXPECT_EQ(WM().mWindowLayers[4]->mChildCount, 1);
+  EXPECT_TRUE(Root(4)->GetActiveSelf());
+
+  Frames(15, 0.02);  // the fade and the stopped animation have run out
+  EXPECT_EQ(fading.mStatus, Window::WND_HIDE);
+  EXPECT_EQ(opening.mStatus, Window::WND_HIDE);
+  EXPECT_FALSE(fading.wndNode()->GetActiveSelf());
+  EXPECT_EQ(WM().mWindowLayers[4]->mChildCount, 0);
+  EXPECT_FALSE(Root(4)->GetActiveSelf());
+  EXPECT_TRUE(Stack().empty());
   EXPECT_EQ(WM().mCurDepth, 0);
+
+  // Shown again, each stands on the stack once.
+  opening.Show();
+  fading.Show();
+  EXPECT_EQ(Stack(), (Names{"FadingWnd", "OpeningWnd"}));
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 1);
+  EXPECT_EQ(WM().mWindowLayers[4]->mChildCount, 1);
+}
+
+// The hide of a fading window that HideActiveWnds took off the stack may be called off by a
+// show before the fade ends: the window is on top again and its layer counts it once.
+TEST_F(WindowManagerTest, AWindowFadingOutOffTheStackCanBeShownAgain) {
+  RecWnd& fading =
+      MakeWindow("FadingWnd", EWindowId::ToplistWnd, 3,
+                 R"({"kind": "TweenAlpha", "from": 1, "to": 1, "duration": 0.2, "enabled": false})");
+  fading.Show();
+  Frames(15, 0.02);
+  WM().HideActiveWnds();
+  Frames(3, 0.02);
+  fading.Show();
+  EXPECT_EQ(Stack(), (Names{"FadingWnd"}));
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 1);
+  Frames(20, 0.02);
+  EXPECT_EQ(fading.mStatus, Window::WND_SHOW);
+  fading.Hide();
+  Frames(15, 0.02);
+  EXPECT_EQ(fading.mStatus, Window::WND_HIDE);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 0);
+  EXPECT_FALSE(Root(3)->GetActiveSelf());
 }
 
 TEST_F(WindowManagerTest, UpdateRunsTheTopThenTheCoveredWindowsThatAreShown) {
@@ -162,18 +215,36 @@ TEST_F(WindowManagerTest, UpdateRunsTheTopThenTheCoveredWindowsThatAreShown) {
   EXPECT_EQ(b->mUpdates, 1);
 }
 
-TEST_F(WindowManagerTest, ShowingTheTopWindowAgainPushesItTwice) {
+// Showing a window that is on the stack takes it out of its place and pushes it once: it
+// gets the next depth, draws above the windows shown since, and hides once.
+TEST_F(WindowManagerTest, ShowingAWindowAgainPutsItOnTopOnceWithTheNextDepth) {
   a->Show();
-  a->Show();  // callers test isShow first; the stack does not
-  EXPECT_EQ(Stack(), (Names{"AWnd", "AWnd"}));
+  a->Show();
+  EXPECT_EQ(Stack(), (Names{"AWnd"}));
   EXPECT_EQ(WM().mCurDepth, 2);
+  EXPECT_EQ(a->depth(), 2);
   WM().Update();
-  EXPECT_EQ(a->mUpdates, 2);
+  EXPECT_EQ(a->mUpdates, 1);
+
+  c->Show();
+  b->Show();
+  a->Show();  // covered by C and B: back on top, above both
+  EXPECT_EQ(Stack(), (Names{"AWnd", "BWnd", "CWnd"}));
+  EXPECT_EQ(a->depth(), 5);
+  EXPECT_EQ(Depths(*a), (std::vector<int>{505, 512, 550}));
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 2);
+  EXPECT_EQ(WM().mWindowLayers[4]->mChildCount, 1);
+  EXPECT_TRUE(widgets::Click("BWnd/BtnOk"));  // layer 4 still above layer 3
+  b->Hide();
+  EXPECT_TRUE(widgets::Click("AWnd/BtnOk"));  // A now above C within layer 3
+
   a->Hide();
-  EXPECT_EQ(WM().mCurrentWnd, a);  // back on top from the list, though hidden
+  EXPECT_EQ(Stack(), (Names{"CWnd"}));
   EXPECT_EQ(a->mStatus, Window::WND_HIDE);
-  WM().HideActiveWnds();
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 1);
+  c->Hide();
   EXPECT_TRUE(Stack().empty());
+  EXPECT_FALSE(Root(3)->GetActiveSelf());
 }
 
 TEST_F(WindowManagerTest, LayoutsAreInstantiatedOncePerIdAndKept) {

@@ -101,7 +101,6 @@ TEST_F(WindowTest, TheOpenAnimationKeepsTheWindowOpeningUntilItEnds) {
   Frames(6, 0.025);  // 0.15 s
   WM().Update();
   EXPECT_EQ(wnd.mUpdates, 0);  // no per-frame update while opening
-  wnd.Hide();                  // ignored while opening
   EXPECT_EQ(wnd.mStatus, Window::WND_OPENING);
   EXPECT_NEAR(wnd.wndNode()->GetLocalScale().x, 0.7f + 0.35f * 0.5f, 0.02f);
 
@@ -112,6 +111,76 @@ TEST_F(WindowTest, TheOpenAnimationKeepsTheWindowOpeningUntilItEnds) {
   EXPECT_EQ(wnd.mUpdates, 1);
   wnd.Hide();
   EXPECT_EQ(wnd.mStatus, Window::WND_HIDE);
+}
+
+// A hide asked for while the window opens takes effect at once: the animation stops, the
+// window leaves the screen and the stack, and the animation's end never shows it again.
+TEST_F(WindowTest, HideDuringTheOpenAnimationHidesAtOnceAndStopsIt) {
+  Layout("TestWnd", WindowJson("TestWnd", R"({"kind": "UIShowAnimation", "duration": 0.3})"));
+  TestWnd& wnd = TestWnd::Instance();
+  wnd.Show();
+  Frames(4, 0.025);
+  ASSERT_EQ(wnd.mStatus, Window::WND_OPENING);
+  wnd.Hide();
+  EXPECT_EQ(wnd.mStatus, Window::WND_HIDE);
+  EXPECT_EQ(Only("TestWnd").back(), "OnHide");
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(WM().mCurDepth, 0);
+  EXPECT_FALSE(wnd.wndNode()->GetActiveSelf());
+  EXPECT_FALSE(WM().WndLayer(3)->GetActiveSelf());
+  EXPECT_EQ(wnd.mShowAnimation->GetStatus(), UIShowAnimation::EStatus::None);
+  Frames(20, 0.025);  // past the animation's end: nothing calls back
+  EXPECT_EQ(wnd.mStatus, Window::WND_HIDE);
+
+  // The next show opens from the start again.
+  wnd.Show();
+  EXPECT_EQ(wnd.mStatus, Window::WND_OPENING);
+  EXPECT_FLOAT_EQ(wnd.wndNode()->GetLocalScale().x, 0.7f);
+  Frames(13, 0.025);
+  EXPECT_EQ(wnd.mStatus, Window::WND_SHOW);
+}
+
+// Showing a window that is opening, shown or fading out puts it on top once more: the open
+// animation and the fade start again, and a fade-out under way is called off.
+TEST_F(WindowTest, ShowAgainReplaysTheOpenAndCallsOffAFadeOut) {
+  Layout("TestWnd", WindowJson("TestWnd", R"({"kind": "UIShowAnimation", "duration": 0.3})"));
+  TestWnd& wnd = TestWnd::Instance();
+  wnd.Show();
+  Frames(8, 0.025);  // 0.2 s into the open
+  wnd.Show();
+  EXPECT_FLOAT_EQ(wnd.wndNode()->GetLocalScale().x, 0.7f);
+  Frames(8, 0.025);  // 0.2 s into the replayed open: still opening
+  EXPECT_EQ(wnd.mStatus, Window::WND_OPENING);
+  Frames(6, 0.025);
+  EXPECT_EQ(wnd.mStatus, Window::WND_SHOW);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"TestWnd"});
+
+  RecWnd& faded =
+      MakeWindow("FadeWnd", EWindowId::MailWnd, 3,
+                 R"({"kind": "TweenAlpha", "from": 1, "to": 1, "duration": 0.2, "enabled": false})");
+  faded.Show();
+  Frames(15, 0.02);
+  auto* panel = faded.wndNode()->GetComponent<widgets::UIPanel>();
+  faded.Hide();
+  Frames(5, 0.02);
+  ASSERT_TRUE(faded.IsFadingOut());
+  faded.Show();  // the hide is called off
+  EXPECT_FALSE(faded.IsFadingOut());
+  EXPECT_EQ(WM().mCurrentWnd, &faded);
+  Frames(20, 0.02);
+  EXPECT_EQ(faded.mStatus, Window::WND_SHOW);
+  EXPECT_FLOAT_EQ(panel->GetAlpha(), 1.0f);
+  EXPECT_TRUE(faded.wndNode()->GetActiveInHierarchy());
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"FadeWnd", "TestWnd"}));
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 2);
+
+  // A hide asked for again during its fade-out lets that fade end it on time.
+  faded.Hide();
+  Frames(5, 0.02);
+  faded.Hide();
+  Frames(6, 0.02);
+  EXPECT_EQ(faded.mStatus, Window::WND_HIDE);
+  EXPECT_EQ(WM().mWindowLayers[3]->mChildCount, 1);
 }
 
 TEST_F(WindowTest, AskingForTheRunningOpenAgainKeepsItsElapsedTime) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/ui/SysMessageWnd.h"
 #include "core_version/VersionTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/StringFormat.h"
@@ -109,6 +110,7 @@ TEST_F(VersionFlowTest, MaintenanceShowsItsTextAndEveryAnswerFetchesAgainUntilTh
 }
 
 TEST_F(VersionFlowTest, ANewVersionIsAskedForCloseAsksAgainAndOkQuits) {
+  engine::DeviceServices::SetBrowserOpener("/bin/true");  // a browser that opens the address
   ServeControl(R"({"mPackageControlInfo":{"Default":{"NewVersionURL":"http://example.invalid/app.apk"}}})");
   Boot();
   ASSERT_TRUE(RunToBox(1));
@@ -124,13 +126,50 @@ TEST_F(VersionFlowTest, ANewVersionIsAskedForCloseAsksAgainAndOkQuits) {
   engine::Application::quitRequested = false;
 }
 
+// OK on the new-version question quits only once the address was opened: a browser that
+// cannot be started, or an address that is not a web address, leaves the client running and
+// the question is asked again.
+TEST_F(VersionFlowTest, ANewVersionAddressThatCannotBeOpenedDoesNotQuit) {
+  for (const char* url : {"http://example.invalid/app.apk", "file:///data/app.apk"}) {
+    SCOPED_TRACE(url);
+    ServeControl(std::string(R"({"mPackageControlInfo":{"Default":{"NewVersionURL":")") + url + R"("}}})");
+    Restart();
+    ASSERT_TRUE(RunToBox(1));
+    const std::size_t fetched = mServer.RequestCount();
+    Answer(true);
+    EXPECT_FALSE(engine::Application::quitRequested);
+    EXPECT_TRUE(LogHas(std::string("New version address not opened: ") + url));
+    ASSERT_TRUE(RunToBox(2));
+    EXPECT_EQ(mBoxes[1].content, VM::TIPS_NEW_VERSION);
+    EXPECT_EQ(mServer.RequestCount(), fetched) << "asked again without a new fetch";
+    Frames(5);
+    EXPECT_FALSE(engine::Application::quitRequested);
+  }
+}
+
+// Without a message-box hook the window framework's own box asks: the flow is never left
+// waiting on a question nobody sees.
+TEST_F(VersionFlowTest, WithoutAMessageBoxHookTheFrameworksBoxAsks) {
+  ServeControl("not json");
+  Boot();
+  ZR_VersionManager::GetHooks().ShowNormalMsg1 = nullptr;  // the entry object installed one
+  ASSERT_TRUE(RunUntil([this] { return State() == Status::Error; }));
+  SysMessageWndController& box = SysMessageWndController::Instance();
+  EXPECT_TRUE(box.mCallback);
+  EXPECT_EQ(box.mMsg.content, VM::TIPS_NETWORK_ERROR);
+  // Its answer reaches the flow: OK runs the check again.
+  ServeControl(R"({"mPackageControlInfo":{"Default":{"State":0}}})");
+  box.OnOK();
+  ASSERT_TRUE(RunToFinish());
+}
+
 // --- the resource list -------------------------------------------------------------------
 
 TEST_F(VersionFlowTest, AServerListThatCannotBeHadOrNamesNothingStopsBeforeAnyFileIsTouched) {
   WriteFile(Res("mine.qx"), "mine");
   WriteFile(Res("MD5/Updata.ver"), Utf16(Line("mine.qx", "mine")));
   ServeControl(ControlWithUpdate());
-  mServer.Route("/res//MD5/Updata.ver", engine::testing::HttpTestResponse::Text(404, "gone"));
+  mServer.Route("/res/MD5/Updata.ver", engine::testing::HttpTestResponse::Text(404, "gone"));
   Boot();
   ASSERT_TRUE(RunToError());
   EXPECT_EQ(mBoxes.back().content, VM::TIPS_NETWORK_ERROR);
@@ -167,7 +206,7 @@ TEST_F(VersionFlowTest, EntriesThatLeaveTheResourceFolderAreNeitherFetchedNorWri
   EXPECT_EQ(ReadFile(mRoot / "data" / "escape.qx"), "outside");
   EXPECT_EQ(ReadFile(Res("fresh.qx")), "fresh");
   EXPECT_EQ(ReadFile(Res("ok.qx")), "ok");
-  EXPECT_THAT(RequestedPaths(), ElementsAre(kControlPath, "/res//MD5/Updata.ver", "/res/fresh.qx"));
+  EXPECT_THAT(RequestedPaths(), ElementsAre(kControlPath, "/res/MD5/Updata.ver", "/res/fresh.qx"));
   // The local list records only the entries that were taken.
   EXPECT_EQ(ReadFile(Res("MD5/Updata.ver")), Utf16(Line("ok.qx", "ok") + Line("fresh.qx", "fresh")));
   EXPECT_TRUE(LogHas("leaves the resource folder"));

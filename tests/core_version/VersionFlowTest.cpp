@@ -77,10 +77,10 @@ TEST_F(UpdateRoadTest, ChangedFilesAreFetchedUnchangedKeptUnlistedDeletedAndTheL
   // Only what changed crossed the network; the table bundle came from the package.
   std::vector<std::string> paths = RequestedPaths();
   EXPECT_THAT(paths,
-              ElementsAre(kControlPath, "/res//MD5/Updata.ver", "/res/changed.qx", "/res/bundles/new.qx"));
+              ElementsAre(kControlPath, "/res/MD5/Updata.ver", "/res/changed.qx", "/res/bundles/new.qx"));
   const auto requests = mServer.Requests();
   EXPECT_EQ(requests[0].target.rfind(std::string(kControlPath) + "?time=", 0), 0u) << requests[0].target;
-  EXPECT_EQ(requests[1].target.rfind("/res//MD5/Updata.ver?time=", 0), 0u) << requests[1].target;
+  EXPECT_EQ(requests[1].target.rfind("/res/MD5/Updata.ver?time=", 0), 0u) << requests[1].target;
 
   // The table bundle is cached and kept static.
   ResourceManager& rm = ResourceManager::Instance();
@@ -104,8 +104,48 @@ TEST_F(UpdateRoadTest, ASecondStartWithNothingChangedFetchesOnlyTheListsAndKeeps
   std::vector<std::string> paths = RequestedPaths();
   ASSERT_EQ(paths.size(), 6u);
   EXPECT_THAT(std::vector<std::string>(paths.begin() + 4, paths.end()),
-              ElementsAre(kControlPath, "/res//MD5/Updata.ver"));
+              ElementsAre(kControlPath, "/res/MD5/Updata.ver"));
   EXPECT_EQ(fs::last_write_time(Res("MD5/Updata.ver")), listTime);
+}
+
+// The source address and the list and file names are joined by exactly one "/": with or
+// without its closing "/" the source gives the same addresses.
+TEST_F(UpdateRoadTest, ASourceAddressWithOrWithoutItsClosingSlashGivesTheSameAddresses) {
+  for (const std::string& source : {mServer.Url("/res/"), mServer.Url("/res")}) {
+    SCOPED_TRACE(source);
+    PrepareDevice();
+    ServeControl(R"({"mPackageControlInfo":{"Default":{"NeedUpdate":true,"SourceURL":")" + source + "\"}}}");
+    ServeList(ServerList());
+    ServeFile("changed.qx", kChangedNew);
+    ServeFile("bundles/new.qx", kNew);
+    const std::size_t before = RequestedPaths().size();
+    Restart();
+    ASSERT_TRUE(RunToFinish());
+    std::vector<std::string> paths = RequestedPaths();
+    paths.erase(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_THAT(paths,
+                ElementsAre(kControlPath, "/res/MD5/Updata.ver", "/res/changed.qx", "/res/bundles/new.qx"));
+    EXPECT_EQ(ReadFile(Res("bundles/new.qx")), kNew);
+  }
+}
+
+// The engine's requests read "file:" addresses too: a resource source that is not an http
+// or https address is refused like an unreachable one, and nothing on the device changes.
+TEST_F(UpdateRoadTest, AResourceSourceThatIsNotAWebAddressIsRefused) {
+  PrepareDevice();
+  WriteFile(Builtin("MD5/Updata.ver"), Utf16(Line("stolen.qx", "secret")));
+  for (const std::string& source :
+       {"file://" + (mRoot / "builtin").string() + "/", std::string("ftp://127.0.0.1/res/"), std::string()}) {
+    SCOPED_TRACE(source);
+    ServeControl(R"({"mPackageControlInfo":{"Default":{"NeedUpdate":true,"SourceURL":")" + source + "\"}}}");
+    Restart();
+    ASSERT_TRUE(RunToError());
+    EXPECT_EQ(mBoxes.back().content, ZR_VersionManager::TIPS_NETWORK_ERROR);
+    EXPECT_TRUE(LogHas("Resource server address refused"));
+    EXPECT_EQ(RequestedPaths().back(), kControlPath);  // no list was asked for
+    EXPECT_EQ(ReadFile(Res("stale.qx")), "stale");     // nothing deleted
+    EXPECT_FALSE(fs::exists(Res("stolen.qx")));
+  }
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ class VersionFlowTest : public engine::testing::EngineTest {
            extra + "}}}";
   }
   void ServeList(const std::string& bytes) {
-    mServer.Route("/res//MD5/Updata.ver", engine::testing::HttpTestResponse::Text(200, bytes));
+    mServer.Route("/res/MD5/Updata.ver", engine::testing::HttpTestResponse::Text(200, bytes));
   }
   void ServeFile(const std::string& name, const std::string& bytes, int status = 200) {
     mServer.Route("/res/" + name,

@@ -65,8 +65,8 @@ class ResourceTreeTest : public ServedTree {
 TEST_F(ResourceTreeTest, TheListIsWrittenFromTheFilesOfTheTreeInNameOrder) {
   Fill();
   Serve();
-  // The client asks for its source address followed by "/MD5/Updata.ver".
-  RawReply r = Get(Port(), "/resources//MD5/Updata.ver?time=1");
+  // The client asks for its source address and "MD5/Updata.ver" joined by one "/".
+  RawReply r = Get(Port(), "/resources/MD5/Updata.ver?time=1");
   ASSERT_TRUE(r.ok);
   ASSERT_EQ(r.status, 200);
   // Known digests: MD5("abc"), MD5(""), MD5("hello"), MD5(00 01 02).
@@ -76,14 +76,14 @@ TEST_F(ResourceTreeTest, TheListIsWrittenFromTheFilesOfTheTreeInNameOrder) {
       "sample.qx\t5d41402abc4b2a76b9719d911017c592\t5\t5\n"
       "ui/deep/x.qx\tb95f67f61ebb03619622d798f45fc2d3\t3\t3\n");
   EXPECT_EQ(r.body, expected);
-  // The plain path gives the same list.
-  EXPECT_EQ(Get(Port(), "/resources/MD5/Updata.ver").body, expected);
+  // A doubled slash after the source address gives the same list.
+  EXPECT_EQ(Get(Port(), "/resources//MD5/Updata.ver").body, expected);
 }
 
 TEST_F(ResourceTreeTest, EveryListedFileIsServedWithTheDigestAndSizeTheClientsReaderTakes) {
   Fill();
   Serve();
-  RawReply list = Get(Port(), "/resources//MD5/Updata.ver");
+  RawReply list = Get(Port(), "/resources/MD5/Updata.ver");
   ASSERT_EQ(list.status, 200);
   std::vector<std::string> refused;
   const ResourceList parsed =
@@ -272,7 +272,7 @@ TEST_F(HttpEdgeTest, APeerThatSendsNothingDoesNotHoldOthersUp) {
   const int idle = Connect(Port());
   ASSERT_GE(idle, 0);
   ASSERT_EQ(::send(idle, "GET /res", 8, MSG_NOSIGNAL), 8);
-  EXPECT_EQ(Get(Port(), "/resources//MD5/Updata.ver").status, 200);
+  EXPECT_EQ(Get(Port(), "/resources/MD5/Updata.ver").status, 200);
   ::close(idle);
 }
 

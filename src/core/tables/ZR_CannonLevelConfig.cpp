@@ -32,15 +32,25 @@ int ZR_CannonLevelConfigManager::GetCoin(int level) const {
 
 std::int64_t ZR_CannonLevelConfigManager::GetFireCoin(int curLevel, std::int64_t curScore, int minLevel,
                                                       int& level, int multiple) const {
-  for (int i = curLevel; i >= minLevel; --i) {
-    const ZR_CannonLevelConfig* row = GetItem(i);
-    if (!row) continue;  // a level without a row has no shot to offer
-    // Widened before the product, so a large cost can never wrap into an affordable one.
-    const std::int64_t cost = static_cast<std::int64_t>(row->Coin) * multiple;
-    if (cost <= curScore) {
-      level = i;
-      return cost;
+  // The table's own levels within the range, not every number in it: a level far above the
+  // table costs nothing to ask for. A level without a row has no shot to offer.
+  const ZR_CannonLevelConfig* best = nullptr;
+  std::int64_t bestCost = 0;
+  if (const auto* rows = GetAllItem()) {
+    for (const ZR_CannonLevelConfig& row : *rows) {
+      if (row.CannonLv > curLevel || row.CannonLv < minLevel) continue;
+      if (best && row.CannonLv <= best->CannonLv) continue;
+      if (GetItem(row.CannonLv) != &row) continue;  // a repeated level counts by its last row
+      // Widened before the product, so a large cost can never wrap into an affordable one.
+      const std::int64_t cost = static_cast<std::int64_t>(row.Coin) * multiple;
+      if (cost > curScore) continue;
+      best = &row;
+      bestCost = cost;
     }
+  }
+  if (best) {
+    level = best->CannonLv;
+    return bestCost;
   }
   level = curLevel;
   return 0;

@@ -1,8 +1,11 @@
 #include "core/tables/ZR_CannonTypeConfig.h"
 #include "core/tables/TableCatalogEntry.h"
 
+#include <utility>
+
 #include "core/GLOBAL.h"
 #include "core/tables/ZR_ShopCannonConfig.h"
+#include "core/ui/RoleInfoTipsWnd.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"
@@ -10,6 +13,9 @@
 #include "fx/ZR_BulletEffectManager.h"
 #include "fx/ZR_BulletFireEffectManager.h"
 #include "fx/ZR_BulletNetEffectManager.h"
+#include "shop/ShopWndNewController.h"
+#include "tasks/SignIn7DayWndController.h"
+#include "vip/VIPWndController.h"
 
 const TableSchema<ZR_CannonTypeConfig>& ZR_CannonTypeConfig::Schema() {
   using R = ZR_CannonTypeConfig;
@@ -93,6 +99,32 @@ bool ZR_CannonTypeConfigManager::IsShowInCannonChangeWnd(int cannonType) {
   if (!rows) return false;
   for (const ZR_ShopCannonConfig& row : *rows)
     if (row.CannonType == cannonType) return true;
+  return false;
+}
+
+bool ZR_CannonTypeConfigManager::GotoActivate(int cannonType, GLOBAL::Callback callback) {
+  if (cannonType >= CANNONTYPE_VIP_STARTID && cannonType < CANNONTYPE_SHOP_STARTID) {
+    VIPWndController::Instance().ShowWnd(cannonType, std::move(callback), GLOBAL::Params{});
+    return true;
+  }
+  if (cannonType >= CANNONTYPE_SHOP_STARTID && cannonType < CANNONTYPE_SKILLWILD_STARTID) {
+    ShopWndNewController& shop = ShopWndNewController::Instance();
+    shop.ShowWnd(ShopWndNew::SheetType::Cannon, std::move(callback));
+    shop.SelectCannon(cannonType);
+    return true;
+  }
+  if (cannonType >= CANNONTYPE_CANNONUP_STARTID && cannonType < CANNONTYPE_SIGNIN_STARTID) {
+    RoleInfoTipsWndController::Instance().ShowWnd(1, TIPS_CANNONUP_TEXT);
+    return false;
+  }
+  if (cannonType >= CANNONTYPE_SIGNIN_STARTID && cannonType < CANNONTYPE_PLAYERUP_STARTID) {
+    SignIn7DayWndController::Instance().ShowWnd(std::move(callback));
+    return true;
+  }
+  if (cannonType >= CANNONTYPE_PLAYERUP_STARTID && cannonType < CANNONTYPE_PEARLGROUND) {
+    RoleInfoTipsWndController::Instance().ShowWnd(1, TIPS_PLAYERUP_TEXT);
+    return false;
+  }
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GLOBAL.h"
 #include "core/tables/TableManager.h"
 
 namespace engine {
@@ -55,4 +56,11 @@ class ZR_CannonTypeConfigManager : public TableManager<ZR_CannonTypeConfig, ZR_C
   static bool IsShowInBackpack(int cannonType);
   // VIP skins always; shop skins only when the shop's cannon sheet sells them.
   static bool IsShowInCannonChangeWnd(int cannonType);
+  // Opens the place where the skin is obtained: the VIP window on that level (1-100), the
+  // shop's cannon sheet (101-200), the seven-day sign-in (401-500); true when one opened.
+  // Skins of cannon levels (301-400) and player levels (501-700) only tell where in the tips
+  // popup (texts 5001 and 5002); every other type does nothing. Both answer false.
+  static bool GotoActivate(int cannonType, GLOBAL::Callback callback);
+  static constexpr int TIPS_CANNONUP_TEXT = 5001;
+  static constexpr int TIPS_PLAYERUP_TEXT = 5002;
 };

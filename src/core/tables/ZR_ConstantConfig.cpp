@@ -1,6 +1,8 @@
 #include "core/tables/ZR_ConstantConfig.h"
 #include "core/tables/TableCatalogEntry.h"
 
+#include "core/GLOBAL.h"
+
 const TableSchema<ZR_ConstantConfig>& ZR_ConstantConfig::Schema() {
   using R = ZR_ConstantConfig;
   static const TableSchema<R> schema{
@@ -82,6 +84,15 @@ const TableSchema<ZR_ConstantConfig>& ZR_ConstantConfig::Schema() {
       {"PearlSmallGameVIPLimit_KingKong", &R::PearlSmallGameVIPLimit_KingKong},
   };
   return schema;
+}
+
+const ZR_ConstantConfig* ZR_ConstantConfigManager::Const() const {
+  if (const ZR_ConstantConfig* row = GetItem(1)) return row;
+  if (!mMissingLogged) {
+    mMissingLogged = true;
+    GLOBAL::LogError("ZR_ConstantConfig Not Found!ID:1");
+  }
+  return &mDefault;
 }
 
 FISH_TABLE_CATALOG_ENTRY(ZR_ConstantConfig, ZR_ConstantConfigManager)

@@ -90,6 +90,12 @@ struct ZR_ConstantConfig {
 class ZR_ConstantConfigManager : public TableManager<ZR_ConstantConfig, ZR_ConstantConfigManager> {
  public:
   static constexpr const char* TABLE_NAME = "ZR_ConstantConfig";
-  // The row with key 1; null when the table has no such row.
-  const ZR_ConstantConfig* Const() const { return GetItem(1); }
+  // The row with key 1. Never null: without that row a row of zeros stands in (the first
+  // use logs it); HasConst tells whether the table carries the row.
+  const ZR_ConstantConfig* Const() const;
+  bool HasConst() const { return GetItem(1) != nullptr; }
+
+ private:
+  ZR_ConstantConfig mDefault;
+  mutable bool mMissingLogged = false;
 };

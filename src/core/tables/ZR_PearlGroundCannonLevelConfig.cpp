@@ -26,14 +26,35 @@ std::int64_t ZR_PearlGroundCannonLevelConfigManager::GetCoin(int cannonlv) const
 std::int64_t ZR_PearlGroundCannonLevelConfigManager::GetFireCoin(int curLevel, std::int64_t curScore,
                                                                  int minLevel, int& level,
                                                                  int multiple) const {
-  for (int i = curLevel; i >= minLevel; --i) {
-    if (!GetItem(i < 2 ? 1 : i)) continue;  // a level without a row has no shot to offer
-    const std::int64_t coin = GetCoin(i);
-    // A product past the 64-bit range is never affordable.
+  // A product past the 64-bit range is never affordable.
+  auto affordable = [&](std::int64_t coin, std::int64_t& cost) {
+    return !__builtin_mul_overflow(coin, static_cast<std::int64_t>(multiple), &cost) && cost <= curScore;
+  };
+  // The table's own levels from 2 up within the range, highest first; a level without a row
+  // has no shot to offer, and the walk never visits the numbers between the rows.
+  const ZR_PearlGroundCannonLevelConfig* best = nullptr;
+  std::int64_t bestCost = 0;
+  if (const auto* rows = GetAllItem()) {
+    for (const ZR_PearlGroundCannonLevelConfig& row : *rows) {
+      if (row.CannonLv < 2 || row.CannonLv > curLevel || row.CannonLv < minLevel) continue;
+      if (best && row.CannonLv <= best->CannonLv) continue;
+      if (GetItem(row.CannonLv) != &row) continue;  // a repeated level counts by its last row
+      std::int64_t cost = 0;
+      if (!affordable(row.Coin, cost)) continue;
+      best = &row;
+      bestCost = cost;
+    }
+  }
+  if (best) {
+    level = best->CannonLv;
+    return bestCost;
+  }
+  // Every level below 2 reads row 1: the highest of them in the range stands for them all.
+  const int low = curLevel < 1 ? curLevel : 1;
+  if (low >= minLevel) {
     std::int64_t cost = 0;
-    if (__builtin_mul_overflow(coin, static_cast<std::int64_t>(multiple), &cost)) continue;
-    if (cost <= curScore) {
-      level = i;
+    if (const ZR_PearlGroundCannonLevelConfig* one = GetItem(1); one && affordable(one->Coin, cost)) {
+      level = low;
       return cost;
     }
   }

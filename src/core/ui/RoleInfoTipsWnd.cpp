@@ -138,9 +138,8 @@ RoleInfoTipsWndController::RoleInfoTipsWndController() {
 void RoleInfoTipsWndController::Restart() {
   SoundManager::Instance().PlayWndSound_Open8();
   mWindow->Hide();
-  // A window that could not hide at once (still opening) keeps its place and its timing;
-  // showing it again would push it onto the window stack a second time.
-  if (!mWindow->isShow()) mWindow->Show();
+  // A popup that still fades out keeps its timing and only comes back on top.
+  mWindow->Show();
 }
 
 void RoleInfoTipsWndController::ShowWnd(int type, const std::string& content) {

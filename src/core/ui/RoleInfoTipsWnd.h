@@ -75,9 +75,9 @@ class RoleInfoTipsWndController : public ZR_Singleton<RoleInfoTipsWndController>
   RoleInfoTipsWndController();
 
   // Nothing for an empty text; otherwise the popup (re)starts with it in look `type`.
-  void ShowWnd(int type, const std::string& content);
+  virtual void ShowWnd(int type, const std::string& content);
   // The same with a text of the text table; an id it lacks shows nothing.
-  void ShowWnd(int type, int stringid);
+  virtual void ShowWnd(int type, int stringid);
   // The error-code table's text of the code in look 1, with format_str (when not empty) as
   // its {0}; nothing for a code whose row has no text.
   void ShowErrorCode(std::uint32_t errorCode, const std::string& format_str);

@@ -72,6 +72,7 @@ void SysMessageWnd::OnHide() { mNormalMsgPanel.Hide(); }
 void SysMessageWnd::OnRefresh() {
   auto* msg = dynamic_cast<SysMessageWndUpdateMsg*>(updateMsg());
   if (!msg || !isShow() || !msg->updateWnd || msg->style != 1) return;
+  ResetDepthShow(depth() * 100);  // a box shown again while up has a new depth
   if (engine::GameObject* mask = mMask.Get()) mask->SetActive(msg->mask);
   if (widgets::UILabel* label = mNormalMsgPanel.mContent.Get()) label->SetText(msg->content);
   mNormalMsgPanel.Show();
@@ -102,14 +103,36 @@ SysMessageWndController::SysMessageWndController() {
 
 void SysMessageWndController::ShowNormalMsg1(const std::string& content, Callback callback, bool mask,
                                              std::shared_ptr<GLOBAL::Params> Params) {
-  mCallback = std::move(callback);
-  mParams = std::move(Params);
+  mWaiting.push_back({content, std::move(callback), mask, std::move(Params)});
+  ShowNext();
+}
+
+bool SysMessageWndController::IsAsking() const { return mCallback && mWindow->isShow(); }
+
+bool SysMessageWndController::IsPending(const std::shared_ptr<GLOBAL::Params>& Params) const {
+  if (IsAsking() && mParams == Params) return true;
+  for (const Request& r : mWaiting)
+    if (r.params == Params) return true;
+  return false;
+}
+
+void SysMessageWndController::ShowNext() {
+  while (!mWaiting.empty() && !IsAsking()) {
+    Request next = std::move(mWaiting.front());
+    mWaiting.pop_front();
+    Display(std::move(next));
+  }
+}
+
+void SysMessageWndController::Display(Request request) {
+  mCallback = std::move(request.callback);
+  mParams = std::move(request.params);
   ShowWnd();
   mMsg.Reset();
   mMsg.updateWnd = true;
   mMsg.style = 1;
-  mMsg.content = content;
-  mMsg.mask = mask;
+  mMsg.content = std::move(request.content);
+  mMsg.mask = request.mask;
   HandleMessage(&mMsg);
 }
 
@@ -121,11 +144,14 @@ void SysMessageWndController::ShowNormalMsg1(int stringID, Callback callback, bo
 
 void SysMessageWndController::ShowWnd() {
   SoundManager::Instance().PlayWndSound_Open2();
-  // Showing a shown window again would push it onto the window stack a second time.
-  if (!mWindow->isShow()) mWindow->Show();
+  // Shown again even when up: the box comes above whatever was shown since.
+  mWindow->Show();
 }
 
-void SysMessageWndController::HideWnd() { mWindow->Hide(); }
+void SysMessageWndController::HideWnd() {
+  mWindow->Hide();
+  ShowNext();
+}
 
 void SysMessageWndController::HandleMessage(Message* msg) {
   switch (msg->cmd) {
@@ -146,6 +172,7 @@ void SysMessageWndController::HandleMessage(Message* msg) {
 void SysMessageWndController::OnClose() {
   SoundManager::Instance().PlayWndSound_Close1();
   if (mCallback) Answer(false);
+  ShowNext();
 }
 
 void SysMessageWndController::OnOK() {
@@ -153,11 +180,13 @@ void SysMessageWndController::OnOK() {
     Answer(true);
   else
     SoundManager::Instance().PlayWndSound_Close1();
+  ShowNext();
 }
 
 void SysMessageWndController::Answer(bool ok) {
-  // Copies: the callback may open the box again and so replace both while it runs.
-  Callback callback = mCallback;
+  // Cleared before the call: a callback that opens the box again is not answered twice, and
+  // the boxes waiting behind it may come up.
+  Callback callback = std::exchange(mCallback, nullptr);
   std::shared_ptr<GLOBAL::Params> params = mParams;
   callback(ok, std::move(params));
 }

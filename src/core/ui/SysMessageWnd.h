@@ -3,9 +3,15 @@
 // subsystem. The caller's callback learns which button closed it (OK true, close false) and
 // gets the caller's object list back unchanged.
 //
+// While the box on screen has a caller waiting for its answer, a new box waits its turn and
+// comes in request order once that caller has been answered; a box with no caller (or one
+// already answered) is replaced at once. Boxes still waiting when the client goes back to
+// login are dropped.
+//
 // Layout "SysMessageWnd": "Mask__" (shown when asked for), "MessageBox/CloseBtn",
 // "MessageBox/NormalMsg1" with the label "Content", the unused "Cancel" and "BtnOk".
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,23 +85,42 @@ class SysMessageWndController : public ZR_Singleton<SysMessageWndController>, pu
 
   SysMessageWndController();
 
-  // Opens the box with the text; the callback and Params replace whatever was pending.
+  // Opens the box with the text, or, while the box on screen waits for its caller's
+  // answer, queues it behind the boxes already waiting.
   void ShowNormalMsg1(const std::string& content, Callback callback, bool mask,
                       std::shared_ptr<GLOBAL::Params> Params);
   // The same with a text of the text table; an id it lacks opens the box empty.
   void ShowNormalMsg1(int stringID, Callback callback, bool mask, std::shared_ptr<GLOBAL::Params> Params);
   void ShowWnd();
-  // Hides the box; no callback runs.
+  // Hides the box; no callback runs. The next waiting box, if any, comes up.
   void HideWnd();
   void HandleMessage(Message* msg) override;
   void OnClose();
   void OnOK();
 
+  // The box on screen has a caller that has not been answered yet.
+  bool IsAsking() const;
+  // Whether a box carrying this very list is on screen with its caller waiting, or queued.
+  bool IsPending(const std::shared_ptr<GLOBAL::Params>& Params) const;
+  // Forgets the boxes that wait for their turn (the one on screen stays).
+  void DropWaiting() { mWaiting.clear(); }
+
   SysMessageWnd* mWindow = nullptr;
   SysMessageWndUpdateMsg mMsg;
-  Callback mCallback;
+  Callback mCallback;  // cleared before it is called
   std::shared_ptr<GLOBAL::Params> mParams;
+
+  struct Request {
+    std::string content;
+    Callback callback;
+    bool mask = false;
+    std::shared_ptr<GLOBAL::Params> params;
+  };
+  std::deque<Request> mWaiting;  // in request order
 
  private:
   void Answer(bool ok);
+  // Shows the waiting boxes in turn until one asks its caller (or none is left).
+  void ShowNext();
+  void Display(Request request);
 };

@@ -107,8 +107,8 @@ void SystemTipsWndController::ShowCenterWordTips(float showTime, int stringID) {
 
 void SystemTipsWndController::ShowWnd() {
   SoundManager::Instance().PlayWndSound_Open8();
-  // Showing a shown window again would push it onto the window stack a second time.
-  if (!mWindow->isShow()) mWindow->Show();
+  // Shown again even when up: the notice comes above whatever was shown since.
+  mWindow->Show();
   WaitingWndController::Instance().HideWnd();
 }
 

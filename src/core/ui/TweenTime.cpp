@@ -28,12 +28,18 @@ void TweenTime::OnUpdate(float factor, bool) { SetValue(engine::Lerp(from, to, f
 
 std::string TweenTime::getTimeFormat(float time) const {
   if (!(time > 0)) return "00:00";
-  // Whole seconds; beyond what a time span holds the text stays within its two digits.
+  // Whole seconds; beyond what a time span holds the text stays at zero.
   const double whole = std::floor(static_cast<double>(time));
   const std::int64_t seconds = whole < 9.2e18 ? static_cast<std::int64_t>(whole) : 0;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(seconds / 60 % 60),
-                static_cast<int>(seconds % 60));
+  const int mm = static_cast<int>(seconds / 60 % 60);
+  const int ss = static_cast<int>(seconds % 60);
+  const std::int64_t hours = seconds / 3600;
+  char text[40];
+  // From one hour on the hours lead, so a long count never shows as a short one.
+  if (hours > 0)
+    std::snprintf(text, sizeof text, "%lld:%02d:%02d", static_cast<long long>(hours), mm, ss);
+  else
+    std::snprintf(text, sizeof text, "%02d:%02d", mm, ss);
   return text;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tweeners that count a number on the text label of their object: TweenTime as minutes and
-// seconds ("MM:SS"), TweenTimeInt as whole seconds rounded up. Layouts carry them as the
-// kinds "TweenTime" and "TweenTimeInt" with the tweener properties plus from and to.
+// seconds ("MM:SS", from one hour on "H:MM:SS"), TweenTimeInt as whole seconds rounded up. Layouts carry them
+// as the kinds "TweenTime" and "TweenTimeInt" with the tweener properties plus from and to.
 
 #include <string>
 
@@ -28,8 +28,8 @@ class TweenTime : public engine::Cloneable<TweenTime, widgets::UITweener> {
   void SetStartToCurrentValue() override { from = value(); }
   void SetEndToCurrentValue() override { to = value(); }
 
-  // "00:00" for 0 or less; else the whole seconds as minutes (0..59, hours dropped) and
-  // seconds, two digits each.
+  // "00:00" for 0 or less; else the whole seconds as minutes and seconds, two digits each,
+  // led from one hour on by the hours ("1:02:05").
   virtual std::string getTimeFormat(float time) const;
 
   // Adds both kinds to the layout loader. Calling it again does nothing.

@@ -32,6 +32,14 @@ void UIShowAnimation::ChangeStatus(EStatus Status) {
   OffsetSize = LargeSize - InitSize;
 }
 
+void UIShowAnimation::Stop() {
+  if (mStatus != EStatus::Open && mStatus != EStatus::Close) return;
+  mStatus = EStatus::None;
+  mTime = 0;
+  GetGameObject().SetLocalScale(FinishSize);
+  if (widgets::UIPanel* panel = mPanel.Get()) panel->SetAlpha(mAlpha);
+}
+
 void UIShowAnimation::Update() { Step(engine::Time::deltaTime()); }
 
 void UIShowAnimation::Step(double dt) {

@@ -25,6 +25,9 @@ class UIShowAnimation : public engine::Cloneable<UIShowAnimation> {
   // for the status that runs already keeps its elapsed time. Other statuses do nothing.
   void ChangeStatus(EStatus Status);
   EStatus GetStatus() const { return mStatus; }
+  // Ends a running open or close where it stands, without its finish callback: the object
+  // takes FinishSize and the panel its alpha. The next ChangeStatus starts afresh.
+  void Stop();
 
   void Awake() override;
   void Update() override;

@@ -65,8 +65,10 @@ void WaitingWnd::OnRefresh() {
 
 void WaitingWnd::OnUpdate() {
   const float now = Now();
-  if (mStatu == STATU_CLOSING && now >= mStatuEndTime) {
-    Hide();
+  // A closing cover only waits for its close to end: the time-out that may have started it
+  // must not come again and cut the close short.
+  if (mStatu == STATU_CLOSING) {
+    if (now >= mStatuEndTime) Hide();
     return;
   }
   if (mTimeOut <= 0) return;
@@ -82,6 +84,7 @@ void WaitingWnd::OnUpdate() {
 }
 
 void WaitingWnd::HideWnd() {
+  if (mStatu == STATU_CLOSING) return;  // the close that runs keeps its time
   if (mStatu != STATU_SPINNER) {
     Hide();
     return;
@@ -100,8 +103,8 @@ WaitingWndController::WaitingWndController() {
 
 void WaitingWndController::ShowWnd(float timeout, bool effectDelayShow, TimeOutCallback timeOutCallback) {
   mTimeOutCallback = std::move(timeOutCallback);
-  // Showing a shown window again would push it onto the window stack a second time.
-  if (!mWindow->isShow()) mWindow->Show();
+  // Shown again even when up: the cover comes above whatever was shown since.
+  mWindow->Show();
   mMsg.Reset();
   mMsg.mEffectDelayShow = effectDelayShow;
   mMsg.mTimeOut = timeout;

@@ -58,23 +58,45 @@ void Window::Show() {
 }
 
 void Window::ShowEffect() {
-  if (UIShowAnimation* anim = mShowAnimation.Get())
+  if (UIShowAnimation* anim = mShowAnimation.Get()) {
+    anim->Stop();  // an open still running starts again from its beginning
     anim->ChangeStatus(UIShowAnimation::EStatus::Open);
-  else
+  } else {
     mStatus = WND_SHOW;
+  }
 }
 
 void Window::OnEffectCompleted(bool IsOpen) { mStatus = IsOpen ? WND_SHOW : WND_HIDE; }
 
 void Window::Hide() {
+  if (mStatus == WND_OPENING) {
+    HideAtOnce();
+    return;
+  }
   if (mStatus != WND_SHOW) return;
   if (widgets::TweenAlpha* fade = mTweenAlpha.Get()) {
+    if (IsFadingOut()) return;  // the fade that runs ends it
     mTweenAlphaFlag = false;
     fade->from = 1;
     fade->to = 0;
     fade->ResetToBeginning();
     fade->PlayForward();
     return;
+  }
+  FinishHide();
+}
+
+bool Window::IsFadingOut() const {
+  const widgets::TweenAlpha* fade = mTweenAlpha.Get();
+  return fade && !mTweenAlphaFlag && fade->IsEnabled() && mStatus == WND_SHOW;
+}
+
+void Window::HideAtOnce() {
+  if (mStatus == WND_NONE) return;
+  if (UIShowAnimation* anim = mShowAnimation.Get()) anim->Stop();
+  if (widgets::TweenAlpha* fade = mTweenAlpha.Get()) {
+    fade->SetEnabled(false);
+    mTweenAlphaFlag = false;
   }
   FinishHide();
 }
@@ -92,12 +114,8 @@ void Window::FinishHide() {
 
 void Window::Destroy() {
   if (mStatus == WND_NONE) return;
-  if (mStatus != WND_HIDE) {
-    // An opening or fading window would otherwise stay on the stack after its object is gone.
-    if (widgets::TweenAlpha* fade = mTweenAlpha.Get()) fade->SetEnabled(false);
-    if (UIShowAnimation* anim = mShowAnimation.Get()) anim->OnFinish = nullptr;
-    FinishHide();
-  }
+  // An opening or fading window would otherwise stay on the stack after its object is gone.
+  if (mStatus != WND_HIDE) HideAtOnce();
   if (widgets::TweenAlpha* fade = mTweenAlpha.Get()) fade->RemoveOnFinished(mTweenFinishedId);
   mTweenFinishedId = 0;
   mTweenAlpha.Reset();

@@ -68,10 +68,17 @@ class Window : public Panel {
   // loaded.
   bool Open();
   void Init(engine::GameObject* go) override;
+  // Puts the window on top of the stack with the next depth (a window already on the stack
+  // leaves its old place: it stands there once) and replays its open animation and fade.
+  // Showing a window that fades out cancels its hide.
   void Show() override;
-  // Only a shown window (not an opening one) hides; with a fade it finishes when the fade
-  // ends.
+  // A shown window hides; with a fade it goes when the fade ends (a fade-out already running
+  // is left to end). An opening window hides at once and its animation stops.
   void Hide() override;
+  // Leaves the screen and the stack at once: animation and fade stopped, no fade-out.
+  void HideAtOnce();
+  // The fade towards hidden runs: the window goes when it ends.
+  bool IsFadingOut() const;
   void Close() { OnCloseWindow(); }
   // Hide; windows add a close sound or a message to their controller.
   virtual void OnCloseWindow() { Hide(); }
@@ -124,6 +131,9 @@ class Window : public Panel {
  private:
   // Leaves the screen and the stack at once.
   void FinishHide();
+
+  friend class WindowManager;
+  bool mOnLayer = false;  // attached to its layer by the window manager
 
   int mLayer = 3;
   std::string mName;

@@ -175,13 +175,28 @@ void WindowManager::UnloadWindow(EWindowId windowId) {
   if (go) engine::Destroy(go);
 }
 
+void WindowManager::TakeOffStack(Window* wnd) {
+  if (wnd == mCurrentWnd) {
+    mCurrentWnd = nullptr;
+    return;
+  }
+  auto it = std::find(mActiveWndList.begin(), mActiveWndList.end(), wnd);
+  if (it != mActiveWndList.end()) mActiveWndList.erase(it);
+}
+
 void WindowManager::PushTopWindow(Window* wnd) {
   if (!wnd) return;
+  // A window shown again leaves its old place: it stands on the stack once, on top.
+  TakeOffStack(wnd);
   if (mCurrentWnd) mActiveWndList.insert(mActiveWndList.begin(), mCurrentWnd);
   ++mCurDepth;
   mCurrentWnd = wnd;
   wnd->SetDepth(mCurDepth);
-  AttachWindow(wnd->layer(), wnd->wndNode());
+  // Attached once, however often it is shown, so the layer counts its windows exactly.
+  if (!wnd->mOnLayer) {
+    AttachWindow(wnd->layer(), wnd->wndNode());
+    wnd->mOnLayer = wnd->wndNode() != nullptr;
+  }
 }
 
 void WindowManager::PopTopWindow(Window* wnd) {
@@ -198,21 +213,28 @@ void WindowManager::PopTopWindow(Window* wnd) {
     auto it = std::find(mActiveWndList.begin(), mActiveWndList.end(), wnd);
     if (it != mActiveWndList.end()) mActiveWndList.erase(it);
   }
-  DetachWindow(wnd->layer(), wnd->wndNode());
+  if (wnd->mOnLayer) {
+    DetachWindow(wnd->layer(), wnd->wndNode());
+    wnd->mOnLayer = false;
+  }
   AddWindowCache(EWindowId::None, wnd->wndNode());
 }
 
 void WindowManager::HideActiveWnds() {
-  while (!mActiveWndList.empty()) {
-    Window* wnd = mActiveWndList.front();
+  // Each window leaves the stack now; one that fades out stays on screen (attached to its
+  // layer) until its fade ends, and anything that could not hide goes at once, so no
+  // window is left visible after its hide.
+  auto hide = [this](Window* wnd) {
     wnd->Hide();
-    auto it = std::find(mActiveWndList.begin(), mActiveWndList.end(), wnd);
-    if (it != mActiveWndList.end()) mActiveWndList.erase(it);
-  }
-  if (mCurrentWnd) {
-    mCurrentWnd->Hide();
-    mCurrentWnd = nullptr;
-  }
+    if (std::find(mActiveWndList.begin(), mActiveWndList.end(), wnd) == mActiveWndList.end() &&
+        wnd != mCurrentWnd)
+      return;  // gone from the stack already
+    if (!wnd->IsFadingOut()) wnd->HideAtOnce();
+    TakeOffStack(wnd);
+  };
+  while (!mActiveWndList.empty()) hide(mActiveWndList.front());
+  if (mCurrentWnd) hide(mCurrentWnd);
+  mCurrentWnd = nullptr;
   mCurDepth = 0;
 }
 
@@ -241,7 +263,11 @@ engine::GameObject* WindowManager::WndLayer(int layer) const {
   return l ? l->WndLayerRoot() : nullptr;
 }
 
-void WindowManager::Forget(const Window* wnd) {
+void WindowManager::Forget(Window* wnd) {
+  if (wnd->mOnLayer) {
+    DetachWindow(wnd->layer(), wnd->wndNode());
+    wnd->mOnLayer = false;
+  }
   if (mCurrentWnd == wnd) mCurrentWnd = nullptr;
   mActiveWndList.erase(std::remove(mActiveWndList.begin(), mActiveWndList.end(), wnd), mActiveWndList.end());
   for (auto it = mCachedWndMap.begin(); it != mCachedWndMap.end();)

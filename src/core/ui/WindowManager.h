@@ -83,12 +83,15 @@ class WindowManager : public ManagerBase<WindowManager> {
   // Forgets and destroys the cached layout instance of the id.
   void UnloadWindow(EWindowId windowId);
 
-  // The window becomes the top window with the next depth and is attached to its layer.
+  // The window becomes the top window with the next depth and is attached to its layer. A
+  // window already on the stack leaves its old place first, so it stands there once.
   void PushTopWindow(Window* wnd);
   // The window leaves the stack (the most recently covered one becomes the top when it was
   // the top), is detached from its layer and parked.
   void PopTopWindow(Window* wnd);
   // Hides every window of the stack and the top window; the depth counter restarts at 0.
+  // The stack is empty afterwards; a window fading out stays on its layer until its fade
+  // ends, and every other one is hidden and detached at once.
   virtual void HideActiveWnds();
 
   // Layer numbers outside 1..4 mean layer 4.
@@ -112,6 +115,8 @@ class WindowManager : public ManagerBase<WindowManager> {
  private:
   friend class Window;
   // Drops every reference to a window that is being destroyed.
-  void Forget(const Window* wnd);
+  void Forget(Window* wnd);
+  // Takes the window out of the stack without touching the depth counter or its layer.
+  void TakeOffStack(Window* wnd);
   WindowLayer* Layer(int layer) const;
 };

@@ -1,0 +1,23 @@
+#include "match/MatchManager.h"
+
+#include <utility>
+
+#include "core/SceneMain.h"
+#include "core/WebReplyRecord.h"
+#include "net/web/WebGLOBAL.h"
+#include "net/web/WebRankActions.h"
+
+void MatchManager::GetMatchAllData(GLOBAL::Callback callback) {
+  mAllMatchsData.reset();
+  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  WebGLOBAL::SendActionInLogined(
+      WebRequest_GetAllMatchs(),
+      [session, callback](const GLOBAL::Params& Params) {
+        if (!SceneMain::IsSessionOf(session) || !HasInstance()) return;
+        std::optional<WebJson> data = WebReplyRecord::ReadObject(Params);
+        const bool ok = data.has_value();
+        if (ok) Instance().mAllMatchsData = std::move(*data);
+        if (callback) callback(GLOBAL::Params{ok});
+      },
+      true);
+}

@@ -1,0 +1,23 @@
+#include "vip/ChargeActivityWndController.h"
+
+#include <utility>
+
+#include "core/SceneMain.h"
+#include "core/WebReplyRecord.h"
+#include "net/web/WebGLOBAL.h"
+#include "net/web/WebShopActions.h"
+
+void ChargeActivityWndController::GetActivitysData(GLOBAL::Callback callback) {
+  mActivitysData.reset();
+  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  WebGLOBAL::SendActionInLogined(
+      WebRequest_GetActivitysData(),
+      [session, callback](const GLOBAL::Params& Params) {
+        if (!SceneMain::IsSessionOf(session) || !HasInstance()) return;
+        std::optional<WebJson> data = WebReplyRecord::ReadObject(Params);
+        const bool ok = data.has_value();
+        if (ok) Instance().mActivitysData = std::move(*data);
+        if (callback) callback(GLOBAL::Params{ok});
+      },
+      true);
+}
