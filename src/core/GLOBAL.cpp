@@ -360,6 +360,11 @@ void GLOBAL::ShowFunctionNotOpenTips() {
   SysMessageWndController::Instance().ShowNormalMsg1(TEXT_FUNCTION_NOT_OPEN, nullptr, true, nullptr);
 }
 
+void GLOBAL::LoginOnOtherPlaceCallback(bool, std::shared_ptr<Params>) {
+  WindowManager::Instance().HideActiveWnds();
+  if (SceneMain* main = SceneMain::Instance()) main->OnChangeAccount();
+}
+
 void GLOBAL::ShowKickOutTips() {
   MailManager::Instance().StopCheckRedPoint();
   ZR_BroadCastManager::Instance().Clear();
