@@ -22,7 +22,7 @@ class RobotManager : public ZR_Singleton<RobotManager> {
     return mMainIsMeFlag && chair < CHAIR_COUNT && mIsRobot[chair];
   }
 
-  bool mMainIsMeFlag = false;             // the main chair is this client's own chair
-  std::int64_t mMainServerTime = 0;       // room clock (ms) when the main chair last changed
+  bool mMainIsMeFlag = false;                // the main chair is this client's own chair
+  std::int64_t mMainServerTime = 0;          // room clock (ms) when the main chair last changed
   std::array<bool, CHAIR_COUNT> mIsRobot{};  // per chair: the seat is a robot
 };

@@ -47,7 +47,8 @@ namespace {
 [[maybe_unused]] const bool kRoomPlayPhaseReset =
     (engine::Registry::AddReset("RoomPlayPhase",
                                 [] {
-                                  RoomPlayPhase::mRoomLeaveTimeOut = RoomPlayPhase::DEFAULT_ROOM_LEAVE_TIMEOUT;
+                                  RoomPlayPhase::mRoomLeaveTimeOut =
+                                      RoomPlayPhase::DEFAULT_ROOM_LEAVE_TIMEOUT;
                                   RoomPlayPhase::mExitGroundCallback = nullptr;
                                   RoomPlayPhase::mExitGroundSuccessFlag = false;
                                 }),
@@ -178,7 +179,9 @@ void RoomPlayPhase::DayCross() {
 
 // --- entering ---------------------------------------------------------------------------
 
-void RoomPlayPhase::LoadingOpen(EGameRoom) { WaitingWndController::Instance().ShowWnd(LOADING_SECONDS, false, nullptr); }
+void RoomPlayPhase::LoadingOpen(EGameRoom) {
+  WaitingWndController::Instance().ShowWnd(LOADING_SECONDS, false, nullptr);
+}
 
 void RoomPlayPhase::LoadingClose() { WaitingWndController::Instance().HideWnd(); }
 
@@ -261,7 +264,8 @@ engine::Task RoomPlayPhase::YK_WaitDispatchPos(int groundID) {
       mTablePassword.clear();
       mRoomPassword.clear();
       if (SceneMain* main = SceneMain::Instance())
-        if (ZR_IPPingTest* ping = main->GetGameObject().GetComponent<ZR_IPPingTest>()) ping->mIP = mServerAddr;
+        if (ZR_IPPingTest* ping = main->GetGameObject().GetComponent<ZR_IPPingTest>())
+          ping->mIP = mServerAddr;
       if (!mGroundCfg) {
         EndEntryWithoutRoom();
         co_return;
@@ -489,7 +493,9 @@ engine::Task RoomPlayPhase::WaitForExit(std::uint32_t code) {
     text = TEXT_ENTER_FAILED;
   else if (code == NetErrorCode::REDIS_DYNAMIC_PASS_MISS)
     text = TEXT_LOGGED_IN_ELSEWHERE;
-  if (text != 0) SysMessageWndController::Instance().ShowNormalMsg1(text, GLOBAL::LoginOnOtherPlaceCallback, true, nullptr);
+  if (text != 0)
+    SysMessageWndController::Instance().ShowNormalMsg1(text, GLOBAL::LoginOnOtherPlaceCallback, true,
+                                                       nullptr);
 }
 
 // --- room server records ----------------------------------------------------------------
@@ -675,17 +681,25 @@ engine::GameObject* RoomPlayPhase::PlayerCannonRoot(std::uint16_t chair) {
 }
 
 engine::GameObject* RoomPlayPhase::FishRoot() { return mCurrentRoom ? mCurrentRoom->fishRoot() : nullptr; }
-engine::GameObject* RoomPlayPhase::BulletRoot() { return mCurrentRoom ? mCurrentRoom->bulletRoot() : nullptr; }
+engine::GameObject* RoomPlayPhase::BulletRoot() {
+  return mCurrentRoom ? mCurrentRoom->bulletRoot() : nullptr;
+}
 engine::GameObject* RoomPlayPhase::SceneEffectRoot() {
   return mCurrentRoom ? mCurrentRoom->sceneEffectRoot() : nullptr;
 }
 engine::GameObject* RoomPlayPhase::SceneUIEffectRoot() {
   return mCurrentRoom ? mCurrentRoom->sceneUIEffectRoot() : nullptr;
 }
-engine::GameObject* RoomPlayPhase::CannonRoot() { return mCurrentRoom ? mCurrentRoom->cannonRoot() : nullptr; }
+engine::GameObject* RoomPlayPhase::CannonRoot() {
+  return mCurrentRoom ? mCurrentRoom->cannonRoot() : nullptr;
+}
 engine::Camera* RoomPlayPhase::FishCamera() { return mCurrentRoom ? mCurrentRoom->fishCamera() : nullptr; }
-engine::Camera* RoomPlayPhase::BulletCamera() { return mCurrentRoom ? mCurrentRoom->bulletCamera() : nullptr; }
-engine::Camera* RoomPlayPhase::CannonCamera() { return mCurrentRoom ? mCurrentRoom->cannonCamera() : nullptr; }
+engine::Camera* RoomPlayPhase::BulletCamera() {
+  return mCurrentRoom ? mCurrentRoom->bulletCamera() : nullptr;
+}
+engine::Camera* RoomPlayPhase::CannonCamera() {
+  return mCurrentRoom ? mCurrentRoom->cannonCamera() : nullptr;
+}
 engine::Camera* RoomPlayPhase::SceneUIEffectCamera() {
   return mCurrentRoom ? mCurrentRoom->sceneUIEffectCamera() : nullptr;
 }

@@ -62,9 +62,9 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   static constexpr std::uint32_t EXIT_DISPATCH = 7;          // the lobby query, link or dispatch failed
 
   // Texts of the text table.
-  static constexpr int TEXT_ROOM_LINK_LOST = 300;        // the room link was lost; reconnect?
-  static constexpr int TEXT_ENTER_FAILED = 303;          // entering or playing failed
-  static constexpr int TEXT_LOGGED_IN_ELSEWHERE = 304;   // the account was logged in elsewhere
+  static constexpr int TEXT_ROOM_LINK_LOST = 300;       // the room link was lost; reconnect?
+  static constexpr int TEXT_ENTER_FAILED = 303;         // entering or playing failed
+  static constexpr int TEXT_LOGGED_IN_ELSEWHERE = 304;  // the account was logged in elsewhere
 
   static constexpr double POLL_SECONDS = 0.1;
   static constexpr int LOBBY_CONNECT_ATTEMPTS = 50;

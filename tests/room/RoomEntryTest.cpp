@@ -113,7 +113,8 @@ TEST_F(RoomEntryTest, AUserTheServerKeptSeatedIsNotSentASitDown) {
   ASSERT_TRUE(StepUntil([&] { return Phase().mStatus == PlayStatus::WAIT_ROOM; }));
   EXPECT_EQ(RoomLink().Status(), RoomStatus::Sitted);
   EXPECT_TRUE(mRoomConn->Quiet(std::chrono::milliseconds(50)));  // no sit-down went out
-  EXPECT_FALSE(Saw("Room.GR_UserEnter"));  // stored, not forwarded before playing
+  // The own entry is stored, not forwarded before playing.
+  EXPECT_FALSE(Saw("Room.GR_UserEnter"));
   ASSERT_NE(PlayerDataManager::Instance().mMyTagUserInfoHead, nullptr);
 }
 
@@ -184,7 +185,8 @@ TEST_F(RoomEntryTest, ADispatchErrorIsPassedThroughAsTheExitCode) {
     std::uint32_t error;
     std::string box;
   };
-  for (const Case& c : std::vector<Case>{{1000000002, "logged in elsewhere"}, {3, "entering failed"}, {12345, ""}}) {
+  for (const Case& c :
+       std::vector<Case>{{1000000002, "logged in elsewhere"}, {3, "entering failed"}, {12345, ""}}) {
     SCOPED_TRACE(c.error);
     BeginEntry();
     ASSERT_EQ(AcceptHall(), kGround);
@@ -220,7 +222,8 @@ TEST_F(RoomEntryTest, AGroundTheClientCannotEnterEndsTheEntryQuietly) {
     int ground;
     bool roomClass;
   };
-  for (const Case& c : std::vector<Case>{{"unknown type", 4, true}, {"no row", 99, true}, {"no room class", kGround, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {"unknown type", 4, true}, {"no row", 99, true}, {"no room class", kGround, false}}) {
     SCOPED_TRACE(c.name);
     Phase().mRoom = c.roomClass ? &mRecRoom : nullptr;
     BeginEntry(c.ground);
@@ -228,7 +231,8 @@ TEST_F(RoomEntryTest, AGroundTheClientCannotEnterEndsTheEntryQuietly) {
     Dispatch(Result(kChair, c.ground));
     ASSERT_TRUE(StepUntil([&] { return OutCallbacks() > 0; }));
     Step();
-    EXPECT_EQ(Only({"Exit:", "OutCallback", "Waiting.HideWnd", "Fish."}), (Strings{"Waiting.HideWnd", "OutCallback"}));
+    EXPECT_EQ(Only({"Exit:", "OutCallback", "Waiting.HideWnd", "Fish."}),
+              (Strings{"Waiting.HideWnd", "OutCallback"}));
     EXPECT_EQ(BoxText(), "");
     EXPECT_EQ(Phase().mGroundID, 0);
     EXPECT_EQ(Phase().mGroundCfg, nullptr);
@@ -338,8 +342,10 @@ TEST_P(RoomLinkLossTest, TheWaitEndsWithItsExitCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWait, RoomLinkLossTest,
-                         ::testing::Values(LinkCase{"Logon", Stage::Logon, 2}, LinkCase{"SitDown", Stage::SitDown, 3},
-                                           LinkCase{"Scene", Stage::Scene, 4}, LinkCase{"Paths", Stage::Paths, 4}),
+                         ::testing::Values(LinkCase{"Logon", Stage::Logon, 2},
+                                           LinkCase{"SitDown", Stage::SitDown, 3},
+                                           LinkCase{"Scene", Stage::Scene, 4},
+                                           LinkCase{"Paths", Stage::Paths, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- the exit's wait for the room to unload ---

@@ -166,11 +166,11 @@ class RecRoom : public IBaseRoom {
   void loadComplete(bool v) override { mLoadComplete = v; }
   std::int32_t loadProgress() const override { return mLoadProgress; }
   void loadProgress(std::int32_t v) override { mLoadProgress = v; }
-#define REC_PROP(Name, Type)                  \
-  Type Name() const override {                \
-    Called("Room." #Name);                    \
-    return m_##Name;                          \
-  }                                           \
+#define REC_PROP(Name, Type)                   \
+  Type Name() const override {                 \
+    Called("Room." #Name);                     \
+    return m_##Name;                           \
+  }                                            \
   void Name(Type v) override { m_##Name = v; } \
   Type m_##Name = nullptr;
   REC_PROP(fishRoot, engine::GameObject*)
@@ -246,7 +246,9 @@ class TestPhase : public RoomPlayPhase {
     return RoomPlayPhase::WaitForExit(code);
   }
   void LoadingUpdate(int progress) override { mProgress.push_back(progress); }
-  void SeviceOutlineCallback(bool, std::shared_ptr<GLOBAL::Params>) override { Called("SeviceOutlineCallback"); }
+  void SeviceOutlineCallback(bool, std::shared_ptr<GLOBAL::Params>) override {
+    Called("SeviceOutlineCallback");
+  }
 
   IBaseRoom* mRoom = nullptr;
   std::vector<int> mProgress;
@@ -294,7 +296,8 @@ class RecChat : public GroundChatWndController {
  public:
   void AddChatItemInfo(std::uint16_t chair, std::uint16_t sendType, const std::string& content,
                        const std::string& nickName) override {
-    Called("Chat.Add:" + std::to_string(chair) + "," + std::to_string(sendType) + "," + content + "," + nickName);
+    Called("Chat.Add:" + std::to_string(chair) + "," + std::to_string(sendType) + "," + content + "," +
+           nickName);
   }
 };
 

@@ -35,26 +35,33 @@ std::function<void(RoomPlayPhase&)> Rec(void (RoomPlayPhase::*op)(const T&)) {
   return [op](RoomPlayPhase& p) { (p.*op)(T{}); };
 }
 
+// clang-format off
 #define SERVER(Name, G, Type) Relay{#Name, Guard::G, "Room." #Name, Rec<Type>(&RoomPlayPhase::Name)}
-#define PLAIN(Name, G, Call, RoomCall) \
-  Relay { #Name, Guard::G, RoomCall, [](RoomPlayPhase& p) { Call; } }
+#define PLAIN(Name, G, Call, RoomCall) Relay{#Name, Guard::G, RoomCall, [](RoomPlayPhase& p) { Call; }}
+// clang-format on
 
 std::vector<Relay> Relays() {
   static ZR_Bullet bullet;
   bullet.mBulletObjID = 12;
   return {
-      PLAIN(GR_UserEnter, Play, {
-        tagUserInfoHead h;
-        h.dwUserID = 77;
-        p.GR_UserEnter(h);
-      }, "Room.GR_UserEnter"),
+      PLAIN(
+          GR_UserEnter, Play,
+          {
+            tagUserInfoHead h;
+            h.dwUserID = 77;
+            p.GR_UserEnter(h);
+          },
+          "Room.GR_UserEnter"),
       SERVER(GR_UserScore, Any, CMD_GR_UserScore),
-      PLAIN(GR_UserStatus, Play, {
-        CMD_GR_UserStatus s;
-        s.dwUserID = 77;
-        s.UserStatus.cbUserStatus = US_FREE;
-        p.GR_UserStatus(s);
-      }, "Room.GR_UserStatus"),
+      PLAIN(
+          GR_UserStatus, Play,
+          {
+            CMD_GR_UserStatus s;
+            s.dwUserID = 77;
+            s.UserStatus.cbUserStatus = US_FREE;
+            p.GR_UserStatus(s);
+          },
+          "Room.GR_UserStatus"),
       SERVER(S_GameScene, Room, CMD_S_GameScene),
       SERVER(S_CommonLogic, Room, CMD_S_CommonLogic),
       SERVER(S_Fire, Play, CMD_S_Fire),
@@ -130,7 +137,8 @@ std::vector<Relay> Relays() {
       PLAIN(CannonLevelChange, Room, p.CannonLevelChange(true), "Room.CannonLevelChange:up"),
       PLAIN(CancelUnLockCannonLevel, Room, p.CancelUnLockCannonLevel(), "Room.CancelUnLockCannonLevel"),
       PLAIN(CostRandFinished, Room, p.CostRandFinished(5), "Room.CostRandFinished:5"),
-      PLAIN(MermaidPlayFinished, Room, p.MermaidPlayFinished(CMD_S_GetSpecialPlay{}), "Room.MermaidPlayFinished"),
+      PLAIN(MermaidPlayFinished, Room, p.MermaidPlayFinished(CMD_S_GetSpecialPlay{}),
+            "Room.MermaidPlayFinished"),
       PLAIN(DiceFinished, Room, p.DiceFinished(), "Room.DiceFinished"),
       PLAIN(RoughMergeSuccess, Room, p.RoughMergeSuccess(), "Room.RoughMergeSuccess"),
       PLAIN(ShowTestLaserGun, Room, p.ShowTestLaserGun(), "Room.ShowTestLaserGun"),
@@ -190,7 +198,8 @@ TEST_F(RoomRelayTest, EachRelayForwardsUnderItsGuardOnly) {
   for (const Relay& r : Relays()) {
     for (PlayStatus status : kStatuses) {
       for (bool room : {false, true}) {
-        SCOPED_TRACE(std::string(r.name) + " in " + Name(status) + (room ? " with a room" : " without a room"));
+        SCOPED_TRACE(std::string(r.name) + " in " + Name(status) +
+                     (room ? " with a room" : " without a room"));
         Put(status, room);
         r.call(Phase());
         EXPECT_EQ(Saw(r.roomCall), Expected(r.guard, status, room));
@@ -205,14 +214,14 @@ TEST_F(RoomRelayTest, GameRecordsOfAChairOffTheTableAreDropped) {
     const char* name;
     std::function<void(RoomPlayPhase&, std::uint16_t)> call;
   };
-#define CHAIR(Name, Type)                                 \
-  ChairRelay {                                            \
-    #Name, [](RoomPlayPhase& p, std::uint16_t chair) {    \
-      Type cmd;                                           \
-      cmd.wChair = chair;                                 \
-      p.Name(cmd);                                        \
-    }                                                     \
-  }
+// clang-format off
+#define CHAIR(Name, Type)                                \
+  ChairRelay{#Name, [](RoomPlayPhase& p, std::uint16_t chair) { \
+    Type cmd;                                            \
+    cmd.wChair = chair;                                  \
+    p.Name(cmd);                                         \
+  }}
+  // clang-format on
   const std::vector<ChairRelay> relays = {
       CHAIR(S_Fire, CMD_S_Fire),
       CHAIR(S_Catch, CMD_S_Catch),
@@ -249,8 +258,8 @@ TEST_F(RoomRelayTest, GameRecordsOfAChairOffTheTableAreDropped) {
   };
 #undef CHAIR
   for (const ChairRelay& r : relays) {
-    for (std::uint16_t chair : {std::uint16_t{0}, std::uint16_t{3}, std::uint16_t{4}, std::uint16_t{7},
-                                std::uint16_t{0xFFFF}}) {
+    for (std::uint16_t chair :
+         {std::uint16_t{0}, std::uint16_t{3}, std::uint16_t{4}, std::uint16_t{7}, std::uint16_t{0xFFFF}}) {
       SCOPED_TRACE(std::string(r.name) + " chair " + std::to_string(chair));
       Put(PlayStatus::PLAY_ROOM, true);
       r.call(Phase(), chair);
@@ -391,25 +400,26 @@ TEST_P(OwnStatusTest, TheOwnStatusRules) {
 // In order: sit, exit, kick-out, stored, forwarded.
 INSTANTIATE_TEST_SUITE_P(
     Table, OwnStatusTest,
-    ::testing::Values(
-        OwnCase{"SitWhileEntering", PlayStatus::NONE_ROOM, false, US_SIT, kChair, true, false, false, true, false},
-        OwnCase{"FreeWithoutSeatReleasesTheStandUp", PlayStatus::NONE_ROOM, false, US_FREE, 0xFFFF, false, true,
-                false, true, false},
-        OwnCase{"NullWhileLoading", PlayStatus::WAIT_ROOM, false, US_NULL, 0xFFFF, false, true, false, true, false},
-        OwnCase{"SitWhileSyncingIsAKickOut", PlayStatus::SYNC_ROOM, false, US_SIT, kChair, true, false, true, false,
-                false},
-        OwnCase{"PlayingWhileSyncing", PlayStatus::SYNC_ROOM, false, US_PLAYING, kChair, true, false, false, true,
-                false},
-        OwnCase{"PlayingWhilePlaying", PlayStatus::PLAY_ROOM, false, US_PLAYING, kChair, true, false, false, true,
-                true},
-        OwnCase{"FreeWhilePlayingIsAKickOut", PlayStatus::PLAY_ROOM, false, US_FREE, 0xFFFF, false, true, true,
-                false, false},
-        OwnCase{"OfflineWhilePlayingIsAKickOut", PlayStatus::PLAY_ROOM, false, US_OFFLINE, kChair, false, false,
-                true, false, false},
-        OwnCase{"FreeDuringALeavePassesQuietly", PlayStatus::PLAY_ROOM, true, US_FREE, 0xFFFF, false, true, false,
-                false, false},
-        OwnCase{"ReadyDuringALeavePassesQuietly", PlayStatus::SYNC_ROOM, true, US_READY, kChair, false, false,
-                false, false, false}),
+    ::testing::Values(OwnCase{"SitWhileEntering", PlayStatus::NONE_ROOM, false, US_SIT, kChair, true, false,
+                              false, true, false},
+                      OwnCase{"FreeWithoutSeatReleasesTheStandUp", PlayStatus::NONE_ROOM, false, US_FREE,
+                              0xFFFF, false, true, false, true, false},
+                      OwnCase{"NullWhileLoading", PlayStatus::WAIT_ROOM, false, US_NULL, 0xFFFF, false, true,
+                              false, true, false},
+                      OwnCase{"SitWhileSyncingIsAKickOut", PlayStatus::SYNC_ROOM, false, US_SIT, kChair, true,
+                              false, true, false, false},
+                      OwnCase{"PlayingWhileSyncing", PlayStatus::SYNC_ROOM, false, US_PLAYING, kChair, true,
+                              false, false, true, false},
+                      OwnCase{"PlayingWhilePlaying", PlayStatus::PLAY_ROOM, false, US_PLAYING, kChair, true,
+                              false, false, true, true},
+                      OwnCase{"FreeWhilePlayingIsAKickOut", PlayStatus::PLAY_ROOM, false, US_FREE, 0xFFFF,
+                              false, true, true, false, false},
+                      OwnCase{"OfflineWhilePlayingIsAKickOut", PlayStatus::PLAY_ROOM, false, US_OFFLINE,
+                              kChair, false, false, true, false, false},
+                      OwnCase{"FreeDuringALeavePassesQuietly", PlayStatus::PLAY_ROOM, true, US_FREE, 0xFFFF,
+                              false, true, false, false, false},
+                      OwnCase{"ReadyDuringALeavePassesQuietly", PlayStatus::SYNC_ROOM, true, US_READY, kChair,
+                              false, false, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomRelayTest, OtherUsersStatusesGoToTheStoreAndWhilePlayingToTheRoom) {

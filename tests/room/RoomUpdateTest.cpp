@@ -17,7 +17,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const Strings kTableUpdate = {"Room.Update",   "Shoal.Update",        "Fish.Update", "Buff.Update",
+const Strings kTableUpdate = {"Room.Update",   "Shoal.Update",        "Fish.Update",  "Buff.Update",
                               "Bullet.Update", "BigTurntable.Update", "Drill.Update", "BulletEffect.Update"};
 
 class RoomUpdateTest : public RoomPhaseTest {
@@ -109,7 +109,8 @@ TEST_F(RoomUpdateTest, TheCameraScaleFollowsTheScreenShape) {
     float scale;
   };
   const std::vector<Case> cases = {
-      {1280, 720, 1.0f}, {1024, 768, 4.0f / 3.0f}, {2000, 1080, 0.96f}, {2560, 1080, 1.0f}, {1920, 1080, 1.0f},
+      {1280, 720, 1.0f}, {1024, 768, 4.0f / 3.0f}, {2000, 1080, 0.96f}, {2560, 1080, 1.0f},
+      {1920, 1080, 1.0f},
       {0, 0, 1.0f},  // no screen yet
   };
   for (const Case& c : cases) {
