@@ -201,8 +201,11 @@ void RoomPlayPhase::QueryUserPosCallback(const GLOBAL::Params& params) {
     YK_DispatchPos(mQueryUserPosGroundID);
     return;
   }
+  // The code is an unsigned 32-bit value; a plain int carrying it is read the same way.
   const std::uint32_t* code = Element<std::uint32_t>(params, 1);
-  if (code && *code == NetErrorCode::REDIS_DYNAMIC_PASS_MISS) {
+  const int* intCode = Element<int>(params, 1);
+  const std::uint32_t error = code ? *code : intCode ? static_cast<std::uint32_t>(*intCode) : 0;
+  if (error == NetErrorCode::REDIS_DYNAMIC_PASS_MISS) {
     GLOBAL::ShowKickOutTips();
     return;
   }

@@ -128,6 +128,7 @@ TEST_F(RoomEntryTest, AFailedSeatQueryEndsWithSevenOrTheKickOutTips) {
   const std::vector<Case> cases = {
       {"link failure", {false, std::uint32_t{0}}, {"Exit:7", "OutCallback"}, "entering failed"},
       {"session gone", {false, std::uint32_t{1000000002}}, {}, "kicked out"},
+      {"session gone, int code", {false, 1000000002}, {}, "kicked out"},
       {"malformed", {}, {"Exit:7", "OutCallback"}, "entering failed"},
   };
   for (const Case& c : cases) {
