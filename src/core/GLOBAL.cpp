@@ -454,6 +454,11 @@ void GLOBAL::DiamondNotEnough() {
       true, nullptr);
 }
 
+void GLOBAL::LoginOnOtherPlaceCallback(bool, std::shared_ptr<Params>) {
+  WindowManager::Instance().HideActiveWnds();
+  if (SceneMain* main = SceneMain::Instance()) main->OnChangeAccount();
+}
+
 void GLOBAL::ShowKickOutTips() {
   // Several refusals arrive together (each reply of a session that ended): one box, one
   // log-out.

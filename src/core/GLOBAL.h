@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -169,4 +170,7 @@ class GLOBAL {
   static void ShowKickOutTips();
   static constexpr int TEXT_FUNCTION_NOT_OPEN = 350;
   static constexpr int TEXT_KICK_OUT = 3;
+  // Message-box answer that ends the session: every window hidden and the client back to
+  // login, whichever button was pressed.
+  static void LoginOnOtherPlaceCallback(bool OK, std::shared_ptr<Params> params);
 };

@@ -75,7 +75,7 @@ class ZR_PathManager : public ManagerBase<ZR_PathManager> {
   virtual engine::Task LoadPathDataSync();
   // True once the file was read to its end (an empty file included); false before, while
   // loading, and after a missing, unreadable or malformed file.
-  bool LoadPathDataSuccess() const { return mLoadSuccess; }
+  virtual bool LoadPathDataSuccess() const { return mLoadSuccess; }
 
   // The path from the mirrored table when InvFlag, else from the normal one; null (and a
   // diagnostic) when there is none.
