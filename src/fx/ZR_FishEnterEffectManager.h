@@ -7,4 +7,12 @@ class ZR_FishEnterEffectManager : public ZR_Singleton<ZR_FishEnterEffectManager>
  public:
   // Plays the fish's entry effect; true when one was played.
   virtual bool PlayFishEnterEffect(int /*fishID*/) { return false; }
+  // True while an active effect has its own music source.
+  virtual bool IsBossing() { return false; }
+  // Pause / resume the music source of every active effect that has one.
+  virtual void PauseBgMusic() {}
+  virtual void UnPauseBgMusic() {}
+  // Set the music / sound source volume of every active effect that has one.
+  virtual void SetMusicVolume(float /*volume*/) {}
+  virtual void SetSoundVolume(float /*volume*/) {}
 };
