@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "SoundTest.h"
+#include "engine/Resources.h"
 #include "engine/Task.h"
 
 namespace soundtest {
@@ -224,6 +225,43 @@ TEST_F(NamedSoundsTest, DrillShotsPlayAtMostOncePerSecondOfRealTime) {
   mRec->PlayDrillShootSound();
   EXPECT_TRUE(mRec->mPlayed.empty());
   engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+}  // namespace soundtest
+
+namespace soundtest {
+namespace {
+
+// Every fixed name the manager plays has a clip in the client's own built-in resources.
+class BuiltinSoundsTest : public engine::testing::EngineTest {};
+
+TEST_F(BuiltinSoundsTest, EveryFixedNameHasAClip) {
+  engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+  using M = SoundManager;
+  const std::vector<std::pair<M::SoundFamily, std::vector<const char*>>> names = {
+      {M::SoundFamily::Wnd,
+       {M::WNDSOUND_OPEN1, M::WNDSOUND_OPEN2, M::WNDSOUND_OPEN3, M::WNDSOUND_OPEN4, M::WNDSOUND_OPEN5,
+        M::WNDSOUND_OPEN6, M::WNDSOUND_OPEN8, M::WNDSOUND_CLOSE1, M::WNDSOUND_CLOSE2}},
+      {M::SoundFamily::ClassicRoomCartoon,
+       {M::CLASSIC_ROOM_CARTOON_SOUND1, M::CLASSIC_ROOM_CARTOON_SOUND2, M::CLASSIC_ROOM_CARTOON_SOUND3,
+        M::CLASSIC_ROOM_CARTOON_SOUND4, M::CLASSIC_ROOM_CARTOON_SOUND5, M::CLASSIC_ROOM_CARTOON_SOUND6}},
+      {M::SoundFamily::SeaBoat, {M::SEA_BOAT_SWING_SOUND}},
+      {M::SoundFamily::Other,
+       {M::LIGHTNING_SOUND, M::BOOM, M::WARHEAD_LAUNCH, M::WARHEAD_EXPLOSION, M::FISH_LARGE_COINS_COLLEC,
+        M::FISH_PEARL, M::CANNONCOIN_CHANGE_SOUND}},
+      {M::SoundFamily::Skill, {M::SKILL1_USE_SOUND, M::SKILL2_USE_SOUND, M::SKILL3_USE_SOUND, M::SKILL4_USE_SOUND}},
+      {M::SoundFamily::Drill,
+       {M::DRILL_SOUND_DRILL_ADDGUN, M::DRILL_SOUND_DRILL_FLY, M::DRILL_SOUND_DRILL_HIT, M::DRILL_SOUND_DRILL_HIT_2,
+        M::DRILL_SOUND_DRILL_SHOOT}},
+  };
+  for (const auto& [family, list] : names)
+    for (const char* name : list)
+      EXPECT_NE(engine::Resources::Load<engine::AudioClip>(std::string(M::FolderOf(family)) + name), nullptr)
+          << name;
+  for (const char* track : {M::LOGIN_BG_MUSIC_NAME, M::MAIN_BG_MUSIC_NAME})
+    EXPECT_NE(engine::Resources::Load<engine::AudioClip>(std::string(M::BG_MUSIC_FOLDER) + track), nullptr)
+        << track;
 }
 
 }  // namespace
