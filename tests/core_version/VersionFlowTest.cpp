@@ -7,6 +7,7 @@
 #include "core/ui/ResourceManager.h"
 #include "core_version/VersionTestSupport.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
 #include "engine_files/ZipBuilder.h"
 #include "lobby/BackgroundWnd.h"
 #include "shop/ShopWndNewController.h"
@@ -34,11 +35,15 @@ class UpdateRoadTest : public VersionFlowTest {
     WriteFile(Res("stale.qx"), "stale");
     WriteFile(Res("old/deep.bin"), "deep");
     WriteFile(Res("MD5/Updata.ver"), Utf16(Line("keep.qx", kKeep) + Line("changed.qx", kChangedOld)));
-    WriteFile(mRoot / "data" / "prefs.db", "prefs");
+    // A real store: start-up reads the preferences and sets an unreadable file aside.
+    engine::PlayerPrefs::SetString("SAVEKEY_ACCOUNT", "kept");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    mPrefsBytes = ReadFile(mRoot / "data" / "prefs.db");
     // The package carries the table bundle in the server's version.
     WriteFile(Builtin("data/table.qx"), mTable);
     WriteFile(Builtin("MD5/Updata.ver"), Utf16(Line("data/table.qx", mTable)));
   }
+  std::string mPrefsBytes;
   std::string ServerList() const {
     return Utf16(Line("keep.qx", kKeep) + Line("changed.qx", kChangedNew) + Line("bundles/new.qx", kNew) +
                  Line("data/table.qx", mTable));
@@ -70,7 +75,7 @@ TEST_F(UpdateRoadTest, ChangedFilesAreFetchedUnchangedKeptUnlistedDeletedAndTheL
   EXPECT_EQ(ReadFile(Res("data/table.qx")), mTable);
   EXPECT_FALSE(fs::exists(Res("stale.qx")));
   EXPECT_FALSE(fs::exists(Res("old/deep.bin")));
-  EXPECT_EQ(ReadFile(mRoot / "data" / "prefs.db"), "prefs");
+  EXPECT_EQ(ReadFile(mRoot / "data" / "prefs.db"), mPrefsBytes);
   // The local list is the server's, byte for byte (UTF-16LE, no mark, a line feed a line).
   EXPECT_EQ(ReadFile(Res("MD5/Updata.ver")), list);
 
