@@ -19,4 +19,6 @@ class SoundManager : public ManagerBase<SoundManager> {
   void PlayWndSound_Open6() { PlayWndSound("open6"); }
   void PlayWndSound_Open8() { PlayWndSound("open8"); }
   void PlayWndSound_Close1() { PlayWndSound("close1"); }
+  // Starts the looped login music "login_bg" unless it is already playing.
+  virtual void PlayLoginBgMusic() {}
 };
