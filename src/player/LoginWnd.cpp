@@ -320,7 +320,8 @@ void LoginWnd::NormalLoginPanel::RefreshPassword(const std::string& password, bo
   mRefreshing = true;
   if (input) {
     input->mInputType = showflag ? widgets::InputType::Standard : widgets::InputType::Password;
-    input->SetValue(password);
+    // An unchanged value is not set again: the caret stays where the player is typing.
+    if (input->GetValue() != password) input->SetValue(password);
     input->UpdateLabel();
   }
   mRefreshing = false;
