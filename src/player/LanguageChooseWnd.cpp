@@ -25,7 +25,9 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 
 void OnClick(engine::GameObject* go, std::function<void()> handler) {
   if (!go) return;
-  widgets::UIEventListener::Get(*go).mOnClick = [handler = std::move(handler)](engine::GameObject&) { handler(); };
+  widgets::UIEventListener::Get(*go).mOnClick = [handler = std::move(handler)](engine::GameObject&) {
+    handler();
+  };
 }
 
 }  // namespace
@@ -117,7 +119,8 @@ std::string LanguageChooseWndController::SystemFontName(int index) {
   return kSystemFontNames[index];
 }
 
-void LanguageChooseWndController::SetNickName(std::string_view nickName, widgets::UILabel* label, bool blodFlag) {
+void LanguageChooseWndController::SetNickName(std::string_view nickName, widgets::UILabel* label,
+                                              bool blodFlag) {
   if (!label) return;
   int language = 0;
   std::string text = widgets::FontMetrics::EscapeMarkup(GetString(nickName, language));

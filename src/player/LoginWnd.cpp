@@ -53,7 +53,8 @@ constexpr const char* PASSWORD2_INPUT = "Password2_Input";
 // --- texts of the text table ---
 constexpr int TEXT_NL_TITLE = 2315, TEXT_NL_ACCOUNT = 2316, TEXT_NL_PASSWORD = 2317;
 constexpr int TEXT_NL_ACCOUNT_HINT = 2318, TEXT_NL_PASSWORD_HINT = 2319;
-constexpr int TEXT_NL_REGISTER = 2320, TEXT_NL_LOGIN = 2321, TEXT_NL_AGREEMENT = 2322, TEXT_NL_FORGETPW = 2323;
+constexpr int TEXT_NL_REGISTER = 2320, TEXT_NL_LOGIN = 2321, TEXT_NL_AGREEMENT = 2322,
+              TEXT_NL_FORGETPW = 2323;
 constexpr int TEXT_NL_NO_ACCOUNT = 2324, TEXT_NL_NO_PASSWORD = 2325, TEXT_NL_BAD_PHONE = 2326;
 constexpr int TEXT_BAD_PASSWORD = 2016;
 constexpr int TEXT_RG_TITLE = 2340, TEXT_RG_ACCOUNT = 2341, TEXT_RG_NICKNAME = 2342;
@@ -202,8 +203,8 @@ void LoginWnd::BasePanel::OnInit() {
   mNormalLoginBtn = SetupClickButton(send(BUTTON_BASE_NORMALLOGIN), Nested(*this, NORMALLOGIN_BTN), true);
   mFBLoginBtn = SetupClickButton(send(BUTTON_BASE_FBLOGIN), Nested(*this, FBLOGIN_BTN), true);
   engine::GameObject* agreement = Child(AGREEMENT_BTN);
-  mAgreementBtn =
-      SetupClickButton([this](engine::GameObject&) { OnClickAgreement(); }, Nested(*this, AGREEMENT_BTN), false);
+  mAgreementBtn = SetupClickButton([this](engine::GameObject&) { OnClickAgreement(); },
+                                   Nested(*this, AGREEMENT_BTN), false);
   mAgreementTick.Reset(agreement ? Child("Flag", agreement) : nullptr);
   mViewPrivacyBtn = SetupClickButton(
       [](engine::GameObject&) {
@@ -327,7 +328,8 @@ void LoginWnd::NormalLoginPanel::RefreshPassword(const std::string& password, bo
   mRefreshing = false;
   if (own) own->SetEnabled(!masked);
   if (mask) {
-    mask->SetText(masked ? std::string(widgets::FontMetrics::DecodeUtf8(password).size(), '*') : std::string());
+    mask->SetText(masked ? std::string(widgets::FontMetrics::DecodeUtf8(password).size(), '*')
+                         : std::string());
     mask->GetGameObject().SetActive(masked);
   }
 }
@@ -448,7 +450,8 @@ void LoginWnd::RegisterPanel::OnClickSure() {
 // --- PrivacyPanel ---
 
 void LoginWnd::PrivacyPanel::OnInit() {
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { Hide(); }, Child(CLOSE_BTN, Child(ANIMOVE)), true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { Hide(); }, Child(CLOSE_BTN, Child(ANIMOVE)), true);
 }
 
 void LoginWnd::PrivacyPanel::OnDestroy() { mCloseBtn.reset(); }

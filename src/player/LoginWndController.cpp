@@ -36,18 +36,15 @@ namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::LoginWnd);
 
-[[maybe_unused]] const bool kLoginReset = (engine::Registry::AddReset("LoginWndController",
-                                                                      [] {
-                                                                        LoginWndController::mLoginStatu =
-                                                                            ELoginStatus::None;
-                                                                        LoginWndController::mQueryUserPosCallback =
-                                                                            nullptr;
-                                                                        LoginWndController::mForceKickOutCallback =
-                                                                            nullptr;
-                                                                        LoginWndController::mForceKickOutParams
-                                                                            .reset();
-                                                                      }),
-                                           true);
+[[maybe_unused]] const bool kLoginReset =
+    (engine::Registry::AddReset("LoginWndController",
+                                [] {
+                                  LoginWndController::mLoginStatu = ELoginStatus::None;
+                                  LoginWndController::mQueryUserPosCallback = nullptr;
+                                  LoginWndController::mForceKickOutCallback = nullptr;
+                                  LoginWndController::mForceKickOutParams.reset();
+                                }),
+     true);
 
 LoginWnd& Wnd() { return LoginWnd::Instance(); }
 
@@ -190,8 +187,9 @@ void LoginWndController::OnBaseFBLogin() {
   }
   WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, false, nullptr);
   if (SceneMain* main = SceneMain::Instance())
-    main->JX_FacebookLogin(
-        [](const GLOBAL::Params& Params) { LoginWndController::Instance().JX_FacebookLoginCallback(Params); });
+    main->JX_FacebookLogin([](const GLOBAL::Params& Params) {
+      LoginWndController::Instance().JX_FacebookLoginCallback(Params);
+    });
   else
     ShowWnd();
 }
@@ -215,20 +213,18 @@ void LoginWndController::OnNormalLoginLogin(const std::string& account, const st
 }
 
 void LoginWndController::OnNormalLoginRegister() {
-  PhoneCheckWndController::Instance().ShowWnd(std::string(), true, true, EPhoneCheckType::register_,
-                                              [](const GLOBAL::Params& Params) {
-                                                LoginWndController::Instance()
-                                                    .OnNormalLoginRegisterPhoneCheckCallback(Params);
-                                              });
+  PhoneCheckWndController::Instance().ShowWnd(
+      std::string(), true, true, EPhoneCheckType::register_, [](const GLOBAL::Params& Params) {
+        LoginWndController::Instance().OnNormalLoginRegisterPhoneCheckCallback(Params);
+      });
   Wnd().HideAllPanel();
 }
 
 void LoginWndController::OnNormalLoginForgetPassword(const std::string& account) {
-  PhoneCheckWndController::Instance().ShowWnd(account, true, true, EPhoneCheckType::password,
-                                              [](const GLOBAL::Params& Params) {
-                                                LoginWndController::Instance()
-                                                    .OnNormalLoginForgetPasswordPhoneCheckCallback(Params);
-                                              });
+  PhoneCheckWndController::Instance().ShowWnd(
+      account, true, true, EPhoneCheckType::password, [](const GLOBAL::Params& Params) {
+        LoginWndController::Instance().OnNormalLoginForgetPasswordPhoneCheckCallback(Params);
+      });
   Wnd().HideAllPanel();
 }
 
@@ -238,8 +234,8 @@ void LoginWndController::OnRegisterSure(const std::string& password, const std::
   mRegisterPassword = password;
   mRegisterNickName = nickName;
   const int language = engine::PlayerPrefs::GetInt(GLOBAL::SAVEKEY_LANGUAGE, 0);
-  WebAccountRegister(password,
-                     engine::StringFormat::Format(LanguageChooseWndController::TAG_FORMAT, {nickName, language}));
+  WebAccountRegister(
+      password, engine::StringFormat::Format(LanguageChooseWndController::TAG_FORMAT, {nickName, language}));
 }
 
 // --- requests ---
@@ -247,8 +243,9 @@ void LoginWndController::OnRegisterSure(const std::string& password, const std::
 void LoginWndController::SendLogin(const std::string& account, const std::string& password,
                                    ELoginPlatform platform,
                                    void (LoginWndController::*answer)(const GLOBAL::Params&)) {
-  WebGLOBAL::SendAction(WebRequest_Login(account, password, platform),
-                        [answer](const GLOBAL::Params& Params) { (LoginWndController::Instance().*answer)(Params); });
+  WebGLOBAL::SendAction(
+      WebRequest_Login(account, password, platform),
+      [answer](const GLOBAL::Params& Params) { (LoginWndController::Instance().*answer)(Params); });
 }
 
 void LoginWndController::WebVisitorLogin() {
@@ -371,7 +368,8 @@ void LoginWndController::WebVisitorLogin_FoceKickOutCallback(bool success, std::
             &LoginWndController::WebVisitorLoginCallback);
 }
 
-void LoginWndController::WebAccountLogin_FoceKickOutCallback(bool success, std::shared_ptr<GLOBAL::Params> Params) {
+void LoginWndController::WebAccountLogin_FoceKickOutCallback(bool success,
+                                                             std::shared_ptr<GLOBAL::Params> Params) {
   const std::optional<std::string> account = Params ? At<std::string>(*Params, 1) : std::nullopt;
   const std::optional<std::string> password = Params ? At<std::string>(*Params, 2) : std::nullopt;
   if (!success || !account || !password) {
@@ -453,9 +451,9 @@ void LoginWndController::OnNewPasswordCallback(const GLOBAL::Params& Params) {
   }
   mNewPassword = *password;
   WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);
-  WebGLOBAL::SendAction(WebRequest_ChangePassword(mNewPassword, mVerificationToken), [](const GLOBAL::Params& p) {
-    LoginWndController::Instance().OnChangePasswordCallback(p);
-  });
+  WebGLOBAL::SendAction(
+      WebRequest_ChangePassword(mNewPassword, mVerificationToken),
+      [](const GLOBAL::Params& p) { LoginWndController::Instance().OnChangePasswordCallback(p); });
 }
 
 void LoginWndController::OnChangePasswordCallback(const GLOBAL::Params& Params) {
@@ -493,7 +491,8 @@ void LoginWndController::QEL_ForceKickOut(SysMessageWndController::Callback call
   mForceKickOutCallback = std::move(callback);
   mForceKickOutParams = std::move(Params);
   CloseSockets();
-  HallSocketManager::Instance().Connect(&LoginWndController::QEL_ForceKickOut_ConnectCallback, GLOBAL::Params{});
+  HallSocketManager::Instance().Connect(&LoginWndController::QEL_ForceKickOut_ConnectCallback,
+                                        GLOBAL::Params{});
 }
 
 namespace {

@@ -72,7 +72,8 @@ class LoginWndController : public ZR_Singleton<LoginWndController>, public IMess
   void OnBaseFBLogin();
   void JX_FacebookLoginCallback(const GLOBAL::Params& Params);
   // Acts only while no login is running: two replies would otherwise both enter the game.
-  void OnNormalLoginLogin(const std::string& account, const std::string& password, bool pwshow, bool pwremember);
+  void OnNormalLoginLogin(const std::string& account, const std::string& password, bool pwshow,
+                          bool pwremember);
   void OnNormalLoginRegister();
   void OnNormalLoginForgetPassword(const std::string& account);
   // Acts only while no login is running, as the phone login.
@@ -106,7 +107,8 @@ class LoginWndController : public ZR_Singleton<LoginWndController>, public IMess
   // Frees the player's old room seat through the lobby: both sockets closed, the hall
   // connected, KickOutRoom sent, 0.2 s later callback (true, Params); (false, Params) when
   // the link or the send failed.
-  static void QEL_ForceKickOut(SysMessageWndController::Callback callback, std::shared_ptr<GLOBAL::Params> Params);
+  static void QEL_ForceKickOut(SysMessageWndController::Callback callback,
+                               std::shared_ptr<GLOBAL::Params> Params);
 
   // --- state ---
   std::string mLoginAccount;

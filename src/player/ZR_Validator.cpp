@@ -301,8 +301,10 @@ class Pattern {
     };
     bool hit = in(c);
     if (!hit && mIgnoreCase) {
-      if (c >= u'a' && c <= u'z') hit = in(static_cast<char16_t>(c - 32));
-      else if (c >= u'A' && c <= u'Z') hit = in(static_cast<char16_t>(c + 32));
+      if (c >= u'a' && c <= u'z')
+        hit = in(static_cast<char16_t>(c - 32));
+      else if (c >= u'A' && c <= u'Z')
+        hit = in(static_cast<char16_t>(c + 32));
     }
     return hit != atom.negated;
   }
@@ -422,7 +424,8 @@ bool ZR_Validator::IsMatch(std::string_view inputStr, std::string_view patternSt
   return IsMatch(inputStr, patternStr, false, false);
 }
 
-bool ZR_Validator::IsMatch_IfIgnoreCase(std::string_view inputStr, std::string_view patternStr, bool ifIgnoreCase) {
+bool ZR_Validator::IsMatch_IfIgnoreCase(std::string_view inputStr, std::string_view patternStr,
+                                        bool ifIgnoreCase) {
   return IsMatch(inputStr, patternStr, ifIgnoreCase, false);
 }
 
@@ -441,7 +444,9 @@ bool ZR_Validator::IsExchangeCode(std::string_view input) {
   return IsStringLengthOnlyNumberAndEnglishCharacter(input, 4, 24);
 }
 
-bool ZR_Validator::IsPhoneNumWithMianDian(std::string_view input) { return IsMatch(input, PHONE_MIANDIAN_PATTERN); }
+bool ZR_Validator::IsPhoneNumWithMianDian(std::string_view input) {
+  return IsMatch(input, PHONE_MIANDIAN_PATTERN);
+}
 
 bool ZR_Validator::IsCheckNumWithMianDian(std::string_view input) {
   return IsMatch(input, CHECK_NUM_MIANDIAN_PATTERN);
@@ -506,7 +511,9 @@ bool ZR_Validator::IsDecimal(std::string_view input) {
 
 bool ZR_Validator::IsEnglishCharacter(std::string_view input) { return IsMatch(input, "^[A-Za-z]+$"); }
 
-bool ZR_Validator::IsChineseCharacter(std::string_view input) { return IsMatch(input, "^[\\u4e00-\\u9fa5]+$"); }
+bool ZR_Validator::IsChineseCharacter(std::string_view input) {
+  return IsMatch(input, "^[\\u4e00-\\u9fa5]+$");
+}
 
 bool ZR_Validator::IsStringLength(std::string_view input, int lengthBegin, int lengthEnd) {
   const auto length = static_cast<std::int64_t>(Utf16Count(input));

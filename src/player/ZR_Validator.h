@@ -60,7 +60,8 @@ class ZR_Validator {
   static bool IsChatMsg(std::string_view input);
 
   // --- the builders ---
-  static bool IsStringLengthOnlyNumberAndEnglishCharacter(std::string_view input, int lengthBegin, int lengthEnd);
+  static bool IsStringLengthOnlyNumberAndEnglishCharacter(std::string_view input, int lengthBegin,
+                                                          int lengthEnd);
   // False when no flag is set.
   static bool IsStringInclude(std::string_view input, bool withEnglishCharater, bool withNumber,
                               bool withChineseCharacter);

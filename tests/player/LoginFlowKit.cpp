@@ -50,16 +50,16 @@ const char* TypeName(EPhoneCheckType type) {
 }
 
 // Every text the flow and its window show.
-const int kTextIds[] = {2016, 2301, 2303, 2306, 2315, 2316, 2317, 2318, 2319, 2320, 2321, 2322, 2323,
-                        2324, 2325, 2326, 2340, 2341, 2342, 2343, 2344, 2345, 2346, 2347, 2348, 2349,
-                        2350, 2351, 2352, 2353, 2354, 2355, 2600, 2601};
+const int kTextIds[] = {2016, 2301, 2303, 2306, 2315, 2316, 2317, 2318, 2319, 2320, 2321, 2322,
+                        2323, 2324, 2325, 2326, 2340, 2341, 2342, 2343, 2344, 2345, 2346, 2347,
+                        2348, 2349, 2350, 2351, 2352, 2353, 2354, 2355, 2600, 2601};
 
 }  // namespace
 
 void RecPhoneCheck::ShowWnd(const std::string& phoneNum, bool phoneNumInputFlag, bool nextFlag,
                             EPhoneCheckType type, GLOBAL::Callback callback) {
-  Calls().push_back("PhoneCheck.ShowWnd(\"" + phoneNum + "\"," + (phoneNumInputFlag ? "field" : "label") + "," +
-                    (nextFlag ? "next" : "sure") + "," + TypeName(type) + ")");
+  Calls().push_back("PhoneCheck.ShowWnd(\"" + phoneNum + "\"," + (phoneNumInputFlag ? "field" : "label") +
+                    "," + (nextFlag ? "next" : "sure") + "," + TypeName(type) + ")");
   mCallback = std::move(callback);
 }
 
@@ -81,7 +81,9 @@ void RecNewPassword::Answer(const GLOBAL::Params& params) {
 // --- WebScript ---
 
 void WebScript::Reply(int action, std::uint32_t errorCode, std::optional<std::string> data) {
-  json envelope = {{"ErrorCode", errorCode}, {"Action", std::to_string(action)}, {"Message", "m"},
+  json envelope = {{"ErrorCode", errorCode},
+                   {"Action", std::to_string(action)},
+                   {"Message", "m"},
                    {"ServerTime", 1700000000000LL}};
   envelope["Data"] = data ? json(*data) : json(nullptr);
   Raw(action, HttpTestResponse::Text(200, envelope.dump(), "application/json"));
@@ -174,8 +176,11 @@ std::string LoginFlowTest::LoginData(bool inRoom, const std::string& phone) cons
 
 std::string LoginFlowTest::RegisterData() const {
   json player = {{"mUserID", kUserID}, {"mRoleBaseData", {{"szPhoneNum", "09201234567"}}}};
-  return json{{"LobbyIP", "127.0.0.1"}, {"LobbyPort", mHall.Port()}, {"DynamicPass", kDynamicPass},
-              {"Token", "TOKEN"},       {"PlayerData", player}}
+  return json{{"LobbyIP", "127.0.0.1"},
+              {"LobbyPort", mHall.Port()},
+              {"DynamicPass", kDynamicPass},
+              {"Token", "TOKEN"},
+              {"PlayerData", player}}
       .dump();
 }
 

@@ -8,10 +8,10 @@
 
 #include "core/ui/WaitingWndController.h"
 #include "engine/CredentialStore.h"
-#include "net/cmd/CMD_DispatchPos.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "net/cmd/CMD_DispatchPos.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/LoginFlowKit.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -176,7 +176,8 @@ TEST_F(LoginTest, FailedAndBrokenLoginRepliesReturnToTheWindow) {
       {"empty Data", [&] { mWeb.Reply(kLogin, 0, std::string()); }, ""},
       {"Data not JSON", [&] { mWeb.Reply(kLogin, 0, std::string("{not json")); }, ""},
       {"Data not a record", [&] { mWeb.Reply(kLogin, 0, std::string("[1,2]")); }, ""},
-      {"no player record", [&] { mWeb.Reply(kLogin, 0, std::string(R"({"Token":"T","PlayerData":null})")); }, ""},
+      {"no player record", [&] { mWeb.Reply(kLogin, 0, std::string(R"({"Token":"T","PlayerData":null})")); },
+       ""},
       {"player record of the wrong type",
        [&] { mWeb.Reply(kLogin, 0, std::string(R"({"Token":"T","PlayerData":{"mUserID":"x"}})")); }, ""},
       {"HTTP 500", [&] { mWeb.Raw(kLogin, HttpTestResponse::Text(500, "oops")); }, ""},
@@ -211,17 +212,21 @@ TEST_F(LoginTest, FacebookLoginSendsTheBridgesTokenAndAFailedAnswerOnlyReshowsTh
   RunFrames(10);
   EXPECT_TRUE(Requests(kLogin).empty());
 
+  mWeb.Reply(kLogin, 0, LoginData(true));
   mWeb.Reply(kLogin, 0, LoginData(false));
   ASSERT_TRUE(Click(FACEBOOK));
   mMain->JX_FacebookLoginResult("0|fb-token-1");
   EXPECT_EQ(Status(), ELoginStatus::Logining);
   mMain->JX_FacebookLoginResult("0|fb-token-2");  // a late second answer is ignored
+  ASSERT_TRUE(ServeKickOut());                    // still in a room: the retry keeps the token
   ASSERT_TRUE(RunUntil([&] { return Saw("CheckInviteCode(false)"); }));
   auto sent = Requests(kLogin);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]["Account"], "fb-token-1");
-  EXPECT_EQ(sent[0]["Password"], "");
-  EXPECT_EQ(sent[0]["PlatformID"], 4);
+  ASSERT_EQ(sent.size(), 2u);
+  for (const json& login : sent) {
+    EXPECT_EQ(login["Account"], "fb-token-1");
+    EXPECT_EQ(login["Password"], "");
+    EXPECT_EQ(login["PlatformID"], 4);
+  }
   for (const std::string& line : mLogs) EXPECT_EQ(line.find("fb-token-1"), std::string::npos) << line;
 }
 
@@ -470,8 +475,8 @@ TEST_F(LoginTest, RegistrationThroughThePhoneCheckSendsTheTaggedNicknameAndRemem
     std::string nick, p1, p2, tip;
   };
   const Case invalid[] = {
-      {"", "secret12", "secret12", "T2350"},     {"Ko Aung Ko", "", "secret12", "T2351"},
-      {"Ko Aung Ko", "secret12", "", "T2352"},   {"Ko Aung Ko", "secret12", "secret13", "T2353"},
+      {"", "secret12", "secret12", "T2350"},      {"Ko Aung Ko", "", "secret12", "T2351"},
+      {"Ko Aung Ko", "secret12", "", "T2352"},    {"Ko Aung Ko", "secret12", "secret13", "T2353"},
       {"KoAun", "secret12", "secret12", "T2354"}, {"Ko|Aung", "secret12", "secret12", "T2354"},
       {"Ko Aung Ko", "short", "short", "T2355"},
   };

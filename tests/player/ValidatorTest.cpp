@@ -50,15 +50,15 @@ const Check kInvite = [](std::string_view s) { return V::IsIntegerLength(s, 8, 8
 // Burmese letters of U+1000..U+109F: "မြန်မာစာ" is eight code units.
 const std::string kBurmese = "\u1019\u103C\u1014\u103A\u1019\u102C\u1005\u102C";
 const std::string kMyanmarDigits = "\u1041\u1042\u1043\u1044";  // ၁၂၃၄
-const std::string kEmoji = "\U0001F600";                         // two UTF-16 code units
+const std::string kEmoji = "\U0001F600";                        // two UTF-16 code units
 
 TEST_F(ValidatorTest, TheChecksTheWindowsUse) {
   RunCases({
       // Passwords: 6 to 21 of 0-9, a-z and the range A-z, which holds [ \ ] ^ _ and `.
       {"password", kPassword, "abc123", true},
       {"password", kPassword, "abc12", false},
-      {"password", kPassword, Repeat("a1", 10) + "b", true},   // 21
-      {"password", kPassword, Repeat("a1", 11), false},        // 22
+      {"password", kPassword, Repeat("a1", 10) + "b", true},  // 21
+      {"password", kPassword, Repeat("a1", 11), false},       // 22
       {"password", kPassword, "abc_123", true},
       {"password", kPassword, "ab[]^`\\12", true},
       {"password", kPassword, "abc 123", false},

@@ -29,10 +29,26 @@ bool SameStyle(const Glyph& a, const Glyph& b) {
 }
 
 // Texts players may type that look like markup, or nearly.
-const std::vector<std::string> kTyped = {
-    "[ff0000]x",   "[-]",      "[b]bold[/b]", "[/b][/i][/u][/s]", "[",      "]",          "[[",
-    "[[b]]",       "[]",       "a[b",         "[FF0000][-][-]",   "[i][u]", "[s]x[/s]",   "x[0000FF",
-    "[[-]]",       "[b][b][b]", "\\[b]",      "plain name",       "",       "[\xE1\x80\x80]"};
+const std::vector<std::string> kTyped = {"[ff0000]x",
+                                         "[-]",
+                                         "[b]bold[/b]",
+                                         "[/b][/i][/u][/s]",
+                                         "[",
+                                         "]",
+                                         "[[",
+                                         "[[b]]",
+                                         "[]",
+                                         "a[b",
+                                         "[FF0000][-][-]",
+                                         "[i][u]",
+                                         "[s]x[/s]",
+                                         "x[0000FF",
+                                         "[[-]]",
+                                         "[b][b][b]",
+                                         "\\[b]",
+                                         "plain name",
+                                         "",
+                                         "[\xE1\x80\x80]"};
 
 TEST_F(EscapeMarkupTest, AnEscapedTextPrintsExactlyAsTypedAndUnstyled) {
   for (const std::string& typed : kTyped) {

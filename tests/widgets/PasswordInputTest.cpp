@@ -65,9 +65,12 @@ TEST_F(PasswordInputTest, TheRealTextFollowsEveryEditWhileOnlyMasksShow) {
       {"replace a selection",
        [](UIInput& in) {
          in.SetSelection(1, 3);
-         in.Insert("\xe4\xb8\xad" "9");  // a character of three bytes counts once
+         in.Insert(
+             "\xe4\xb8\xad"
+             "9");  // a character of three bytes counts once
        },
-       "X\xe4\xb8\xad" "9"},
+       "X\xe4\xb8\xad"
+       "9"},
       {"delete a selection",
        [](UIInput& in) {
          in.SetSelection(0, 2);
