@@ -94,7 +94,7 @@ class SoundManager : public ManagerBase<SoundManager> {
   void SaveVolumeChange();
 
   // --- music ---
-  void PlayLoginBgMusic();
+  virtual void PlayLoginBgMusic();
   void PlayMainBgMusic();
   void PlayRoomBGMusic(int groundID);
   // Loads a track and plays it when it is still the current one; runs on the entry object.

@@ -7,6 +7,8 @@ class BackgroundWndController : public ZR_Singleton<BackgroundWndController> {
  public:
   // Style 1: login and loading background; style 2: lobby and ground background.
   virtual void ShowWnd(int style) { mStyle = style; }
+  // With the festival switch on, the background's festival logo effect; otherwise nothing.
+  virtual void CreateLogoEffect() {}
 
   int mStyle = 0;  // 0: not shown yet
 };

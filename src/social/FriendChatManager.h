@@ -2,6 +2,7 @@
 // Friends, friend requests and chats, and their polling.
 
 #include <memory>
+#include <string>
 
 #include "core/ZR_Singleton.h"
 #include "social/WebResponse_GetWorldChatSettingsData.h"
@@ -16,4 +17,7 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   std::shared_ptr<WebResponse_GetWorldChatSettingsData> mWebResponse_GetWorldChatSettingsData;
   // Clears, marks started and fetches what the chats need first.
   virtual void Start() {}
+  // Whether the server's sensitive-word list holds a word found in content; false while the
+  // list is absent or empty (it is not fetched yet).
+  virtual bool IsSensitiveWord(const std::string& /*content*/) const { return false; }
 };

@@ -54,7 +54,7 @@ std::string Describe(const engine::GameObject& go, const UIWidget& w) {
   }
   if (auto* in = go.GetComponent<UIInput>()) {
     kind = "UIInput";
-    value = "value=" + Quote(in->GetValue());
+    value = "value=" + Quote(in->GetShownValue());  // never a password
   }
   std::string line = kind;
   std::string content = w.DescribeContent();

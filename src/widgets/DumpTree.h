@@ -11,7 +11,7 @@
 // The kind is the object's control (UIButton, UIToggle, UIInput, UISlider, UIScrollBar,
 // UIProgressBar) when it has one, else its widget's kind. Texts are printed markup-free,
 // with \n, \" and \\ escaped. Values: bars "value=0.50", toggles "value=on|off", inputs
-// value="...", buttons "disabled" when disabled.
+// value="..." (a password input shows its mask characters), buttons "disabled" when disabled.
 
 #include <string>
 

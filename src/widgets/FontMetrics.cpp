@@ -174,6 +174,20 @@ std::string FontMetrics::StripMarkup(std::string_view text) {
   return EncodeGlyphs(glyphs, 0, glyphs.size());
 }
 
+std::string FontMetrics::EscapeMarkup(std::string_view text) {
+  // Each "[" is followed by an empty bold pair. The parser then sees "[[b" after the bracket,
+  // which no tag is (no tag holds a "["), prints the bracket, and takes the pair, which opens
+  // and closes bold and so changes no style. No bracket of the text can open a tag.
+  static constexpr std::string_view kBreak = "[b][/b]";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '[') out += kBreak;
+  }
+  return out;
+}
+
 float FontMetrics::Advance(char32_t c, bool bold) {
   float a;
   if (c == '\n' || c == '\r' || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFEFF)

@@ -32,6 +32,9 @@ class FontMetrics {
   static std::vector<Glyph> Parse(std::string_view text, bool encoding = true);
   // The text without its markup.
   static std::string StripMarkup(std::string_view text);
+  // Text that, placed anywhere in text with markup on, prints exactly as given and leaves
+  // the styles around it as they were: for what players write (names, chat, mail).
+  static std::string EscapeMarkup(std::string_view text);
   // Advance of one character, in units of the font size (bold is wider).
   static float Advance(char32_t code, bool bold);
   // Width in pixels of glyphs [begin, end) at a font size, with extra spacing after each.

@@ -12,6 +12,7 @@ UIInput::UIInput(const UIInput& o)
       mCharacterLimit(o.mCharacterLimit),
       mInputType(o.mInputType),
       mMultiLine(o.mMultiLine),
+      mPasswordMask(o.mPasswordMask),
       mChars(o.mChars),
       mCaret(o.mCaret) {}
 
@@ -153,11 +154,20 @@ void UIInput::UpdateLabel() {
   }
   // What the player typed is shown as it stands, never read as markup.
   label->mSupportEncoding = false;
-  if (mInputType == InputType::Password)
-    label->SetText(std::string(FontMetrics::DecodeUtf8(mValue).size(), '*'));
-  else
-    label->SetText(mValue);
+  label->SetText(GetShownValue());
   label->ProcessText();
+}
+
+}  // namespace widgets
+
+namespace widgets {
+
+std::string UIInput::GetShownValue() const {
+  if (mInputType != InputType::Password) return mValue;
+  std::string shown;
+  const std::size_t count = FontMetrics::DecodeUtf8(mValue).size();
+  for (std::size_t i = 0; i < count; ++i) FontMetrics::AppendUtf8(shown, mPasswordMask);
+  return shown;
 }
 
 }  // namespace widgets

@@ -28,6 +28,10 @@ class UIInput : public engine::Cloneable<UIInput>, public IPointerHandler {
   int mCharacterLimit = 0;   // characters (code points); 0: no limit
   InputType mInputType = InputType::Standard;
   bool mMultiLine = false;
+  // Password mode (mInputType Password): the value stays the real text under every edit
+  // (typing, paste, deletion anywhere, a selection replaced); the label and the screen dump
+  // show one mask character per character instead.
+  char32_t mPasswordMask = '*';
   std::vector<std::function<void()>> mOnChange;  // not copied by Instantiate
   std::vector<std::function<void()>> mOnSubmit;  // not copied by Instantiate
 
@@ -35,6 +39,8 @@ class UIInput : public engine::Cloneable<UIInput>, public IPointerHandler {
   UIInput(const UIInput& other);
 
   const std::string& GetValue() const { return mValue; }
+  // The value as it shows: mask characters in password mode, else the value itself.
+  std::string GetShownValue() const;
   // Replaces the whole value (checked and cut like typed text); the caret goes to its end.
   void SetValue(std::string_view value);
   bool IsSelected() const { return mSelected; }

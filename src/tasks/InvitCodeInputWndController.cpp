@@ -1,0 +1,29 @@
+#include "tasks/InvitCodeInputWndController.h"
+
+#include "core/GLOBAL.h"
+#include "core/SceneMain.h"
+#include "core/ui/WaitingWndController.h"
+#include "fx/SoundManager.h"
+#include "player/LoginWnd.h"
+#include "player/LoginWndController.h"
+
+void InvitCodeInputWndController::CheckInviteCode(bool showPhoneLoginForClose) {
+  mShowPhoneLoginForClose = showPhoneLoginForClose;
+  mCodeType = GLOBAL::InviteCodeType;
+  if (mCodeType == 0) {
+    if (SceneMain* main = SceneMain::Instance()) main->ChangeGameStatus(EGameStatus::Playing);
+    return;
+  }
+  GLOBAL::LogError("InvitCodeInputWndController: invitation code type " + std::to_string(mCodeType) +
+                   " is not available");
+  WaitingWndController::Instance().HideWnd();
+  OnClose();
+}
+
+void InvitCodeInputWndController::OnClose() {
+  LoginWndController::mLoginStatu = ELoginStatus::None;
+  if (mShowPhoneLoginForClose)
+    LoginWnd::Instance().ShowPanel(LoginWnd::PanelType::NormalLogin);
+  else
+    SoundManager::Instance().PlayWndSound_Close1();
+}
