@@ -14,12 +14,19 @@ namespace {
 
 WebGLOBAL::Hooks gHooks;
 
+// The requests in flight; a reset stops them. Never destroyed, so exit order cannot reach it.
+engine::TaskScope& SenderTasks() {
+  static engine::TaskScope* tasks = new engine::TaskScope();
+  return *tasks;
+}
+
 [[maybe_unused]] const bool kWebGlobalReset =
     (engine::Registry::AddReset("WebGLOBAL",
                                 [] {
                                   WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
                                   WebGLOBAL::mClientOrigin = EClientOrigin::PC;
                                   gHooks = {};
+                                  SenderTasks().StopAll();
                                 }),
      true);
 
@@ -97,8 +104,9 @@ WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string 
     return Failure::Serialise;
   }
   SceneMain* main = SceneMain::Instance();
-  if (!main || main->StartInnerTask(SendActionTask(mURL, std::move(*body), std::move(token),
-                                                   std::move(callback), showErrorMsg)) == 0) {
+  if (!main ||
+      SenderTasks().Start(main->GetGameObject(), SendActionTask(mURL, std::move(*body), std::move(token),
+                                                                std::move(callback), showErrorMsg)) == 0) {
     description = "the request could not be started";
     return Failure::Start;
   }
