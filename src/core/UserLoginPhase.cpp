@@ -115,7 +115,7 @@ void UserLoginPhase::Init() {
     GLOBAL::LogError("UserLoginPhase: no entry object to run the loading on");
     return;
   }
-  mTaskId = main->StartInnerTask(LoadingTask());
+  mTaskId = mTasks.Start(main->GetGameObject(), LoadingTask());
 }
 
 void UserLoginPhase::Update() {
@@ -141,7 +141,7 @@ engine::Task UserLoginPhase::RunOnEntry(engine::Task task) {
     co_await task;
     co_return;
   }
-  const engine::TaskId id = main->StartInnerTask(std::move(task));
+  const engine::TaskId id = mTasks.Start(main->GetGameObject(), std::move(task));
   mInnerTaskId = id;
   co_await engine::WaitUntil{[id] { return !engine::IsTaskRunning(id); }};
   mInnerTaskId = 0;

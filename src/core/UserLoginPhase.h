@@ -92,4 +92,5 @@ class UserLoginPhase : public ZR_Singleton<UserLoginPhase> {
   engine::TaskId mInnerTaskId = 0;
   // Set while the system loading runs: stopping the task then leaves it to be done again.
   bool mSystemLoadingRunning = false;
+  engine::TaskScope mTasks;  // last: its tasks end before the other members go
 };

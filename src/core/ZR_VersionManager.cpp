@@ -574,7 +574,7 @@ engine::Task ZR_VersionManager::LoadingTableSync() {
 
 void ZR_VersionManager::StartFlowTask(engine::Task task) {
   SceneMain* main = SceneMain::Instance();
-  mTaskId = main ? main->StartInnerTask(std::move(task)) : 0;
+  mTaskId = main ? mTasks.Start(main->GetGameObject(), std::move(task)) : 0;
   if (!mTaskId && mStatus == UpdateStatus::Waiting) {
     GLOBAL::LogError("ZR_VersionManager: no entry object to run the update on");
     mStatus = UpdateStatus::Error;

@@ -179,4 +179,5 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   engine::TaskId mTaskId = 0;
   std::uint64_t mBoxSerial = 0;         // the box whose answer counts
   std::int64_t mLastShownDownSize = 0;  // bytes done as the tips line last showed them
+  engine::TaskScope mTasks;             // last: its tasks end before the other members go
 };

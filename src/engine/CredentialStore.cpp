@@ -1,5 +1,6 @@
 #include "engine/CredentialStore.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
@@ -49,27 +50,35 @@ bool FillRandom(std::uint8_t* out, std::size_t size) {
   return true;
 }
 
+enum class KeyState { Read, Absent, Damaged, Unreadable };
+
 // Reads the key file: a regular file of the owner, exactly KEY_SIZE bytes; its mode is
-// tightened to owner-only if it was wider.
-bool ReadKey(Key& key) {
+// tightened to owner-only if it was wider. Absent only when the file does not exist; a file
+// that is there but cannot be opened or read now is unreadable, never replaced.
+KeyState ReadKey(Key& key) {
   auto path = Files::Resolve(CredentialStore::KEY_FILE, false);
-  if (!path) return false;
+  if (!path) return KeyState::Unreadable;
   int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
+  if (fd < 0) return errno == ENOENT ? KeyState::Absent : KeyState::Unreadable;
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
-            st.st_size == static_cast<off_t>(KEY_SIZE);
-  if (ok && (st.st_mode & 077) != 0) ok = ::fchmod(fd, 0600) == 0;
+  KeyState state = KeyState::Read;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())
+    state = KeyState::Unreadable;
+  else if (st.st_size != static_cast<off_t>(KEY_SIZE))
+    state = KeyState::Damaged;  // whole but not a key: nothing sealed with it can be opened
+  else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
+    state = KeyState::Unreadable;
   std::size_t got = 0;
-  while (ok && got < KEY_SIZE) {
+  while (state == KeyState::Read && got < KEY_SIZE) {
     ssize_t n = ::read(fd, key.bytes + got, KEY_SIZE - got);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0)
-      ok = false;
+      state = KeyState::Unreadable;
     else
       got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  return ok;
+  return state;
 }
 
 // A new random key, written owner-only (the atomic write makes its file with mode 0600).
@@ -136,32 +145,40 @@ void WriteLe(Bytes& b, std::uint32_t v, int width) {
   for (int i = 0; i < width; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-// The entries of the store file; nothing when the file is there but malformed.
-std::optional<std::vector<Entry>> ReadStore() {
+enum class StoreState { Read, Malformed, Unreadable };
+
+// The entries of the store file (none when there is no file). Malformed: the file is there
+// and whole but not a store; unreadable: it is there but cannot be read now.
+StoreState ReadStore(std::vector<Entry>& entries) {
+  entries.clear();
   auto bytes = Files::ReadAllBytes(CredentialStore::STORE_FILE);
-  if (!bytes) return std::vector<Entry>{};
+  if (!bytes) {
+    auto path = Files::Resolve(CredentialStore::STORE_FILE, false);
+    struct stat st {};
+    if (path && ::lstat(path->c_str(), &st) != 0 && errno == ENOENT) return StoreState::Read;
+    return StoreState::Unreadable;
+  }
   const Bytes& b = *bytes;
-  if (b.size() < 8 || std::memcmp(b.data(), MAGIC, 4) != 0) return std::nullopt;
+  if (b.size() < 8 || std::memcmp(b.data(), MAGIC, 4) != 0) return StoreState::Malformed;
   std::size_t pos = 4;
   const std::uint32_t count = ReadLe(b, pos, 4);
-  if (count > MAX_ENTRIES) return std::nullopt;
-  std::vector<Entry> entries;
+  if (count > MAX_ENTRIES) return StoreState::Malformed;
   for (std::uint32_t i = 0; i < count; ++i) {
-    if (b.size() - pos < 2) return std::nullopt;
+    if (b.size() - pos < 2) return StoreState::Malformed;
     const std::size_t nameLength = ReadLe(b, pos, 2);
-    if (b.size() - pos < nameLength + 4) return std::nullopt;
+    if (b.size() - pos < nameLength + 4) return StoreState::Malformed;
     Entry e;
     e.name.assign(reinterpret_cast<const char*>(b.data() + pos), nameLength);
     pos += nameLength;
     const std::size_t sealedLength = ReadLe(b, pos, 4);
-    if (b.size() - pos < sealedLength) return std::nullopt;
+    if (b.size() - pos < sealedLength) return StoreState::Malformed;
     e.sealed.assign(b.begin() + static_cast<std::ptrdiff_t>(pos),
                     b.begin() + static_cast<std::ptrdiff_t>(pos + sealedLength));
     pos += sealedLength;
     entries.push_back(std::move(e));
   }
-  if (pos != b.size()) return std::nullopt;
-  return entries;
+  if (pos != b.size()) return StoreState::Malformed;
+  return StoreState::Read;
 }
 
 bool WriteStore(const std::vector<Entry>& entries) {
@@ -178,24 +195,15 @@ bool WriteStore(const std::vector<Entry>& entries) {
 
 bool ValidName(std::string_view name) { return !name.empty() && name.size() <= 0xFFFF; }
 
-// The entries that still open with the key, without the one named skip.
-std::vector<Entry> LiveEntries(const Key& key, std::string_view skip) {
-  std::vector<Entry> out;
-  if (auto entries = ReadStore())
-    for (auto& e : *entries)
-      if (e.name != skip && Open(key, e.name, e.sealed)) out.push_back(std::move(e));
-  return out;
-}
-
 }  // namespace
 
 std::optional<std::string> CredentialStore::Get(std::string_view name) {
   if (!ValidName(name)) return std::nullopt;
   Key key;
-  if (!ReadKey(key)) return std::nullopt;
-  auto entries = ReadStore();
-  if (!entries) return std::nullopt;
-  for (const Entry& e : *entries)
+  if (ReadKey(key) != KeyState::Read) return std::nullopt;
+  std::vector<Entry> entries;
+  if (ReadStore(entries) != StoreState::Read) return std::nullopt;
+  for (const Entry& e : entries)
     if (e.name == name) return Open(key, name, e.sealed);
   return std::nullopt;
 }
@@ -203,12 +211,26 @@ std::optional<std::string> CredentialStore::Get(std::string_view name) {
 bool CredentialStore::Set(std::string_view name, std::string_view secret) {
   if (!ValidName(name) || secret.size() > MAX_SECRET) return false;
   Key key;
-  if (!ReadKey(key) && !MakeKey(key)) {
+  const KeyState state = ReadKey(key);
+  if (state == KeyState::Unreadable) {
+    // Making a new key now would lose every stored secret for a passing failure.
+    LogWarning("CredentialStore: the key cannot be read now; nothing stored");
+    return false;
+  }
+  if (state != KeyState::Read && !MakeKey(key)) {
     LogWarning("CredentialStore: no key could be made");
     return false;
   }
+  std::vector<Entry> stored;
+  const StoreState store = ReadStore(stored);
+  if (store == StoreState::Unreadable) {
+    LogWarning("CredentialStore: the store cannot be read now; nothing stored");
+    return false;
+  }
   // Entries that no longer open (another key, damage) are dropped on the way.
-  std::vector<Entry> entries = LiveEntries(key, name);
+  std::vector<Entry> entries;
+  for (auto& e : stored)
+    if (e.name != name && Open(key, e.name, e.sealed)) entries.push_back(std::move(e));
   if (entries.size() >= MAX_ENTRIES) return false;
   Bytes sealed = Seal(key, name, secret);
   if (sealed.empty()) return false;
@@ -222,11 +244,13 @@ bool CredentialStore::Set(std::string_view name, std::string_view secret) {
 
 bool CredentialStore::Delete(std::string_view name) {
   if (!ValidName(name)) return false;
-  auto entries = ReadStore();
-  if (!entries) return WriteStore({});  // unreadable: nothing in it can be read anyway
+  std::vector<Entry> entries;
+  const StoreState store = ReadStore(entries);
+  if (store == StoreState::Unreadable) return false;
+  if (store == StoreState::Malformed) return WriteStore({});  // nothing in it can be read anyway
   std::vector<Entry> kept;
   bool found = false;
-  for (auto& e : *entries)
+  for (auto& e : entries)
     if (e.name == name)
       found = true;
     else

@@ -4,6 +4,9 @@
 // file, apart from the store; both sit in the data folder beside the resource folder.
 //
 // An entry that was tampered with, or that cannot be read or decrypted, reads as absent.
+// A new key is made only when there is no key file (or the file is whole but not a key):
+// while the key or the store is there but cannot be read, Set and Delete fail and change
+// nothing, so a passing failure never costs the stored secrets.
 // Nothing of the store is ever logged.
 
 #include <optional>

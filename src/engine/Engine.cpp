@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,9 +16,77 @@ World& GetWorld() {
   static World world;
   return world;
 }
+
+void ReportException(std::string_view what, const GameObject* where) {
+  std::string text(what);
+  text += where ? " of \"" + where->GetPath() + "\"" : std::string(" of a destroyed object");
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    text += " threw: ";
+    text += e.what();
+  } catch (...) {
+    text += " threw an unknown exception";
+  }
+  LogError(text);
+}
+
 }  // namespace detail
 
 using detail::GetWorld;
+
+// --- the update list ---
+
+void UpdateList::Add(Component& c) {
+  if (c.mOnUpdateList) return;
+  c.mOnUpdateList = true;
+  const std::uint64_t order = c.mWakeOrder;
+  if (mEntries.empty() || mEntries.back().order < order) {
+    mEntries.push_back({order, &c});
+    return;
+  }
+  auto it = std::lower_bound(mEntries.begin(), mEntries.end(), order,
+                             [](const Entry& e, std::uint64_t o) { return e.order < o; });
+  if (it != mEntries.end() && it->order == order) {  // its own cleared entry
+    it->component = &c;
+    --mDead;
+    return;
+  }
+  const std::size_t index = static_cast<std::size_t>(it - mEntries.begin());
+  mEntries.insert(it, {order, &c});
+  if (mWalking && index <= mCursor) ++mCursor;  // the walk stays on the entry it is at
+}
+
+void UpdateList::Remove(Component& c) {
+  if (!c.mOnUpdateList) return;
+  c.mOnUpdateList = false;
+  auto it = std::lower_bound(mEntries.begin(), mEntries.end(), c.mWakeOrder,
+                             [](const Entry& e, std::uint64_t o) { return e.order < o; });
+  if (it == mEntries.end() || it->component != &c) return;
+  it->component = nullptr;
+  ++mDead;
+  MaybeCompact();
+}
+
+void UpdateList::RemoveCurrent() {
+  if (Component* c = mEntries[mCursor].component) Remove(*c);
+}
+
+void UpdateList::Clear() {
+  for (auto& e : mEntries)
+    if (e.component) e.component->mOnUpdateList = false;
+  mEntries.clear();
+  mDead = 0;
+  mCursor = 0;
+}
+
+void UpdateList::MaybeCompact() {
+  if (mWalking || mDead == 0 || mDead * 4 < mEntries.size()) return;
+  std::erase_if(mEntries, [](const Entry& e) { return e.component == nullptr; });
+  mDead = 0;
+}
+
+// --- the frame ---
 
 bool Engine::InFrame() { return GetWorld().inFrame; }
 bool Engine::TearingDown() { return GetWorld().tearingDown; }
@@ -25,18 +94,14 @@ bool Engine::TearingDown() { return GetWorld().tearingDown; }
 void Engine::Tick(double dt) {
   auto& w = GetWorld();
   if (w.inFrame) return;  // a frame never runs inside another
+  // Whatever happens below, the frame ends: a later Tick must never find it still running.
+  struct FrameEnd {
+    detail::World& w;
+    ~FrameEnd() { w.inFrame = false; }
+  } frameEnd{w};
   w.inFrame = true;
   Time::Advance(dt);
-  // Pumps may add or remove pumps; run those present when the step began.
-  std::vector<int> ids;
-  ids.reserve(w.pumps.size());
-  for (auto& p : w.pumps) ids.push_back(p.id);
-  for (int id : ids) {
-    auto it = std::find_if(w.pumps.begin(), w.pumps.end(), [&](auto& p) { return p.id == id; });
-    if (it == w.pumps.end()) continue;
-    auto fn = it->fn;
-    fn();
-  }
+  RunPumps();
   RunUpdates();
   detail::RunTasks(false);
   detail::RunTasks(true);
@@ -45,16 +110,52 @@ void Engine::Tick(double dt) {
   SceneManager::RunPendingLoad();
 }
 
+void Engine::RunPumps() {
+  auto& w = GetWorld();
+  // Pumps added by a pump wait for the next frame; removed ones are erased after the step.
+  const std::size_t n = w.pumps.size();
+  w.pumpsRunning = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    detail::Pump& p = *w.pumps[i];
+    if (p.removed) continue;
+    try {
+      p.fn();
+    } catch (...) {
+      detail::ReportException("pump \"" + p.name + "\"", nullptr);
+    }
+  }
+  w.pumpsRunning = false;
+  if (w.pumpsRemoved) {
+    std::erase_if(w.pumps, [](const auto& p) { return p->removed; });
+    w.pumpsRemoved = false;
+  }
+}
+
 Engine::PumpId Engine::AddPump(std::string name, std::function<void()> pump) {
   auto& w = GetWorld();
   int id = w.nextPumpId++;
-  w.pumps.push_back({id, std::move(name), std::move(pump)});
+  w.pumps.push_back(std::make_unique<detail::Pump>(detail::Pump{id, std::move(name), std::move(pump)}));
   return id;
 }
 
 void Engine::RemovePump(PumpId id) {
-  auto& p = GetWorld().pumps;
-  p.erase(std::remove_if(p.begin(), p.end(), [&](auto& e) { return e.id == id; }), p.end());
+  auto& w = GetWorld();
+  if (w.pumpsRunning) {
+    // A running pump may be removing itself: it must not be destroyed under its own call.
+    for (auto& p : w.pumps)
+      if (p->id == id) {
+        p->removed = true;
+        w.pumpsRemoved = true;
+      }
+    return;
+  }
+  std::erase_if(w.pumps, [&](const auto& p) { return p->id == id; });
+}
+
+bool detail::PumpRegistered(Engine::PumpId id) {
+  for (const auto& p : GetWorld().pumps)
+    if (p->id == id && !p->removed) return true;
+  return false;
 }
 
 std::vector<GameObject*> Engine::Roots() {
@@ -63,73 +164,60 @@ std::vector<GameObject*> Engine::Roots() {
   return out;
 }
 
-std::size_t Engine::LiveComponentCount() {
-  auto& w = GetWorld();
-  return w.updatables.size() - w.deadSlots;
-}
+std::size_t Engine::LiveComponentCount() { return GetWorld().awakeComponents; }
 
-void Engine::RegisterForUpdate(Component& c) {
-  auto& w = GetWorld();
-  c.mUpdateSlot = static_cast<long>(w.updatables.size());
-  w.updatables.push_back(&c);
-}
-
-void Engine::UnregisterForUpdate(Component& c) {
-  auto& w = GetWorld();
-  if (c.mUpdateSlot >= 0 && static_cast<std::size_t>(c.mUpdateSlot) < w.updatables.size() &&
-      w.updatables[static_cast<std::size_t>(c.mUpdateSlot)] == &c) {
-    w.updatables[static_cast<std::size_t>(c.mUpdateSlot)] = nullptr;
-    ++w.deadSlots;
-  }
-  c.mUpdateSlot = -1;
-}
-
-void Engine::RunUpdates() {
-  auto& w = GetWorld();
-  const std::size_t n = w.updatables.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = w.updatables[i];
-    if (!c || c->mDestroyed || c->IsDestroyPending() || !c->mEnabled) continue;
-    GameObject* g = c->mGameObject;
-    if (!g || !g->mActiveInHierarchy || g->IsDestroyPending()) continue;
-    if (!c->mStarted) {
-      c->mStarted = true;
-      c->Start();
-      c = w.updatables[i];  // Start may have destroyed it
-      if (!c || !c->IsActiveAndEnabled()) continue;
-    }
-    c->Update();
-  }
-  if (w.deadSlots > 0 && w.deadSlots * 4 >= w.updatables.size()) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < w.updatables.size(); ++i) {
-      Component* c = w.updatables[i];
-      if (!c) continue;
-      c->mUpdateSlot = static_cast<long>(out);
-      w.updatables[out++] = c;
-    }
-    w.updatables.resize(out);
-    w.deadSlots = 0;
-  }
-}
+std::size_t Engine::UpdatingComponentCount() { return GetWorld().updates.LiveCount(); }
 
 namespace {
 
-void CollectSubtree(GameObject& g, std::vector<Ref<GameObject>>& objects) {
-  objects.emplace_back(&g);
-  for (auto& c : g.GetChildren()) CollectSubtree(*c, objects);
+// Calls a frame callback of the component the walk is at; an exception is logged with the
+// path of its object, if the call left the component alive.
+template <class F>
+void CallAtCursor(const UpdateList& list, const char* what, F&& call) {
+  detail::Guarded(what, call, [&]() -> const GameObject* {
+    Component* now = list.Current();
+    return now ? now->GetGameObjectPtr() : nullptr;
+  });
 }
 
 }  // namespace
+
+void Engine::RunUpdates() {
+  auto& w = GetWorld();
+  UpdateList& list = w.updates;
+  // Components that wake during this step get their first frame next time.
+  const std::uint64_t limit = w.nextWakeOrder;
+  list.Walk(limit, [&](Component* c) {
+    if (!c->mLiveEnabled || c->IsDestroyPending() || c->mGameObject->IsDestroyPending()) return;
+    if (!c->mStarted) {
+      c->mStarted = true;
+      if (c->mCallbacks.mStart) CallAtCursor(list, "Start", [c] { c->Start(); });
+      c = list.Current();  // Start may have disabled or destroyed it
+      if (!c) return;
+      if (!c->mCallbacks.mUpdate) {
+        list.RemoveCurrent();
+        return;
+      }
+      if (!c->mLiveEnabled || c->IsDestroyPending()) return;
+    }
+    CallAtCursor(list, "Update", [c] { c->Update(); });
+  });
+}
 
 void DestroyImmediate(Component* component) {
   if (!component || !component->IsAlive()) return;
   Ref<Component> alive(component);
   component->mDestroyPending = true;
   component->SetEnabledCallbacks(false);
+  if (!alive) return;
+  detail::EndTasksHostedBy(*component);
   if (alive && component->mAwoken && !component->mDestroyed) {
     component->mDestroyed = true;
-    if (!Engine::TearingDown()) component->OnDestroy();
+    component->SyncUpdateList();
+    if (!Engine::TearingDown())
+      detail::Guarded(
+          "OnDestroy", [component] { component->OnDestroy(); },
+          [&] { return alive ? alive->mGameObject : nullptr; });
   }
   if (!alive) return;
   GameObject* g = component->mGameObject;
@@ -141,6 +229,15 @@ void DestroyImmediate(Component* component) {
     list.erase(it);
   }
 }
+
+namespace {
+
+void CollectSubtree(GameObject& g, std::vector<Ref<GameObject>>& objects) {
+  objects.emplace_back(&g);
+  for (auto& c : g.GetChildren()) CollectSubtree(*c, objects);
+}
+
+}  // namespace
 
 void DestroyImmediate(GameObject* object) {
   if (!object || !object->IsAlive()) return;
@@ -155,12 +252,19 @@ void DestroyImmediate(GameObject* object) {
       c->mDestroyPending = true;
       c->SetEnabledCallbacks(false);
     }
+  Ref<GameObject> self(object);
+  // The coroutine frames of the subtree's tasks go while everything they may touch stands.
+  if (self) detail::EndTasksHostedIn(*object);
   for (auto& c : comps)
     if (c && c->mAwoken && !c->mDestroyed) {
       c->mDestroyed = true;
-      if (!Engine::TearingDown()) c->OnDestroy();
+      c->SyncUpdateList();
+      if (!Engine::TearingDown()) {
+        Component* raw = c.Get();
+        detail::Guarded(
+            "OnDestroy", [raw] { raw->OnDestroy(); }, [&] { return c ? c->mGameObject : nullptr; });
+      }
     }
-  Ref<GameObject> self(object);
   if (!self) return;
   for (auto& r : subtree)
     if (r) r->mActiveInHierarchy = false;
@@ -212,11 +316,14 @@ void Engine::Reset() {
     w.roots.pop_back();
     last.reset();
   }
-  w.updatables.clear();
-  w.deadSlots = 0;
+  w.updates.Clear();
+  w.nextWakeOrder = 1;
+  w.awakeComponents = 0;
   w.pendingObjects.clear();
   w.pendingComponents.clear();
   w.pumps.clear();
+  w.pumpsRunning = false;
+  w.pumpsRemoved = false;
   w.sceneName.clear();
   w.sceneBuilders.clear();
   w.pendingLoad.reset();
@@ -226,19 +333,35 @@ void Engine::Reset() {
   Application::ResetSettings();
 }
 
+void Engine::SendToLiveComponents(std::string_view what, const std::function<void(Component&)>& deliver) {
+  // Receivers are taken first and reached through handles: one that an earlier receiver
+  // destroyed or disabled gets nothing.
+  std::vector<std::pair<std::uint64_t, Ref<Component>>> receivers;
+  for (auto& root : GetWorld().roots)
+    root->VisitDepthFirst(false, [&](const GameObject& g) {
+      for (auto& c : g.mComponents)
+        if (c->mLiveEnabled && !c->IsDestroyPending()) receivers.emplace_back(c->mWakeOrder, c.get());
+      return true;
+    });
+  std::sort(receivers.begin(), receivers.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [order, ref] : receivers) {
+    Component* c = ref.Get();
+    if (!c || !c->mLiveEnabled || c->IsDestroyPending()) continue;
+    detail::Guarded(
+        what, [&] { deliver(*c); }, [&] { return ref ? ref->mGameObject : nullptr; });
+  }
+}
+
 void Engine::SendApplicationFocus(bool focused) {
-  for (Component* c : std::vector<Component*>(GetWorld().updatables))
-    if (c && c->IsActiveAndEnabled()) c->OnApplicationFocus(focused);
+  SendToLiveComponents("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
-  for (Component* c : std::vector<Component*>(GetWorld().updatables))
-    if (c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+  SendToLiveComponents("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationQuit() {
-  for (Component* c : std::vector<Component*>(GetWorld().updatables))
-    if (c && c->IsActiveAndEnabled()) c->OnApplicationQuit();
+  SendToLiveComponents("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 // --- scenes ---
@@ -277,7 +400,7 @@ void SceneManager::DoLoad(const std::string& name) {
     if (d) DestroyImmediate(d.Get());
   w.sceneName = name;
   auto builder = w.sceneBuilders[name];
-  if (builder) builder();
+  if (builder) detail::Guarded("scene builder \"" + name + "\"", builder, [] { return nullptr; });
 }
 
 const std::string& SceneManager::GetActiveSceneName() { return GetWorld().sceneName; }

@@ -5,12 +5,19 @@
 //   1. time advances by dt (scaled by Time::timeScale for the scaled clock);
 //   2. platform pumps run in registration order (web requests, async loads, bridges);
 //   3. components: Start for those not started yet, then Update, in the order they woke;
+//      only enabled components of active objects are called, and only for the callbacks
+//      their class overrides (the others are never on the frame's list);
 //   4. tasks whose wait is over resume, each at most once;
 //   5. end of frame: tasks waiting for it resume, then Destroy takes effect, then a
 //      requested scene load runs.
+//
+// An exception that a callback, a pump or a task wait lets out is caught where it is called,
+// logged with the object's path, and the frame goes on with the next one; a frame never ends
+// half run.
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,12 +39,16 @@ class Engine {
 
   // Every root object of the world, kept ones included, in creation order.
   static std::vector<GameObject*> Roots();
+  // Components that woke and are not destroyed yet.
   static std::size_t LiveComponentCount();
+  // Components the frame calls: live ones with a Start still to run or with an Update.
+  static std::size_t UpdatingComponentCount();
 
   // Tears the whole world down without callbacks and restarts the clock (tests).
   static void Reset();
 
-  // Sends an application event to every active and enabled component.
+  // Sends an application event to every active and enabled component, in wake order.
+  // A receiver destroyed or disabled by an earlier one is skipped.
   static void SendApplicationFocus(bool focused);
   static void SendApplicationPause(bool paused);
   static void SendApplicationQuit();
@@ -50,9 +61,9 @@ class Engine {
   friend void Destroy(Component*);
   friend void DestroyImmediate(GameObject*);
   friend void DestroyImmediate(Component*);
-  static void RegisterForUpdate(Component& c);
-  static void UnregisterForUpdate(Component& c);
+  static void RunPumps();
   static void RunUpdates();
+  static void SendToLiveComponents(std::string_view what, const std::function<void(Component&)>& deliver);
   static void FlushDestroys();
   static bool TearingDown();
 };

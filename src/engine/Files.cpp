@@ -122,6 +122,29 @@ bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// Creates dir and its missing parents. The data folder and every folder inside it are made
+// owner-only (0700); folders above the data folder get the usual mode.
+bool MakeFolders(const fs::path& dir) {
+  std::error_code ec;
+  if (fs::is_directory(dir, ec)) return true;
+  const fs::path data(Files::GetDataDir());
+  if (!Inside(dir, data)) {
+    fs::create_directories(dir, ec);
+    return fs::is_directory(dir, ec);
+  }
+  if (!fs::is_directory(data, ec)) {
+    if (data.has_parent_path()) fs::create_directories(data.parent_path(), ec);
+    if (::mkdir(data.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  fs::path current = data;
+  for (const fs::path& part : dir.lexically_relative(data)) {
+    if (part.empty() || part == ".") continue;
+    current /= part;
+    if (::mkdir(current.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return fs::is_directory(dir, ec);
+}
+
 void SyncFolder(const fs::path& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -210,8 +233,7 @@ bool Files::WriteAllBytes(std::string_view path, const std::vector<std::uint8_t>
   const fs::path target = *p;
   const fs::path dir = target.parent_path();
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec || fs::is_directory(target, ec)) return false;
+  if (!MakeFolders(dir) || fs::is_directory(target, ec)) return false;
 
   std::string tmp = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
@@ -245,9 +267,7 @@ bool Files::Delete(std::string_view path) {
 bool Files::CreateDirectory(std::string_view path) {
   auto p = ResolveOrLog(path, false, "CreateDirectory");
   if (!p) return false;
-  std::error_code ec;
-  fs::create_directories(*p, ec);
-  return fs::is_directory(*p, ec);
+  return MakeFolders(*p);
 }
 
 std::optional<std::vector<std::string>> Files::ListFiles(std::string_view folder) {

@@ -2,6 +2,9 @@
 // The two folders the client reads and writes: the persistent data folder (writable) and the
 // built-in data folder installed beside the binary (read-only).
 //
+// The data folder, and every folder made inside it, is created owner-only (0700); files are
+// written owner-only (0600).
+//
 // A path is accepted as absolute inside one of the folders, as "file://" followed by such a
 // path, or relative to the data folder. A path that would leave its folder is refused: the
 // operation fails and touches nothing.

@@ -1,16 +1,10 @@
 #include "engine/FramePump.h"
 
-#include <algorithm>
-
 #include "engine/World.h"
 
 namespace engine::detail {
 
-bool FramePump::Registered() const {
-  if (mId == 0) return false;
-  const auto& pumps = GetWorld().pumps;
-  return std::any_of(pumps.begin(), pumps.end(), [&](const Pump& p) { return p.id == mId; });
-}
+bool FramePump::Registered() const { return mId != 0 && PumpRegistered(mId); }
 
 void FramePump::Ensure() {
   if (Registered()) return;

@@ -39,22 +39,35 @@ void GameObject::PropagateActive(bool parentActive) {
   if (now == mActiveInHierarchy) return;
   mActiveInHierarchy = now;
   Ref<GameObject> self(this);
-  for (std::size_t i = 0; i < mComponents.size(); ++i) {
-    Component* c = mComponents[i].get();
-    if (c->mDestroyed) continue;
-    if (now) {
-      c->EnsureAwake();
-      if (!self) return;
-      if (!mActiveInHierarchy) return;  // an Awake turned the object off again
-      if (c->mEnabled) c->SetEnabledCallbacks(true);
-    } else {
-      c->SetEnabledCallbacks(false);
+  // The callbacks may destroy, add or move components and children: walk handles taken
+  // first, skip what died or left on the way, and stop once a callback destroyed this object
+  // or flipped it again (that nested change has then done the rest).
+  auto changed = [&] { return !self || mActiveInHierarchy != now; };
+  if (!mComponents.empty()) {
+    std::vector<Ref<Component>> components(mComponents.size());
+    for (std::size_t i = 0; i < mComponents.size(); ++i) components[i].Reset(mComponents[i].get());
+    for (auto& ref : components) {
+      Component* c = ref.Get();
+      if (!c || c->mDestroyed || c->mGameObject != this) continue;
+      if (now) {
+        c->EnsureAwake();
+        if (changed()) return;
+        if (ref && ref->mEnabled) ref->SetEnabledCallbacks(true);
+      } else {
+        c->SetEnabledCallbacks(false);
+      }
+      if (changed()) return;
     }
-    if (!self) return;
   }
-  for (std::size_t i = 0; i < mChildren.size(); ++i) {
-    mChildren[i]->PropagateActive(mActiveInHierarchy);
-    if (!self) return;
+  if (!mChildren.empty()) {
+    std::vector<Ref<GameObject>> children(mChildren.size());
+    for (std::size_t i = 0; i < mChildren.size(); ++i) children[i].Reset(mChildren[i].get());
+    for (auto& ref : children) {
+      GameObject* child = ref.Get();
+      if (!child || child->mParent != this) continue;
+      child->PropagateActive(mActiveInHierarchy);
+      if (changed()) return;
+    }
   }
 }
 
@@ -218,9 +231,10 @@ void GameObject::SetLayerRecursively(int layer) {
   for (auto& c : mChildren) c->SetLayerRecursively(layer);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, FrameCallbacks declared) {
   Component* raw = c.get();
   raw->mGameObject = this;
+  raw->mCallbacks = {raw->mCallbacks.mStart || declared.mStart, raw->mCallbacks.mUpdate || declared.mUpdate};
   mComponents.push_back(std::move(c));
   if (!mActiveInHierarchy) return;
   Ref<Component> alive(raw);

@@ -92,7 +92,7 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    AttachComponent(std::move(c));
+    AttachComponent(std::move(c), detail::FrameCallbacksOf<T>());
     return ref;
   }
   Component& AddComponentCopy(const Component& source);
@@ -156,7 +156,8 @@ class GameObject : public Object {
   friend void DestroyImmediate(Component*);
   friend void DontDestroyOnLoad(GameObject&);
   friend GameObject& Instantiate(const GameObject&, GameObject*, bool);
-  void AttachComponent(std::unique_ptr<Component> c);
+  // declared: the frame callbacks the component's own type overrides, when the caller knows it.
+  void AttachComponent(std::unique_ptr<Component> c, FrameCallbacks declared = {false, false});
   void PropagateActive(bool parentActive);
   std::unique_ptr<GameObject> DetachFromOwner();
   void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index = -1);

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* SELF_KEY = "engine.LuaEnv";
 constexpr const char* HOST_FN_META = "engine.LuaEnv.HostFunction";
 constexpr const char* RESULT_META = "engine.LuaEnv.Result";
+// Instructions between two looks at the budget.
+constexpr int HOOK_STEP = 1000;
 // package.loaded holds this while a module runs, so a require cycle is an error.
 int gLoadingSentinel = 0;
 
@@ -51,6 +53,37 @@ struct LuaEnv::Access {
     if (msg && msg[0] != '@') LogWarning(msg);
   }
 
+  // Counts the instructions of the running entry call; once the budget is spent, raises at
+  // every instruction of every thread, so that a pcall inside the script cannot go on.
+  static void CountHook(lua_State* L, lua_Debug*) {
+    LuaEnv* self = *static_cast<LuaEnv**>(lua_getextraspace(L));
+    if (!self) return;
+    if (!self->mBudgetSpent) {
+      self->mInstructionsUsed += static_cast<std::uint64_t>(lua_gethookcount(L));
+      if (self->mInstructionLimit == 0 || self->mInstructionsUsed <= self->mInstructionLimit) return;
+      self->mBudgetSpent = true;
+    }
+    lua_sethook(L, &CountHook, LUA_MASKCOUNT, 1);
+    luaL_error(L, "%s", INSTRUCTION_LIMIT_TEXT);
+  }
+
+  // One entry call: the outermost one starts a fresh budget.
+  class Entry {
+   public:
+    explicit Entry(LuaEnv& env) : mEnv(env) {
+      if (mEnv.mEntryDepth++ > 0) return;
+      mEnv.mInstructionsUsed = 0;
+      mEnv.mBudgetSpent = false;
+      lua_sethook(mEnv.mState, &CountHook, LUA_MASKCOUNT, HOOK_STEP);
+    }
+    ~Entry() { --mEnv.mEntryDepth; }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+
+   private:
+    LuaEnv& mEnv;
+  };
+
   static LuaEnv* Self(lua_State* L) {
     lua_getfield(L, LUA_REGISTRYINDEX, SELF_KEY);
     auto* self = static_cast<LuaEnv*>(lua_touserdata(L, -1));
@@ -75,6 +108,44 @@ struct LuaEnv::Access {
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
     return lua_gettop(L);
+  }
+
+  // Lua runs message handlers and finalizers with hooks off, so there the budget cannot stop
+  // a loop. Once the budget is spent a handler is skipped (the error passes unchanged), and
+  // scripts cannot make finalizers.
+  static int BudgetedHandler(lua_State* L) {
+    LuaEnv* self = *static_cast<LuaEnv**>(lua_getextraspace(L));
+    if (self && self->mBudgetSpent) {
+      lua_settop(L, 1);
+      return 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+  }
+
+  static int SafeXpcall(lua_State* L) {
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    lua_pushvalue(L, 2);
+    lua_pushcclosure(L, BudgetedHandler, 1);
+    lua_replace(L, 2);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+  }
+
+  static int SafeSetmetatable(lua_State* L) {
+    if (lua_type(L, 2) == LUA_TTABLE) {
+      lua_pushliteral(L, "__gc");
+      if (lua_rawget(L, 2) != LUA_TNIL) return luaL_error(L, "finalizers (__gc) are not available");
+    }
+    lua_settop(L, 2);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 2, 1);
+    return 1;
   }
 
   // print goes to the engine's log.
@@ -172,6 +243,10 @@ struct LuaEnv::Access {
   static int HostTrampoline(lua_State* L) {
     auto* fn = static_cast<HostFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
     const int n = lua_gettop(L);
+    // Room for a text copy of every argument and for the result: without it the call is a
+    // script error, never a write past the stack.
+    if (!lua_checkstack(L, n + LUA_MINSTACK))
+      return luaL_error(L, "too many arguments (%d) for a host function", n);
     for (int i = 1; i <= n; ++i) {
       switch (lua_type(L, i)) {
         case LUA_TNIL:
@@ -251,6 +326,12 @@ struct LuaEnv::Access {
     lua_getglobal(L, "load");
     lua_pushcclosure(L, SafeLoad, 1);
     lua_setglobal(L, "load");
+    lua_getglobal(L, "xpcall");
+    lua_pushcclosure(L, SafeXpcall, 1);
+    lua_setglobal(L, "xpcall");
+    lua_getglobal(L, "setmetatable");
+    lua_pushcclosure(L, SafeSetmetatable, 1);
+    lua_setglobal(L, "setmetatable");
     lua_pushcfunction(L, Print);
     lua_setglobal(L, "print");
 
@@ -327,6 +408,8 @@ struct LuaEnv::Access {
 LuaEnv::LuaEnv() {
   lua_State* L = lua_newstate(&Access::Alloc, this);
   if (!L) return;
+  // The budget hook finds its environment here; new threads copy the main thread's space.
+  *static_cast<LuaEnv**>(lua_getextraspace(L)) = this;
   lua_atpanic(L, &Access::Panic);
   lua_setwarnf(L, &Access::Warn, nullptr);
   lua_pushcfunction(L, &Access::Setup);
@@ -348,6 +431,7 @@ LuaEnv::Result LuaEnv::RunChunk(std::string_view code, std::string_view chunkNam
   const std::string name(chunkName);
   const int base = lua_gettop(L);
   if (!lua_checkstack(L, 4)) return Access::Failure("Lua stack exhausted");
+  Access::Entry entry(*this);
   lua_pushcfunction(L, &Access::MessageHandler);
   const int status = luaL_loadbufferx(L, code.data(), code.size(), name.c_str(), "t");
   if (status != LUA_OK) {
@@ -365,6 +449,7 @@ LuaEnv::Result LuaEnv::CallFunction(std::string_view name, const std::vector<std
   Access::CallRequest req{fname.c_str(), &args};
   const int base = lua_gettop(L);
   if (!lua_checkstack(L, 4)) return Access::Failure("Lua stack exhausted");
+  Access::Entry entry(*this);
   lua_pushcfunction(L, &Access::MessageHandler);
   lua_pushcfunction(L, &Access::CallProtected);
   lua_pushlightuserdata(L, &req);

@@ -4,8 +4,19 @@
 // take text chunks only, never precompiled bytecode. `require` asks the loader the owner
 // gives and runs each module once. A script has no files, commands or native code.
 // Every entry is protected: script errors come back as text, never as a crash.
+//
+// Each entry call (RunChunk, CallFunction) runs under an instruction budget: once the
+// script, with everything it calls, has run more Lua instructions than the limit, the call
+// ends as a script error ("... script stopped: instruction limit exceeded") that no pcall
+// inside the script can keep going. The environment stays usable, and the next entry call
+// starts with a fresh budget. Host functions called back from a script count towards the
+// same call; an entry made from inside a host function shares the budget of the call it
+// is nested in. Because Lua runs finalizers with its hooks off, scripts cannot make them
+// (setmetatable refuses a metatable with __gc), and once the budget is spent an xpcall
+// message handler is passed over.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +45,11 @@ class LuaEnv {
 
   // Most memory the scripts may hold; an allocation beyond it is a script error.
   static constexpr std::size_t MEMORY_LIMIT = 256u * 1024u * 1024u;
+  // Default instruction budget of one entry call: far more than any start-up script needs
+  // (about a second of plain Lua), small enough that a runaway loop ends.
+  static constexpr std::uint64_t DEFAULT_INSTRUCTION_LIMIT = 200'000'000;
+  // Text that ends the message of a call stopped by its budget.
+  static constexpr const char* INSTRUCTION_LIMIT_TEXT = "script stopped: instruction limit exceeded";
 
   LuaEnv();
   ~LuaEnv();
@@ -52,11 +68,19 @@ class LuaEnv {
   // Makes `fn` callable from scripts as the global `name`.
   bool RegisterFunction(std::string_view name, HostFunction fn);
 
+  // The instruction budget of each entry call from now on; 0 switches it off.
+  void SetInstructionLimit(std::uint64_t instructions) { mInstructionLimit = instructions; }
+  std::uint64_t GetInstructionLimit() const { return mInstructionLimit; }
+
  private:
   struct Access;
   lua_State* mState = nullptr;
   ModuleLoader mLoader;
   std::size_t mMemoryUsed = 0;
+  std::uint64_t mInstructionLimit = DEFAULT_INSTRUCTION_LIMIT;
+  std::uint64_t mInstructionsUsed = 0;  // by the entry call running now
+  bool mBudgetSpent = false;
+  int mEntryDepth = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/PlayerPrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -18,6 +21,7 @@ namespace engine {
 namespace {
 
 enum ValueType : int { INT_VALUE = 0, FLOAT_VALUE = 1, STRING_VALUE = 2 };
+constexpr int BUSY_TIMEOUT_MS = 2000;
 using Value = std::variant<int, float, std::string>;
 
 struct Statement {
@@ -40,21 +44,29 @@ class Store {
     mOpened = true;
     const std::string dir = Files::GetDataDir();
     mPath = dir + "/" + PlayerPrefs::FILE_NAME;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (!OpenAndRead()) {
-      // An unreadable file is set aside so the preferences work again from empty.
+    Files::CreateDirectory(dir);
+    const int rc = OpenAndRead();
+    if (rc == SQLITE_OK) return;
+    values.clear();
+    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) {
+      // A damaged file is set aside, with its log, so the preferences work again from empty.
+      // The files move before the failed connection closes: closing would delete the log.
+      SetAside();
+      Close();
+      LogWarning(
+          "PlayerPrefs: the preferences file is damaged; it was set aside and preferences start from empty");
+      if (OpenAndRead() == SQLITE_OK) return;
       Close();
       values.clear();
-      std::filesystem::rename(mPath, mPath + ".bad", ec);
-      std::filesystem::remove(mPath + "-wal", ec);
-      std::filesystem::remove(mPath + "-shm", ec);
-      LogWarning("PlayerPrefs: the preferences file could not be read; starting from empty");
-      if (!OpenAndRead()) {
-        Close();
-        LogWarning("PlayerPrefs: the preferences file cannot be opened; changes will not be kept");
-      }
+      LogWarning("PlayerPrefs: the preferences file cannot be opened; changes will not be kept");
+      return;
     }
+    // Busy, locked, read-only, full or failing storage: the file is left as it is. What it
+    // holds is still read where that is possible; this run's changes stay in memory.
+    Close();
+    if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) ReadOnly();
+    LogWarning(
+        "PlayerPrefs: the preferences file cannot be opened for writing; this run's changes stay in memory");
   }
 
   bool Save() {
@@ -108,37 +120,101 @@ class Store {
     mDb = nullptr;
   }
 
-  bool OpenAndRead() {
-    if (sqlite3_open_v2(mPath.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK)
-      return false;
-    sqlite3_busy_timeout(mDb, 2000);
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-        !Exec(
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
-      return false;
-    Statement q(mDb, "SELECT key, type, value FROM prefs");
-    if (!q) return false;
-    int rc;
-    while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+  // The primary SQLite result of opening the file and reading every row.
+  int OpenAndRead() {
+    MakeOwnerOnly();
+    int rc = sqlite3_open_v2(mPath.c_str(), &mDb,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return rc & 0xff;
+    sqlite3_busy_timeout(mDb, BUSY_TIMEOUT_MS);
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"}) {
+      rc = sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) return rc & 0xff;
+    }
+    return ReadRows(mDb);
+  }
+
+  // Reads the rows through a read-only connection, leaving the file and its folder alone;
+  // as a last resort the file alone, as it stands on disk.
+  void ReadOnly() {
+    const std::string uri = "file:" + UriPath(mPath);
+    for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+      sqlite3* db = nullptr;
+      int rc = sqlite3_open_v2(name.c_str(), &db,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+      if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        rc = ReadRows(db);
+      }
+      sqlite3_close_v2(db);
+      if (rc == SQLITE_OK) return;
+      values.clear();
+    }
+  }
+
+  int ReadRows(sqlite3* db) {
+    sqlite3_stmt* q = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &q, nullptr);
+    if (rc != SQLITE_OK) {
+      sqlite3_finalize(q);
+      return rc & 0xff;
+    }
+    while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
       // Rows are checked as they enter: a row whose stored value does not fit its type is left out.
-      if (sqlite3_column_type(q.s, 0) != SQLITE_TEXT) continue;
-      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0)),
-                      static_cast<std::size_t>(sqlite3_column_bytes(q.s, 0)));
-      const int type = sqlite3_column_int(q.s, 1);
-      const int stored = sqlite3_column_type(q.s, 2);
+      if (sqlite3_column_type(q, 0) != SQLITE_TEXT) continue;
+      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)),
+                      static_cast<std::size_t>(sqlite3_column_bytes(q, 0)));
+      const int type = sqlite3_column_int(q, 1);
+      const int stored = sqlite3_column_type(q, 2);
       if (type == INT_VALUE && stored == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(q.s, 2);
+        const sqlite3_int64 v = sqlite3_column_int64(q, 2);
         if (v >= INT32_MIN && v <= INT32_MAX) values[key] = static_cast<int>(v);
       } else if (type == FLOAT_VALUE && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
-        values[key] = static_cast<float>(sqlite3_column_double(q.s, 2));
+        values[key] = static_cast<float>(sqlite3_column_double(q, 2));
       } else if (type == STRING_VALUE && stored == SQLITE_TEXT) {
-        const unsigned char* t = sqlite3_column_text(q.s, 2);
+        const unsigned char* t = sqlite3_column_text(q, 2);
         values[key] = std::string(reinterpret_cast<const char*>(t),
-                                  static_cast<std::size_t>(sqlite3_column_bytes(q.s, 2)));
+                                  static_cast<std::size_t>(sqlite3_column_bytes(q, 2)));
       }
     }
-    return rc == SQLITE_DONE;
+    sqlite3_finalize(q);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc & 0xff;
+  }
+
+  // The file is made owner-only before SQLite opens it; SQLite gives its -wal and -shm files
+  // the mode of the file.
+  void MakeOwnerOnly() {
+    int fd = ::open(mPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+
+  void SetAside() {
+    std::error_code ec;
+    std::filesystem::rename(mPath, mPath + ".bad", ec);
+    std::filesystem::remove(mPath + ".bad-wal", ec);
+    std::filesystem::rename(mPath + "-wal", mPath + ".bad-wal", ec);
+    std::filesystem::remove(mPath + "-shm", ec);
+  }
+
+  // A path as the path of a "file:" URI.
+  static std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+      if (c == '%' || c == '?' || c == '#') {
+        static const char* hex = "0123456789ABCDEF";
+        out += '%';
+        out += hex[static_cast<unsigned char>(c) >> 4];
+        out += hex[static_cast<unsigned char>(c) & 15];
+      } else {
+        out += c;
+      }
+    }
+    return out;
   }
 
   bool mOpened = false;

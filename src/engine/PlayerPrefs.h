@@ -4,6 +4,11 @@
 //
 // Changes are held in memory and written by Save in one transaction. Reading a key that holds
 // a value of another type gives the default. Keys and values are never logged.
+//
+// The file is owner-only (0600). Only a file SQLite reports as damaged is set aside (as
+// "prefs.db.bad", its log with it) so the preferences start again from empty. Any other
+// failure to open it (busy with another connection, read-only folder, full disk) leaves the
+// file alone: what it holds is read if it can be, and this run's changes stay in memory.
 
 #include <string>
 #include <string_view>
@@ -22,7 +27,8 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // Writes every change since the last save; false when the file could not be written (the
-  // changes are kept and the next save tries again).
+  // changes are kept and the next save tries again; when the file could not be opened at
+  // all, they are kept in memory until the process ends).
   static bool Save();
 
   // The file, inside the data folder.

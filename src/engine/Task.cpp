@@ -16,6 +16,9 @@ namespace detail {
 struct TaskRecord {
   TaskId id = 0;
   Ref<GameObject> host;
+  Ref<Component> hostComponent;  // set when a component hosts the task
+  bool onComponent = false;
+  std::shared_ptr<bool> scope;  // the owning TaskScope's flag, when a scope owns the task
   std::coroutine_handle<Task::promise_type> root;
   std::coroutine_handle<> leaf;
   WaitSpec wait;
@@ -27,6 +30,7 @@ struct TaskRecord {
     if (root) {
       auto r = std::exchange(root, {});
       leaf = {};
+      wait = {};
       r.destroy();
     }
   }
@@ -42,8 +46,9 @@ struct TaskWorld {
 };
 
 TaskWorld& Tasks() {
-  static TaskWorld t;
-  return t;
+  // Never destroyed: a TaskScope in static storage may stop its tasks at process exit.
+  static TaskWorld* t = new TaskWorld();
+  return *t;
 }
 
 TaskRecord* Find(TaskId id) {
@@ -52,14 +57,38 @@ TaskRecord* Find(TaskId id) {
   return nullptr;
 }
 
-bool HostGone(const TaskRecord& r) { return !r.host || r.host->IsDestroyPending(); }
+bool HostGone(const TaskRecord& r) {
+  if (!r.host || r.host->IsDestroyPending()) return true;
+  if (r.onComponent && (!r.hostComponent || r.hostComponent->IsDestroyPending())) return true;
+  return r.scope && !*r.scope;
+}
 
 void Sweep() {
   auto& t = Tasks();
   if (t.phaseDepth > 0 || !t.stack.empty()) return;
-  t.records.erase(
-      std::remove_if(t.records.begin(), t.records.end(), [](auto& r) { return !r->root && !r->running; }),
-      t.records.end());
+  std::erase_if(t.records, [](auto& r) { return !r->root && !r->running; });
+}
+
+bool OnStack(const TaskRecord* r) {
+  auto& s = Tasks().stack;
+  return std::find(s.begin(), s.end(), r) != s.end();
+}
+
+// Ends the tasks that match: their frames are destroyed now, except that of a task in the
+// middle of its step, which goes when the step returns. Frame destructors may start or stop
+// tasks themselves; records are walked by index and kept until the end.
+template <class Pred>
+void EndTasksWhere(Pred match) {
+  auto& t = Tasks();
+  ++t.phaseDepth;
+  for (std::size_t i = 0; i < t.records.size(); ++i) {
+    TaskRecord* r = t.records[i].get();
+    if (!r->root || !match(*r)) continue;
+    r->stopped = true;
+    if (!r->running && !OnStack(r)) r->DestroyFrame();
+  }
+  --t.phaseDepth;
+  Sweep();
 }
 
 void Resume(TaskRecord& r) {
@@ -84,7 +113,7 @@ void Resume(TaskRecord& r) {
   }
 }
 
-bool Ready(const TaskRecord& r, bool endOfFrame) {
+bool Ready(TaskRecord& r, bool endOfFrame) {
   const WaitSpec& w = r.wait;
   if (endOfFrame) return w.kind == WaitKind::EndOfFrame;
   if (w.kind == WaitKind::EndOfFrame || w.kind == WaitKind::None) return false;
@@ -96,14 +125,57 @@ bool Ready(const TaskRecord& r, bool endOfFrame) {
       return Time::time() >= w.until;
     case WaitKind::RealTime:
       return Time::realtimeSinceStartup() >= w.until;
-    case WaitKind::Until:
-      return !w.predicate || w.predicate();
+    case WaitKind::Until: {
+      if (!w.predicate) return true;
+      bool ready = false;
+      // A predicate that throws ends its task, as an exception in a step does.
+      if (!Guarded(
+              "task wait predicate", [&] { ready = w.predicate(); }, [&] { return r.host.Get(); })) {
+        r.stopped = true;
+        return false;
+      }
+      return ready;
+    }
     default:
       return false;
   }
 }
 
 }  // namespace
+
+struct TaskStarter {
+  static TaskId Start(Ref<GameObject> host, Ref<Component> component, bool onComponent,
+                      std::shared_ptr<bool> scope, Task task) {
+    if (!task.Valid() || !host || host->IsDestroyPending()) return 0;
+    if (onComponent && (!component || component->IsDestroyPending())) return 0;
+    auto& t = Tasks();
+    auto rec = std::make_unique<TaskRecord>();
+    rec->id = t.nextId++;
+    rec->host = std::move(host);
+    rec->hostComponent = std::move(component);
+    rec->onComponent = onComponent;
+    rec->scope = std::move(scope);
+    rec->root = task.Release();
+    rec->leaf = rec->root;
+    TaskRecord* r = rec.get();
+    t.records.push_back(std::move(rec));
+    TaskId id = r->id;
+    ++t.phaseDepth;
+    Resume(*r);
+    --t.phaseDepth;
+    Sweep();
+    return id;
+  }
+  static TaskId Start(GameObject& host, std::shared_ptr<bool> scope, Task task) {
+    if (!host.IsAlive()) return 0;
+    return Start(Ref<GameObject>(host), nullptr, false, std::move(scope), std::move(task));
+  }
+  static TaskId Start(Component& host, std::shared_ptr<bool> scope, Task task) {
+    if (!host.IsAlive() || !host.GetGameObjectPtr()) return 0;
+    return Start(Ref<GameObject>(host.GetGameObjectPtr()), Ref<Component>(host), true, std::move(scope),
+                 std::move(task));
+  }
+};
 
 TaskRecord* CurrentRecord() {
   auto& s = Tasks().stack;
@@ -133,7 +205,10 @@ void RunTasks(bool endOfFrame) {
       r->DestroyFrame();
       continue;
     }
-    if (Ready(*r, endOfFrame)) Resume(*r);
+    if (Ready(*r, endOfFrame))
+      Resume(*r);
+    else if (r->stopped)
+      r->DestroyFrame();
   }
   --t.phaseDepth;
   Sweep();
@@ -147,6 +222,17 @@ void ResetTasks() {
   for (auto& r : records) r->DestroyFrame();
   t.nextId = 1;
   t.phaseDepth = 0;
+}
+
+void EndTasksHostedIn(const GameObject& root) {
+  EndTasksWhere([&](const TaskRecord& r) {
+    const GameObject* h = r.host.Get();
+    return h && h->IsChildOf(root);
+  });
+}
+
+void EndTasksHostedBy(const Component& host) {
+  EndTasksWhere([&](const TaskRecord& r) { return r.onComponent && r.hostComponent.Get() == &host; });
 }
 
 }  // namespace detail
@@ -170,20 +256,11 @@ void WaitForRealSeconds::await_suspend(std::coroutine_handle<> h) const {
 }
 
 TaskId StartTask(GameObject& host, Task task) {
-  using namespace detail;
-  if (!task.Valid() || !host.IsAlive() || host.IsDestroyPending()) return 0;
-  auto& t = Tasks();
-  auto rec = std::make_unique<TaskRecord>();
-  rec->id = t.nextId++;
-  rec->host.Reset(&host);
-  rec->root = task.Release();
-  rec->leaf = rec->root;
-  TaskRecord* r = rec.get();
-  t.records.push_back(std::move(rec));
-  TaskId id = r->id;
-  Resume(*r);
-  Sweep();
-  return id;
+  return detail::TaskStarter::Start(host, nullptr, std::move(task));
+}
+
+TaskId StartTask(Component& host, Task task) {
+  return detail::TaskStarter::Start(host, nullptr, std::move(task));
 }
 
 void StopTask(TaskId id) {
@@ -192,19 +269,16 @@ void StopTask(TaskId id) {
   if (!r) return;
   r->stopped = true;
   // A task on the running stack is cleaned up once its step returns.
-  auto& s = Tasks().stack;
-  bool onStack = std::find(s.begin(), s.end(), r) != s.end();
-  if (!onStack) {
+  if (!OnStack(r)) {
+    ++Tasks().phaseDepth;
     r->DestroyFrame();
+    --Tasks().phaseDepth;
     Sweep();
   }
 }
 
 void StopAllTasks(GameObject& host) {
-  std::vector<TaskId> ids;
-  for (auto& r : detail::Tasks().records)
-    if (r->host.Get() == &host) ids.push_back(r->id);
-  for (TaskId id : ids) StopTask(id);
+  detail::EndTasksWhere([&](const detail::TaskRecord& r) { return r.host.Get() == &host; });
 }
 
 bool IsTaskRunning(TaskId id) {
@@ -216,6 +290,37 @@ std::size_t RunningTaskCount() {
   std::size_t n = 0;
   for (auto& r : detail::Tasks().records)
     if (r->root && !r->stopped) ++n;
+  return n;
+}
+
+// --- TaskScope ---
+
+TaskScope::TaskScope() : mAlive(std::make_shared<bool>(true)) {}
+
+TaskScope::~TaskScope() {
+  *mAlive = false;
+  StopAll();
+}
+
+TaskId TaskScope::Start(GameObject& host, Task task) {
+  if (!*mAlive) return 0;
+  return detail::TaskStarter::Start(host, mAlive, std::move(task));
+}
+
+TaskId TaskScope::Start(Component& host, Task task) {
+  if (!*mAlive) return 0;
+  return detail::TaskStarter::Start(host, mAlive, std::move(task));
+}
+
+void TaskScope::StopAll() {
+  const bool* flag = mAlive.get();
+  detail::EndTasksWhere([flag](const detail::TaskRecord& r) { return r.scope.get() == flag; });
+}
+
+std::size_t TaskScope::RunningCount() const {
+  std::size_t n = 0;
+  for (auto& r : detail::Tasks().records)
+    if (r->root && !r->stopped && r->scope == mAlive) ++n;
   return n;
 }
 

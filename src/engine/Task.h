@@ -6,13 +6,27 @@
 //   }
 //   engine::StartTask(host, Blink(go));
 //
-// A task runs on a host object: it runs its first step inside StartTask, then resumes at
-// most once per frame, and is dropped without running again once its host is destroyed.
+// A task runs on a host: an object, or a component (then it ends when either is destroyed).
+// It runs its first step inside StartTask, then resumes at most once per frame. Once its
+// host is destroyed (Destroy asked for, or DestroyImmediate, or a scene load) it never runs
+// again, and its coroutine frame, with the locals in it, is destroyed before the host is
+// freed. Only a task that destroys its own host keeps running to the end of that step.
+//
+// A task goes on while its host is inactive or its component disabled: activity pauses a
+// component's callbacks, never its tasks (the tasks of classes that are not scene objects
+// run on the entry object, which stays active anyway).
+//
+// An exception that leaves a task's step, or a WaitUntil predicate, ends that task and is
+// logged; the frame goes on.
+//
+// Classes that are not scene objects own their tasks through a TaskScope member: the tasks
+// end when the scope is destroyed, so a member coroutine never resumes on a freed owner.
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/Object.h"
@@ -20,9 +34,11 @@
 namespace engine {
 
 class GameObject;
+class Component;
 
 namespace detail {
 struct TaskRecord;
+struct TaskStarter;
 enum class WaitKind { None, Frame, ScaledTime, RealTime, Until, EndOfFrame };
 struct WaitSpec {
   WaitKind kind = WaitKind::None;
@@ -35,8 +51,10 @@ TaskRecord* CurrentRecord();
 }  // namespace detail
 
 class Task;
+class TaskScope;
 using TaskId = std::uint64_t;
 TaskId StartTask(GameObject& host, Task task);
+TaskId StartTask(Component& host, Task task);
 
 class [[nodiscard]] Task {
  public:
@@ -85,19 +103,53 @@ class [[nodiscard]] Task {
 
  private:
   friend struct detail::TaskRecord;
-  friend TaskId StartTask(GameObject& host, Task task);
+  friend struct detail::TaskStarter;
   std::coroutine_handle<promise_type> Release() { return std::exchange(mHandle, {}); }
   std::coroutine_handle<promise_type> mHandle;
 };
 
-// Starts a task on a host: its first step runs now. Returns 0 when the host is not alive.
+// Starts a task on a host: its first step runs now. Returns 0 when the host is destroyed
+// or being destroyed (and the task never runs).
 TaskId StartTask(GameObject& host, Task task);
-// Stops a task; it never runs again. Safe from inside the task itself.
+// The same with a component as host: the task ends when the component (or its object) is
+// destroyed, so a member coroutine of a component never outlives it.
+TaskId StartTask(Component& host, Task task);
+// Stops a task; it never runs again and its frame is destroyed now (a task that stops
+// itself goes on to the end of its step). Safe from inside the task itself.
 void StopTask(TaskId id);
-// Stops every task of a host.
+// Stops every task of a host object, its components' tasks included.
 void StopAllTasks(GameObject& host);
 bool IsTaskRunning(TaskId id);
 std::size_t RunningTaskCount();
+
+// The owner of the tasks of an object that is not a scene object. Its tasks run on a host
+// as with StartTask, and end at the latest when the scope is destroyed. Declare the scope
+// as the owner's last member: it then goes first, while the owner's other members, which
+// the coroutine frames' locals may still touch, stand.
+//
+//   class Downloader {
+//     engine::Task Run();
+//     engine::TaskScope mTasks;
+//    public:
+//     void Start(engine::GameObject& host) { mTasks.Start(host, Run()); }
+//   };
+class TaskScope {
+ public:
+  TaskScope();
+  // Stops every task of the scope.
+  ~TaskScope();
+  TaskScope(const TaskScope&) = delete;
+  TaskScope& operator=(const TaskScope&) = delete;
+
+  TaskId Start(GameObject& host, Task task);
+  TaskId Start(Component& host, Task task);
+  void StopAll();
+  // Tasks of the scope still running.
+  std::size_t RunningCount() const;
+
+ private:
+  std::shared_ptr<bool> mAlive;
+};
 
 // --- awaitables ---
 struct NextFrame {

@@ -12,10 +12,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
+#include "engine/Files.h"
 #include "engine/FramePump.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -25,6 +28,14 @@ namespace engine {
 namespace {
 
 constexpr const char* ABORTED_TEXT = "Request aborted";
+constexpr const char* TOO_LARGE_TEXT = "Response too large";
+constexpr const char* REDIRECT_REFUSED_TEXT = "Redirect to another site refused";
+constexpr const char* CANNOT_READ_FILE_TEXT = "Cannot read file";
+constexpr int MAX_REDIRECTS = 8;
+
+bool IsRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 const char* ReasonPhrase(long code) {
   switch (code) {
@@ -149,6 +160,9 @@ struct WebRequest::Impl {
   std::vector<std::pair<std::string, std::string>> responseHeaders;
   curl_off_t dlNow = 0;
   curl_off_t dlTotal = 0;
+  std::size_t maxBody = 0;  // 0: no limit
+  bool tooLarge = false;
+  int redirects = 0;
 
   // Inactivity watch: from the moment the connection is up, any byte moving either way
   // restarts the clock.
@@ -183,6 +197,7 @@ class WebService {
 
   double connectTimeout = WebRequest::DEFAULT_CONNECT_TIMEOUT;
   double inactivityTimeout = WebRequest::DEFAULT_INACTIVITY_TIMEOUT;
+  std::size_t maxResponseSize = WebRequest::DEFAULT_MAX_RESPONSE_SIZE;
 
   void Start(WebRequest::Impl& r);
   void Detach(WebRequest::Impl& r);
@@ -197,6 +212,8 @@ class WebService {
   void Reset();
   void ReadFile(WebRequest::Impl& r);
   void Complete(WebRequest::Impl& r, CURLcode code);
+  bool Follow(WebRequest::Impl& r, const std::string& location, long status);
+  void Fail(WebRequest::Impl& r, std::string text);
   void Release(WebRequest::Impl& r);
   bool StartTransfer(WebRequest::Impl& r);
 
@@ -204,12 +221,20 @@ class WebService {
   CURLM* mMulti = nullptr;
   std::unordered_map<CURL*, WebRequest::Impl*> mActive;
   std::vector<WebRequest::Impl*> mPendingFiles;
+  // Reused by every pump, so that a frame allocates nothing while requests wait.
+  std::vector<WebRequest::Impl*> mFilesNow;
+  std::vector<std::pair<WebRequest::Impl*, CURLcode>> mFinished;
+  std::vector<WebRequest::Impl*> mStalled;
 };
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
   auto* r = static_cast<WebRequest::Impl*>(user);
   const std::size_t len = size * n;
   r->Moved();
+  if (r->maxBody > 0 && len > r->maxBody - std::min(r->maxBody, r->bytes.size())) {
+    r->tooLarge = true;
+    return 0;  // ends the transfer
+  }
   r->bytes.insert(r->bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
                   reinterpret_cast<const std::uint8_t*>(data) + len);
   return len;
@@ -230,6 +255,19 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t n, void* user)
   if (colon == std::string_view::npos || colon == 0) return len;
   std::string_view value = line.substr(colon + 1);
   while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  if (r->maxBody > 0 && EqualsIgnoreCase(line.substr(0, colon), "Content-Length")) {
+    // A body announced longer than the limit is not waited for.
+    std::size_t announced = 0;
+    std::size_t digits = 0;
+    for (; digits < value.size() && value[digits] >= '0' && value[digits] <= '9'; ++digits)
+      announced = announced > (SIZE_MAX - 9) / 10
+                      ? SIZE_MAX
+                      : announced * 10 + static_cast<std::size_t>(value[digits] - '0');
+    if (digits > 0 && announced > r->maxBody) {
+      r->tooLarge = true;
+      return 0;
+    }
+  }
   r->responseHeaders.emplace_back(std::string(line.substr(0, colon)), std::string(value));
   return len;
 }
@@ -265,6 +303,7 @@ std::string FilePathOf(const std::string& url) {
 }
 
 void WebService::Start(WebRequest::Impl& r) {
+  r.maxBody = maxResponseSize;
   if (StartsWithIgnoreCase(r.url, "file://")) {
     r.fileRead = true;
     mPendingFiles.push_back(&r);
@@ -293,9 +332,8 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 8L);
+  // Redirects are followed by Complete, which checks where they lead first.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WriteHeader);
@@ -350,9 +388,52 @@ void WebService::Detach(WebRequest::Impl& r) {
   Release(r);
 }
 
+void WebService::Fail(WebRequest::Impl& r, std::string text) {
+  Release(r);
+  r.code = 0;
+  r.bytes.clear();
+  r.bytes.shrink_to_fit();
+  r.responseHeaders.clear();
+  r.Finish(WebRequest::Result::ConnectionError, std::move(text));
+}
+
+// Sends the request again to a redirect's address, on the same handle.
+bool WebService::Follow(WebRequest::Impl& r, const std::string& location, long status) {
+  curl_multi_remove_handle(mMulti, r.easy);
+  r.bytes.clear();
+  r.responseHeaders.clear();
+  r.dlNow = r.dlTotal = 0;
+  r.lastUl = 0;
+  r.connected = false;
+  r.Moved();
+  curl_easy_setopt(r.easy, CURLOPT_URL, location.c_str());
+  if (r.method == WebRequest::Method::Post && (status == 301 || status == 302 || status == 303))
+    curl_easy_setopt(r.easy, CURLOPT_HTTPGET, 1L);  // as browsers do; 307 and 308 send the body again
+  return curl_multi_add_handle(mMulti, r.easy) == CURLM_OK;
+}
+
 void WebService::Complete(WebRequest::Impl& r, CURLcode code) {
   long status = 0;
   curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (r.tooLarge) {
+    Fail(r, TOO_LARGE_TEXT);
+    return;
+  }
+  if (code == CURLE_OK && IsRedirect(status)) {
+    char* location = nullptr;
+    if (curl_easy_getinfo(r.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+      const std::string next(location);
+      if (!detail::SameSite(r.url, next)) {
+        LogWarning("web request: a redirect to another site was refused");
+        Fail(r, REDIRECT_REFUSED_TEXT);
+      } else if (++r.redirects > MAX_REDIRECTS) {
+        Fail(r, TransportErrorText(CURLE_TOO_MANY_REDIRECTS));
+      } else if (!Follow(r, next, status)) {
+        Fail(r, "Cannot start request");
+      }
+      return;
+    }
+  }
   Release(r);
   r.code = status;
   if (code != CURLE_OK) {
@@ -371,16 +452,29 @@ void WebService::ReadFile(WebRequest::Impl& r) {
     r.Finish(WebRequest::Result::ConnectionError, "Unsupported protocol");
     return;
   }
-  std::string path = FilePathOf(r.url);
-  if (path.empty()) {
+  const std::string asked = FilePathOf(r.url);
+  if (asked.empty()) {
     r.Finish(WebRequest::Result::ConnectionError, "Malformed URL");
     return;
   }
+  // Only the client's own folders can be read this way.
+  const std::optional<std::string> resolved = Files::Resolve(asked, true);
+  if (!resolved) {
+    LogWarning("web request: a file outside the data folders was refused");
+    r.Finish(WebRequest::Result::ConnectionError, CANNOT_READ_FILE_TEXT);
+    return;
+  }
+  const std::string& path = *resolved;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (fd >= 0) ::close(fd);
-    r.Finish(WebRequest::Result::ConnectionError, "Cannot read file " + path);
+    r.Finish(WebRequest::Result::ConnectionError, std::string(CANNOT_READ_FILE_TEXT) + " " + path);
+    return;
+  }
+  if (r.maxBody > 0 && static_cast<std::uint64_t>(st.st_size) > r.maxBody) {
+    ::close(fd);
+    r.Finish(WebRequest::Result::ConnectionError, TOO_LARGE_TEXT);
     return;
   }
   std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
@@ -397,7 +491,7 @@ void WebService::ReadFile(WebRequest::Impl& r) {
   }
   ::close(fd);
   if (!ok) {
-    r.Finish(WebRequest::Result::ConnectionError, "Cannot read file " + path);
+    r.Finish(WebRequest::Result::ConnectionError, std::string(CANNOT_READ_FILE_TEXT) + " " + path);
     return;
   }
   data.resize(got);  // a file that shrank while being read gives what it held
@@ -409,9 +503,9 @@ void WebService::ReadFile(WebRequest::Impl& r) {
 
 void WebService::Pump() {
   if (!mPendingFiles.empty()) {
-    auto files = std::move(mPendingFiles);
-    mPendingFiles.clear();
-    for (WebRequest::Impl* r : files) ReadFile(*r);
+    mFilesNow.swap(mPendingFiles);
+    for (WebRequest::Impl* r : mFilesNow) ReadFile(*r);
+    mFilesNow.clear();
   }
   if (!mMulti || mActive.empty()) return;
   int running = 0;
@@ -420,21 +514,22 @@ void WebService::Pump() {
   while (CURLMsg* m = curl_multi_info_read(mMulti, &left)) {
     if (m->msg != CURLMSG_DONE) continue;
     auto it = mActive.find(m->easy_handle);
-    if (it == mActive.end()) continue;
-    Complete(*it->second, m->data.result);
+    if (it != mActive.end()) mFinished.emplace_back(it->second, m->data.result);
   }
+  for (auto& [r, code] : mFinished) Complete(*r, code);
+  mFinished.clear();
   // Transfers that stood still for too long since their connection came up.
   const auto now = std::chrono::steady_clock::now();
-  std::vector<WebRequest::Impl*> stalled;
   for (auto& [easy, r] : mActive)
     if (r->connected && r->inactivityTimeout > 0 &&
         std::chrono::duration<double>(now - r->lastMove).count() >= r->inactivityTimeout)
-      stalled.push_back(r);
-  for (WebRequest::Impl* r : stalled) {
+      mStalled.push_back(r);
+  for (WebRequest::Impl* r : mStalled) {
     Release(*r);
     r->code = 0;
     r->Finish(WebRequest::Result::ConnectionError, "Request timeout");
   }
+  mStalled.clear();
 }
 
 void WebService::Reset() {
@@ -448,6 +543,7 @@ void WebService::Reset() {
   }
   connectTimeout = WebRequest::DEFAULT_CONNECT_TIMEOUT;
   inactivityTimeout = WebRequest::DEFAULT_INACTIVITY_TIMEOUT;
+  maxResponseSize = WebRequest::DEFAULT_MAX_RESPONSE_SIZE;
   mPump.Remove();
 }
 
@@ -559,5 +655,43 @@ void WebRequest::SetInactivityTimeout(double seconds) { WebService::Get().inacti
 double WebRequest::ConnectTimeout() { return WebService::Get().connectTimeout; }
 double WebRequest::InactivityTimeout() { return WebService::Get().inactivityTimeout; }
 std::size_t WebRequest::ActiveCount() { return WebService::Get().ActiveCount(); }
+void WebRequest::SetMaxResponseSize(std::size_t bytes) { WebService::Get().maxResponseSize = bytes; }
+std::size_t WebRequest::MaxResponseSize() { return WebService::Get().maxResponseSize; }
+
+namespace detail {
+
+namespace {
+struct Site {
+  std::string scheme, host, port;
+};
+
+std::optional<Site> SiteOf(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return std::nullopt;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  char* port = nullptr;
+  std::optional<Site> site;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+    site = Site{scheme, host, port};
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  curl_url_cleanup(u);
+  return site;
+}
+}  // namespace
+
+bool SameSite(const std::string& from, const std::string& to) {
+  const std::optional<Site> a = SiteOf(from);
+  const std::optional<Site> b = SiteOf(to);
+  return a && b && EqualsIgnoreCase(a->scheme, b->scheme) && EqualsIgnoreCase(a->host, b->host) &&
+         a->port == b->port;
+}
+
+}  // namespace detail
 
 }  // namespace engine

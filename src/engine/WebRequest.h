@@ -12,7 +12,14 @@
 // A request is owned by whoever holds it; dropping it cancels a transfer still in flight.
 // Every transfer has a connect time-out and an inactivity time-out (no bytes moving in
 // either direction for that long); either ends it as a transport failure. A transfer that
-// keeps moving is never cut, however long it takes.
+// keeps moving is never cut, however long it takes. A body longer than the response size
+// limit ends it as a transport failure too.
+//
+// Redirects are followed only within the scheme, host and port of the request's address,
+// with its headers (a 301, 302 or 303 answer to a POST goes on as a GET without the body);
+// a redirect anywhere else, https to http included, ends the request as a transport failure
+// and nothing more is sent. "file://" addresses read only files inside the data and built-in
+// folders (Files::Resolve); any other path is a transport failure "Cannot read file".
 //
 // Requests are made, read and dropped on the main thread only.
 
@@ -101,6 +108,12 @@ class WebRequest {
   static constexpr double DEFAULT_CONNECT_TIMEOUT = 15.0;
   static constexpr double DEFAULT_INACTIVITY_TIMEOUT = 30.0;
 
+  // Most body bytes one request may receive, for requests sent from now on; a longer body
+  // ends it as a connection error "Response too large", its bytes dropped. 0: no limit.
+  static void SetMaxResponseSize(std::size_t bytes);
+  static std::size_t MaxResponseSize();
+  static constexpr std::size_t DEFAULT_MAX_RESPONSE_SIZE = std::size_t{512} * 1024 * 1024;
+
   // Requests sent and not yet done.
   static std::size_t ActiveCount();
 
@@ -110,5 +123,11 @@ class WebRequest {
   explicit WebRequest(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> mImpl;
 };
+
+namespace detail {
+// Whether two absolute addresses have the same scheme, host and port (default ports
+// filled in; case-insensitive scheme and host): the rule for following a redirect.
+bool SameSite(const std::string& from, const std::string& to);
+}  // namespace detail
 
 }  // namespace engine

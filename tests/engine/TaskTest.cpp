@@ -181,3 +181,206 @@ TEST_F(TaskTest, StopFromInsideTheTask) {
   Frames(5);
   EXPECT_EQ(steps, 3);
 }
+
+namespace {
+
+// A host component that notes when it is freed.
+struct HostProbe : Cloneable<HostProbe> {
+  bool* freed = nullptr;
+  int value = 7;
+  ~HostProbe() override {
+    if (freed) *freed = true;
+  }
+};
+
+// A coroutine local that reads its host when it goes: it must go while the host stands.
+struct ReadsHost {
+  HostProbe* host;
+  bool* hostFreed;
+  std::vector<std::string>* log;
+  ~ReadsHost() {
+    log->push_back(*hostFreed ? "local after host" : "local saw " + std::to_string(host->value));
+  }
+};
+
+Task HoldsALocal(HostProbe* host, bool* hostFreed, std::vector<std::string>* log) {
+  ReadsHost local{host, hostFreed, log};
+  for (;;) co_await NextFrame{};
+}
+
+}  // namespace
+
+TEST_F(TaskTest, CoroutineLocalsGoBeforeTheirHostIsFreed) {
+  enum class How { DestroyHost, DestroyParent, LoadScene, LoadSceneInAFrame };
+  const std::pair<const char*, How> cases[] = {{"DestroyImmediate of the host", How::DestroyHost},
+                                               {"DestroyImmediate of a parent", How::DestroyParent},
+                                               {"scene load", How::LoadScene},
+                                               {"scene load asked for in a frame", How::LoadSceneInAFrame}};
+  for (auto [name, how] : cases) {
+    SCOPED_TRACE(name);
+    ResetEverything();
+    SceneManager::RegisterScene("Next", [] { GameObject::Create("New"); });
+    std::vector<std::string> log;
+    bool freed = false;
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& host = GameObject::Create("Host", &parent);
+    HostProbe& probe = host.AddComponent<HostProbe>();
+    probe.freed = &freed;
+    TaskId onObject = StartTask(host, HoldsALocal(&probe, &freed, &log));
+    TaskId onComponent = StartTask(probe, HoldsALocal(&probe, &freed, &log));
+    Frames(1);
+    switch (how) {
+      case How::DestroyHost:
+        DestroyImmediate(&host);
+        break;
+      case How::DestroyParent:
+        DestroyImmediate(&parent);
+        break;
+      case How::LoadScene:
+        SceneManager::LoadScene("Next");
+        break;
+      case How::LoadSceneInAFrame: {
+        auto loader = [](bool* asked) -> Task {
+          SceneManager::LoadScene("Next");
+          *asked = true;
+          co_return;
+        };
+        bool asked = false;
+        GameObject& keep = GameObject::Create("Keep");
+        DontDestroyOnLoad(keep);
+        Engine::AddPump("loader", [&] {
+          if (!asked) StartTask(keep, loader(&asked));
+        });
+        Frames(1);
+        break;
+      }
+    }
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(log, (std::vector<std::string>{"local saw 7", "local saw 7"}));
+    EXPECT_FALSE(IsTaskRunning(onObject));
+    EXPECT_FALSE(IsTaskRunning(onComponent));
+  }
+}
+
+TEST_F(TaskTest, ATaskOnAComponentEndsWithTheComponent) {
+  struct Worker : Cloneable<Worker> {
+    int steps = 0;
+    Task Work() {
+      for (;;) {
+        ++steps;  // a member coroutine: runs on this component
+        co_await NextFrame{};
+      }
+    }
+  };
+  int stepsSeen = 0;
+  auto watch = [](Worker* w, int* seen) -> Task {
+    for (;;) {
+      *seen = w->steps;
+      co_await NextFrame{};
+    }
+  };
+  // Destroy (at the frame's end) and DestroyImmediate: not one step after the call.
+  for (bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+    ResetEverything();
+    GameObject& g = GameObject::Create("G");
+    Worker& w = g.AddComponent<Worker>();
+    TaskId id = StartTask(w, w.Work());
+    StartTask(w, watch(&w, &stepsSeen));
+    Frames(2);
+    EXPECT_EQ(w.steps, 3);
+    if (immediate)
+      DestroyImmediate(&w);
+    else
+      Destroy(&w);
+    EXPECT_FALSE(IsTaskRunning(id) && immediate);
+    Frames(3);
+    EXPECT_FALSE(IsTaskRunning(id));
+    EXPECT_EQ(RunningTaskCount(), 0u);
+    EXPECT_NE(g.GetComponent<Worker>(), &w);
+    EXPECT_TRUE(Ref<GameObject>(g)) << "the object lives on";
+  }
+  // No task starts on a component that is going.
+  GameObject& g = GameObject::Create("G2");
+  Worker& w = g.AddComponent<Worker>();
+  Destroy(&w);
+  EXPECT_EQ(StartTask(w, w.Work()), 0u);
+  EXPECT_EQ(w.steps, 0);
+  // Stopping every task of the object takes its components' tasks too.
+  Worker& v = g.AddComponent<Worker>();
+  StartTask(v, v.Work());
+  StopAllTasks(g);
+  EXPECT_EQ(RunningTaskCount(), 0u);
+}
+
+TEST_F(TaskTest, ATaskScopeStopsItsTasksWhenItGoes) {
+  struct Owner {
+    std::vector<std::string>* log = nullptr;
+    int steps = 0;
+    Task Loop() {
+      struct Note {
+        std::vector<std::string>* log;
+        int* steps;
+        ~Note() { log->push_back("frame gone after " + std::to_string(*steps)); }
+      } note{log, &steps};
+      for (;;) {
+        ++steps;
+        co_await NextFrame{};
+      }
+    }
+    TaskScope mTasks;
+  };
+  std::vector<std::string> log;
+  int other = 0;
+  auto owner = std::make_unique<Owner>();
+  owner->log = &log;
+  TaskId a = owner->mTasks.Start(Host(), owner->Loop());
+  TaskId b = owner->mTasks.Start(Host(), owner->Loop());
+  TaskId unscoped = StartTask(Host(), CountFrames(&other));
+  Frames(2);
+  EXPECT_EQ(owner->steps, 6);
+  EXPECT_EQ(owner->mTasks.RunningCount(), 2u);
+  owner.reset();  // the frames go at once, while the owner's members stand
+  EXPECT_EQ(log, (std::vector<std::string>{"frame gone after 6", "frame gone after 6"}));
+  EXPECT_FALSE(IsTaskRunning(a));
+  EXPECT_FALSE(IsTaskRunning(b));
+  Frames(1);
+  EXPECT_TRUE(IsTaskRunning(unscoped));
+  EXPECT_EQ(other, 4);
+
+  // StopAll, and the host's end, end scope tasks as well.
+  Owner second;
+  second.log = &log;
+  second.mTasks.Start(Host(), second.Loop());
+  second.mTasks.StopAll();
+  EXPECT_EQ(second.mTasks.RunningCount(), 0u);
+  GameObject& shortLived = GameObject::Create("ShortLived");
+  TaskId c = second.mTasks.Start(shortLived, second.Loop());
+  Destroy(&shortLived);
+  EXPECT_EQ(second.mTasks.Start(shortLived, second.Loop()), 0u) << "no task starts on a dying host";
+  Frames(1);
+  EXPECT_FALSE(IsTaskRunning(c));
+}
+
+TEST_F(TaskTest, ATaskGoesOnWhileItsHostIsInactiveOrDisabled) {
+  struct Idle : Cloneable<Idle> {};
+  int onObject = 0, onComponent = 0;
+  Idle& idle = Host().AddComponent<Idle>();
+  StartTask(Host(), CountFrames(&onObject));
+  StartTask(idle, CountFrames(&onComponent));
+  Host().SetActive(false);
+  Frames(2);
+  EXPECT_EQ(onObject, 3);
+  EXPECT_EQ(onComponent, 3);
+  Host().SetActive(true);
+  idle.SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(onObject, 5);
+  EXPECT_EQ(onComponent, 5);
+  // Tasks start on an inactive host too.
+  Host().SetActive(false);
+  int late = 0;
+  EXPECT_NE(StartTask(Host(), CountFrames(&late)), 0u);
+  Frames(1);
+  EXPECT_EQ(late, 2);
+}

@@ -1,4 +1,6 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "TempFolderTest.h"
 #include "engine/CredentialStore.h"
@@ -113,6 +115,56 @@ TEST_F(CredentialStoreTest, NothingIsLogged) {
   engine::SetLogSink(nullptr);
   EXPECT_EQ(logged.find("hunter2"), std::string::npos);
   EXPECT_EQ(logged.find("SAVEKEY_PASSWORD"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// While no file can be opened (the process is out of descriptors for a moment), Set fails
+// and changes nothing: afterwards every stored secret is still there, under the same key.
+TEST_F(CredentialStoreTest, AKeyThatCannotBeOpenedForAMomentKeepsTheSecrets) {
+  ASSERT_TRUE(CredentialStore::Set("SAVEKEY_PASSWORD", "hunter2-secret"));
+  ASSERT_TRUE(CredentialStore::Set("other", "kept too"));
+  const std::string key = ReadFile(KeyPath());
+  const std::string store = ReadFile(StorePath());
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  const int lowest = dup(0);  // the next descriptor a successful open would get
+  ASSERT_GE(lowest, 0);
+  close(lowest);
+  rlimit tight = saved;
+  tight.rlim_cur = static_cast<rlim_t>(lowest);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  const bool stored = CredentialStore::Set("SAVEKEY_PASSWORD", "new one");
+  const bool deleted = CredentialStore::Delete("other");
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+  EXPECT_FALSE(stored);
+  EXPECT_FALSE(deleted);
+  EXPECT_EQ(ReadFile(KeyPath()), key);
+  EXPECT_EQ(ReadFile(StorePath()), store);
+  EXPECT_EQ(CredentialStore::Get("SAVEKEY_PASSWORD").value_or("<absent>"), "hunter2-secret");
+  EXPECT_EQ(CredentialStore::Get("other").value_or("<absent>"), "kept too");
+}
+
+// Something other than a key file where the key belongs is never replaced either; a key
+// file that is whole but not a key (nothing sealed with it can be opened) is.
+TEST_F(CredentialStoreTest, OnlyAMissingOrDamagedKeyIsReplaced) {
+  ASSERT_TRUE(CredentialStore::Set("a", "alpha"));
+  const std::string key = ReadFile(KeyPath());
+  fs::remove(KeyPath());
+  fs::create_directory(KeyPath());
+  EXPECT_FALSE(CredentialStore::Set("b", "bravo"));
+  fs::remove(KeyPath());
+  WriteFile(KeyPath(), key);
+  EXPECT_EQ(CredentialStore::Get("a").value_or("<absent>"), "alpha");
+
+  WriteFile(KeyPath(), "short");
+  ASSERT_TRUE(CredentialStore::Set("b", "bravo"));
+  EXPECT_EQ(ReadFile(KeyPath()).size(), 32u);
+  EXPECT_EQ(CredentialStore::Get("b").value_or("<absent>"), "bravo");
 }
 
 }  // namespace

@@ -206,3 +206,70 @@ TEST_F(LuaEnvTest, PrintGoesToTheEngineLog) {
   engine::SetLogSink({});
   EXPECT_EQ(lines, (std::vector<std::string>{"hi\t1\tnil"}));
 }
+
+TEST_F(LuaEnvTest, AHostFunctionWithManyArgumentsAnswersOrFails) {
+  ASSERT_TRUE(mEnv.RegisterFunction("count", [](const std::vector<std::string>& args) {
+    LuaEnv::Result r;
+    r.mValues = {std::to_string(args.size()), args.empty() ? "" : args.back()};
+    return r;
+  }));
+  EXPECT_EQ(Value("local t = {} for i = 1, 5000 do t[i] = i end return count(table.unpack(t))"), "5000");
+  EXPECT_EQ(Value("local t = {} for i = 1, 5000 do t[i] = i end return select(2, count(table.unpack(t)))"),
+            "5000");
+  // So many that the copies no longer fit on the stack: a script error, and the
+  // environment goes on.
+  const auto r = Run("local t = {} for i = 1, 600000 do t[i] = i end return count(table.unpack(t))");
+  EXPECT_FALSE(r.mOk);
+  EXPECT_NE(r.mError.find("too many arguments"), std::string::npos) << r.mError;
+  EXPECT_EQ(Value("return count(1, 2, 3)"), "3");
+}
+
+TEST_F(LuaEnvTest, ARunawayScriptEndsAsAScriptError) {
+  EXPECT_EQ(mEnv.GetInstructionLimit(), LuaEnv::DEFAULT_INSTRUCTION_LIMIT);
+  mEnv.SetInstructionLimit(1'000'000);
+  const std::string limit = LuaEnv::INSTRUCTION_LIMIT_TEXT;
+  const char* runaways[] = {
+      "while true do end",
+      // a pcall inside the script cannot keep it going
+      "while true do pcall(function() while true do end end) end",
+      "local function f() return f() end f()",  // a tail call never grows the stack
+      "while true do xpcall(function() while true do end end, function(e) while true do end end) end",
+      "local t = setmetatable({}, {__index = function(t, k) while true do end end}) return t.x",
+  };
+  for (const char* code : runaways) {
+    SCOPED_TRACE(code);
+    const auto r = Run(code);
+    EXPECT_FALSE(r.mOk);
+    EXPECT_NE(r.mError.find(limit), std::string::npos) << r.mError;
+    // Each entry starts with a fresh budget.
+    EXPECT_EQ(Value("local n = 0 for i = 1, 100000 do n = n + i end return n"), "5000050000");
+  }
+  // A finalizer would run with the budget's hook off: scripts cannot make one.
+  const auto gc = Run("setmetatable({}, {__gc = function() while true do end end})");
+  EXPECT_FALSE(gc.mOk);
+  EXPECT_NE(gc.mError.find("__gc"), std::string::npos) << gc.mError;
+  EXPECT_EQ(Value("local t = setmetatable({}, {__index = function() return 5 end}) return t.x"), "5");
+  EXPECT_EQ(Value("local ok, e = xpcall(error, function(m) return 'handled ' .. m end, 'x') return e"),
+            "handled x");
+  // A function called by name has the same bound.
+  ASSERT_TRUE(Run("function Spin() while true do end end").mOk);
+  const auto r = mEnv.CallFunction("Spin");
+  EXPECT_FALSE(r.mOk);
+  EXPECT_NE(r.mError.find(limit), std::string::npos) << r.mError;
+  EXPECT_EQ(Value("return 1 + 1"), "2");
+  // With the default budget a loop of ordinary length runs to its end.
+  mEnv.SetInstructionLimit(LuaEnv::DEFAULT_INSTRUCTION_LIMIT);
+  EXPECT_EQ(Value("local n = 0 for i = 1, 2000000 do n = n + 1 end return n"), "2000000");
+}
+
+TEST_F(LuaEnvTest, AHostFunctionsNestedCallSharesTheBudget) {
+  mEnv.SetInstructionLimit(200'000);
+  ASSERT_TRUE(mEnv.RegisterFunction(
+      "again", [this](const std::vector<std::string>&) { return mEnv.CallFunction("Burn"); }));
+  ASSERT_TRUE(Run("function Burn() local n = 0 for i = 1, 60000 do n = n + 1 end return n end").mOk);
+  // Each nested call burns about a third of the budget; together they run out.
+  const auto r = Run("for i = 1, 10 do again() end return 'done'");
+  EXPECT_FALSE(r.mOk);
+  EXPECT_NE(r.mError.find(LuaEnv::INSTRUCTION_LIMIT_TEXT), std::string::npos) << r.mError;
+  EXPECT_EQ(Value("again() return 'one pass fits'"), "one pass fits");
+}

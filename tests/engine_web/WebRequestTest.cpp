@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
@@ -288,6 +290,7 @@ TEST_F(WebRequestTest, ReadsLocalFilesByFileAddress) {
       6);
   { std::ofstream(dir / "MD5" / "Updata.ver", std::ios::binary) << content; }
   const std::string path = (dir / "MD5" / "Updata.ver").string();
+  engine::Files::SetDataDir(dir.string());  // only the client's own folders can be read
 
   // Callers write "file:///" followed by an absolute path, which gives four slashes.
   for (const std::string& url : {"file:///" + path, "file://" + path, "file://localhost" + path}) {
@@ -441,6 +444,226 @@ TEST_F(WebRequestTest, AMovedFromRequestReadsAsAborted) {
   EXPECT_TRUE(a.HasError());
   EXPECT_FALSE(a.SetRequestHeader("A", "b"));
   EXPECT_FALSE(b.IsDone());
+}
+
+// --- redirects, file reads and the size limit ---
+
+TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheSameSite) {
+  HttpTestServer other;  // the same host on another port
+  ASSERT_TRUE(other.Started());
+  other.Route("/stolen", HttpTestResponse::Text(200, "should never be asked"));
+  auto redirect = [](int status, std::string location) {
+    HttpTestResponse r = HttpTestResponse::Text(status, "moved");
+    r.reason = "Moved";
+    r.headers.emplace_back("Location", std::move(location));
+    return r;
+  };
+  server.Route("/final", HttpTestResponse::Text(200, "arrived"));
+  server.Route("/relative", redirect(302, "/final"));
+  server.Route("/absolute", redirect(307, server.Url("/final")));
+  server.Route("/port", redirect(302, other.Url("/stolen")));
+  server.Route("/host", redirect(302, "http://localhost:" + std::to_string(server.Port()) + "/final"));
+  server.Route("/scheme", redirect(301, "https://127.0.0.1:" + std::to_string(server.Port()) + "/final"));
+  server.Route("/loop", redirect(302, "/loop"));
+
+  struct Case {
+    const char* path;
+    bool post;
+    std::string error;  // empty: it arrives
+    std::string finalMethod;
+  };
+  const Case cases[] = {
+      {"/relative", false, "", "GET"},
+      {"/absolute", true, "", "POST"},  // 307 sends the body again
+      {"/relative", true, "", "GET"},   // 302 after a POST goes on as a GET
+      {"/port", true, "Redirect to another site refused", ""},
+      {"/host", true, "Redirect to another site refused", ""},
+      {"/scheme", false, "Redirect to another site refused", ""},
+      {"/loop", false, "Redirect limit exceeded", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + (c.post ? " POST" : " GET"));
+    const std::size_t before = server.RequestCount();
+    WebRequest req =
+        c.post ? WebRequest::Post(server.Url(c.path), "{\"secret\":1}") : WebRequest::Get(server.Url(c.path));
+    req.SetRequestHeader("Auth", "token-of-the-player");
+    req.Send();
+    ASSERT_TRUE(RunToEnd(req));
+    auto seen = server.Requests();
+    if (c.error.empty()) {
+      EXPECT_EQ(req.GetResult(), WebRequest::Result::Success);
+      EXPECT_EQ(req.Text(), "arrived");
+      ASSERT_EQ(seen.size(), before + 2);
+      const auto& last = seen.back();
+      EXPECT_EQ(last.path, "/final");
+      EXPECT_EQ(last.method, c.finalMethod);
+      EXPECT_EQ(last.Header("Auth"), "token-of-the-player") << "the same site gets the caller's headers";
+      EXPECT_EQ(last.body, c.finalMethod == "POST" ? "{\"secret\":1}" : "");
+    } else {
+      EXPECT_EQ(req.GetResult(), WebRequest::Result::ConnectionError);
+      EXPECT_EQ(req.Error(), c.error);
+      EXPECT_EQ(req.ResponseCode(), 0);
+      EXPECT_TRUE(req.Bytes().empty());
+      if (c.error != "Redirect limit exceeded") {
+        EXPECT_EQ(seen.size(), before + 1) << "nothing more was sent";
+      }
+    }
+  }
+  EXPECT_EQ(other.RequestCount(), 0u);
+}
+
+TEST(WebRequestSiteTest, SameSiteComparesSchemeHostAndPort) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool same;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8080/a", "http://127.0.0.1:8080/b?x=1", true},
+      {"http://Example.COM/a", "HTTP://example.com:80/b", true},
+      {"https://example.com/a", "https://example.com:443/b", true},
+      {"https://example.com/a", "http://example.com/a", false},
+      {"https://example.com:8443/a", "http://example.com:8443/a", false},
+      {"http://example.com/a", "https://example.com/a", false},
+      {"http://example.com/a", "http://example.com:8080/a", false},
+      {"http://example.com/a", "http://evil.example/a", false},
+      {"http://example.com/a", "http://example.com.evil.example/a", false},
+      {"http://example.com/a", "http://user@example.com/a", true},
+      {"http://example.com/a", "/relative", false},
+      {"http://example.com/a", "not a url", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::detail::SameSite(c.from, c.to), c.same) << c.from << " -> " << c.to;
+}
+
+TEST_F(WebRequestTest, FileAddressesReadOnlyTheClientsFolders) {
+  auto root = std::filesystem::temp_directory_path() / ("webfile-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "data" / "Assetbundle");
+  std::filesystem::create_directories(root / "builtin");
+  { std::ofstream(root / "data" / "Assetbundle" / "list.txt") << "in data"; }
+  { std::ofstream(root / "builtin" / "list.txt") << "built in"; }
+  { std::ofstream(root / "outside.txt") << "outside"; }
+  std::filesystem::create_symlink(root / "outside.txt", root / "data" / "link.txt");
+  engine::Files::SetDataDir((root / "data").string());
+  engine::Files::SetBuiltinDir((root / "builtin").string());
+
+  struct Case {
+    std::string url;
+    std::string text;  // empty: refused
+  };
+  const Case cases[] = {
+      {"file://" + (root / "data" / "Assetbundle" / "list.txt").string(), "in data"},
+      {"file:///" + (root / "builtin" / "list.txt").string(), "built in"},
+      {"file:///etc/hostname", ""},
+      {"file://" + (root / "outside.txt").string(), ""},
+      {"file://" + (root / "data" / ".." / "outside.txt").string(), ""},
+      {"file://" + (root / "data" / "link.txt").string(), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    WebRequest req = WebRequest::Get(c.url);
+    req.Send();
+    ASSERT_TRUE(RunToEnd(req));
+    if (c.text.empty()) {
+      EXPECT_EQ(req.GetResult(), WebRequest::Result::ConnectionError);
+      EXPECT_EQ(req.Error(), "Cannot read file");
+      EXPECT_TRUE(req.Bytes().empty());
+    } else {
+      EXPECT_EQ(req.GetResult(), WebRequest::Result::Success);
+      EXPECT_EQ(req.Text(), c.text);
+    }
+  }
+  std::filesystem::remove_all(root);
+}
+
+namespace {
+
+// Answers one request with a body of the given size and no length, then closes: the end of
+// the body is the end of the connection.
+class UnsizedBodyServer {
+ public:
+  explicit UnsizedBodyServer(std::size_t bodySize) {
+    mFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(mFd, 1) != 0 ||
+        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+      return;
+    mPort = ntohs(addr.sin_port);
+    mThread = std::thread([this, bodySize] {
+      pollfd p{mFd, POLLIN, 0};
+      if (::poll(&p, 1, 3000) != 1) return;
+      int c = ::accept(mFd, nullptr, nullptr);
+      if (c < 0) return;
+      std::string request;
+      char buf[1024];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        pollfd q{c, POLLIN, 0};
+        if (::poll(&q, 1, 3000) != 1) break;
+        ssize_t n = ::recv(c, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        request.append(buf, static_cast<std::size_t>(n));
+      }
+      std::string answer = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(bodySize, 'z');
+      ::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+      ::close(c);
+    });
+  }
+  ~UnsizedBodyServer() {
+    if (mThread.joinable()) mThread.join();
+    if (mFd >= 0) ::close(mFd);
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(mPort) + "/big"; }
+
+ private:
+  int mFd = -1;
+  std::uint16_t mPort = 0;
+  std::thread mThread;
+};
+
+}  // namespace
+
+TEST_F(WebRequestTest, ABodyOverTheLimitFailsCleanly) {
+  EXPECT_EQ(WebRequest::MaxResponseSize(), WebRequest::DEFAULT_MAX_RESPONSE_SIZE);
+  EXPECT_EQ(WebRequest::DEFAULT_MAX_RESPONSE_SIZE, 512u * 1024 * 1024);
+  WebRequest::SetMaxResponseSize(1000);
+  server.Route("/small", HttpTestResponse::Text(200, std::string(1000, 'a')));
+  server.Route("/big", HttpTestResponse::Text(200, std::string(4000, 'b')));
+  HttpTestResponse slow;
+  slow.parts = {{std::string(600, 'c'), {}, false}, {std::string(600, 'c'), {}, true}};
+  server.Route("/announced", slow);  // the length is announced: no need to wait for the rest
+
+  WebRequest small = WebRequest::Get(server.Url("/small"));
+  small.Send();
+  ASSERT_TRUE(RunToEnd(small));
+  EXPECT_EQ(small.GetResult(), WebRequest::Result::Success);
+  EXPECT_EQ(small.Bytes().size(), 1000u);
+
+  UnsizedBodyServer unsized(4000);
+  for (const std::string& url : {server.Url("/big"), server.Url("/announced"), unsized.Url()}) {
+    SCOPED_TRACE(url);
+    WebRequest req = WebRequest::Get(url);
+    req.Send();
+    ASSERT_TRUE(RunToEnd(req));
+    EXPECT_EQ(req.GetResult(), WebRequest::Result::ConnectionError);
+    EXPECT_EQ(req.Error(), "Response too large");
+    EXPECT_EQ(req.ResponseCode(), 0);
+    EXPECT_TRUE(req.Bytes().empty());
+  }
+  server.Release();
+
+  // A file read over the limit fails the same way.
+  auto dir = std::filesystem::temp_directory_path() / ("weblimit-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  { std::ofstream(dir / "big.bin") << std::string(2000, 'f'); }
+  engine::Files::SetDataDir(dir.string());
+  WebRequest file = WebRequest::Get("file://" + (dir / "big.bin").string());
+  file.Send();
+  ASSERT_TRUE(RunToEnd(file));
+  EXPECT_EQ(file.Error(), "Response too large");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -440,5 +440,5 @@ engine::Task ResourceManager::LoadScene(std::string SceneName, std::string) {
 engine::TaskId ResourceManager::StartOnEntry(engine::Task task) {
   SceneMain* main = SceneMain::Instance();
   if (!main) return 0;
-  return main->StartInnerTask(std::move(task));
+  return mTasks.Start(main->GetGameObject(), std::move(task));
 }

@@ -160,4 +160,5 @@ class ResourceManager : public ManagerBase<ResourceManager> {
 
   // True while a task holds the bundle-load slot (the shared DownloadData and assetbundle).
   bool mLoadSlotBusy = false;
+  engine::TaskScope mTasks;  // last: its tasks end before the other members go
 };

@@ -41,6 +41,12 @@ void AnswerLaterFailures() {
 
 engine::detail::FramePump gLaterFailurePump{"WebGLOBAL failures", AnswerLaterFailures};
 
+// The requests in flight; a reset stops them. Never destroyed, so exit order cannot reach it.
+engine::TaskScope& SenderTasks() {
+  static engine::TaskScope* tasks = new engine::TaskScope();
+  return *tasks;
+}
+
 [[maybe_unused]] const bool kWebGlobalReset =
     (engine::Registry::AddReset("WebGLOBAL",
                                 [] {
@@ -49,6 +55,7 @@ engine::detail::FramePump gLaterFailurePump{"WebGLOBAL failures", AnswerLaterFai
                                   gHooks = {};
                                   gLoginGeneration = 0;
                                   gLaterFailures.clear();
+                                  SenderTasks().StopAll();
                                 }),
      true);
 
@@ -152,8 +159,8 @@ WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string 
     return Failure::Start;
   }
   // The task gets a copy; the caller's goes only once the task runs.
-  if (main->StartInnerTask(SendActionTask(mURL, std::move(*body), std::move(token), callback,
-                                          showErrorMsg)) == 0) {
+  if (SenderTasks().Start(main->GetGameObject(),
+                          SendActionTask(mURL, std::move(*body), std::move(token), callback, showErrorMsg)) == 0) {
     description = "the request could not be started";
     return Failure::Start;
   }
