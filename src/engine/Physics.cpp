@@ -59,9 +59,22 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) {
-  auto hits = RaycastAll(ray, maxDistance, layerMask);
-  if (hits.empty()) return false;
-  hit = hits.front();
+  if (ray.direction.Magnitude() < 1e-6f) return false;
+  // The first collider at the least distance, as RaycastAll's stable order would give.
+  BoxCollider* best = nullptr;
+  float bestDistance = 0;
+  for (BoxCollider* c : BoxCollider::Enabled()) {
+    int layer = c->GetGameObject().GetLayer();
+    if (layer < 0 || layer >= 32 || ((layerMask >> layer) & 1u) == 0) continue;
+    float t;
+    if (!Intersect(ray, *c, t) || t > maxDistance) continue;
+    if (!best || t < bestDistance) {
+      best = c;
+      bestDistance = t;
+    }
+  }
+  if (!best) return false;
+  hit = {best, ray.GetPoint(bestDistance), bestDistance};
   return true;
 }
 
