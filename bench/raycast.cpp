@@ -89,8 +89,10 @@ Room BuildRoom(int extra) {
     return go;
   };
   widget("Zone", 0, 0, 1280, 720);
-  for (int i = 0; i < 12; ++i) widget("Btn" + std::to_string(i), -550 + 100.0f * i, -300, 80, 60)
-      .AddComponent<widgets::UIButton>();
+  for (int i = 0; i < 12; ++i) {
+    GameObject& btn = widget("Btn" + std::to_string(i), -550 + 100.0f * static_cast<float>(i), -300, 80, 60);
+    btn.AddComponent<widgets::UIButton>();
+  }
   layerRoot.SetLayerRecursively(uiLayer);
 
   if (extra > 0) AddPlainObjects(extra, "Extra");
