@@ -210,8 +210,15 @@ void GameObject::UpdateWorld() const {
     mWorldRotation = mLocalRotation;
     mLossyScale = mLocalScale;
   }
+  static std::uint64_t versions = 0;  // only ever compared for equality
+  mWorldVersion = ++versions;
   mWorldStale = false;
   mInverseStale = true;
+}
+
+std::uint64_t GameObject::GetWorldVersion() const {
+  UpdateWorld();
+  return mWorldVersion;
 }
 
 Matrix4x4 GameObject::GetLocalToWorldMatrix() const {

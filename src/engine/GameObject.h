@@ -1,6 +1,7 @@
 #pragma once
 // The engine's scene object: hierarchy, transform, layer, tag and components.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,9 @@ class GameObject : public Object {
   Matrix4x4 GetWorldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 local) const { return GetLocalToWorldMatrix().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return GetWorldToLocalMatrix().MultiplyPoint(world); }
+  // A number that changes each time the world transform is worked out anew, so what others
+  // derive from it can be kept while it stays the same.
+  std::uint64_t GetWorldVersion() const;
 
   int GetLayer() const { return mLayer; }
   void SetLayer(int layer) { mLayer = layer; }
@@ -194,6 +198,7 @@ class GameObject : public Object {
   mutable Vector3 mLossyScale{1, 1, 1};
   mutable bool mWorldStale = true;
   mutable bool mInverseStale = true;
+  mutable std::uint64_t mWorldVersion = 0;
   int mLayer = 0;
   std::string mTag = "Untagged";
 };

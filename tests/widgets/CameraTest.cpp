@@ -227,6 +227,9 @@ TEST_F(CameraTest, KeptWorldTransformsFollowEveryChangeAbove) {
       // Turned a quarter in the model's stretched space: two wide and two high.
       {"body turned in the world", [&] { body.SetRotation(engine::Quaternion::Euler({0, 0, 90})); },
        {3, 3.8f}, {6.5f, 3}},
+      // The box itself, turned and stretched with its object: 12 wide, then moved up by 1.
+      {"box grown", [&] { box.mSize = {2, 3, 1}; }, {8.5f, 3}, {9.5f, 3}},
+      {"box centre moved", [&] { box.mCenter = {1, 0, 0}; }, {8.5f, 4.5f}, {8.5f, 2.5f}},
   };
   for (const Step& st : steps) {
     SCOPED_TRACE(st.what);
