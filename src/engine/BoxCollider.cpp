@@ -25,6 +25,27 @@ const std::string& BoxCollider::GetTag() const { return GetGameObject().GetTag()
 
 Vector3 BoxCollider::GetWorldCenter() const { return GetGameObject().TransformPoint(mCenter); }
 
+void BoxCollider::GetWorldBounds(Vector3& centre, float& radiusSquared) const {
+  const GameObject& go = GetGameObject();
+  std::uint64_t version = go.GetWorldVersion();
+  if (version != mBoundsVersion || mCenter != mBoundsOfCenter || mSize != mBoundsOfSize) {
+    Matrix4x4 m = go.GetLocalToWorldMatrix();
+    // The half diagonal times a bound of how far the transform stretches any direction (the
+    // root of the sum of its axes' squared lengths).
+    float stretch = 0;
+    for (int i = 0; i < 12; ++i)
+      if (i % 4 != 3) stretch += m.m[i] * m.m[i];
+    Vector3 half = mSize * 0.5f;
+    mBoundsCentre = m.MultiplyPoint(mCenter);
+    mBoundsRadius2 = Vector3::Dot(half, half) * stretch * 1.001f + 1e-6f;
+    mBoundsVersion = version;
+    mBoundsOfCenter = mCenter;
+    mBoundsOfSize = mSize;
+  }
+  centre = mBoundsCentre;
+  radiusSquared = mBoundsRadius2;
+}
+
 void BoxCollider::OnEnable() { Live().emplace_back(this); }
 
 void BoxCollider::OnDisable() {
@@ -34,13 +55,21 @@ void BoxCollider::OnDisable() {
 }
 
 std::vector<BoxCollider*> BoxCollider::Enabled() {
+  // One look at each handle: ray casts call this for every ray.
   auto& live = Live();
-  live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<BoxCollider>& r) { return !r; }),
-             live.end());
   std::vector<BoxCollider*> out;
   out.reserve(live.size());
-  for (auto& r : live)
-    if (r->IsActiveAndEnabled() && !r->IsDestroyPending()) out.push_back(r.Get());
+  bool dead = false;
+  for (auto& r : live) {
+    BoxCollider* c = r.Get();
+    if (!c)
+      dead = true;
+    else if (c->IsActiveAndEnabled() && !c->IsDestroyPending())
+      out.push_back(c);
+  }
+  if (dead)
+    live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<BoxCollider>& r) { return !r; }),
+               live.end());
   return out;
 }
 

@@ -2,6 +2,7 @@
 // An axis-aligned box in its object's local space that rays can hit. Its tag is the
 // object's tag (GameObject::GetTag).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -17,12 +18,21 @@ class BoxCollider : public Cloneable<BoxCollider> {
 
   const std::string& GetTag() const;
   Vector3 GetWorldCenter() const;
+  // A sphere that holds the box in world space (its radius squared on the safe side), kept
+  // while the box and its object's world transform stay as they are. Ray casts test it first.
+  void GetWorldBounds(Vector3& centre, float& radiusSquared) const;
 
   void OnEnable() override;
   void OnDisable() override;
 
   // Colliders that are enabled and active in the hierarchy now.
   static std::vector<BoxCollider*> Enabled();
+
+ private:
+  mutable std::uint64_t mBoundsVersion = 0;
+  mutable Vector3 mBoundsOfCenter, mBoundsOfSize;
+  mutable Vector3 mBoundsCentre;
+  mutable float mBoundsRadius2 = 0;
 };
 
 }  // namespace engine

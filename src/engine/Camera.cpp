@@ -5,8 +5,31 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Registry.h"
 
 namespace engine {
+
+namespace {
+// Cameras whose OnEnable ran and OnDisable has not; dead handles are dropped on reading
+// (a torn-down world skips the callbacks).
+std::vector<Ref<Camera>>& Enabled() {
+  static std::vector<Ref<Camera>> enabled;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    Registry::AddReset("engine.Camera", [] { enabled.clear(); });
+  }
+  return enabled;
+}
+}  // namespace
+
+void Camera::OnEnable() { Enabled().emplace_back(this); }
+
+void Camera::OnDisable() {
+  auto& list = Enabled();
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Camera>& r) { return r == this; }),
+             list.end());
+}
 
 void Camera::SetupForUI() {
   mOrthographic = true;
@@ -66,10 +89,12 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
+  auto& list = Enabled();
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Camera>& r) { return !r; }), list.end());
   std::vector<Camera*> out;
-  for (GameObject* root : Engine::Roots())
-    for (Camera* c : root->GetComponentsInChildren<Camera>(false))
-      if (c->IsActiveAndEnabled()) out.push_back(c);
+  out.reserve(list.size());
+  for (auto& r : list)
+    if (r->IsActiveAndEnabled() && !r->IsDestroyPending()) out.push_back(r.Get());
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->mDepth < b->mDepth; });
   return out;
 }

@@ -43,7 +43,12 @@ class Camera : public Cloneable<Camera> {
   Ray ScreenPointToRay(Vector3 screen) const;
   Vector3 GetForward() const;
 
-  // Active and enabled cameras of the world, by depth (lowest first).
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Active and enabled cameras of the world, by depth (lowest first; cameras of the same
+  // depth in the order they were enabled). Kept in a list as cameras are enabled and
+  // disabled, so the call does not walk the world.
   static std::vector<Camera*> AllCameras();
   // The first active camera tagged "MainCamera", or null.
   static Camera* GetMain();

@@ -98,6 +98,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list->erase(it);
   mParent = nullptr;
+  InvalidateWorld();
   return self;
 }
 
@@ -112,6 +113,7 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
     mParent = nullptr;
     MarkInWorld(true);
   }
+  InvalidateWorld();
   if (index < 0 || static_cast<std::size_t>(index) > list->size())
     list->push_back(std::move(self));
   else
@@ -147,7 +149,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     SetRotation(worldRot);
     Vector3 ps = parent ? parent->GetLossyScale() : Vector3::One();
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
-    mLocalScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
 }
 
@@ -201,29 +203,73 @@ std::string GameObject::GetPath() const {
   return mParent->GetPath() + "/" + mName;
 }
 
-Matrix4x4 GameObject::GetLocalToWorldMatrix() const {
+void GameObject::InvalidateWorld() {
+  if (mWorldStale) return;
+  mWorldStale = true;
+  mInverseStale = true;
+  for (auto& c : mChildren) c->InvalidateWorld();
+}
+
+void GameObject::UpdateWorld() const {
+  if (!mWorldStale) return;
   Matrix4x4 local = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
-  return mParent ? mParent->GetLocalToWorldMatrix() * local : local;
+  if (mParent) {
+    mParent->UpdateWorld();
+    mLocalToWorld = mParent->mLocalToWorld * local;
+    mWorldRotation = mParent->mWorldRotation * mLocalRotation;
+    mLossyScale = Vector3::Scale(mParent->mLossyScale, mLocalScale);
+  } else {
+    mLocalToWorld = local;
+    mWorldRotation = mLocalRotation;
+    mLossyScale = mLocalScale;
+  }
+  static std::uint64_t versions = 0;  // only ever compared for equality
+  mWorldVersion = ++versions;
+  mWorldStale = false;
+  mInverseStale = true;
+}
+
+std::uint64_t GameObject::GetWorldVersion() const {
+  UpdateWorld();
+  return mWorldVersion;
+}
+
+Matrix4x4 GameObject::GetLocalToWorldMatrix() const {
+  UpdateWorld();
+  return mLocalToWorld;
+}
+
+Matrix4x4 GameObject::GetWorldToLocalMatrix() const {
+  UpdateWorld();
+  if (mInverseStale) {
+    mWorldToLocal = mLocalToWorld.InverseAffine();
+    mInverseStale = false;
+  }
+  return mWorldToLocal;
 }
 
 Vector3 GameObject::GetPosition() const {
-  return mParent ? mParent->GetLocalToWorldMatrix().MultiplyPoint(mLocalPosition) : mLocalPosition;
+  if (!mParent) return mLocalPosition;
+  mParent->UpdateWorld();
+  return mParent->mLocalToWorld.MultiplyPoint(mLocalPosition);
 }
 
 void GameObject::SetPosition(Vector3 world) {
-  mLocalPosition = mParent ? mParent->GetWorldToLocalMatrix().MultiplyPoint(world) : world;
+  SetLocalPosition(mParent ? mParent->GetWorldToLocalMatrix().MultiplyPoint(world) : world);
 }
 
 Quaternion GameObject::GetRotation() const {
-  return mParent ? mParent->GetRotation() * mLocalRotation : mLocalRotation;
+  UpdateWorld();
+  return mWorldRotation;
 }
 
 void GameObject::SetRotation(Quaternion world) {
-  mLocalRotation = mParent ? mParent->GetRotation().Inverse() * world : world;
+  SetLocalRotation(mParent ? mParent->GetRotation().Inverse() * world : world);
 }
 
 Vector3 GameObject::GetLossyScale() const {
-  return mParent ? Vector3::Scale(mParent->GetLossyScale(), mLocalScale) : mLocalScale;
+  UpdateWorld();
+  return mLossyScale;
 }
 
 void GameObject::SetLayerRecursively(int layer) {

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's scene object: hierarchy, transform, layer, tag and components.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,23 +62,37 @@ class GameObject : public Object {
   std::string GetPath() const;
 
   // --- transform ---
+  // The world transform is worked out when first read and kept until the local transform
+  // of this object or of an object above it, or the parent, changes.
   Vector3 GetLocalPosition() const { return mLocalPosition; }
-  void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
+  void SetLocalPosition(Vector3 p) {
+    mLocalPosition = p;
+    InvalidateWorld();
+  }
   Quaternion GetLocalRotation() const { return mLocalRotation; }
-  void SetLocalRotation(Quaternion q) { mLocalRotation = q; }
+  void SetLocalRotation(Quaternion q) {
+    mLocalRotation = q;
+    InvalidateWorld();
+  }
   Vector3 GetLocalEulerAngles() const { return mLocalRotation.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { mLocalRotation = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
   Vector3 GetLocalScale() const { return mLocalScale; }
-  void SetLocalScale(Vector3 s) { mLocalScale = s; }
+  void SetLocalScale(Vector3 s) {
+    mLocalScale = s;
+    InvalidateWorld();
+  }
   Vector3 GetPosition() const;
   void SetPosition(Vector3 world);
   Quaternion GetRotation() const;
   void SetRotation(Quaternion world);
   Vector3 GetLossyScale() const;
   Matrix4x4 GetLocalToWorldMatrix() const;
-  Matrix4x4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().InverseAffine(); }
+  Matrix4x4 GetWorldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 local) const { return GetLocalToWorldMatrix().MultiplyPoint(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return GetWorldToLocalMatrix().MultiplyPoint(world); }
+  // A number that changes each time the world transform is worked out anew, so what others
+  // derive from it can be kept while it stays the same.
+  std::uint64_t GetWorldVersion() const;
 
   int GetLayer() const { return mLayer; }
   void SetLayer(int layer) { mLayer = layer; }
@@ -163,6 +178,10 @@ class GameObject : public Object {
   void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index = -1);
   std::unique_ptr<GameObject> CloneTree(CloneMap& map) const;
   void MarkInWorld(bool inWorld);
+  // Marks the kept world transform of this object and its descendants as stale. A stale
+  // object's descendants are always stale too, so the walk stops at one already stale.
+  void InvalidateWorld();
+  void UpdateWorld() const;
 
   bool mActiveSelf = true;
   bool mActiveInHierarchy = false;
@@ -174,6 +193,13 @@ class GameObject : public Object {
   Vector3 mLocalPosition{};
   Quaternion mLocalRotation{};
   Vector3 mLocalScale{1, 1, 1};
+  mutable Matrix4x4 mLocalToWorld{};
+  mutable Matrix4x4 mWorldToLocal{};
+  mutable Quaternion mWorldRotation{};
+  mutable Vector3 mLossyScale{1, 1, 1};
+  mutable bool mWorldStale = true;
+  mutable bool mInverseStale = true;
+  mutable std::uint64_t mWorldVersion = 0;
   int mLayer = 0;
   std::string mTag = "Untagged";
 };

@@ -10,6 +10,23 @@ namespace engine {
 
 GameObject* RaycastHit::GetGameObject() const { return collider ? collider->GetGameObjectPtr() : nullptr; }
 
+namespace {
+
+// Whether the ray passes near enough to the box to meet it: a test against the sphere round
+// the box, with no division, that rules out most colliders before the exact test.
+bool MayMeet(const Ray& ray, const BoxCollider& box) {
+  Vector3 c;
+  float r2;
+  box.GetWorldBounds(c, r2);
+  Vector3 oc = c - ray.origin;
+  float t = Vector3::Dot(oc, ray.direction);
+  if (t < 0 && Vector3::Dot(oc, oc) > r2) return false;  // wholly behind the origin
+  Vector3 off = oc - ray.direction * t;
+  return Vector3::Dot(off, off) <= r2;
+}
+
+}  // namespace
+
 bool Physics::Intersect(const Ray& ray, const BoxCollider& box, float& distance) {
   const GameObject& go = box.GetGameObject();
   Vector3 s = go.GetLossyScale();
@@ -50,7 +67,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     int layer = c->GetGameObject().GetLayer();
     if (layer < 0 || layer >= 32 || ((layerMask >> layer) & 1u) == 0) continue;
     float t;
-    if (!Intersect(ray, *c, t) || t > maxDistance) continue;
+    if (!MayMeet(ray, *c) || !Intersect(ray, *c, t) || t > maxDistance) continue;
     hits.push_back({c, ray.GetPoint(t), t});
   }
   std::stable_sort(hits.begin(), hits.end(),
@@ -59,9 +76,22 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) {
-  auto hits = RaycastAll(ray, maxDistance, layerMask);
-  if (hits.empty()) return false;
-  hit = hits.front();
+  if (ray.direction.Magnitude() < 1e-6f) return false;
+  // The first collider at the least distance, as RaycastAll's stable order would give.
+  BoxCollider* best = nullptr;
+  float bestDistance = 0;
+  for (BoxCollider* c : BoxCollider::Enabled()) {
+    int layer = c->GetGameObject().GetLayer();
+    if (layer < 0 || layer >= 32 || ((layerMask >> layer) & 1u) == 0) continue;
+    float t;
+    if (!MayMeet(ray, *c) || !Intersect(ray, *c, t) || t > maxDistance) continue;
+    if (!best || t < bestDistance) {
+      best = c;
+      bestDistance = t;
+    }
+  }
+  if (!best) return false;
+  hit = {best, ray.GetPoint(bestDistance), bestDistance};
   return true;
 }
 

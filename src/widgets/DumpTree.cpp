@@ -66,11 +66,38 @@ std::string Describe(const engine::GameObject& go, const UIWidget& w) {
   return line;
 }
 
+// Whether some of the widget's rectangle lies inside the clip region of every clipping
+// panel above it (a widget wholly outside one of them is not drawn).
+bool InsideClip(const UIWidget& w) {
+  const engine::GameObject& go = w.GetGameObject();
+  engine::Vector2 a = w.GetLocalMin(), b = w.GetLocalMax();
+  engine::Matrix4x4 toWorld = go.GetLocalToWorldMatrix();
+  const engine::Vector3 corners[4] = {
+      toWorld.MultiplyPoint({a.x, a.y, 0}), toWorld.MultiplyPoint({a.x, b.y, 0}),
+      toWorld.MultiplyPoint({b.x, a.y, 0}), toWorld.MultiplyPoint({b.x, b.y, 0})};
+  for (const UIPanel* p = UIPanel::Find(go); p; p = p->GetParentPanel()) {
+    engine::Vector2 vmin, vmax;
+    if (!p->GetViewRect(vmin, vmax)) continue;
+    engine::Matrix4x4 toPanel = p->GetGameObject().GetWorldToLocalMatrix();
+    engine::Vector3 first = toPanel.MultiplyPoint(corners[0]);
+    engine::Vector2 lo{first.x, first.y}, hi = lo;
+    for (const engine::Vector3& c : corners) {
+      engine::Vector3 q = toPanel.MultiplyPoint(c);
+      lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+      hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    if (!(lo.x < vmax.x && hi.x > vmin.x && lo.y < vmax.y && hi.y > vmin.y)) return false;
+  }
+  return true;
+}
+
+bool Shows(const UIWidget& w) { return w.IsVisible() && InsideClip(w); }
+
 void Walk(const engine::GameObject& go, const std::string& path, int depth, std::string& out) {
   if (!go.GetActiveInHierarchy()) return;
   if (depth > 0)
     for (UIWidget* w : go.GetComponents<UIWidget>())
-      if (w->IsVisible()) {
+      if (Shows(*w)) {
         out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + path + " " + Describe(go, *w) + "\n";
         break;
       }
@@ -90,7 +117,7 @@ std::string DumpTree(const engine::GameObject& root) {
   auto* panel = root.GetComponent<UIPanel>();
   if (panel && panel->GetFinalAlpha() < 0.01f) return out;
   out += root.GetName() + " UIPanel layer=" + std::to_string(WindowLayerOf(root.GetLayer())) + "\n";
-  if (auto* w = root.GetComponent<UIWidget>(); w && w->IsVisible())
+  if (auto* w = root.GetComponent<UIWidget>(); w && Shows(*w))
     out += "  " + root.GetName() + " " + Describe(root, *w) + "\n";
   for (auto& child : root.GetChildren()) Walk(*child, root.GetName() + "/" + child->GetName(), 1, out);
   return out;

@@ -4,9 +4,10 @@
 // One block per visible window root (an active object with a UIPanel and no panel above
 // it), bottom to top: by window layer, then panel depth. The root's line is
 //   <Name> UIPanel layer=<window layer>
-// then one line per visible widget below it (enabled, active, final alpha at least 0.01;
-// so touch masks at alpha 0.005 do not show), depth first in child order, indented two
-// spaces per level below the root:
+// then one line per visible widget below it (enabled, active, final alpha at least 0.01,
+// so touch masks at alpha 0.005 do not show; and not wholly outside the clip region of a
+// clipping panel above it), depth first in child order, indented two spaces per level below
+// the root:
 //   <path from the root> <kind>[ "<text>" | <sprite or texture name>][ <value>]
 // The kind is the object's control (UIButton, UIToggle, UIInput, UISlider, UIScrollBar,
 // UIProgressBar) when it has one, else its widget's kind. Texts are printed markup-free,

@@ -123,8 +123,11 @@ std::vector<Glyph> FontMetrics::Parse(std::string_view text, bool encoding) {
       ++i;
       continue;
     }
-    std::size_t close = text.find(']', i + 1);
-    if (close == std::string_view::npos || close - i - 1 > 6) {
+    // A tag has at most six characters: look no further for its end, so a text full of
+    // brackets still parses in linear time.
+    std::size_t close = text.substr(i + 1, 7).find(']');
+    if (close != std::string_view::npos) close += i + 1;
+    if (close == std::string_view::npos) {
       ++i;
       continue;
     }
@@ -245,15 +248,28 @@ std::vector<FontMetrics::Line> FontMetrics::Wrap(const std::vector<Glyph>& glyph
       lines.push_back({begin, end});
       return;
     }
+    const float size = static_cast<float>(fontSize);
     std::size_t lineStart = begin;
     while (true) {
-      if (Width(glyphs, lineStart, end, fontSize, spacingX) <= maxWidth) {
+      // The longest prefix that fits, measured as it grows (the sums run as in Width).
+      std::size_t fit = lineStart;
+      float sum = 0;
+      std::size_t drawn = 0;
+      while (fit < end) {
+        float a = Advance(glyphs[fit].code, glyphs[fit].bold);
+        float nextSum = a > 0 ? sum + a * size : sum;
+        std::size_t nextDrawn = a > 0 ? drawn + 1 : drawn;
+        float width = nextDrawn > 1 ? nextSum + spacingX * static_cast<float>(nextDrawn - 1) : nextSum;
+        if (width > maxWidth) break;
+        sum = nextSum;
+        drawn = nextDrawn;
+        ++fit;
+      }
+      if (fit == end) {
         lines.push_back({lineStart, end});
         return;
       }
-      // The longest prefix that fits, cut after the last space when there is one.
-      std::size_t fit = lineStart;
-      while (fit < end && Width(glyphs, lineStart, fit + 1, fontSize, spacingX) <= maxWidth) ++fit;
+      // Cut after the last space when there is one.
       if (fit == lineStart) fit = lineStart + 1;  // one character wider than the line
       std::size_t cut = fit;
       for (std::size_t k = fit; k > lineStart; --k)

@@ -42,6 +42,7 @@ class FontMetrics {
                      float spacingX = 0);
   // Lines as [begin, end) ranges of glyphs (newlines excluded). With maxWidth > 0 lines
   // wrap at spaces, or anywhere when a word alone is too wide (scripts without spaces).
+  // Each line is measured once as it grows, so the time is linear in the glyphs.
   struct Line {
     std::size_t begin, end;
   };

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int MAX_DEPTH = 64;
 constexpr int MAX_NODES = 20000;
+// Nesting of the JSON document itself (nodes take two levels each); deeper documents are
+// refused while parsing, before anything copies or walks them.
+constexpr int MAX_JSON_DEPTH = 256;
 
 using nlohmann::json;
 
@@ -91,8 +94,15 @@ struct Loader {
       props.erase("enabled");
       std::size_t before = node.GetAllComponents().size();
       std::string err;
-      if (!(*reader)(node, props, err))
-        return Fail(&node, "component " + kind + ": " + (err.empty() ? "bad properties" : err));
+      bool read = false;
+      try {
+        read = (*reader)(node, props, err);
+      } catch (const std::exception& e) {
+        return Fail(&node, "component " + kind + ": its reader failed (" + e.what() + ")");
+      } catch (...) {
+        return Fail(&node, "component " + kind + ": its reader failed");
+      }
+      if (!read) return Fail(&node, "component " + kind + ": " + (err.empty() ? "bad properties" : err));
       if (!enabled)
         for (std::size_t i = before; i < node.GetAllComponents().size(); ++i)
           node.GetAllComponents()[i]->SetEnabled(false);
@@ -101,34 +111,20 @@ struct Loader {
   }
 };
 
-}  // namespace
-
-std::unique_ptr<engine::GameObject> LoadTemplate(std::string_view text, const std::string& templateName,
-                                                 std::string& error) {
-  RegisterWidgetKinds();
-  error.clear();
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::exception& e) {
-    error = "template \"" + templateName + "\": not valid JSON (" + e.what() + ")";
-    return nullptr;
-  }
+// The tree of a parsed document; null on a fault, with error set.
+std::unique_ptr<engine::GameObject> Build(const json& doc, const std::string& templateName,
+                                          std::string& error) {
   auto root = engine::GameObject::CreateDetached(templateName.empty() ? "Template" : templateName);
   Loader loader(templateName, error);
   std::vector<detail::PendingRef> pending;
   if (doc.is_object() && doc.contains("name") && doc["name"].is_string())
     root->SetName(doc["name"].get<std::string>());
   if (!loader.ReadNode(*root, doc, 0)) return nullptr;
-  detail::BeginTemplateRefs(&pending);
-  bool ok = true;
-  for (auto& [node, list] : loader.componentLists)
-    if (!loader.ReadComponents(*node, *list)) {
-      ok = false;
-      break;
-    }
-  detail::EndTemplateRefs();
-  if (!ok) return nullptr;
+  {
+    detail::TemplateRefScope scope(&pending);
+    for (auto& [node, list] : loader.componentLists)
+      if (!loader.ReadComponents(*node, *list)) return nullptr;
+  }
   for (auto& ref : pending) {
     engine::GameObject* target = ResolveNodePath(*ref.node, ref.path);
     if (!target) {
@@ -142,6 +138,37 @@ std::unique_ptr<engine::GameObject> LoadTemplate(std::string_view text, const st
     }
   }
   return root;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::GameObject> LoadTemplate(std::string_view text, const std::string& templateName,
+                                                 std::string& error) {
+  RegisterWidgetKinds();
+  error.clear();
+  json doc;
+  bool tooDeep = false;
+  json::parser_callback_t limit = [&tooDeep](int depth, json::parse_event_t, json&) {
+    if (depth > MAX_JSON_DEPTH) tooDeep = true;
+    return !tooDeep;
+  };
+  try {
+    doc = json::parse(text, limit);
+  } catch (const json::exception& e) {
+    error = "template \"" + templateName + "\": not valid JSON (" + e.what() + ")";
+    return nullptr;
+  }
+  if (tooDeep) {
+    error =
+        "template \"" + templateName + "\": nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+    return nullptr;
+  }
+  try {
+    return Build(doc, templateName, error);
+  } catch (const std::exception& e) {
+    error = "template \"" + templateName + "\": " + e.what();
+    return nullptr;
+  }
 }
 
 }  // namespace widgets

@@ -14,9 +14,15 @@ namespace widgets {
 // "Animator", "Armature", "AudioSource", "Renderer", "LineRenderer" and "ParticleSystem".
 void RegisterPresentationKinds();
 
-// Reads the properties that every tweener shares (TweenerPropertyNames) into tweener and
-// ignores any other key, so a kind of tweener made elsewhere reads its own on top.
-bool ReadTweenerProperties(UITweener& tweener, const nlohmann::json& props, std::string& error);
+class TemplateProps;
+
+// Reads the properties that every tweener shares (TweenerPropertyNames) into tweener. A kind
+// of tweener made elsewhere reads its own keys through the same props and then finishes
+// them, so one pass checks every key:
+//   TemplateProps p(node, props, error);
+//   ReadTweenerProperties(t, p).Float("from", t.from).Float("to", t.to);
+//   if (!p.Finish()) return false;
+TemplateProps& ReadTweenerProperties(UITweener& tweener, TemplateProps& props);
 const std::vector<std::string>& TweenerPropertyNames();
 
 }  // namespace widgets

@@ -10,8 +10,10 @@ std::vector<detail::PendingRef>* gPending = nullptr;
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 }  // namespace
 
-void detail::BeginTemplateRefs(std::vector<PendingRef>* pending) { gPending = pending; }
-void detail::EndTemplateRefs() { gPending = nullptr; }
+detail::TemplateRefScope::TemplateRefScope(std::vector<PendingRef>* pending) : mPrevious(gPending) {
+  gPending = pending;
+}
+detail::TemplateRefScope::~TemplateRefScope() { gPending = mPrevious; }
 
 engine::GameObject* ResolveNodePath(engine::GameObject& from, std::string_view path) {
   engine::GameObject* cur = &from;
@@ -30,9 +32,9 @@ engine::GameObject* ResolveNodePath(engine::GameObject& from, std::string_view p
 
 TemplateProps::TemplateProps(engine::GameObject& node, const nlohmann::json& props, std::string& error)
     : mNode(node), mProps(props), mError(error) {
-  if (!props.is_object()) {
+  if (!props.is_object() && !props.is_null()) {
     mOk = false;
-    mError = "properties are not an object";
+    mError = "properties must be a JSON object";
   }
 }
 
@@ -92,6 +94,15 @@ TemplateProps& TemplateProps::Float(const char* key, float& out, float min, floa
   return *this;
 }
 
+TemplateProps& TemplateProps::Double(const char* key, double& out, double min, double max) {
+  if (!Take(key)) return *this;
+  double d;
+  if (!Number(key, d)) return *this;
+  if (d < min || d > max) return Fail(key, "out of range");
+  out = d;
+  return *this;
+}
+
 TemplateProps& TemplateProps::String(const char* key, std::string& out) {
   if (!Take(key)) return *this;
   if (!Get(key).is_string()) return Fail(key, "expected a text");
@@ -110,18 +121,33 @@ TemplateProps& TemplateProps::Vec2(const char* key, engine::Vector2& out) {
   return *this;
 }
 
+bool TemplateProps::ReadVec3(const nlohmann::json& v, engine::Vector3& out) const {
+  if (!v.is_array() || (v.size() != 2 && v.size() != 3)) return false;
+  float f[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (!v[i].is_number()) return false;
+    f[i] = v[i].get<float>();
+    if (!std::isfinite(f[i])) return false;
+  }
+  out = {f[0], f[1], f[2]};
+  return true;
+}
+
 TemplateProps& TemplateProps::Vec3(const char* key, engine::Vector3& out) {
   if (!Take(key)) return *this;
+  if (!ReadVec3(Get(key), out)) return Fail(key, "expected [x, y, z] (finite numbers)");
+  return *this;
+}
+
+TemplateProps& TemplateProps::Vec3List(const char* key, std::vector<engine::Vector3>& out) {
+  if (!Take(key)) return *this;
   const auto& v = Get(key);
-  if (!v.is_array() || (v.size() != 2 && v.size() != 3)) return Fail(key, "expected [x, y, z]");
-  float f[3] = {0, 0, out.z};
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return Fail(key, "expected [x, y, z]");
-    f[i] = v[i].get<float>();
-    if (!std::isfinite(f[i])) return Fail(key, "expected finite numbers");
-  }
-  if (v.size() == 2) f[2] = 0;
-  out = {f[0], f[1], f[2]};
+  if (!v.is_array()) return Fail(key, "expected a list of [x, y, z] points");
+  std::vector<engine::Vector3> points(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (!ReadVec3(v[i], points[i]))
+      return Fail(key, "point " + std::to_string(i) + ": expected [x, y, z] (finite numbers)");
+  out = std::move(points);
   return *this;
 }
 
@@ -166,6 +192,11 @@ TemplateProps& TemplateProps::RefImpl(const char* key, std::function<bool(engine
   return *this;
 }
 
+const nlohmann::json* TemplateProps::Json(const char* key) {
+  if (!Take(key)) return nullptr;
+  return &Get(key);
+}
+
 TemplateProps& TemplateProps::ObjectRef(const char* key, engine::Ref<engine::GameObject>& out) {
   return RefImpl(key, [&out](engine::GameObject& target) {
     out.Reset(&target);
@@ -175,6 +206,7 @@ TemplateProps& TemplateProps::ObjectRef(const char* key, engine::Ref<engine::Gam
 
 bool TemplateProps::Finish() {
   if (!mOk) return false;
+  if (!mProps.is_object()) return true;
   for (auto it = mProps.begin(); it != mProps.end(); ++it)
     if (!mUsed.count(it.key())) {
       Fail(it.key(), "unknown property");

@@ -2,7 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+#include "engine/Registry.h"
+
 namespace widgets {
+
+namespace {
+engine::Ref<UIInput>& Selected() {
+  static engine::Ref<UIInput> selected;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    engine::Registry::AddReset("widgets.UIInput", [] { selected.Reset(); });
+  }
+  return selected;
+}
+}  // namespace
+
+UIInput* UIInput::GetSelected() {
+  UIInput* in = Selected().Get();
+  if (!in) return nullptr;
+  if (!in->IsActiveAndEnabled() || in->GetGameObject().IsDestroyPending()) {
+    in->SetSelected(false);
+    return nullptr;
+  }
+  return in;
+}
 
 UIInput::UIInput(const UIInput& o)
     : engine::Cloneable<UIInput>(o),
@@ -74,9 +99,19 @@ void UIInput::SetValue(std::string_view value) {
 }
 
 void UIInput::SetSelected(bool selected) {
+  if (selected && (!IsActiveAndEnabled() || GetGameObject().IsDestroyPending())) return;
   if (selected == mSelected) return;
-  mSelected = selected;
-  if (selected) SetCaret(GetLength());
+  if (selected) {
+    engine::Ref<UIInput> self(this);
+    if (UIInput* previous = Selected().Get(); previous && previous != this) previous->SetSelected(false);
+    if (!self || !IsActiveAndEnabled()) return;
+    Selected().Reset(this);
+    mSelected = true;
+    SetCaret(GetLength());
+  } else {
+    mSelected = false;
+    if (Selected() == this) Selected().Reset();
+  }
   UpdateLabel();
 }
 
@@ -156,6 +191,24 @@ void UIInput::UpdateLabel() {
   label->mSupportEncoding = false;
   label->SetText(GetShownValue());
   label->ProcessText();
+}
+
+bool Type(std::string_view text) {
+  UIInput* in = UIInput::GetSelected();
+  if (in) in->Insert(text);
+  return in != nullptr;
+}
+
+bool Backspace() {
+  UIInput* in = UIInput::GetSelected();
+  if (in) in->DeleteBackward();
+  return in != nullptr;
+}
+
+bool Submit() {
+  UIInput* in = UIInput::GetSelected();
+  if (in) in->Submit();
+  return in != nullptr;
 }
 
 }  // namespace widgets

@@ -5,6 +5,11 @@
 // Typed and pasted text is checked where it enters: invalid UTF-8 becomes U+FFFD, control
 // characters are dropped (line breaks too, unless the input is multi-line), and what goes
 // beyond the character limit is cut.
+//
+// At most one input is selected (has the keyboard) at a time: a click selects it and
+// deselects the one before; a press on anything else, or on nothing, deselects it; an input
+// that is disabled, hidden (its object or one above it inactive) or destroyed loses it and
+// cannot take it.
 
 #include <functional>
 #include <string>
@@ -45,6 +50,8 @@ class UIInput : public engine::Cloneable<UIInput>, public IPointerHandler {
   void SetValue(std::string_view value);
   bool IsSelected() const { return mSelected; }
   void SetSelected(bool selected);
+  // The selected input, or null.
+  static UIInput* GetSelected();
 
   // Caret and selection in characters.
   int GetCaret() const { return mCaret; }
@@ -61,6 +68,7 @@ class UIInput : public engine::Cloneable<UIInput>, public IPointerHandler {
 
   void UpdateLabel();
   void Awake() override;
+  void OnDisable() override { SetSelected(false); }
   void OnPointerClick() override { SetSelected(true); }
   void OnCloned(const engine::CloneMap& map) override { mLabel.Remap(map); }
 
@@ -74,5 +82,14 @@ class UIInput : public engine::Cloneable<UIInput>, public IPointerHandler {
   int mSelStart = 0, mSelEnd = 0;
   bool mSelected = false;
 };
+
+// Keyboard input for tests and scripted runs, to the selected input; each is false (and
+// does nothing) when no input is selected.
+// Typing or pasting text at the caret.
+bool Type(std::string_view text);
+// One backspace.
+bool Backspace();
+// The return key: the input's submit handlers run.
+bool Submit();
 
 }  // namespace widgets

@@ -31,11 +31,26 @@ void UILabel::SetWidth(int w) {
   if (mOverflow != Overflow::ResizeFreely) ProcessText();
 }
 
-UILabel::Layout UILabel::LayoutAt(int fontSize, float wrapWidth) const {
-  Layout l;
+UILabel::LayoutKey UILabel::CurrentKey() const {
+  LayoutKey k;
+  k.text = mText;
+  k.encoding = mSupportEncoding;
+  k.multiLine = mMultiLine;
+  k.maxLineCount = mMaxLineCount;
+  k.spacingX = mSpacingX;
+  k.spacingY = mSpacingY;
+  k.fontSize = std::max(1, mFontSize);
+  k.overflow = mOverflow;
+  if (mOverflow != Overflow::ResizeFreely) k.width = mWidth;
+  if (mOverflow == Overflow::ClampContent || mOverflow == Overflow::ShrinkContent) k.height = mHeight;
+  return k;
+}
+
+void UILabel::LayoutAt(Layout& l, int fontSize, float wrapWidth) const {
   l.fontSize = fontSize;
-  l.glyphs = FontMetrics::Parse(mText, mSupportEncoding);
-  if (l.glyphs.empty()) return l;
+  l.lines.clear();
+  l.width = l.height = 0;
+  if (l.glyphs.empty()) return;
   l.lines = FontMetrics::Wrap(l.glyphs, fontSize, static_cast<float>(mSpacingX), wrapWidth, mMultiLine);
   if (mMaxLineCount > 0 && static_cast<int>(l.lines.size()) > mMaxLineCount) l.lines.resize(mMaxLineCount);
   auto heightOf = [&](std::size_t n) {
@@ -48,30 +63,39 @@ UILabel::Layout UILabel::LayoutAt(int fontSize, float wrapWidth) const {
     l.width = std::max(
         l.width, FontMetrics::Width(l.glyphs, line.begin, line.end, fontSize, static_cast<float>(mSpacingX)));
   l.height = heightOf(l.lines.size());
-  return l;
 }
 
-UILabel::Layout UILabel::ComputeLayout() const {
-  int size = std::max(1, mFontSize);
-  if (mOverflow == Overflow::ResizeFreely) return LayoutAt(size, 0);
-  float wrap = static_cast<float>(std::max(1, mWidth));
-  Layout l = LayoutAt(size, wrap);
-  if (mOverflow == Overflow::ShrinkContent) {
-    while (size > 1 && (l.height > static_cast<float>(mHeight) || l.width > wrap)) {
-      --size;
-      l = LayoutAt(size, wrap);
+const UILabel::Layout& UILabel::ComputeLayout() const {
+  LayoutKey key = CurrentKey();
+  if (mHasLayout && key == mLayoutKey) return mLayout;
+  ++mLayoutPasses;
+  Layout& l = mLayout;
+  l.glyphs = FontMetrics::Parse(mText, mSupportEncoding);
+  int size = key.fontSize;
+  if (mOverflow == Overflow::ResizeFreely) {
+    LayoutAt(l, size, 0);
+  } else {
+    float wrap = static_cast<float>(std::max(1, mWidth));
+    LayoutAt(l, size, wrap);
+    if (mOverflow == Overflow::ShrinkContent) {
+      while (size > 1 && (l.height > static_cast<float>(mHeight) || l.width > wrap)) {
+        --size;
+        LayoutAt(l, size, wrap);
+      }
     }
   }
-  return l;
+  mLayoutKey = std::move(key);
+  mHasLayout = true;
+  return mLayout;
 }
 
 engine::Vector2 UILabel::GetPrintedSize() const {
-  Layout l = ComputeLayout();
+  const Layout& l = ComputeLayout();
   return {l.width, l.height};
 }
 
 std::vector<std::string> UILabel::GetPrintedLines() const {
-  Layout l = ComputeLayout();
+  const Layout& l = ComputeLayout();
   std::vector<std::string> out;
   for (auto& line : l.lines) out.push_back(FontMetrics::EncodeGlyphs(l.glyphs, line.begin, line.end));
   return out;

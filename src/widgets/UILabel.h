@@ -1,6 +1,8 @@
 #pragma once
 // A text widget with inline markup (see FontMetrics). Its printed size comes from the font
-// metrics model: width of the widest line, height of its lines at the font size.
+// metrics model: width of the widest line, height of its lines at the font size. The layout
+// is kept until something it depends on changes (the text and the fields that shape it, set
+// through the setters or directly), so repeated size, line and dump queries reuse it.
 
 #include <string>
 #include <vector>
@@ -44,7 +46,10 @@ class UILabel : public engine::Cloneable<UILabel, UIWidget> {
     float width = 0;
     float height = 0;
   };
-  Layout ComputeLayout() const;
+  // The layout for the label as it stands now; the reference holds until the next change.
+  const Layout& ComputeLayout() const;
+  // How many times the text was laid out (shrinking through font sizes counts once).
+  int GetLayoutPasses() const { return mLayoutPasses; }
   // Size of the text as printed, markup excluded.
   engine::Vector2 GetPrintedSize() const;
   float GetPrintedWidth() const { return GetPrintedSize().x; }
@@ -63,7 +68,28 @@ class UILabel : public engine::Cloneable<UILabel, UIWidget> {
   std::string DescribeContent() const override;
 
  private:
-  Layout LayoutAt(int fontSize, float wrapWidth) const;
+  // What the layout depends on; width and height only for the overflows that read them.
+  struct LayoutKey {
+    std::string text;
+    bool encoding = true;
+    bool multiLine = true;
+    int maxLineCount = 0;
+    int spacingX = 0;
+    int spacingY = 0;
+    int fontSize = 0;
+    Overflow overflow = Overflow::ResizeFreely;
+    int width = 0;
+    int height = 0;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  LayoutKey CurrentKey() const;
+  // Lines and size of parsed glyphs at one font size.
+  void LayoutAt(Layout& l, int fontSize, float wrapWidth) const;
+
+  mutable Layout mLayout;
+  mutable LayoutKey mLayoutKey;
+  mutable bool mHasLayout = false;
+  mutable int mLayoutPasses = 0;
 };
 
 }  // namespace widgets

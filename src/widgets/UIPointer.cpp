@@ -9,6 +9,7 @@
 #include "engine/Registry.h"
 #include "widgets/UIButton.h"
 #include "widgets/UIEventListener.h"
+#include "widgets/UIInput.h"
 #include "widgets/UIPanel.h"
 #include "widgets/UIScrollView.h"
 #include "widgets/UIWidget.h"
@@ -25,6 +26,9 @@ struct PointerState {
   engine::Vector2 start;
   engine::Ref<engine::GameObject> pressed;
   engine::Ref<engine::GameObject> over;
+  // The scroll view the press drags, found at press time: it is dragged and released
+  // whatever becomes of the pressed object meanwhile.
+  engine::Ref<UIScrollView> scroll;
 };
 
 PointerState& State() {
@@ -64,8 +68,21 @@ UIScrollView* ScrollViewFor(engine::GameObject* go) {
   if (!go) return nullptr;
   for (auto* h : go->GetComponents<IPointerHandler>())
     if (h->TakesDrag()) return nullptr;
-  UIScrollView* sv = go->GetComponentInParent<UIScrollView>();
+  return go->GetComponentInParent<UIScrollView>();
+}
+
+UIScrollView* Draggable(const engine::Ref<UIScrollView>& ref) {
+  UIScrollView* sv = ref.Get();
   return sv && sv->IsActiveAndEnabled() && sv->IsDragEnabled() ? sv : nullptr;
+}
+
+// A press anywhere but on the selected input (or inside it) takes its selection away.
+void DeselectInputUnless(const engine::GameObject* target) {
+  UIInput* selected = UIInput::GetSelected();
+  if (!selected) return;
+  const engine::GameObject& own = selected->GetGameObject();
+  if (target && target->IsChildOf(own)) return;
+  selected->SetSelected(false);
 }
 
 }  // namespace
@@ -118,25 +135,28 @@ void UIPointer::Press(engine::Vector2 screen) {
   if (target && !Receives(*target)) target = nullptr;
   s.pressed.Reset(target);
   s.over.Reset(target);
-  if (!target) return;
-  Deliver(target, [](IPointerHandler& h) { h.OnPointerPress(true); });
-  if (UIScrollView* sv = ScrollViewFor(State().pressed.Get())) sv->Press(true);
+  s.scroll.Reset(ScrollViewFor(target));
+  if (!Draggable(s.scroll)) s.scroll.Reset();
+  DeselectInputUnless(target);
+  if (!State().pressed) return;
+  Deliver(State().pressed.Get(), [](IPointerHandler& h) { h.OnPointerPress(true); });
+  if (UIScrollView* sv = State().scroll.Get()) sv->Press(true);
 }
 
 void UIPointer::Move(engine::Vector2 screen) {
   PointerState& s = State();
   engine::Vector2 delta = screen - s.position;
   s.position = screen;
-  if (!s.down || !s.pressed) return;
-  engine::GameObject* pressed = s.pressed.Get();
+  if (!s.down || (!s.pressed && !s.scroll)) return;
   if (!s.dragging && (screen - s.start).Magnitude() >= DRAG_THRESHOLD) {
     s.dragging = true;
-    Deliver(pressed, [](IPointerHandler& h) { h.OnPointerDragStart(); });
+    Deliver(s.pressed.Get(), [](IPointerHandler& h) { h.OnPointerDragStart(); });
   }
-  if (s.dragging && State().pressed) {
+  if (State().dragging) {
     Deliver(State().pressed.Get(), [&](IPointerHandler& h) { h.OnPointerDrag(delta); });
-    if (UIScrollView* sv = ScrollViewFor(State().pressed.Get())) sv->Drag(delta);
+    if (UIScrollView* sv = Draggable(State().scroll)) sv->Drag(delta);
   }
+  if (!State().pressed) return;
   engine::GameObject* now = HitTest(screen);
   if (now != State().over.Get()) {
     engine::GameObject* left = State().over.Get();
@@ -152,15 +172,14 @@ void UIPointer::Release() {
   bool dragged = s.dragging;
   s.dragging = false;
   engine::Ref<engine::GameObject> pressed = s.pressed;
+  engine::Ref<UIScrollView> scroll = s.scroll;
   engine::Vector2 at = s.position;
   s.pressed.Reset();
   s.over.Reset();
-  if (!pressed) return;
-  UIScrollView* sv = ScrollViewFor(pressed.Get());
-  engine::Ref<UIScrollView> svRef(sv);
-  if (dragged) Deliver(pressed.Get(), [](IPointerHandler& h) { h.OnPointerDragEnd(); });
-  Deliver(pressed.Get(), [](IPointerHandler& h) { h.OnPointerPress(false); });
-  if (svRef) svRef->Press(false);
+  s.scroll.Reset();
+  if (pressed && dragged) Deliver(pressed.Get(), [](IPointerHandler& h) { h.OnPointerDragEnd(); });
+  if (pressed) Deliver(pressed.Get(), [](IPointerHandler& h) { h.OnPointerPress(false); });
+  if (UIScrollView* sv = scroll.Get(); sv && sv->IsActiveAndEnabled()) sv->Press(false);
   if (!dragged && pressed && HitTest(at) == pressed.Get())
     Deliver(pressed.Get(), [](IPointerHandler& h) { h.OnPointerClick(); });
 }

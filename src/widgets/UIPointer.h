@@ -13,7 +13,9 @@
 // the object the pointer leaves while pressed; on release drag end (after a drag), release,
 // and a click when the pointer did not drag and is still over the pressed object. Drags also
 // move the nearest scroll view above the pressed object, unless a handler there takes the
-// drag itself (sliders, scroll bars).
+// drag itself (sliders, scroll bars); that scroll view is found at the press and keeps the
+// drag and gets the release even when the pressed object is destroyed or recycled meanwhile.
+// A press that does not land on the selected input (see UIInput) deselects it.
 
 #include <optional>
 #include <string_view>

@@ -136,54 +136,101 @@ engine::GameObject* UIRecycleList::MakeRow() {
   return &row;
 }
 
+namespace {
+// A fill callback that changes the list on every call would lay it out for ever: after this
+// many layouts in a row the rows are placed for the last range without filling them again.
+constexpr int MAX_LAYOUTS = 8;
+}  // namespace
+
 void UIRecycleList::UpdateRows(bool refillAll) {
   if (!IsInitialised() || !GetGameObjectPtr()) return;
+  if (mLayingOut) {
+    if (!refillAll) {
+      int first, last;
+      VisibleRange(first, last);
+      if (first == mLastFirst && last == mLastLast) return;
+    }
+    mRelayout = true;
+    mRelayoutRefill = mRelayoutRefill || refillAll;
+    return;
+  }
   engine::Ref<UIRecycleList> self(this);
+  for (int pass = 0;; ++pass) {
+    mRelayout = false;
+    mRelayoutRefill = false;
+    mLayingOut = true;
+    bool done = LayoutRows(refillAll, pass < MAX_LAYOUTS, self);
+    if (!self) return;
+    mLayingOut = false;
+    if (done || !mRelayout || pass >= 2 * MAX_LAYOUTS) return;
+    refillAll = refillAll || mRelayoutRefill;
+  }
+}
+
+bool UIRecycleList::LayoutRows(bool refillAll, bool fill, const engine::Ref<UIRecycleList>& self) {
+  bool lost = false;
+  for (const Row& r : mRows) lost = lost || (!r.go && r.index >= 0);
   mRows.erase(std::remove_if(mRows.begin(), mRows.end(), [](const Row& r) { return !r.go; }), mRows.end());
   int first, last;
   VisibleRange(first, last);
-  if (!refillAll && first == mLastFirst && last == mLastLast) return;
+  if (!refillAll && !lost && first == mLastFirst && last == mLastLast) return true;
   mLastFirst = first;
   mLastLast = last;
-  for (auto& r : mRows)
-    if (r.index >= 0 && (r.index < first || r.index > last)) {
-      r.index = -1;
-      r.go->SetActive(false);
-    }
+  // By index: a callback of a row going inactive may change the list (then we stop).
+  for (std::size_t k = 0; k < mRows.size(); ++k) {
+    Row& r = mRows[k];
+    if (r.index < 0 || (r.index >= first && r.index <= last)) continue;
+    r.index = -1;
+    if (engine::GameObject* go = r.go.Get()) go->SetActive(false);
+    if (!self || mRelayout) return false;
+  }
   float h = GetItemSize();
   for (int i = first; i <= last; ++i) {
     engine::GameObject* go = GetRowObject(i);
     bool fresh = go == nullptr;
     if (fresh) {
       for (auto& r : mRows)
-        if (r.index < 0) {
+        if (r.index < 0 && r.go) {
           go = r.go.Get();
           r.index = i;
           break;
         }
       if (!go) {
         go = MakeRow();
-        if (!go) return;
+        if (!go) return true;
         mRows.back().index = i;
       }
     }
     go->SetLocalPosition(Vertical() ? engine::Vector3{0, -h * static_cast<float>(i), 0}
                                     : engine::Vector3{h * static_cast<float>(i), 0, 0});
     go->SetActive(true);
-    if (!self) return;
-    if (fresh || refillAll) {
-      engine::Ref<engine::GameObject> rowRef(go);
-      if (auto fill = mOnFillRow) fill(*go, i);
-      if (!self) return;
-      if (!rowRef) continue;
+    if (!self) return false;
+    if (mRelayout) return false;
+    if (fill && (fresh || refillAll)) {
+      if (auto onFill = mOnFillRow) onFill(*go, i);
+      if (!self || mRelayout) return false;
     }
   }
+  return true;
 }
 
 void UIRecycleList::Init(engine::GameObject& rowTemplate, int dataSize, float progress) {
-  for (auto& r : mRows)
-    if (r.go) engine::DestroyImmediate(r.go.Get());
+  engine::Ref<UIRecycleList> self(this);
+  std::vector<Row> old = std::move(mRows);
   mRows.clear();
+  bool layingOut = mLayingOut;
+  for (auto& r : old) {
+    engine::GameObject* go = r.go.Get();
+    if (!go) continue;
+    if (layingOut) {
+      // A fill callback may be running on one of these rows: they go at the end of the frame.
+      go->SetActive(false);
+      engine::Destroy(go);
+    } else {
+      engine::DestroyImmediate(go);
+    }
+    if (!self) return;
+  }
   mTemplate.Reset(&rowTemplate);
   mDataSize = std::max(0, dataSize);
   mLastFirst = -1;

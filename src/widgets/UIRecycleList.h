@@ -4,6 +4,10 @@
 // The component sits on an object below the scroll view's panel ("Wrapper"); row i is
 // placed at (0, -i * itemSize) (vertical) or (i * itemSize, 0) (horizontal) from it, so the
 // object marks the centre of row 0 at the start of the list.
+//
+// The fill callback may itself call Init, Resize, RefreshAll or SetProgress: the rows are
+// then laid out again for the list as the callback left it, once the callback returns, so
+// exactly the rows of the new range show and no index at or past the data size is filled.
 
 #include <functional>
 #include <vector>
@@ -49,7 +53,8 @@ class UIRecycleList : public engine::Cloneable<UIRecycleList> {
   // Content of all rows in the panel's space (for the scroll view's bounds).
   bool GetContentBounds(engine::Vector2& min, engine::Vector2& max) const;
 
-  // Re-assigns rows when the visible range changed since the last look.
+  // Re-assigns rows when the visible range changed since the last look (or a row object
+  // was destroyed).
   void UpdateRows(bool refillAll = false);
   void Update() override { UpdateRows(false); }
   void OnCloned(const engine::CloneMap& map) override;
@@ -68,11 +73,18 @@ class UIRecycleList : public engine::Cloneable<UIRecycleList> {
   void VisibleRange(int& first, int& last) const;
   engine::GameObject* MakeRow();
   void HookClick(engine::GameObject& row);
+  // One layout of the rows; false when a callback asked for another or the list is gone.
+  bool LayoutRows(bool refillAll, bool fill, const engine::Ref<UIRecycleList>& self);
 
   engine::Ref<engine::GameObject> mTemplate;
   std::vector<Row> mRows;
   int mDataSize = 0;
   int mLastFirst = -1, mLastLast = -2;
+  // While rows are laid out (fill callbacks, rows waking up), a call that changes the list
+  // only asks for another layout.
+  bool mLayingOut = false;
+  bool mRelayout = false;
+  bool mRelayoutRefill = false;
 };
 
 }  // namespace widgets

@@ -217,7 +217,11 @@ void UIScrollView::OnBarChanged() {
 }
 
 void UIScrollView::Update() {
-  if (!mSpringing) return;
+  if (!mSpringing) {
+    // The content may have grown or shrunk since the last move: the bars follow it.
+    if (mHorizontalScrollBar || mVerticalScrollBar) UpdateScrollbars();
+    return;
+  }
   engine::Vector3 pos = GetGameObject().GetLocalPosition();
   float dt = static_cast<float>(engine::Time::unscaledDeltaTime());
   float t = 1 - std::exp(-mSpringStrength * dt);

@@ -1,7 +1,9 @@
 #pragma once
 // A scroll view: drags its clipping panel (on the same object) over the content below it.
 // Moving the panel by d moves its clip offset by -d, so the visible region stays in place
-// on screen while the content slides. Released out of bounds, it springs back.
+// on screen while the content slides. Released out of bounds, it springs back. Its scroll
+// bars show the drag amount and the visible part of the content (refreshed as it moves and
+// every frame), and moving a bar scrolls the view.
 
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -25,8 +25,10 @@ using engine::GameObject;
 using nlohmann::json;
 
 TemplateProps& ReadWidget(TemplateProps& p, UIWidget& w) {
+  // "alpha" overrides the alpha of "color" (which keeps its own when "alpha" is absent).
+  p.Int("depth", w.mDepth).Color("color", w.mColor);
   float alpha = w.mColor.a;
-  p.Int("depth", w.mDepth).Color("color", w.mColor).Float("alpha", alpha, 0, 1);
+  p.Float("alpha", alpha, 0, 1);
   p.Int("width", w.mWidth, 0, 100000).Int("height", w.mHeight, 0, 100000);
   p.Enum("pivot", w.mPivot,
          {{"TopLeft", Pivot::TopLeft},

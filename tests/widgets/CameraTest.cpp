@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -135,6 +137,135 @@ TEST_F(CameraTest, DestroyedCollidersLeaveTheWorld) {
   engine::RaycastHit hit;
   EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({0, 0, -5}, {0, 0, 1}), hit));
   EXPECT_TRUE(BoxCollider::Enabled().empty());
+}
+
+TEST_F(CameraTest, AllCamerasFollowsEnablingDisablingAndDestruction) {
+  Camera& a = MakeCamera(true);
+  a.mDepth = 2;
+  Camera& b = MakeCamera(true);
+  b.mDepth = 1;
+  Camera& c = MakeCamera(true);
+  c.mDepth = 3;
+  using List = std::vector<Camera*>;
+  EXPECT_EQ(Camera::AllCameras(), (List{&b, &a, &c}));
+  c.SetEnabled(false);
+  a.GetGameObject().SetActive(false);
+  EXPECT_EQ(Camera::AllCameras(), (List{&b}));
+  a.GetGameObject().SetActive(true);
+  c.SetEnabled(true);
+  EXPECT_EQ(Camera::AllCameras(), (List{&b, &a, &c}));
+
+  // One under an inactive parent joins when the parent wakes.
+  GameObject& rig = GameObject::Create("Rig");
+  rig.SetActive(false);
+  Camera& d = GameObject::Create("Eye", &rig).AddComponent<Camera>();
+  d.mDepth = 0;
+  EXPECT_EQ(Camera::AllCameras(), (List{&b, &a, &c}));
+  rig.SetActive(true);
+  EXPECT_EQ(Camera::AllCameras(), (List{&d, &b, &a, &c}));
+
+  // A template's camera is no camera of the world; its live copy is.
+  auto tmpl = GameObject::CreateDetached("Template");
+  tmpl->AddComponent<Camera>().mDepth = 5;
+  EXPECT_EQ(Camera::AllCameras().size(), 4u);
+  Camera* copy = engine::Instantiate(*tmpl).GetComponent<Camera>();
+  EXPECT_EQ(Camera::AllCameras(), (List{&d, &b, &a, &c, copy}));
+
+  engine::Destroy(&b.GetGameObject());
+  engine::DestroyImmediate(&d);
+  Frames(1);
+  EXPECT_EQ(Camera::AllCameras(), (List{&a, &c, copy}));
+  EXPECT_EQ(Camera::GetMain(), nullptr);
+  c.GetGameObject().SetTag("MainCamera");
+  EXPECT_EQ(Camera::GetMain(), &c);
+}
+
+// The world transform an object has by walking its parents' local transforms.
+engine::Matrix4x4 WalkedLocalToWorld(const GameObject& go) {
+  engine::Matrix4x4 m =
+      engine::Matrix4x4::TRS(go.GetLocalPosition(), go.GetLocalRotation(), go.GetLocalScale());
+  return go.GetParent() ? WalkedLocalToWorld(*go.GetParent()) * m : m;
+}
+
+void ExpectWorldAsWalked(const GameObject& go) {
+  engine::Matrix4x4 kept = go.GetLocalToWorldMatrix(), walked = WalkedLocalToWorld(go);
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(kept.m[i], walked.m[i], 1e-4f) << go.GetPath() << " " << i;
+  engine::Matrix4x4 inverse = go.GetWorldToLocalMatrix(), walkedInverse = walked.InverseAffine();
+  for (int i = 0; i < 16; ++i)
+    EXPECT_NEAR(inverse.m[i], walkedInverse.m[i], 1e-4f) << go.GetPath() << " " << i;
+}
+
+// A fish whose collider sits on a model two levels down: every change above the collider,
+// however it is made, moves what rays hit.
+TEST_F(CameraTest, KeptWorldTransformsFollowEveryChangeAbove) {
+  GameObject& fish = GameObject::Create("Fish");
+  GameObject& model = GameObject::Create("Model", &fish);
+  GameObject& body = GameObject::Create("Body", &model);
+  BoxCollider& box = body.AddComponent<BoxCollider>();
+  box.mSize = {2, 1, 1};
+  auto hits = [&](float x, float y) {
+    engine::RaycastHit hit;
+    return engine::Physics::Raycast(engine::Ray({x, y, -5}, {0, 0, 1}), hit) && hit.collider == &box;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    engine::Vector2 hit, miss;
+  };
+  GameObject& other = GameObject::Create("Other");
+  const Step steps[] = {
+      {"as made", [] {}, {0, 0}, {1.5f, 0}},
+      {"fish moved", [&] { fish.SetLocalPosition({10, 0, 0}); }, {10, 0}, {0, 0}},
+      {"model stretched", [&] { model.SetLocalScale({4, 1, 1}); }, {13.5f, 0}, {14.5f, 0}},
+      {"fish turned", [&] { fish.SetLocalEulerAngles({0, 0, 90}); }, {10, 3.5f}, {13.5f, 0}},
+      {"fish placed in the world", [&] { fish.SetPosition({0, -10, 0}); }, {0, -6.5f}, {10, 3.5f}},
+      {"model moved to another parent", [&] { model.SetParent(&other, false); }, {3.5f, 0}, {0, -6.5f}},
+      {"other moved", [&] { other.SetLocalPosition({-20, 0, 0}); }, {-16.5f, 0}, {3.5f, 0}},
+      {"model back, staying put", [&] { model.SetParent(&fish, true); }, {-16.5f, 0}, {0, -6.5f}},
+      {"fish moved again", [&] { fish.SetLocalPosition({0, -5, 0}); }, {-16.5f, 5}, {-16.5f, 0}},
+      {"body placed", [&] { body.SetPosition({3, 3, 0}); }, {6.5f, 3}, {-16.5f, 5}},
+      // Turned a quarter in the model's stretched space: two wide and two high.
+      {"body turned in the world", [&] { body.SetRotation(engine::Quaternion::Euler({0, 0, 90})); },
+       {3, 3.8f}, {6.5f, 3}},
+      // The box itself, turned and stretched with its object: 12 wide, then moved up by 1.
+      {"box grown", [&] { box.mSize = {2, 3, 1}; }, {8.5f, 3}, {9.5f, 3}},
+      {"box centre moved", [&] { box.mCenter = {1, 0, 0}; }, {8.5f, 4.5f}, {8.5f, 2.5f}},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change();
+    EXPECT_TRUE(hits(st.hit.x, st.hit.y));
+    EXPECT_FALSE(hits(st.miss.x, st.miss.y));
+    for (const GameObject* g : {&fish, &model, &body, &other}) ExpectWorldAsWalked(*g);
+  }
+  // A copy of the tree has its own transforms.
+  GameObject& copy = engine::Instantiate(fish);
+  copy.SetLocalPosition({50, 0, 0});
+  ExpectWorldAsWalked(*copy.Find("Model/Body"));
+  EXPECT_TRUE(hits(3, 3.8f));
+}
+
+// Raycast gives the first of RaycastAll's hits without building them: the nearest, and of
+// equally near ones the first enabled.
+TEST_F(CameraTest, RaycastGivesTheFirstOfAllHits) {
+  Box("A", {0, 0, 2}, {2, 2, 1});
+  Box("B", {0.5f, 0, 2}, {2, 2, 1});  // as near as A where both are hit
+  Box("C", {1, 1, 0}, {1, 1, 1});
+  Box("D", {-1, 0, 4}, {4, 4, 1});
+  for (float x : {-2.5f, -1.0f, 0.0f, 0.7f, 1.2f, 3.0f})
+    for (float y : {-1.0f, 0.0f, 1.2f}) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      engine::Ray ray({x, y, -5}, {0, 0, 1});
+      auto all = engine::Physics::RaycastAll(ray);
+      engine::RaycastHit hit;
+      ASSERT_EQ(engine::Physics::Raycast(ray, hit), !all.empty());
+      if (all.empty()) continue;
+      EXPECT_EQ(hit.collider, all.front().collider);
+      EXPECT_FLOAT_EQ(hit.distance, all.front().distance);
+      ExpectNear(hit.point, all.front().point);
+      // A shorter reach leaves out what lies beyond it.
+      EXPECT_EQ(engine::Physics::Raycast(ray, hit, all.front().distance - 0.01f), false);
+    }
 }
 
 }  // namespace

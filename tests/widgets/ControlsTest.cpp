@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UITestScene.h"
 #include "widgets/UIInput.h"
 #include "widgets/UIPointer.h"
 #include "widgets/UIProgressBar.h"
+#include "widgets/UIScrollView.h"
 
 using engine::GameObject;
 using widgets::UIInput;
@@ -162,6 +165,198 @@ TEST_F(ControlsTest, TogglesOfAGroupAreExclusive) {
   EXPECT_EQ(changes, (std::vector<std::string>{"Gold+", "Gold-", "Gems+"}));
   EXPECT_FLOAT_EQ(gold.mCheckmark->GetAlpha(), 0);
   EXPECT_FLOAT_EQ(gems.mCheckmark->GetAlpha(), 1);
+}
+
+// A login window with two inputs and a button: one input holds the keyboard at a time.
+class InputFocusTest : public widgets::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    wnd = &Window("LoginWnd", 3);
+    account = &MakeInput("Account", 100);
+    password = &MakeInput("Password", 0);
+    GameObject& login = Button(*wnd, "BtnLogin", 0, -150);
+    login.GetComponent<widgets::UIButton>()->mOnClick.push_back([this] { ++clicks; });
+  }
+  UIInput& MakeInput(const std::string& name, float y) {
+    GameObject& go = Sprite(*wnd, name, 0, y, 300, 50, 1, "input_bg");
+    auto& label = GameObject::Create("Label", &go).AddComponent<widgets::UILabel>();
+    auto& in = go.AddComponent<UIInput>();
+    in.mLabel = &label;
+    in.mOnSubmit.push_back([this, name] { submitted.push_back(name); });
+    return in;
+  }
+  GameObject* wnd = nullptr;
+  UIInput* account = nullptr;
+  UIInput* password = nullptr;
+  int clicks = 0;
+  std::vector<std::string> submitted;
+};
+
+TEST_F(InputFocusTest, SelectingAnInputDeselectsTheOtherAndKeysReachOnlyIt) {
+  EXPECT_EQ(UIInput::GetSelected(), nullptr);
+  EXPECT_FALSE(widgets::Type("lost"));  // nobody has the keyboard
+  EXPECT_FALSE(widgets::Backspace());
+  EXPECT_FALSE(widgets::Submit());
+
+  ASSERT_TRUE(widgets::Click("LoginWnd/Account"));
+  EXPECT_EQ(UIInput::GetSelected(), account);
+  EXPECT_TRUE(widgets::Type("player1"));
+  ASSERT_TRUE(widgets::Click("LoginWnd/Password"));
+  EXPECT_EQ(UIInput::GetSelected(), password);
+  EXPECT_TRUE(password->IsSelected());
+  EXPECT_FALSE(account->IsSelected());
+  EXPECT_TRUE(widgets::Type("secret"));
+  EXPECT_TRUE(widgets::Backspace());
+  EXPECT_TRUE(widgets::Submit());
+  // A press on the selected input keeps it.
+  ASSERT_TRUE(widgets::Click("LoginWnd/Password"));
+  EXPECT_TRUE(widgets::Type("!"));
+  EXPECT_EQ(account->GetValue(), "player1");
+  EXPECT_EQ(password->GetValue(), "secre!");
+  EXPECT_EQ(submitted, std::vector<std::string>{"Password"});
+}
+
+TEST_F(InputFocusTest, APressElsewhereOrOnNothingDeselects) {
+  ASSERT_TRUE(widgets::Click("LoginWnd/Account"));
+  ASSERT_TRUE(widgets::Click("LoginWnd/BtnLogin"));
+  EXPECT_EQ(clicks, 1);  // the button still gets its click
+  EXPECT_EQ(UIInput::GetSelected(), nullptr);
+  EXPECT_FALSE(account->IsSelected());
+  EXPECT_FALSE(widgets::Type("x"));
+
+  ASSERT_TRUE(widgets::Click("LoginWnd/Account"));
+  ASSERT_EQ(widgets::UIPointer::HitTest(Screen(600, -340)), nullptr);
+  widgets::UIPointer::Press(Screen(600, -340));
+  widgets::UIPointer::Release();
+  EXPECT_EQ(UIInput::GetSelected(), nullptr);
+  EXPECT_EQ(account->GetValue(), "");
+}
+
+TEST_F(InputFocusTest, AHiddenDisabledOrDestroyedInputLosesTheSelection) {
+  struct Case {
+    const char* what;
+    std::function<void(UIInput&)> lose;
+    std::function<void(UIInput&)> restore;
+  };
+  const Case cases[] = {
+      {"its object hidden", [](UIInput& in) { in.GetGameObject().SetActive(false); },
+       [](UIInput& in) { in.GetGameObject().SetActive(true); }},
+      {"its window hidden", [](UIInput& in) { in.GetGameObject().GetParent()->SetActive(false); },
+       [](UIInput& in) { in.GetGameObject().GetParent()->SetActive(true); }},
+      {"disabled", [](UIInput& in) { in.SetEnabled(false); }, [](UIInput& in) { in.SetEnabled(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(widgets::Click("LoginWnd/Password"));
+    ASSERT_EQ(UIInput::GetSelected(), password);
+    c.lose(*password);
+    EXPECT_EQ(UIInput::GetSelected(), nullptr);
+    EXPECT_FALSE(password->IsSelected());
+    EXPECT_FALSE(widgets::Type("x"));
+    password->SetSelected(true);  // cannot take it back while so
+    EXPECT_EQ(UIInput::GetSelected(), nullptr);
+    c.restore(*password);
+    EXPECT_FALSE(password->IsSelected());  // back, but not selected again by itself
+    EXPECT_EQ(password->GetValue(), "");
+  }
+  ASSERT_TRUE(widgets::Click("LoginWnd/Password"));
+  engine::DestroyImmediate(&password->GetGameObject());
+  EXPECT_EQ(UIInput::GetSelected(), nullptr);
+  EXPECT_FALSE(widgets::Type("x"));
+  ASSERT_TRUE(widgets::Click("LoginWnd/Account"));
+  engine::Destroy(&account->GetGameObject());  // at the end of the frame; gone for typing now
+  EXPECT_FALSE(widgets::Type("x"));
+  Frames(1);
+  EXPECT_EQ(UIInput::GetSelected(), nullptr);
+}
+
+// A 200-high clipped view over ten 100-high cells, with a vertical scroll bar beside it.
+class ScrollBarTest : public widgets::testing::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    wnd = &Window("NoticeWnd", 3);
+    view = &GameObject::Create("View", wnd);
+    view->SetLayer(wnd->GetLayer());
+    auto& panel = view->AddComponent<widgets::UIPanel>();
+    panel.mClipping = true;
+    panel.mClipSize = {400, 200};
+    sv = &view->AddComponent<widgets::UIScrollView>();
+    for (int i = 0; i < 10; ++i) AddCell();
+    GameObject& barGo = Sprite(*wnd, "Bar", 250, 0, 20, 200, 2, "track");
+    thumb = &GameObject::Create("Thumb", &barGo).AddComponent<widgets::UISprite>();
+    thumb->SetDimensions(20, 200);
+    bar = &barGo.AddComponent<widgets::UIScrollBar>();
+    bar->mFillDirection = widgets::ProgressFill::TopToBottom;
+    bar->mForeground = thumb;
+    bar->SetValue(0);
+    sv->mVerticalScrollBar = bar;
+    Frames(1);  // the view starts and hooks its bar
+  }
+  void AddCell() {
+    float y = 50.0f - 100.0f * static_cast<float>(cells++);
+    Sprite(*view, "Cell" + std::to_string(cells - 1), 0, y, 380, 100, 1, "cell");
+  }
+  float ThumbTop() const {
+    return thumb->GetGameObject().GetPosition().y + static_cast<float>(thumb->GetHeight()) / 2;
+  }
+  GameObject* wnd = nullptr;
+  GameObject* view = nullptr;
+  widgets::UIScrollView* sv = nullptr;
+  widgets::UIScrollBar* bar = nullptr;
+  widgets::UISprite* thumb = nullptr;
+  int cells = 0;
+};
+
+TEST_F(ScrollBarTest, TheBarSizeFollowsTheContent) {
+  EXPECT_FLOAT_EQ(bar->GetBarSize(), 0.2f);  // 200 of 1000
+  EXPECT_EQ(thumb->GetHeight(), 40);
+  EXPECT_FLOAT_EQ(ThumbTop(), 100);  // at the top of the track
+  AddCell();
+  AddCell();
+  Frames(1);
+  EXPECT_NEAR(bar->GetBarSize(), 200.0f / 1200, 1e-5);
+  EXPECT_EQ(thumb->GetHeight(), 33);
+}
+
+TEST_F(ScrollBarTest, TheViewAndItsBarMoveEachOther) {
+  sv->SetDragAmount(0, 0.5f);
+  EXPECT_FLOAT_EQ(bar->GetValue(), 0.5f);
+  EXPECT_FLOAT_EQ(ThumbTop(), 100 - 0.5f * 160);
+  // Dragging the content up by 100 of its 800 to scroll moves the bar along.
+  ASSERT_TRUE(widgets::Drag("NoticeWnd/View/Cell4", {0, 100}, 4));
+  EXPECT_NEAR(bar->GetValue(), 0.625f, 1e-4);
+  bar->SetValue(1);
+  EXPECT_NEAR(sv->GetDragAmount().y, 1, 1e-4);
+  EXPECT_NEAR(view->GetLocalPosition().y, 800, 1e-3);  // the last cell's bottom on the view's
+  bar->SetValue(0);
+  EXPECT_NEAR(view->GetLocalPosition().y, 0, 1e-3);
+}
+
+TEST_F(ScrollBarTest, PressAndDragOnTheBarSetItsValue) {
+  int changes = 0;
+  bar->mOnChange.push_back([&] { ++changes; });
+  // A press on the track below the thumb centres the thumb there: halfway along the track,
+  // so halfway through the content.
+  widgets::UIPointer::Press(Screen(250, 0));
+  EXPECT_NEAR(bar->GetValue(), 0.5f, 1e-4);
+  EXPECT_NEAR(sv->GetDragAmount().y, 0.5f, 1e-4);
+  // Dragged, the thumb follows the finger: 40 of the 160 pixels it can travel is 0.25 more.
+  widgets::DragBy({0, -40}, 4);
+  EXPECT_NEAR(bar->GetValue(), 0.75f, 1e-4);
+  EXPECT_NEAR(sv->GetDragAmount().y, 0.75f, 1e-4);
+  widgets::DragBy({0, -400}, 2);  // past the end: clamped
+  EXPECT_FLOAT_EQ(bar->GetValue(), 1);
+  widgets::ReleasePointer();
+  EXPECT_NEAR(sv->GetDragAmount().y, 1, 1e-4);
+  EXPECT_FALSE(sv->IsSpringing());  // the view was not dragged out of bounds
+  EXPECT_GE(changes, 3);
+  // Pressing on the thumb itself does not move it.
+  float top = ThumbTop();
+  widgets::UIPointer::Press(Screen(250, top - 5));
+  widgets::ReleasePointer();
+  EXPECT_FLOAT_EQ(bar->GetValue(), 1);
 }
 
 }  // namespace

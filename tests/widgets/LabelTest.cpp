@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/EngineTest.h"
 #include "widgets/FontMetrics.h"
 #include "widgets/UILabel.h"
@@ -118,6 +120,113 @@ TEST_F(LabelTest, WrapsAtTheWidthAndGrowsOrClamps) {
 TEST_F(LabelTest, InvalidUtf8IsReadAsReplacementCharacters) {
   auto codes = FontMetrics::DecodeUtf8("a\xff\xc3(b\xe2\x82");
   EXPECT_EQ(codes, (std::vector<char32_t>{'a', 0xFFFD, 0xFFFD, '(', 'b', 0xFFFD, 0xFFFD}));
+}
+
+// Size, line and dump queries reuse the layout; a change of anything it depends on, made
+// through a setter or straight on a field, lays it out again, once.
+TEST_F(LabelTest, RepeatedQueriesLayTheTextOutOnce) {
+  auto& l = Label("");
+  l.mOverflow = Overflow::ShrinkContent;
+  l.SetDimensions(300, 60);
+  std::string text;
+  for (int i = 0; i < 120; ++i) text += "word" + std::to_string(i) + " ";
+  l.SetText(text);
+  int passes = l.GetLayoutPasses();
+  float height = l.GetPrintedHeight();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(l.GetPrintedHeight(), height);
+    l.GetPrintedWidth();
+    l.GetPrintedLines();
+    l.DescribeContent();
+    l.GetFinalFontSize();
+  }
+  EXPECT_EQ(l.GetLayoutPasses(), passes + 1);
+  passes = l.GetLayoutPasses();
+  EXPECT_LT(l.GetFinalFontSize(), 20);
+  EXPECT_LE(l.GetPrintedHeight(), 60);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"text", [&] { l.SetText(text + "more"); }},
+      {"width", [&] { l.SetWidth(200); }},
+      {"height", [&] { l.SetHeight(90); }},
+      {"font size", [&] { l.SetFontSize(30); }},
+      {"encoding field", [&] { l.mSupportEncoding = false; }},
+      {"spacing field", [&] { l.mSpacingY = 3; }},
+      {"line limit field", [&] { l.mMaxLineCount = 2; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    l.GetPrintedSize();
+    l.GetPrintedText();
+    EXPECT_EQ(l.GetLayoutPasses(), passes + 1);
+    passes = l.GetLayoutPasses();
+  }
+  // A font name is no part of the metrics.
+  l.SetFont("Zawgyi");
+  l.GetPrintedSize();
+  EXPECT_EQ(l.GetLayoutPasses(), passes);
+  // A label that takes its size from its text lays out once per change, not once more for
+  // the size it then took.
+  auto& free = Label("Gold 100");
+  int before = free.GetLayoutPasses();
+  free.SetText("Gold 2000");
+  free.GetPrintedSize();
+  free.DescribeContent();
+  EXPECT_EQ(free.GetLayoutPasses(), before + 1);
+}
+
+// Greedy wrapping: every line fits and the next word would not have fitted on it.
+TEST_F(LabelTest, EveryWrappedLineIsAsFullAsItCanBe) {
+  std::string text;
+  for (int i = 0; i < 400; ++i) {
+    if (i) text += ' ';
+    text += std::string(static_cast<std::size_t>(1 + i * 7 % 9), static_cast<char>('a' + i % 26));
+  }
+  auto glyphs = FontMetrics::Parse(text);
+  for (float width : {80.0f, 150.0f, 333.0f}) {
+    SCOPED_TRACE(width);
+    auto lines = FontMetrics::Wrap(glyphs, 20, 1, width, true);
+    ASSERT_GT(lines.size(), 5u);
+    std::size_t covered = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const auto& line = lines[k];
+      EXPECT_LE(FontMetrics::Width(glyphs, line.begin, line.end, 20, 1), width);
+      EXPECT_NE(glyphs[line.begin].code, U' ');
+      EXPECT_NE(glyphs[line.end - 1].code, U' ');
+      // Only spaces are dropped between lines.
+      for (std::size_t i = covered; i < line.begin; ++i) EXPECT_EQ(glyphs[i].code, U' ');
+      covered = line.end;
+      if (k + 1 == lines.size()) continue;
+      std::size_t nextWordEnd = lines[k + 1].begin;
+      while (nextWordEnd < glyphs.size() && glyphs[nextWordEnd].code != U' ') ++nextWordEnd;
+      EXPECT_GT(FontMetrics::Width(glyphs, line.begin, nextWordEnd, 20, 1), width);
+    }
+    EXPECT_EQ(lines.back().end, glyphs.size());
+  }
+  // Letters without spaces break where the line is full: each line one letter short of too wide.
+  auto letters = FontMetrics::Parse(std::string(300, 'x'));
+  auto lines = FontMetrics::Wrap(letters, 20, 0, 100, true);
+  ASSERT_GT(lines.size(), 10u);
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    EXPECT_EQ(lines[k].end, lines[k + 1].begin);
+    EXPECT_LE(FontMetrics::Width(letters, lines[k].begin, lines[k].end, 20), 100);
+    EXPECT_GT(FontMetrics::Width(letters, lines[k].begin, lines[k].end + 1, 20), 100);
+  }
+}
+
+// A text full of brackets parses as text.
+TEST_F(LabelTest, UnclosedBracketsStayText) {
+  std::string text(5000, '[');
+  text += "[b]x";
+  auto glyphs = FontMetrics::Parse(text);
+  ASSERT_EQ(glyphs.size(), 5001u);
+  EXPECT_TRUE(glyphs.back().bold);
+  EXPECT_FALSE(glyphs.front().bold);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UITestScene.h"
 #include "widgets/UIGrid.h"
 #include "widgets/UIPointer.h"
@@ -146,6 +148,109 @@ TEST_F(ListTest, ScrollViewStopsAndResetsOnRequest) {
   sv->SetDragEnabled(false);
   widgets::Drag("FriendWnd/ScrollView/Wrapper/Item", {0, 150}, 3);
   EXPECT_FLOAT_EQ(scroll->GetLocalPosition().y, 0);
+}
+
+// The finger drags the list past its start, and the row it pressed is destroyed before it
+// lets go: the view still follows the finger and springs back on the release.
+TEST_F(ListTest, ADragPastTheStartSpringsBackWhenThePressedRowIsDestroyed) {
+  list->Init(*item, 20, 0);
+  auto* sv = scroll->GetComponent<UIScrollView>();
+  GameObject* row = list->GetRowObject(0);
+  ASSERT_TRUE(widgets::PressAt("FriendWnd/ScrollView/Wrapper/Item"));
+  ASSERT_EQ(widgets::UIPointer::GetPressed(), row);
+  widgets::DragBy({0, -200}, 4);
+  engine::DestroyImmediate(row);
+  widgets::DragBy({0, -50}, 2);
+  EXPECT_NEAR(scroll->GetLocalPosition().y, -250, 1e-3);
+  widgets::ReleasePointer();
+  EXPECT_TRUE(sv->IsSpringing());
+  TakeFilled();
+  Frames(120);
+  EXPECT_FALSE(sv->IsSpringing());
+  EXPECT_NEAR(scroll->GetLocalPosition().y, 0, 1e-3);
+  EXPECT_EQ(list->GetVisibleIndices(), (std::vector<int>{0, 1, 2}));
+  // The lost row came back, filled again.
+  ASSERT_NE(list->GetRowObject(0), nullptr);
+  EXPECT_EQ(list->GetRowObject(0)->GetComponent<widgets::UISprite>()->GetSpriteName(), "row0");
+  EXPECT_EQ(ActiveRows(), 3);
+}
+
+// Scrolled up by 50, row 0 pokes out above the clipped view onto a tab button: a touch there
+// reaches the button, one inside the view the row.
+TEST_F(ListTest, ThePartOfARowOutsideTheClipTakesNoTouch) {
+  GameObject& tab = Button(*wnd, "TabBtn", 0, 175);
+  int tabClicks = 0;
+  tab.GetComponent<widgets::UIButton>()->mOnClick.push_back([&] { ++tabClicks; });
+  std::vector<int> rowClicks;
+  list->mOnClickRow = [&](GameObject&, int index) { rowClicks.push_back(index); };
+  list->Init(*item, 20, 0);
+  scroll->GetComponent<UIScrollView>()->MoveRelative({0, 50, 0});
+  GameObject* row0 = list->GetRowObject(0);
+  ASSERT_NE(row0, nullptr);
+  ASSERT_TRUE(row0->GetActiveInHierarchy());
+  EXPECT_EQ(widgets::UIPointer::HitTest(Screen(0, 175)), &tab);
+  EXPECT_EQ(widgets::UIPointer::HitTest(Screen(0, 125)), row0);
+  EXPECT_TRUE(widgets::Click("FriendWnd/TabBtn"));
+  EXPECT_EQ(tabClicks, 1);
+  widgets::UIPointer::Press(Screen(0, 125));
+  widgets::UIPointer::Release();
+  EXPECT_EQ(rowClicks, std::vector<int>{0});
+}
+
+// A fill callback that changes the list: once it returns, exactly the rows of the new range
+// are active, each filled for its own index, and no index at or past the data size is filled.
+TEST_F(ListTest, AFillCallbackThatChangesTheListLeavesExactlyTheNewRange) {
+  struct Case {
+    const char* what;
+    int size;
+    int atIndex;  // the fill of this index changes the list, once (-1: every fill)
+    std::function<void(UIRecycleList&, GameObject& item)> change;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {"smaller", 20, 1, [](UIRecycleList& l, GameObject&) { l.Resize(1); }, {0}},
+      {"larger", 1, 0, [](UIRecycleList& l, GameObject&) { l.Resize(5); }, {0, 1, 2}},
+      {"refreshed", 20, 2, [](UIRecycleList& l, GameObject&) { l.RefreshAll(); }, {0, 1, 2}},
+      {"made again", 20, 1, [](UIRecycleList& l, GameObject& t) { l.Init(t, 2, 0); }, {0, 1}},
+      {"scrolled", 20, 0, [](UIRecycleList& l, GameObject&) { l.SetProgress(1); }, {17, 18, 19}},
+      {"emptied", 20, 0, [](UIRecycleList& l, GameObject&) { l.Resize(0); }, {}},
+      {"resized by every fill", 20, -1, [](UIRecycleList& l, GameObject&) { l.Resize(3); }, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list->mOnFillRow = nullptr;
+    list->Init(*item, 0, 0);
+    Frames(1);  // rows an earlier case left for the end of the frame go
+    bool changed = false;
+    std::vector<std::pair<int, int>> fills;  // index, data size at the time
+    list->mOnFillRow = [&](GameObject& row, int index) {
+      fills.emplace_back(index, list->GetDataSize());
+      row.GetComponent<widgets::UISprite>()->SetSpriteName("row" + std::to_string(index));
+      if (c.atIndex < 0 || (index == c.atIndex && !changed)) {
+        changed = true;
+        c.change(*list, *item);
+      }
+    };
+    list->Init(*item, c.size, 0);
+    EXPECT_TRUE(changed);
+    for (auto [index, size] : fills) EXPECT_LT(index, size);
+    EXPECT_EQ(list->GetVisibleIndices(), c.rows);
+    EXPECT_EQ(ActiveRows(), static_cast<int>(c.rows.size()));
+    for (int i : c.rows) {
+      GameObject* row = list->GetRowObject(i);
+      ASSERT_NE(row, nullptr) << i;
+      EXPECT_TRUE(row->GetActiveSelf());
+      EXPECT_EQ(row->GetLocalPosition().y, -100.0f * static_cast<float>(i));
+      if (c.atIndex >= 0) {
+        EXPECT_EQ(row->GetComponent<widgets::UISprite>()->GetSpriteName(), "row" + std::to_string(i));
+      }
+    }
+    // Nothing is left to do on the next frames.
+    fills.clear();
+    Frames(2);
+    EXPECT_TRUE(fills.empty());
+    EXPECT_EQ(ActiveRows(), static_cast<int>(c.rows.size()));
+  }
 }
 
 TEST(GridTest, RepositionPlacesCellsRowByRow) {

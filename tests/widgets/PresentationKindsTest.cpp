@@ -12,12 +12,15 @@
 #include "engine/Renderer.h"
 #include "support/EngineTest.h"
 #include "widgets/ComponentKinds.h"
+#include "widgets/LayoutLoader.h"
 #include "widgets/PresentationKinds.h"
+#include "widgets/TemplateProps.h"
 #include "widgets/TweenAlpha.h"
 #include "widgets/TweenColor.h"
 #include "widgets/TweenPosition.h"
 #include "widgets/TweenRotation.h"
 #include "widgets/TweenScale.h"
+#include "widgets/UISprite.h"
 
 namespace {
 
@@ -135,7 +138,7 @@ TEST_F(PresentationKindsTest, BadValuesFailWithTheirPropertyNamedAndAddNothing) 
       {"TweenAlpha", R"({"style": "Bounce"})", "\"style\""},
       {"TweenAlpha", R"({"method": 3})", "\"method\""},
       {"TweenAlpha", R"({"enabled": 1})", "\"enabled\""},
-      {"TweenAlpha", R"({"druation": 1})", "unknown property \"druation\""},
+      {"TweenAlpha", R"({"druation": 1})", "\"druation\": unknown property"},
       {"TweenAlpha", R"([1, 2])", "JSON object"},
       {"TweenPosition", R"({"from": [1]})", "\"from\""},
       {"TweenPosition", R"({"to": [1, "a", 3]})", "\"to\""},
@@ -146,11 +149,11 @@ TEST_F(PresentationKindsTest, BadValuesFailWithTheirPropertyNamedAndAddNothing) 
       {"Animator", R"({"states": [{"name": "A", "length": 1}, {"name": "A", "length": 2}]})", "twice"},
       {"Animator", R"({"states": [{"name": "A", "length": -0.5}]})", "\"length\""},
       {"Animator", R"({"states": {"name": "A"}})", "\"states\""},
-      {"Animator", R"({"states": [], "defaultState": "Open"})", "defaultState \"Open\""},
+      {"Animator", R"({"states": [], "defaultState": "Open"})", "\"defaultState\": \"Open\""},
       {"Animator", R"({"bools": {"Fly": "yes"}})", "\"Fly\""},
       {"Armature", R"({"animations": [{"name": "a", "length": 1}], "playTimes": -1})", "\"playTimes\""},
       {"Armature", R"({"animations": [{"name": "a", "length": 1}], "playTimes": 1.5})", "\"playTimes\""},
-      {"Armature", R"({"defaultAnimation": "idle"})", "defaultAnimation \"idle\""},
+      {"Armature", R"({"defaultAnimation": "idle"})", "\"defaultAnimation\": \"idle\""},
       {"Armature", R"({"sortingOrder": 3000000000})", "\"sortingOrder\""},
       {"AudioSource", R"({"clip": "bgm"})", "\"clipLength\""},
       {"AudioSource", R"({"clip": "", "clipLength": 1})", "\"clip\""},
@@ -167,19 +170,97 @@ TEST_F(PresentationKindsTest, BadValuesFailWithTheirPropertyNamedAndAddNothing) 
   }
 }
 
-// A tweener kind made elsewhere (a number on a label, say) reads the shared settings and
-// checks its own keys on top.
-TEST_F(PresentationKindsTest, SharedTweenerPropertiesForOtherKinds) {
-  GameObject& g = GameObject::Create("Label");
-  auto& t = g.AddComponent<widgets::TweenAlpha>();
-  std::string err;
-  EXPECT_TRUE(widgets::ReadTweenerProperties(t, {{"duration", 2}, {"from", 5}, {"style", "Loop"}}, err))
-      << err;
-  EXPECT_DOUBLE_EQ(t.GetDuration(), 2);
-  EXPECT_EQ(t.GetStyle(), widgets::UITweener::Style::Loop);
-  EXPECT_FALSE(widgets::ReadTweenerProperties(t, {{"delay", -3}}, err));
-  EXPECT_NE(err.find("\"delay\""), std::string::npos);
+// A tweener kind made elsewhere (a number on a label, say) reads the shared settings and its
+// own keys through the same TemplateProps, so one pass checks every key.
+struct TweenNumber : engine::Cloneable<TweenNumber, widgets::UITweener> {
+  float from = 0, to = 1;
+  void OnUpdate(float, bool) override {}
+};
+
+bool ReadTweenNumber(GameObject& node, const json& props, std::string& error) {
+  TweenNumber t;
+  widgets::TemplateProps p(node, props, error);
+  widgets::ReadTweenerProperties(t, p).Float("from", t.from).Float("to", t.to);
+  if (!p.Finish()) return false;
+  node.AddComponentCopy(t);
+  return true;
+}
+
+TEST_F(PresentationKindsTest, AHigherLayersTweenerReadsThroughTemplateProps) {
+  widgets::RegisterComponentKind("TestTweenNumber", ReadTweenNumber);
+  ASSERT_TRUE(Read("TestTweenNumber", json::parse(R"({"duration": 2, "from": 5, "to": -3, "style": "Loop",
+      "method": "EaseIn", "delay": 0.5, "ignoreTimeScale": false, "enabled": false})")))
+      << error;
+  auto* t = node->GetComponent<TweenNumber>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_DOUBLE_EQ(t->GetDuration(), 2);
+  EXPECT_DOUBLE_EQ(t->GetDelay(), 0.5);
+  EXPECT_EQ(t->GetStyle(), widgets::UITweener::Style::Loop);
+  EXPECT_EQ(t->GetMethod(), widgets::Ease::EaseIn);
+  EXPECT_FALSE(t->GetIgnoreTimeScale());
+  EXPECT_FALSE(t->IsEnabled());
+  EXPECT_FLOAT_EQ(t->from, 5);
+  EXPECT_FLOAT_EQ(t->to, -3);
+
+  struct Case {
+    const char* props;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"delay": -3})", R"(property "delay": out of range)"},
+      {R"({"from": "1"})", R"(property "from": expected a number)"},
+      {R"({"form": 1})", R"(property "form": unknown property)"},
+      {R"({"style": "Bounce", "colour": 1})",
+       R"(property "style": unknown value "Bounce" (one of Once, Loop, PingPong))"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.props);
+    EXPECT_FALSE(Read("TestTweenNumber", json::parse(c.props)));
+    EXPECT_EQ(error, c.message);
+    EXPECT_TRUE(node->GetAllComponents().empty());
+  }
   EXPECT_EQ(widgets::TweenerPropertyNames().size(), 6u);
+}
+
+// One colour rule for every kind: what a sprite's colour takes, a colour tween takes too.
+TEST_F(PresentationKindsTest, TweenColorAndUISpriteAcceptTheSameColours) {
+  widgets::RegisterWidgetKinds();
+  struct Case {
+    json colour;
+    bool ok;
+    Color value;
+  };
+  const Case cases[] = {
+      {"FF0000", true, Color(1, 0, 0, 1)},
+      {"#FF0000", true, Color(1, 0, 0, 1)},
+      {"00ff0080", true, Color(0, 1, 0, 128 / 255.0f)},
+      {"#0000FF40", true, Color(0, 0, 1, 64 / 255.0f)},
+      {{1, 0.5, 0}, true, Color(1, 0.5f, 0, 1)},
+      {{0, 0, 0, 0.25}, true, Color(0, 0, 0, 0.25f)},
+      {"#GG0000", false, {}},
+      {"FF00", false, {}},
+      {"red", false, {}},
+      {{1, 0, 2}, false, {}},
+      {{1, 0}, false, {}},
+      {12, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour.dump());
+    bool sprite = Read("UISprite", {{"color", c.colour}});
+    EXPECT_EQ(sprite, c.ok) << error;
+    if (sprite && c.ok) {
+      EXPECT_EQ(node->GetComponent<widgets::UISprite>()->GetColor(), c.value);
+    }
+    bool tween = Read("TweenColor", {{"from", c.colour}, {"to", c.colour}});
+    EXPECT_EQ(tween, c.ok) << error;
+    if (tween && c.ok) {
+      EXPECT_EQ(node->GetComponent<widgets::TweenColor>()->from, c.value);
+      EXPECT_EQ(node->GetComponent<widgets::TweenColor>()->to, c.value);
+    }
+  }
+  // Empty texts are texts everywhere.
+  EXPECT_TRUE(Read("UILabel", {{"text", ""}, {"font", ""}})) << error;
+  EXPECT_TRUE(Read("Animator", {{"defaultState", ""}})) << error;
 }
 
 }  // namespace

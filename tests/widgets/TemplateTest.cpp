@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "UITestScene.h"
 #include "widgets/ComponentKinds.h"
 #include "widgets/DumpTree.h"
@@ -302,6 +304,130 @@ TEST_F(TemplateTest, DumpTreeOfASmallWindow) {
   EXPECT_EQ(UIPointer::HitTest(Screen(-500, 300))->GetName(), "__Mask__");
   EXPECT_TRUE(Click("SysMessageWnd/MessageBox/NormalMsg1/BtnOk"));
   EXPECT_FALSE(Click("SysMessageWnd/MessageBox/CloseBtn"));
+}
+
+}  // namespace
+
+namespace {
+
+// A document nested past the bound is refused while it is parsed, whichever part nests.
+TEST_F(TemplateTest, ADocumentNestedTooDeepFailsNamingTheTemplate) {
+  for (int depth : {300, 200000}) {
+    SCOPED_TRACE(depth);
+    const auto n = static_cast<std::size_t>(depth);
+    std::string deep = R"({"name": "W", "components": [{"kind": "LineRenderer", "positions": )" +
+                       std::string(n, '[') + std::string(n, ']') + "}]}";
+    std::string error;
+    EXPECT_EQ(LoadTemplate(deep, "DeepWnd", error), nullptr);
+    EXPECT_EQ(error, R"(template "DeepWnd": nested deeper than 256 levels)");
+  }
+  // Sixty nodes deep, each with a property list, stays within it.
+  std::string nodes;
+  for (int i = 0; i < 60; ++i) nodes += R"({"name": "n", "position": [1, 2, 3], "children": [)";
+  nodes += R"({"name": "leaf", "components": [{"kind": "UISprite", "color": [1, 1, 1]}]})";
+  for (int i = 0; i < 60; ++i) nodes += "]}";
+  std::string error;
+  EXPECT_NE(LoadTemplate(nodes, "TallWnd", error), nullptr) << error;
+}
+
+// A reader that throws: the load fails naming the node, and the references of later loads
+// still wait for their tree.
+TEST_F(TemplateTest, AThrowingReaderFailsTheLoadAndLaterReferencesStillResolve) {
+  RegisterComponentKind("TestThrowing", [](GameObject& node, const nlohmann::json& props,
+                                           std::string& error) -> bool {
+    auto& c = node.AddComponent<UIInput>();
+    TemplateProps p(node, props, error);
+    p.Ref("label", c.mLabel);  // waits in the loader's list...
+    throw std::runtime_error("bad data");  // ...which the throw leaves behind
+  });
+  std::string error;
+  EXPECT_EQ(LoadTemplate(R"({"name": "W", "children": [{"name": "In",
+      "components": [{"kind": "TestThrowing", "label": "../Text"}]}, {"name": "Text"}]})",
+                         "BrokenWnd", error),
+            nullptr);
+  EXPECT_EQ(error,
+            R"(template "BrokenWnd", node "W/In": component TestThrowing: its reader failed (bad data))");
+
+  // A later template's reference to a node read after it resolves once the tree is built.
+  auto tmpl = LoadTemplate(R"({"name": "W", "children": [
+      {"name": "In", "components": [{"kind": "UIInput", "label": "../Text"}]},
+      {"name": "Text", "components": [{"kind": "UILabel"}]}]})",
+                           "GoodWnd", error);
+  ASSERT_NE(tmpl, nullptr) << error;
+  GameObject& w = engine::Instantiate(*tmpl);
+  EXPECT_EQ(w.Find("In")->GetComponent<UIInput>()->mLabel.Get(), w.Find("Text")->GetComponent<UILabel>());
+
+  // Outside a load a reference resolves at once.
+  GameObject& node = GameObject::Create("Node");
+  GameObject::Create("Label", &node).AddComponent<UILabel>();
+  engine::Ref<UILabel> label;
+  const nlohmann::json props = {{"label", "Label"}};
+  TemplateProps p(node, props, error);
+  EXPECT_TRUE(p.Ref("label", label).Finish()) << error;
+  EXPECT_NE(label.Get(), nullptr);
+}
+
+// A reader may load a template of its own; the outer template's references still wait for
+// the outer tree.
+TEST_F(TemplateTest, AReaderThatLoadsATemplateKeepsTheOuterReferences) {
+  RegisterComponentKind("TestNested", [](GameObject& node, const nlohmann::json& props, std::string& error) {
+    std::string inner;
+    auto sub = LoadTemplate(R"({"name": "Sub", "components": [{"kind": "UIInput", "label": "Text"}],
+        "children": [{"name": "Text", "components": [{"kind": "UILabel"}]}]})",
+                            "Sub", inner);
+    if (!sub) {
+      error = inner;
+      return false;
+    }
+    auto& c = node.AddComponent<UIInput>();
+    TemplateProps p(node, props, error);
+    return p.Ref("label", c.mLabel).Finish();
+  });
+  std::string error;
+  auto tmpl = LoadTemplate(R"({"name": "W", "children": [
+      {"name": "In", "components": [{"kind": "TestNested", "label": "../Text"}]},
+      {"name": "Text", "components": [{"kind": "UILabel"}]}]})",
+                           "OuterWnd", error);
+  ASSERT_NE(tmpl, nullptr) << error;
+  EXPECT_EQ(tmpl->Find("In")->GetComponent<UIInput>()->mLabel.Get(),
+            tmpl->Find("Text")->GetComponent<UILabel>());
+}
+
+// Five cells of a clipped 100-high view: those wholly outside the region are not printed,
+// those partly inside are.
+TEST_F(TemplateTest, DumpTreeOfAClippedScrollViewListsOnlyWhatShows) {
+  GameObject& wnd = Window("MailWnd", 3);
+  GameObject& view = GameObject::Create("View", &wnd);
+  auto& panel = view.AddComponent<UIPanel>();
+  panel.mClipping = true;
+  panel.mClipSize = {200, 100};
+  auto& sv = view.AddComponent<UIScrollView>();
+  for (int i = 0; i < 5; ++i) {
+    GameObject& cell = GameObject::Create("Cell" + std::to_string(i), &view);
+    cell.SetLocalPosition({0, 40.0f - 40.0f * static_cast<float>(i), 0});
+    auto& label = cell.AddComponent<UILabel>();
+    label.mOverflow = Overflow::ClampContent;
+    label.SetDimensions(180, 40);
+    label.SetText("mail " + std::to_string(i));
+  }
+  // Cell 0 spans 20..60 and cell 2 -60..-20 of the -50..50 region; cells 3 and 4 lie below.
+  EXPECT_EQ(DumpTree(),
+            "MailWnd UIPanel layer=3\n"
+            "    MailWnd/View/Cell0 UILabel \"mail 0\"\n"
+            "    MailWnd/View/Cell1 UILabel \"mail 1\"\n"
+            "    MailWnd/View/Cell2 UILabel \"mail 2\"\n");
+  // Scrolled up by 60, the region covers -110..-10 of the content: cell 0 goes out, cell 1
+  // is partly in and cell 4 (-140..-100) too.
+  sv.MoveRelative({0, 60, 0});
+  EXPECT_EQ(DumpTree(),
+            "MailWnd UIPanel layer=3\n"
+            "    MailWnd/View/Cell1 UILabel \"mail 1\"\n"
+            "    MailWnd/View/Cell2 UILabel \"mail 2\"\n"
+            "    MailWnd/View/Cell3 UILabel \"mail 3\"\n"
+            "    MailWnd/View/Cell4 UILabel \"mail 4\"\n");
+  // A cell exactly on the edge of the region is outside it.
+  sv.MoveRelative({0, 10, 0});  // the region's top is cell 1's bottom, -20
+  EXPECT_EQ(DumpTree().find("Cell1"), std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "widgets/ComponentKinds.h"
 #include "widgets/PresentationKinds.h"
+#include "widgets/TemplateProps.h"
 
 TweenTime::TweenTime(const TweenTime& other)
     : engine::Cloneable<TweenTime, widgets::UITweener>(other), from(other.from), to(other.to) {}
@@ -53,39 +54,18 @@ std::string TweenTimeInt::getTimeFormat(float time) const {
 
 namespace {
 
-// The tweener properties every tweener shares, and from and to.
-bool ReadTweenTime(TweenTime& t, const nlohmann::json& props, std::string& error) {
-  if (!props.is_null() && !props.is_object()) {
-    error = "properties must be a JSON object";
-    return false;
-  }
-  nlohmann::json common = nlohmann::json::object();
-  if (props.is_object())
-    for (const auto& [key, v] : props.items()) {
-      if (key == "from" || key == "to") {
-        const double d = v.is_number() ? v.get<double>() : NAN;
-        if (!std::isfinite(d) || std::fabs(d) > 1e9) {
-          error = "property \"" + key + "\": expected a number";
-          return false;
-        }
-        (key == "from" ? t.from : t.to) = static_cast<float>(d);
-        continue;
-      }
-      const auto& known = widgets::TweenerPropertyNames();
-      if (std::find(known.begin(), known.end(), key) == known.end()) {
-        error = "unknown property \"" + key + "\"";
-        return false;
-      }
-      common[key] = v;
-    }
-  return widgets::ReadTweenerProperties(t, common, error);
+// The tweener properties every tweener shares, and from and to, in one pass.
+bool ReadTweenTime(TweenTime& t, engine::GameObject& node, const nlohmann::json& props, std::string& error) {
+  widgets::TemplateProps p(node, props, error);
+  widgets::ReadTweenerProperties(t, p).Float("from", t.from).Float("to", t.to);
+  return p.Finish();
 }
 
 template <class T>
 widgets::ComponentReader Reader() {
   return [](engine::GameObject& node, const nlohmann::json& props, std::string& error) {
     T t;
-    if (!ReadTweenTime(t, props, error)) return false;
+    if (!ReadTweenTime(t, node, props, error)) return false;
     node.AddComponentCopy(t);
     return true;
   };
