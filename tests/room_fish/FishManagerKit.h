@@ -53,6 +53,15 @@ class RecEntrance : public RecEnterEffect {
 //   30 = a group-path row but no fish rows; 40 = like 10 on group path 99 (not in the file).
 // Buffs: the standard ones, and 8 = stop for 3 s.
 class FishManagerTest : public FishTest {
+ public:
+  // The world positions of the fish and of the group nodes, by server id.
+  struct Snapshot {
+    std::map<std::uint32_t, engine::Vector3> fish;
+    std::map<std::uint32_t, std::int64_t> births;
+    std::map<std::uint32_t, engine::Vector3> groups;
+    std::map<std::uint32_t, std::int64_t> groupBirths;
+  };
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -63,13 +72,6 @@ class FishManagerTest : public FishTest {
   // One frame of the room at server time t: the shoal schedule, then the fish.
   static void Frame(std::int64_t t);
 
-  // The world positions of the fish and of the group nodes, by server id.
-  struct Snapshot {
-    std::map<std::uint32_t, engine::Vector3> fish;
-    std::map<std::uint32_t, std::int64_t> births;
-    std::map<std::uint32_t, engine::Vector3> groups;
-    std::map<std::uint32_t, std::int64_t> groupBirths;
-  };
   static Snapshot Take();
 
   engine::GameObject* mFishRoot = nullptr;
