@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "room_fish/FishManagerKit.h"
 
@@ -56,6 +57,20 @@ TEST_F(ShoalCases, TheScheduleNumbersIdsRowByRowAndSpawnBySpawn) {
   Shoal().StartShoal(99, 100, 0, false);
   EXPECT_TRUE(Logged("当前鱼阵没有配置任何鱼群"));
   EXPECT_EQ(Shoal().Statu(), ZR_ShoalManager::EStatu::None);
+}
+
+TEST_F(ShoalCases, AServerTimeAtTheEndOfTheClockStopsTheScheduleThere) {
+  constexpr std::int64_t MAX = std::numeric_limits<std::int64_t>::max();
+  At(1000);
+  ZR_BuffManager::Instance().AddBuff(8, 1000);
+  Shoal().StartShoal(1, 100, MAX - 5000, false);
+  std::vector<std::int64_t> times;
+  for (const Entry& e : Shoal().ShoalGroupDatas()) times.push_back(e.startTime);
+  EXPECT_EQ(times, (std::vector<std::int64_t>{MAX - 5000, MAX - 3000, MAX - 1000, MAX}));
+  EXPECT_EQ(Shoal().DueTime(MAX), MAX);
+  Frame(2000);
+  EXPECT_EQ(Fish().FishCount(), 0u);
+  EXPECT_EQ(Shoal().Statu(), ZR_ShoalManager::EStatu::Playing);
 }
 
 TEST_F(ShoalCases, SpawnsAreMadeWhenDueAsShoalFishAndTheShoalEnds) {

@@ -42,12 +42,7 @@ void ForEachBuffSpan(const std::vector<ZR_SpeedChangeBuffInfo>& buffs, std::int6
 
 }  // namespace
 
-void ZR_ShoalManager::Initialize() {
-  mStatu = EStatu::None;
-  mShoalGroupDatas.clear();
-  mSpeedChangeBuffInfos.clear();
-  Clear();
-}
+void ZR_ShoalManager::Initialize() { ZR_ShoalManager::Clear(); }
 
 void ZR_ShoalManager::Clear() {
   mStatu = EStatu::None;
@@ -222,8 +217,8 @@ std::int64_t ZR_ShoalManager::DueTime(std::int64_t startTime) const {
     if (clockAt(to) >= startTime) {
       // The smallest T in (from, to] that reaches it.
       std::int64_t lo = from, hi = to;
-      while (hi - lo > 1) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
+      while (SatSub(hi, lo) > 1) {
+        const std::int64_t mid = lo + SatSub(hi, lo) / 2;
         if (clockAt(mid) >= startTime)
           hi = mid;
         else
