@@ -19,7 +19,8 @@ void RecFunctionWnd::PearlBossIn(int fishID, std::uint32_t serverID) {
   Trace().push_back("PearlBossIn " + std::to_string(fishID) + " " + std::to_string(serverID));
 }
 void RecDeadEffect::ShowDeadEffect(int fishID, const engine::Vector3& fishPos) {
-  Trace().push_back("DeadEffect " + std::to_string(fishID) + " at " + std::to_string(static_cast<int>(fishPos.x)));
+  Trace().push_back("DeadEffect " + std::to_string(fishID) + " at " +
+                    std::to_string(static_cast<int>(fishPos.x)));
 }
 void RecDeadEffect::Update() { Trace().push_back("DeadEffect.Update"); }
 void RecDeadEffect::Clear() { Trace().push_back("DeadEffect.Clear"); }
@@ -41,8 +42,8 @@ void FishManagerTest::SetUp() {
     row.LaserGunHit = laser;
     return row;
   };
-  Put<ZR_FishCfgManager>(
-      std::vector<ZR_FishCfg>{fish(1, 1, 5, 0, 0, 1), fish(2, 2, 3, 1, 1, 0), fish(3, 3, 0, 0, 0, 0), fish(4, 1, 0, 0, 0, 0)});
+  Put<ZR_FishCfgManager>(std::vector<ZR_FishCfg>{fish(1, 1, 5, 0, 0, 1), fish(2, 2, 3, 1, 1, 0),
+                                                 fish(3, 3, 0, 0, 0, 0), fish(4, 1, 0, 0, 0, 0)});
   auto buff = [](int id, int duration, std::string param) {
     ZR_BuffCfg row;
     row.BuffID = id;
@@ -51,7 +52,8 @@ void FishManagerTest::SetUp() {
     row.Param1 = std::move(param);
     return row;
   };
-  Put<ZR_BuffCfgManager>(std::vector<ZR_BuffCfg>{buff(1, 5000, "0"), buff(2, 4000, "0.5"), buff(8, 3000, "0")});
+  Put<ZR_BuffCfgManager>(
+      std::vector<ZR_BuffCfg>{buff(1, 5000, "0"), buff(2, 4000, "0.5"), buff(8, 3000, "0")});
   auto member = [](int group, int fishID, int path, std::string offset) {
     ZR_GroupCfg row;
     row.GroupID = group;
@@ -63,10 +65,9 @@ void FishManagerTest::SetUp() {
     row.CycleIndex = 1;
     return row;
   };
-  Put<ZR_GroupCfgManager>(std::vector<ZR_GroupCfg>{
-      member(10, 1, 3, "(1,0,0)"), member(10, 2, 3, "(0,1,0)"), member(10, 1, 3, "2,2,2"),
-      member(20, 1, 1, "bad"), member(20, 2, 1, "(0,5,0)"),
-      member(40, 1, 3, "(0,0,0)")});
+  Put<ZR_GroupCfgManager>(std::vector<ZR_GroupCfg>{member(10, 1, 3, "(1,0,0)"), member(10, 2, 3, "(0,1,0)"),
+                                                   member(10, 1, 3, "2,2,2"), member(20, 1, 1, "bad"),
+                                                   member(20, 2, 1, "(0,5,0)"), member(40, 1, 3, "(0,0,0)")});
   Put<ZR_GroupConfigManager>(std::vector<ZR_GroupConfig>{{10, 2, 0}, {30, 2, 0}, {40, 99, 0}});
   auto kind = [](int kindID, int fishID) {
     ZR_FishKindCfg row;
@@ -86,14 +87,14 @@ void FishManagerTest::SetUp() {
     return row;
   };
   Put<ZR_ShoalCfgManager>(std::vector<ZR_ShoalCfg>{
-      shoal(1, 10, 0, 10000, 2000),                                 // six spawns, the end included
-      shoal(2, 10, 5000, 1000, 2000),                               // the end before the begin
-      shoal(3, 10, 0, 2000, 2000), shoal(3, 20, 1000, 1000, 500),   // ids numbered row by row
-      shoal(4, 20, 0, 5000, 0),                                     // no interval
-      shoal(5, 20, 0, 5000, -100),                                  // a negative interval
-      shoal(6, 30, 0, 0, 0), shoal(6, 20, 0, 0, 0),                 // a group of no fish
-      shoal(7, 20, 0, 6000, 2000),                                  // four spawns of two fish
-      shoal(8, 10, 0, 6000, 3000), shoal(8, 20, 1000, 1000, 0),     // a formation and free fish
+      shoal(1, 10, 0, 10000, 2000),                                // six spawns, the end included
+      shoal(2, 10, 5000, 1000, 2000),                              // the end before the begin
+      shoal(3, 10, 0, 2000, 2000), shoal(3, 20, 1000, 1000, 500),  // ids numbered row by row
+      shoal(4, 20, 0, 5000, 0),                                    // no interval
+      shoal(5, 20, 0, 5000, -100),                                 // a negative interval
+      shoal(6, 30, 0, 0, 0), shoal(6, 20, 0, 0, 0),                // a group of no fish
+      shoal(7, 20, 0, 6000, 2000),                                 // four spawns of two fish
+      shoal(8, 10, 0, 6000, 3000), shoal(8, 20, 1000, 1000, 0),    // a formation and free fish
   });
 
   const FilePoint origin{0, 0, 0, 0, 0, 0, 0};

@@ -283,13 +283,13 @@ TEST_F(FishManagerCases, LiveCountsTakeEscapingAndUnseenFishButNotDyingOnes) {
 }
 
 TEST_F(FishManagerCases, TheQueriesWalkTheFishInCreationOrder) {
-  ASSERT_NE(Free(1, 2, {700, 0, 0}), nullptr);     // a reward fish out of view
-  ASSERT_NE(Free(2, 1, {231, 0, 0}), nullptr);     // bullet-plane x 44.9
+  ASSERT_NE(Free(1, 2, {700, 0, 0}), nullptr);  // a reward fish out of view
+  ASSERT_NE(Free(2, 1, {231, 0, 0}), nullptr);  // bullet-plane x 44.9
   ASSERT_NE(Free(3, 2, {0, 0, 0}), nullptr);
   ASSERT_NE(Free(4, 4, {-231, 0, 0}), nullptr);
-  ASSERT_NE(Free(5, 1, {300, 0, 0}), nullptr);     // bullet-plane x 58.3
+  ASSERT_NE(Free(5, 1, {300, 0, 0}), nullptr);  // bullet-plane x 58.3
   ASSERT_NE(Free(6, 2, {5, 0, 0}), nullptr);
-  ASSERT_NE(Free(7, 4, {0, 300, 0}), nullptr);     // bullet-plane y 58.3
+  ASSERT_NE(Free(7, 4, {0, 300, 0}), nullptr);  // bullet-plane y 58.3
   EXPECT_EQ(Fish().GetRewardFish(), Fish().GetFish(3));
 
   // Kind 1 is fish 2, then fish 1: every fish 2 first.

@@ -39,12 +39,13 @@ TEST_F(ShoalCases, TheScheduleNumbersIdsRowByRowAndSpawnBySpawn) {
     S expected;
   };
   const Case cases[] = {
-      {1, {{10, 100, 0}, {10, 103, 2000}, {10, 106, 4000}, {10, 109, 6000}, {10, 112, 8000}, {10, 115, 10000}}},
-      {2, {{10, 100, 5000}}},                                      // the end before the begin: one spawn
-      {3, {{10, 100, 0}, {10, 103, 2000}, {20, 106, 1000}}},       // not in the order of time
-      {4, {{20, 100, 0}}},                                         // no interval: one spawn
-      {5, {{20, 100, 0}}},                                         // a negative interval: one spawn
-      {6, {{30, 100, 0}, {20, 100, 0}}},                           // a group of no fish owns no ids
+      {1,
+       {{10, 100, 0}, {10, 103, 2000}, {10, 106, 4000}, {10, 109, 6000}, {10, 112, 8000}, {10, 115, 10000}}},
+      {2, {{10, 100, 5000}}},                                 // the end before the begin: one spawn
+      {3, {{10, 100, 0}, {10, 103, 2000}, {20, 106, 1000}}},  // not in the order of time
+      {4, {{20, 100, 0}}},                                    // no interval: one spawn
+      {5, {{20, 100, 0}}},                                    // a negative interval: one spawn
+      {6, {{30, 100, 0}, {20, 100, 0}}},                      // a group of no fish owns no ids
   };
   for (const Case& c : cases) {
     Shoal().Clear();
@@ -82,7 +83,8 @@ TEST_F(ShoalCases, SpawnsAreMadeWhenDueAsShoalFishAndTheShoalEnds) {
   EXPECT_TRUE(Fish().GetFish(100)->mShoalFlag);
   EXPECT_EQ(Fish().GroupList().size(), 1u);
   EXPECT_EQ(TraceCount("FishChange"), 1);
-  EXPECT_EQ(TraceCount("EnterEffect.Play 1") + TraceCount("EnterEffect.Play 2"), 0) << "no entrance for shoals";
+  EXPECT_EQ(TraceCount("EnterEffect.Play 1") + TraceCount("EnterEffect.Play 2"), 0)
+      << "no entrance for shoals";
 
   Frame(999);
   EXPECT_EQ(Fish().FishCount(), 3u);
@@ -128,7 +130,8 @@ TEST_F(ShoalCases, TheDueTimeFollowsTheScheduleClockThroughSlowAndStoppedSpans) 
   // The lost time is truncated toward zero as every moving object counts it: under half
   // speed the clock is a millisecond ahead on odd spans.
   const std::pair<std::int64_t, std::int64_t> cases[] = {
-      {0, 0}, {1000, 1000}, {2000, 2999}, {3000, 4999}, {3500, 5500}, {4000, 6000}, {4001, 9001}, {6000, 11000},
+      {0, 0},       {1000, 1000}, {2000, 2999}, {3000, 4999},
+      {3500, 5500}, {4000, 6000}, {4001, 9001}, {6000, 11000},
   };
   for (auto [start, due] : cases) EXPECT_EQ(Shoal().DueTime(start), due) << start;
   EXPECT_EQ(Shoal().GetTotalSpeedChangeBuffTime(20'000), 2000 + 3000);
@@ -166,7 +169,8 @@ void ExpectSame(const FishManagerTest::Snapshot& normal, const FishManagerTest::
                 const std::string& when) {
   ASSERT_EQ(synced.births, normal.births) << when;
   ASSERT_EQ(synced.groupBirths, normal.groupBirths) << when;
-  for (const auto& [id, pos] : normal.fish) ExpectNear(synced.fish.at(id), pos, when + " fish " + std::to_string(id));
+  for (const auto& [id, pos] : normal.fish)
+    ExpectNear(synced.fish.at(id), pos, when + " fish " + std::to_string(id));
   for (const auto& [id, pos] : normal.groups)
     ExpectNear(synced.groups.at(id), pos, when + " group " + std::to_string(id));
 }

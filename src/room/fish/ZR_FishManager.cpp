@@ -96,19 +96,20 @@ void ZR_FishManager::Clear() {
 
 // --- creation ------------------------------------------------------------------------------
 
-ZR_Fish* ZR_FishManager::CreateFish(std::int64_t delayTime, std::int64_t serverCreatTime, std::uint32_t serverID,
-                                    int fishID, int pathID, engine::Vector3 offset, float timeScale,
-                                    engine::GameObject* parent, int cycleIndex, ZR_Group* group, float groupTargetZ,
-                                    bool ShoalFlag) {
+ZR_Fish* ZR_FishManager::CreateFish(std::int64_t delayTime, std::int64_t serverCreatTime,
+                                    std::uint32_t serverID, int fishID, int pathID, engine::Vector3 offset,
+                                    float timeScale, engine::GameObject* parent, int cycleIndex,
+                                    ZR_Group* group, float groupTargetZ, bool ShoalFlag) {
   if (auto it = mFishDic.find(serverID); it != mFishDic.end()) {
     // A birth that overlaps a live fish leaves it as it is.
     it->second->ResetForReconect();
     return it->second.get();
   }
   auto fish = std::make_unique<ZR_Fish>();
-  if (!fish->Init(delayTime, serverID, fishID, pathID, serverCreatTime, offset, timeScale, InvertedChair(), parent,
-                  cycleIndex, group, groupTargetZ, ShoalFlag)) {
-    GLOBAL::LogError("CreateFish Error!ServerID:" + std::to_string(serverID) + "  fishID:" + std::to_string(fishID));
+  if (!fish->Init(delayTime, serverID, fishID, pathID, serverCreatTime, offset, timeScale, InvertedChair(),
+                  parent, cycleIndex, group, groupTargetZ, ShoalFlag)) {
+    GLOBAL::LogError("CreateFish Error!ServerID:" + std::to_string(serverID) +
+                     "  fishID:" + std::to_string(fishID));
     return nullptr;
   }
   ZR_Fish* made = fish.get();
@@ -119,8 +120,8 @@ ZR_Fish* ZR_FishManager::CreateFish(std::int64_t delayTime, std::int64_t serverC
   return made;
 }
 
-void ZR_FishManager::CreateFishForGroup(std::uint32_t startServerID, int groupID, std::int64_t serverCreateTime,
-                                        bool ShoalFlag) {
+void ZR_FishManager::CreateFishForGroup(std::uint32_t startServerID, int groupID,
+                                        std::int64_t serverCreateTime, bool ShoalFlag) {
   const ZR_GroupCfgManager::Group* rows = ZR_GroupCfgManager::Instance().GetCollection(groupID);
   if (!rows || rows->empty()) {
     GLOBAL::LogError("GroupCfg Not Found! groupID:" + std::to_string(groupID));
@@ -144,8 +145,9 @@ void ZR_FishManager::CreateFishForGroup(std::uint32_t startServerID, int groupID
   }
   std::uint32_t id = startServerID;
   for (const ZR_GroupCfg* row : *rows) {
-    CreateFish(row->DelayTime, serverCreateTime, id, row->FishID, row->PathID, GLOBAL::String2Vector3(row->PathOffset),
-               row->TimeScale, parent, row->CycleIndex, group.get(), targetZ, ShoalFlag);
+    CreateFish(row->DelayTime, serverCreateTime, id, row->FishID, row->PathID,
+               GLOBAL::String2Vector3(row->PathOffset), row->TimeScale, parent, row->CycleIndex, group.get(),
+               targetZ, ShoalFlag);
     ++id;
   }
   if (group) mGroupList.push_back(std::move(group));
@@ -234,7 +236,8 @@ void ZR_FishManager::GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fish
   }
 }
 
-std::vector<ZR_Fish*> ZR_FishManager::GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fishPos, float radius) {
+std::vector<ZR_Fish*> ZR_FishManager::GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fishPos,
+                                                       float radius) {
   std::vector<ZR_Fish*> out;
   GetBombOtherFish(fishID, fishPos, radius, out);
   return out;
@@ -246,7 +249,8 @@ void ZR_FishManager::GetKindIDFishs(std::uint32_t fishID, int kindID, std::vecto
   if (!rows) return;
   for (const ZR_FishKindCfg* row : *rows)
     for (ZR_Fish* fish : mFishList)
-      if (fish->mServerID != fishID && fish->mFishID == row->FishID && IsLiveInView(*fish)) out.push_back(fish);
+      if (fish->mServerID != fishID && fish->mFishID == row->FishID && IsLiveInView(*fish))
+        out.push_back(fish);
 }
 
 std::vector<ZR_Fish*> ZR_FishManager::GetKindIDFishs(std::uint32_t fishID, int kindID) {
@@ -263,7 +267,8 @@ void ZR_FishManager::GetLaserBombFish(engine::Vector3 bulletPos, float radius, s
   const engine::Vector3 center = bulletCamera->WorldToScreenPoint(bulletPos);
   for (ZR_Fish* fish : mFishList) {
     if (!fish->IsLaserGunCanKill() || !IsLiveInView(*fish)) continue;
-    if (ScreenDistance(fishCamera->WorldToScreenPoint(fish->CurrentPos()), center) <= radius) out.push_back(fish);
+    if (ScreenDistance(fishCamera->WorldToScreenPoint(fish->CurrentPos()), center) <= radius)
+      out.push_back(fish);
   }
 }
 
@@ -273,7 +278,8 @@ std::vector<ZR_Fish*> ZR_FishManager::GetLaserBombFish(engine::Vector3 bulletPos
   return out;
 }
 
-void ZR_FishManager::GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRight, std::vector<ZR_Fish*>& out) {
+void ZR_FishManager::GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRight,
+                                          std::vector<ZR_Fish*>& out) {
   out.clear();
   const engine::Camera* fishCamera = ZR_Fish::FishCamera().Get();
   const engine::Camera* bulletCamera = ZR_Fish::BulletCamera().Get();
@@ -282,7 +288,8 @@ void ZR_FishManager::GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRi
   const float maxX = toRight ? seaRoverPos.x + SEA_ROVER_FAR : seaRoverPos.x - SEA_ROVER_NEAR;
   for (ZR_Fish* fish : mFishList) {
     if (!fish->IsSeaRoverCanKill() || !IsLiveInView(*fish)) continue;
-    const engine::Vector3 p = bulletCamera->ScreenToWorldPoint(fishCamera->WorldToScreenPoint(fish->CurrentPos()));
+    const engine::Vector3 p =
+        bulletCamera->ScreenToWorldPoint(fishCamera->WorldToScreenPoint(fish->CurrentPos()));
     if (p.y >= -SEA_ROVER_HALF_HEIGHT && p.y <= SEA_ROVER_HALF_HEIGHT && p.x >= minX && p.x <= maxX)
       out.push_back(fish);
   }

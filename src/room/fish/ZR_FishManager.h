@@ -40,9 +40,10 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   // A fish on its path; delayTime in ms, serverCreatTime in server ms. An id already present
   // only has its animation speed reset (and is what is returned). Null when the fish could
   // not be made.
-  virtual ZR_Fish* CreateFish(std::int64_t delayTime, std::int64_t serverCreatTime, std::uint32_t serverID, int fishID,
-                              int pathID, engine::Vector3 offset, float timeScale, engine::GameObject* parent,
-                              int cycleIndex, ZR_Group* group, float groupTargetZ, bool ShoalFlag);
+  virtual ZR_Fish* CreateFish(std::int64_t delayTime, std::int64_t serverCreatTime, std::uint32_t serverID,
+                              int fishID, int pathID, engine::Vector3 offset, float timeScale,
+                              engine::GameObject* parent, int cycleIndex, ZR_Group* group, float groupTargetZ,
+                              bool ShoalFlag);
   // The fish of a group birth: row k of the group's rows gets id startServerID + k. A group
   // with a group-path row moves as a formation under its own node.
   virtual void CreateFishForGroup(std::uint32_t startServerID, int groupID, std::int64_t serverCreateTime,
@@ -81,7 +82,8 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   // lock level 1 to 8 that has any, else among all of them; NO_FISH when there are none.
   std::uint32_t GetSkillLockFish();
   // Live, in-view fish other than fishID within radius screen pixels of fishPos.
-  void GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fishPos, float radius, std::vector<ZR_Fish*>& out);
+  void GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fishPos, float radius,
+                        std::vector<ZR_Fish*>& out);
   std::vector<ZR_Fish*> GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fishPos, float radius);
   // For each row of the kind, in row order: the live, in-view fish other than fishID of that
   // row's fish id. Nothing for a kind without rows.

@@ -94,7 +94,8 @@ std::size_t ZR_ShoalManager::Begin(int shoalID, std::uint32_t startServerID, std
   return j;
 }
 
-void ZR_ShoalManager::StartShoal(int shoalID, std::uint32_t startServerID, std::int64_t serverTime, bool invFlag) {
+void ZR_ShoalManager::StartShoal(int shoalID, std::uint32_t startServerID, std::int64_t serverTime,
+                                 bool invFlag) {
   mSyncFlag = false;
   mSyncAliveObjIDs.clear();
   mInvFlag = invFlag;
@@ -117,7 +118,8 @@ void ZR_ShoalManager::StartShoalForSync(int shoalID, std::uint32_t startServerID
     const ShoalGroupData& entry = mShoalGroupDatas[j];
     if (DueTime(entry.startTime) < now) continue;
     const int fish = GroupFishCount(entry.groupID);
-    for (int k = 0; k < fish; ++k) mSyncAliveObjIDs.push_back(entry.startServerID + static_cast<std::uint32_t>(k));
+    for (int k = 0; k < fish; ++k)
+      mSyncAliveObjIDs.push_back(entry.startServerID + static_cast<std::uint32_t>(k));
   }
   SortAliveIDs();
   mStatu = EStatu::Playing;
@@ -125,7 +127,8 @@ void ZR_ShoalManager::StartShoalForSync(int shoalID, std::uint32_t startServerID
 
 void ZR_ShoalManager::SortAliveIDs() {
   std::sort(mSyncAliveObjIDs.begin(), mSyncAliveObjIDs.end());
-  mSyncAliveObjIDs.erase(std::unique(mSyncAliveObjIDs.begin(), mSyncAliveObjIDs.end()), mSyncAliveObjIDs.end());
+  mSyncAliveObjIDs.erase(std::unique(mSyncAliveObjIDs.begin(), mSyncAliveObjIDs.end()),
+                         mSyncAliveObjIDs.end());
 }
 
 void ZR_ShoalManager::Update() {
@@ -162,8 +165,8 @@ void ZR_ShoalManager::ProduceSynced(const ShoalGroupData& entry, std::int64_t bi
   engine::GameObject* parent = fishManager.mFishRoot.Get();
   float targetZ = 0;
   if (groupConfig) {
-    group = std::make_unique<ZR_Group>(0, birth, entry.startServerID, *groupConfig, static_cast<int>(rows->size()),
-                                       inverted, 1.0f);
+    group = std::make_unique<ZR_Group>(0, birth, entry.startServerID, *groupConfig,
+                                       static_cast<int>(rows->size()), inverted, 1.0f);
     parent = group->Parent();
     targetZ = static_cast<float>(groupConfig->PathTargetZ);
   }
@@ -190,11 +193,12 @@ void ZR_ShoalManager::AddBuff(const ZR_SpeedChangeBuffInfo& buffInfo) {
 
 std::int64_t ZR_ShoalManager::GetTotalSpeedChangeBuffTime(std::int64_t curServerTime) const {
   std::int64_t lost = 0;
-  ForEachBuffSpan(mSpeedChangeBuffInfos, mShoalBeginServerTime, [&](std::int64_t from, std::int64_t to, float rate) {
-    if (from >= curServerTime) return false;
-    lost = SatAdd(lost, ZR_BuffManager::LostTime(rate, from, std::min(to, curServerTime)));
-    return true;
-  });
+  ForEachBuffSpan(mSpeedChangeBuffInfos, mShoalBeginServerTime,
+                  [&](std::int64_t from, std::int64_t to, float rate) {
+                    if (from >= curServerTime) return false;
+                    lost = SatAdd(lost, ZR_BuffManager::LostTime(rate, from, std::min(to, curServerTime)));
+                    return true;
+                  });
   return lost;
 }
 
@@ -204,32 +208,33 @@ std::int64_t ZR_ShoalManager::DueTime(std::int64_t startTime) const {
   std::int64_t lost = 0;
   std::int64_t due = 0;
   bool found = false;
-  ForEachBuffSpan(mSpeedChangeBuffInfos, mShoalBeginServerTime, [&](std::int64_t from, std::int64_t to, float rate) {
-    const std::int64_t free = SatAdd(startTime, lost);
-    if (free <= from) {
-      due = free;
-      found = true;
-      return false;
-    }
-    const auto clockAt = [&](std::int64_t T) {
-      return SatSub(SatSub(T, lost), ZR_BuffManager::LostTime(rate, from, T));
-    };
-    if (clockAt(to) >= startTime) {
-      // The smallest T in (from, to] that reaches it.
-      std::int64_t lo = from, hi = to;
-      while (SatSub(hi, lo) > 1) {
-        const std::int64_t mid = lo + SatSub(hi, lo) / 2;
-        if (clockAt(mid) >= startTime)
-          hi = mid;
-        else
-          lo = mid;
-      }
-      due = hi;
-      found = true;
-      return false;
-    }
-    lost = SatAdd(lost, ZR_BuffManager::LostTime(rate, from, to));
-    return true;
-  });
+  ForEachBuffSpan(mSpeedChangeBuffInfos, mShoalBeginServerTime,
+                  [&](std::int64_t from, std::int64_t to, float rate) {
+                    const std::int64_t free = SatAdd(startTime, lost);
+                    if (free <= from) {
+                      due = free;
+                      found = true;
+                      return false;
+                    }
+                    const auto clockAt = [&](std::int64_t T) {
+                      return SatSub(SatSub(T, lost), ZR_BuffManager::LostTime(rate, from, T));
+                    };
+                    if (clockAt(to) >= startTime) {
+                      // The smallest T in (from, to] that reaches it.
+                      std::int64_t lo = from, hi = to;
+                      while (SatSub(hi, lo) > 1) {
+                        const std::int64_t mid = lo + SatSub(hi, lo) / 2;
+                        if (clockAt(mid) >= startTime)
+                          hi = mid;
+                        else
+                          lo = mid;
+                      }
+                      due = hi;
+                      found = true;
+                      return false;
+                    }
+                    lost = SatAdd(lost, ZR_BuffManager::LostTime(rate, from, to));
+                    return true;
+                  });
   return found ? due : SatAdd(startTime, lost);
 }
