@@ -549,6 +549,7 @@ engine::Task ZR_VersionManager::LoadHotfix() {
   }
   if (mHotfixAssetbundle) {
     engine::LuaEnv env;
+    env.SetInstructionLimit(mHotfixInstructionLimit);
     env.SetModuleLoader([this](std::string_view module) { return CustomMyLoader(module); });
     for (const std::string& asset : mHotfixAssetbundle->GetAllAssetNames()) {
       // The module name goes in as an argument, never spliced into script text.

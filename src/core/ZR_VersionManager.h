@@ -25,6 +25,7 @@
 #include "core/ResourceList.h"
 #include "core/ZR_Singleton.h"
 #include "engine/AssetBundle.h"
+#include "engine/LuaEnv.h"
 #include "engine/Task.h"
 
 class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
@@ -160,6 +161,9 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   std::int64_t mDownSize = 0;                // bytes counted as done in the current phase
   bool mUpdateLocalResourceFileList = false;
   // The hot-fix bundle, kept open once built.
+  // Most Lua instructions one hot-fix module may run; a module that runs past it (a loop that
+  // never ends) is stopped as a script error and the update goes on.
+  std::uint64_t mHotfixInstructionLimit = engine::LuaEnv::DEFAULT_INSTRUCTION_LIMIT;
   std::shared_ptr<engine::AssetBundle> mHotfixAssetbundle;
   std::optional<std::vector<std::uint8_t>> mHotfixDownloadData;
 

@@ -80,6 +80,22 @@ TEST_F(HotfixTest, ABundleTheLocalListDoesNotVouchForIsNotRun) {
   }
 }
 
+TEST_F(HotfixTest, AScriptThatNeverEndsIsStoppedAndTheTablesStillLoad) {
+  const std::string scripts = Bundle({
+      {"hotfix/a.lua.txt", "while true do end\n"},
+      {"hotfix/b.lua.txt", "print('b runs after a was stopped')\n"},
+  });
+  WriteFile(Res("data/hotfixs.qx"), scripts);
+  WriteFile(Res("MD5/Updata.ver"), Utf16(Line("data/hotfixs.qx", scripts)));
+  WriteFile(Res("data/table.qx"), Bundle({{"ZR_TestTable.bytes", "rows"}}));
+  Boot();
+  Version().mHotfixInstructionLimit = 100000;  // keeps the sanitizer build quick
+  ASSERT_TRUE(RunToFinish());
+  EXPECT_TRUE(LogHas(engine::LuaEnv::INSTRUCTION_LIMIT_TEXT));
+  EXPECT_THAT(Prints(), ::testing::ElementsAre("b runs after a was stopped"));
+  EXPECT_THAT(ResourceManager::Instance().mBundleList, Contains("table.qx"));
+}
+
 TEST_F(HotfixTest, NoHotfixBundleGoesStraightToTheTables) {
   Boot();
   ASSERT_TRUE(RunUntil([this] { return State() == Status::LoadHotfix; }));
