@@ -1,15 +1,30 @@
 #pragma once
-// The new-password window: the player types a new password twice and it goes to the caller,
-// which sends it and hides the window on success. Only what the login flow calls is here so
-// far.
+// The new-password window's controller: the player types a new password twice and it goes to
+// the caller, which has proved the phone number, sends the change itself and hides the window
+// on success (on failure the window stays for another try).
 //
-// Answers: {true} when the player closed the window; {false, password} on confirm.
+// Answers: {true} when the player closed the window (the callback runs, then the window
+// hides); {false, password} on confirm, with the window left shown.
+
+#include <string>
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "core/ui/Message.h"
+#include "player/NewPasswordWnd.h"
 
-class NewPasswordWndController : public ZR_Singleton<NewPasswordWndController> {
+class NewPasswordWndController : public ZR_Singleton<NewPasswordWndController>, public IMessageHandler {
  public:
-  virtual void ShowWnd(GLOBAL::Callback callback) { (void)callback; }
-  virtual void HideWnd() {}
+  NewPasswordWndController();
+
+  virtual void ShowWnd(GLOBAL::Callback callback);
+  virtual void HideWnd();
+  void HandleMessage(Message* msg) override;
+
+  void OnClose();
+  void OnSure(const std::string& password);
+
+  GLOBAL::Callback mCallback;
+  NewPasswordWnd* mWindow = nullptr;
+  NewPasswordWndUpdateMsg mMsg;
 };

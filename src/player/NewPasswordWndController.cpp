@@ -1,0 +1,56 @@
+#include "player/NewPasswordWndController.h"
+
+#include <any>
+#include <utility>
+
+#include "core/ui/EGameMsg.h"
+#include "core/ui/MessageManager.h"
+#include "fx/SoundManager.h"
+
+NewPasswordWndController::NewPasswordWndController() {
+  MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::NewPasswordWnd), 0);
+  mWindow = &NewPasswordWnd::Instance();
+}
+
+void NewPasswordWndController::ShowWnd(GLOBAL::Callback callback) {
+  SoundManager::Instance().PlayWndSound_Open2();
+  mCallback = std::move(callback);
+  if (!mWindow->isShow()) mWindow->Show();
+}
+
+void NewPasswordWndController::HideWnd() { mWindow->Hide(); }
+
+void NewPasswordWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case Window::UPDATE_WND:
+      mWindow->SetUpdateMsg(msg);
+      break;
+    case NewPasswordWnd::BUTTON_CLOSE:
+      OnClose();
+      break;
+    case NewPasswordWnd::BUTTON_SURE: {
+      const auto* password = std::any_cast<std::string>(&msg->arg3);
+      OnSure(password ? *password : std::string());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void NewPasswordWndController::OnClose() {
+  if (mCallback) {
+    // The callback may open this window again and replace itself: call a copy.
+    GLOBAL::Callback callback = mCallback;
+    callback(GLOBAL::Params{true});
+  } else {
+    SoundManager::Instance().PlayWndSound_Close1();
+  }
+  HideWnd();
+}
+
+void NewPasswordWndController::OnSure(const std::string& password) {
+  if (!mCallback) return;
+  GLOBAL::Callback callback = mCallback;
+  callback(GLOBAL::Params{false, password});
+}
