@@ -54,7 +54,8 @@ void LevelPresentationWnd::ItemInfo::Destroy() {
 
 // --- LevelPresentationWnd ---
 
-LevelPresentationWnd::LevelPresentationWnd() : Window("LevelPresentationWnd", EWindowId::LevelPresentationWnd) {
+LevelPresentationWnd::LevelPresentationWnd()
+    : Window("LevelPresentationWnd", EWindowId::LevelPresentationWnd) {
   SetLayer(WINDOW_LAYER);
   mNotifyMsg.major = MSG;
 }

@@ -194,7 +194,8 @@ void ServiceCenterWnd::OnlineServicePanel::OnShow() {
   if (widgets::UILabel* label = mOptionInputLabel.Get()) {
     const bool unicode = GLOBAL::CurLanguage() == 0;
     label->SetFont(LanguageChooseWndController::SystemFontName(unicode ? 0 : 1));
-    label->SetDepth(unicode ? LanguageChooseWndController::DEPTH_UNICODE : LanguageChooseWndController::DEPTH_OTHER);
+    label->SetDepth(unicode ? LanguageChooseWndController::DEPTH_UNICODE
+                            : LanguageChooseWndController::DEPTH_OTHER);
   }
 }
 

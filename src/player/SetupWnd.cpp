@@ -70,7 +70,8 @@ void SetupWnd::OnInit() {
   engine::GameObject* root = wndNode();
   mResetDepth1.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
   engine::GameObject* move = Child(ANIMOVE);
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child(CLOSE_BTN, move), true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child(CLOSE_BTN, move), true);
   engine::GameObject* accountSwitch = Child(ACCOUNTSWITCH_BTN, move);
   mAccountSwitchBtn =
       SetupClickButton([this](engine::GameObject&) { OnClickAccountSwitchBtn(); }, accountSwitch, true);
@@ -97,9 +98,13 @@ void SetupWnd::OnInit() {
   mLanguage1Tick.Reset(language1 ? Child(TICK, language1) : nullptr);
   mLanguage2Tick.Reset(language2 ? Child(TICK, language2) : nullptr);
   if (language1)
-    widgets::UIEventListener::Get(*language1).mOnClick = [this](engine::GameObject&) { OnClickLanguage1Btn(); };
+    widgets::UIEventListener::Get(*language1).mOnClick = [this](engine::GameObject&) {
+      OnClickLanguage1Btn();
+    };
   if (language2)
-    widgets::UIEventListener::Get(*language2).mOnClick = [this](engine::GameObject&) { OnClickLanguage2Btn(); };
+    widgets::UIEventListener::Get(*language2).mOnClick = [this](engine::GameObject&) {
+      OnClickLanguage2Btn();
+    };
 
   const ZR_StringCfgManager& texts = ZR_StringCfgManager::Instance();
   const std::pair<engine::GameObject*, int> labels[] = {

@@ -33,8 +33,8 @@ void ReadyPhase::Init() {
 
 namespace {
 // Every text the windows and the flow they lead to show.
-const int kTextIds[] = {2016, 2301, 2303, 2306, 2315, 2316, 2317, 2318, 2319, 2320, 2321, 2322, 2323,
-                        2324, 2325, 2326, 2600, 2601, 2700, 2701, 2702, 2703, 6001, 6002};
+const int kTextIds[] = {2016, 2301, 2303, 2306, 2315, 2316, 2317, 2318, 2319, 2320, 2321, 2322,
+                        2323, 2324, 2325, 2326, 2600, 2601, 2700, 2701, 2702, 2703, 6001, 6002};
 }  // namespace
 
 void AccountWndTest::SetUp() {

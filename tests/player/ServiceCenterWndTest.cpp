@@ -42,7 +42,8 @@ class ServiceCenterTest : public accountwnd::AccountWndTest {
   }
   // Which panels show: base, question, online service.
   std::vector<bool> Panels() {
-    return {Wnd().mBasePanel.mShowState, Wnd().mQuestionPanel.mShowState, Wnd().mOnlineServicePanel.mShowState};
+    return {Wnd().mBasePanel.mShowState, Wnd().mQuestionPanel.mShowState,
+            Wnd().mOnlineServicePanel.mShowState};
   }
 };
 

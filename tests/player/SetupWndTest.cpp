@@ -36,7 +36,8 @@ class SetupTest : public accountwnd::AccountWndTest {
     ASSERT_TRUE(Wnd().isShow());
   }
   bool VolumesStored() const {
-    return engine::PlayerPrefs::HasKey("SAVEKEY_MUSICVOLUME") || engine::PlayerPrefs::HasKey("SAVEKEY_SOUNDVOLUME");
+    return engine::PlayerPrefs::HasKey("SAVEKEY_MUSICVOLUME") ||
+           engine::PlayerPrefs::HasKey("SAVEKEY_SOUNDVOLUME");
   }
   std::string Label(const std::string& path) {
     engine::GameObject* go = widgets::FindUIObject(path + "/Label");
@@ -188,7 +189,8 @@ TEST_F(SetupTest, APasswordChangeRemembersTheNewPasswordForTheBoundNumberAndKeep
   mNewPassword->Answer({false, std::string("NewPass77")});
   EXPECT_TRUE(Saw("Waiting.ShowWnd(100,delayed)"));
   ASSERT_TRUE(WaitRequests(kChangePassword, 1));
-  EXPECT_EQ(Requests(kChangePassword)[0], (loginflow::json{{"Password", "NewPass77"}, {"Token", "SMS-TOKEN"}}));
+  EXPECT_EQ(Requests(kChangePassword)[0],
+            (loginflow::json{{"Password", "NewPass77"}, {"Token", "SMS-TOKEN"}}));
   EXPECT_EQ(AuthOf(kChangePassword), kToken);
 
   ASSERT_TRUE(RunUntil([&] { return Saw("NewPassword.HideWnd"); }));
