@@ -6,6 +6,7 @@
 // correct code (the window is hidden before the callback runs).
 
 #include <string>
+#include <utility>
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
@@ -22,6 +23,13 @@ class PhoneCheckWndController : public ZR_Singleton<PhoneCheckWndController> {
     (void)nextFlag;
     (void)phoneCheckType;
     (void)callback;
+  }
+  // The second form: with the old number's token the confirm step changes the bound number
+  // (answer {false, new phone number}).
+  virtual void ShowWnd(const std::string& oldPhoneToken, const std::string& phoneNum, bool phoneNumInputFlag,
+                       bool nextFlag, EPhoneCheckType phoneCheckType, GLOBAL::Callback callback) {
+    (void)oldPhoneToken;
+    ShowWnd(phoneNum, phoneNumInputFlag, nextFlag, phoneCheckType, std::move(callback));
   }
   virtual void HideWnd() {}
 };
