@@ -83,8 +83,10 @@ void NickNameChangeWnd::OnInit() {
   mWndAniCon.Reset(root);
   mResetDepth1.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
   engine::GameObject* ani = Child("AniObj", nullptr, false);
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child("CloseBtn", ani), true);
-  mCancelBtn = SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child("CancelBtn", ani), true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child("CloseBtn", ani), true);
+  mCancelBtn =
+      SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child("CancelBtn", ani), true);
   mOkBtn = SetupClickButton([this](engine::GameObject&) { OnClickOkBtn(); }, Child("OkBtn", ani), true);
   mLessCount.Reset(Control<widgets::UILabel>("LessCount", ani));
   engine::GameObject* input = Child("NickNameInput", ani);
@@ -193,8 +195,7 @@ void NickNameChangeWnd::SecondSurePanel::Show(const std::string& name) {
   if (widgets::UILabel* label = mNickName.Get()) {
     label->SetFont(LanguageChooseWndController::SystemFontName(GLOBAL::CurLanguage() == 0 ? 0 : 1));
     // The player's own text: shown as typed, never read as markup.
-    label->SetText(
-        engine::StringFormat::Format("[b]{0}[/b]", {widgets::FontMetrics::EscapeMarkup(name)}));
+    label->SetText(engine::StringFormat::Format("[b]{0}[/b]", {widgets::FontMetrics::EscapeMarkup(name)}));
   }
   Show();
 }

@@ -30,7 +30,9 @@ void Fail(int code) {
 
 }  // namespace
 
-std::string PlayerDataGLOBAL::FacebookShareURL() { return GLOBAL::FacebookShareURLFormat + GLOBAL::URL_DYNAMIC_TIME(); }
+std::string PlayerDataGLOBAL::FacebookShareURL() {
+  return GLOBAL::FacebookShareURLFormat + GLOBAL::URL_DYNAMIC_TIME();
+}
 
 void PlayerDataGLOBAL::FacebookShare(bool check, GLOBAL::Callback callback) {
   mFacebookShareCallback = std::move(callback);
@@ -60,8 +62,9 @@ void PlayerDataGLOBAL::FacebookShare(bool check, GLOBAL::Callback callback) {
     Fail(7);
     return;
   }
-  main->JX_FacebookShare([](const GLOBAL::Params& Params) { PlayerDataGLOBAL::JX_FacebookShareCallback(Params); },
-                         FacebookShareURL());
+  main->JX_FacebookShare(
+      [](const GLOBAL::Params& Params) { PlayerDataGLOBAL::JX_FacebookShareCallback(Params); },
+      FacebookShareURL());
 }
 
 void PlayerDataGLOBAL::JX_FacebookShareCallback(const GLOBAL::Params& Params) {
@@ -72,8 +75,9 @@ void PlayerDataGLOBAL::JX_FacebookShareCallback(const GLOBAL::Params& Params) {
     return;
   }
   WebRequest_FacebookShare request(*token);
-  WebGLOBAL::SendCommonLogic2(static_cast<std::int32_t>(EActionID::FacebookShare), request, request.Data,
-                              [](const GLOBAL::Params& reply) { PlayerDataGLOBAL::FacebookShareCallback(reply); });
+  WebGLOBAL::SendCommonLogic2(
+      static_cast<std::int32_t>(EActionID::FacebookShare), request, request.Data,
+      [](const GLOBAL::Params& reply) { PlayerDataGLOBAL::FacebookShareCallback(reply); });
 }
 
 void PlayerDataGLOBAL::FacebookShareCallback(const GLOBAL::Params& Params) {

@@ -96,17 +96,19 @@ void RoleInfoWnd::OnInit() {
   mGoldValue.Reset(gold ? Control<widgets::UILabel>("Value", gold) : nullptr);
 
   auto button = [this](int cmd) { return [this, cmd](engine::GameObject&) { OnClickButton(cmd); }; };
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child("CloseBtn", ani), true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child("CloseBtn", ani), true);
   mNameEditBtn = SetupClickButton(button(BUTTON_NAMEEDIT), Child("NameEditBtn", left), true);
   mAccountIDCopyBtn = SetupClickButton(button(BUTTON_ACCOUNTIDCOPY), Child("AccountIDCopyBtn", left), true);
   mVIPLevelCheckBtn = SetupClickButton(button(BUTTON_VIPLEVELCHECK), Child("VIPLevelCheckBtn", left), true);
   mTimeRemainingCheckBtn =
       SetupClickButton(button(BUTTON_TIMEREMAININGCHECK), Child("TimeRemainingCheckBtn", left), true);
-  mSignatureEditBtn = SetupClickButton(button(BUTTON_SIGNATUREEDIT), Child("SignatureEditBtn", rightUp), true);
-  mHeadEditBtn = SetupClickButton([this](engine::GameObject&) { OnClickHeadEditBtn(); }, Child("HeadEditBtn", left),
-                                  true);
-  mLevelTipsBtn =
-      SetupClickButton([this](engine::GameObject&) { OnClickLevelTipsBtn(); }, Child("LevelTipsBtn", left), true);
+  mSignatureEditBtn =
+      SetupClickButton(button(BUTTON_SIGNATUREEDIT), Child("SignatureEditBtn", rightUp), true);
+  mHeadEditBtn = SetupClickButton([this](engine::GameObject&) { OnClickHeadEditBtn(); },
+                                  Child("HeadEditBtn", left), true);
+  mLevelTipsBtn = SetupClickButton([this](engine::GameObject&) { OnClickLevelTipsBtn(); },
+                                   Child("LevelTipsBtn", left), true);
   mPhoneNumChangeBtn.Reset(Child("PhoneNumChangeBtn", left));
   mPhoneNumBindBtn.Reset(Child("PhoneNumBindBtn", left));
   mPhoneNumChangeBtnWrap =
@@ -141,8 +143,8 @@ void RoleInfoWnd::OnDestroy() {
   mDiamondValue.Reset();
   mGoldValue.Reset();
   for (auto* b : {&mCloseBtn, &mNameEditBtn, &mAccountIDCopyBtn, &mVIPLevelCheckBtn, &mTimeRemainingCheckBtn,
-                  &mSignatureEditBtn, &mHeadEditBtn, &mLevelTipsBtn, &mPhoneNumChangeBtnWrap, &mPhoneNumBindBtnWrap,
-                  &mDiamondAddBtn, &mGoldAddBtn})
+                  &mSignatureEditBtn, &mHeadEditBtn, &mLevelTipsBtn, &mPhoneNumChangeBtnWrap,
+                  &mPhoneNumBindBtnWrap, &mDiamondAddBtn, &mGoldAddBtn})
     b->reset();
   mPhoneNumChangeBtn.Reset();
   mPhoneNumBindBtn.Reset();
@@ -290,8 +292,8 @@ void RoleInfoWnd::HeadIconChangePanel::OnClickItem(int index) {
 void RoleInfoWnd::HeadIconChangePanel::OnClickOK() {
   if (mStatu != STATU_READY) return;
   mStatu = STATU_CLOSED;
-  Hide();
   mOwner.Send(BUTTON_HEADICONCHANGE, mCurIndex);
+  Hide();
 }
 
 void RoleInfoWnd::HeadIconChangePanel::OnClickMask() {
@@ -328,7 +330,8 @@ float RoleInfoWndController::LevelExpFill(int level, std::int64_t exp) {
   return static_cast<float>(exp) / static_cast<float>(row->OpenNeedExp);
 }
 
-int RoleInfoWndController::MonthCardDaysLeft(std::uint64_t stateFlag, std::int64_t validTime, std::int64_t now) {
+int RoleInfoWndController::MonthCardDaysLeft(std::uint64_t stateFlag, std::int64_t validTime,
+                                             std::int64_t now) {
   if (PlayerDataGLOBAL::PSF_IsNewMonthCard(stateFlag)) return 0;
   // Both are server stamps in ms; a stored time far in the past cannot overflow the difference.
   if (validTime < now) return 0;
@@ -352,11 +355,12 @@ void RoleInfoWndController::RefreshBase() {
   mMsg.mLevelExp = LevelExpFill(d.mRoleLevel.iLevel, d.mRoleLevel.lLevelExp);
   mMsg.mAccountID = std::to_string(d.mRoleBaseData.iGameID);
   mMsg.mVIPLevel = std::to_string(PlayerDataGLOBAL::RoleVIPLevel(d));
-  mMsg.mTimeRemaining = std::to_string(
-      MonthCardDaysLeft(d.mRoleBaseData.ulStateFlag, d.mRoleMonthCard.lValidTime, PlayerDataGLOBAL::ServerTimeStamp()));
+  mMsg.mTimeRemaining = std::to_string(MonthCardDaysLeft(
+      d.mRoleBaseData.ulStateFlag, d.mRoleMonthCard.lValidTime, PlayerDataGLOBAL::ServerTimeStamp()));
   mMsg.mDiamondValue =
       engine::StringFormat::Format("[b]{0}[/b]", {GLOBAL::NumToShowString(PlayerDataGLOBAL::ItemNum(2))});
-  mMsg.mGoldValue = engine::StringFormat::Format("[b]{0}[/b]", {GLOBAL::NumToShowString(PlayerDataGLOBAL::ItemNum(1))});
+  mMsg.mGoldValue =
+      engine::StringFormat::Format("[b]{0}[/b]", {GLOBAL::NumToShowString(PlayerDataGLOBAL::ItemNum(1))});
   mMsg.cmd = Window::UPDATE_WND;
   HandleMessage(&mMsg);
 }
@@ -374,8 +378,9 @@ void RoleInfoWndController::HandleMessage(Message* msg) {
       HideWnd();
       break;
     case RoleInfoWnd::BUTTON_NAMEEDIT: {
-      const std::string name =
-          PlayerDataGLOBAL::mPlayerData ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.szNickName : std::string();
+      const std::string name = PlayerDataGLOBAL::mPlayerData
+                                   ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.szNickName
+                                   : std::string();
       NickNameChangeWndController::Instance().ShowWnd(name, back);
       break;
     }
@@ -410,9 +415,10 @@ void RoleInfoWndController::HandleMessage(Message* msg) {
     case RoleInfoWnd::BUTTON_DIAMONDADD:
     case RoleInfoWnd::BUTTON_GOLDADD:
       HideWnd();
-      ShopWndNewController::Instance().ShowWnd(
-          msg->cmd == RoleInfoWnd::BUTTON_DIAMONDADD ? ShopWndNew::SheetType::Diamond : ShopWndNew::SheetType::Gold,
-          ReOpen());
+      ShopWndNewController::Instance().ShowWnd(msg->cmd == RoleInfoWnd::BUTTON_DIAMONDADD
+                                                   ? ShopWndNew::SheetType::Diamond
+                                                   : ShopWndNew::SheetType::Gold,
+                                               ReOpen());
       break;
     case RoleInfoWnd::BUTTON_LEVELTIPS:
       LevelPresentationWndController::Instance().ShowWnd(nullptr);
@@ -430,7 +436,8 @@ void RoleInfoWndController::ChangeHeadIcon(int index) {
     return;
   // Sent without a callback: the change shows at once and stays even when the server refuses.
   WebRequest_FaceIDChange request(index);
-  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(EActionID::ChangeFaceID), request, request.Data, nullptr);
+  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(EActionID::ChangeFaceID), request, request.Data,
+                             nullptr);
   RoleInfoTipsWndController::Instance().ShowWnd(2, TEXT_HEAD_CHANGED);
   data->mRoleBaseData.iFaceID = index;
   RefreshBase();
@@ -453,7 +460,8 @@ void RoleInfoWndController::ChangePhone() {
         RoleInfoWndController& self = RoleInfoWndController::Instance();
         self.mVerificationTokenOld = *token;
         PhoneCheckWndController::Instance().ShowWnd(
-            self.mVerificationTokenOld, std::string(), true, false, EPhoneCheckType::binding, [](const GLOBAL::Params& Params2) {
+            self.mVerificationTokenOld, std::string(), true, false, EPhoneCheckType::binding,
+            [](const GLOBAL::Params& Params2) {
               const bool* closed2 = Params2.empty() ? nullptr : std::any_cast<bool>(&Params2[0]);
               if (!closed2 || *closed2) return;
               RoleInfoWndController::Instance().RefreshBase();

@@ -41,7 +41,8 @@ void SignatureChangeWnd::OnInit() {
   mWndAniCon.Reset(root);
   mResetDepth1.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
   engine::GameObject* ani = Child("AniObj", nullptr, false);
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child("CloseBtn", ani), true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child("CloseBtn", ani), true);
   engine::GameObject* okOuter = Child("OKBtn", ani, false);
   engine::GameObject* ok = okOuter ? Child("OKBtn", okOuter, false) : nullptr;
   if (!ok) ok = okOuter;
@@ -67,7 +68,8 @@ void SignatureChangeWnd::OnShow() {
   if (widgets::UIPanel* p = mResetDepth1.Get()) p->SetSortingOrder(depth() * 100);
   const bool unicode = GLOBAL::CurLanguage() == 0;
   if (widgets::UILabel* label = mNickNameInputLabel.Get()) {
-    label->SetDepth(unicode ? LanguageChooseWndController::DEPTH_UNICODE : LanguageChooseWndController::DEPTH_OTHER);
+    label->SetDepth(unicode ? LanguageChooseWndController::DEPTH_UNICODE
+                            : LanguageChooseWndController::DEPTH_OTHER);
     label->SetFont(LanguageChooseWndController::SystemFontName(unicode ? 0 : 1));
   }
   if (widgets::UIInput* input = mNickNameInput.Get()) {
@@ -151,8 +153,9 @@ void SignatureChangeWndController::OnStartClose() {
 }
 
 void SignatureChangeWndController::OnOK(const std::string& str) {
-  const std::string stored =
-      PlayerDataGLOBAL::mPlayerData ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.szSignature : std::string();
+  const std::string stored = PlayerDataGLOBAL::mPlayerData
+                                 ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.szSignature
+                                 : std::string();
   int language = 0;
   const std::string current = LanguageChooseWndController::GetString(stored, language);
   if ((str.empty() && current.empty()) || str == current) {
@@ -172,7 +175,8 @@ void SignatureChangeWndController::SignatureChangeCallback(const GLOBAL::Params&
   WaitingWndController::Instance().HideWnd();
   std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(Params);
   if (!reply || reply->ErrorCode != 0) return;
-  std::optional<WebResponse_SignatureChangeData> data = WebParse<WebResponse_SignatureChangeData>(reply->Data);
+  std::optional<WebResponse_SignatureChangeData> data =
+      WebParse<WebResponse_SignatureChangeData>(reply->Data);
   PlayerData* record = PlayerDataGLOBAL::mPlayerData.get();
   if (!data || !record) return;
   record->mRoleBaseData.szSignature = data->Signature;

@@ -60,7 +60,8 @@ class SignatureChangeWnd : public Window, public ZR_Singleton<SignatureChangeWnd
   std::shared_ptr<ZR_Button> mOKBtn;
 };
 
-class SignatureChangeWndController : public ZR_Singleton<SignatureChangeWndController>, public IMessageHandler {
+class SignatureChangeWndController : public ZR_Singleton<SignatureChangeWndController>,
+                                     public IMessageHandler {
  public:
   static constexpr int TEXT_UNCHANGED = 1903;
   static constexpr int TEXT_CHANGED = 1902;

@@ -29,11 +29,14 @@ void ProfileTest::SetUp() {
   mCheck = &PhoneCheckWndController::Install<RecPhoneCheck2>();
   mPhoneCheck = mCheck;
 
-  mLevels = {{.PlayerLv = 1, .OpenNeedExp = 100}, {.PlayerLv = 2, .OpenNeedExp = 200}, {.PlayerLv = 3, .OpenNeedExp = 0}};
+  mLevels = {{.PlayerLv = 1, .OpenNeedExp = 100},
+             {.PlayerLv = 2, .OpenNeedExp = 200},
+             {.PlayerLv = 3, .OpenNeedExp = 0}};
   mConst.ID = 1;
   mConst.NickNameChangeFreeCount = 1;
   mConst.NickNameChangeConsumeItemNum = 50;
-  mShareRows = {{.Count = 1, .CoolingTime = 30}, {.Count = 2, .CoolingTime = 60}, {.Count = 3, .CoolingTime = 90}};
+  mShareRows = {
+      {.Count = 1, .CoolingTime = 30}, {.Count = 2, .CoolingTime = 60}, {.Count = 3, .CoolingTime = 90}};
   LoadTables();
 
   mMain->SetServerTimeStamp(kNow);

@@ -16,10 +16,10 @@
 #include "player/PhoneBlindWndController.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataGLOBAL.h"
-#include "widgets/UIPointer.h"
 #include "shop/ShopWndNewController.h"
 #include "vip/MonthCardWndController.h"
 #include "vip/VIPWndController.h"
+#include "widgets/UIPointer.h"
 
 namespace profile {
 
@@ -78,8 +78,8 @@ class RecPhoneBlind : public PhoneBlindWndController {
 class RecPhoneCheck2 : public loginflow::RecPhoneCheck {
  public:
   using loginflow::RecPhoneCheck::ShowWnd;
-  void ShowWnd(const std::string& oldPhoneToken, const std::string& phoneNum, bool phoneNumInputFlag, bool nextFlag,
-               EPhoneCheckType type, GLOBAL::Callback callback) override {
+  void ShowWnd(const std::string& oldPhoneToken, const std::string& phoneNum, bool phoneNumInputFlag,
+               bool nextFlag, EPhoneCheckType type, GLOBAL::Callback callback) override {
     Calls().push_back("PhoneCheck.token(" + oldPhoneToken + ")");
     loginflow::RecPhoneCheck::ShowWnd(phoneNum, phoneNumInputFlag, nextFlag, type, std::move(callback));
   }

@@ -92,13 +92,13 @@ TEST_F(ProfileTest, MonthCardDays) {
   };
   constexpr std::int64_t day = 86400000;
   const Case cases[] = {
-      {0, kNow + 5 * day, 0},         // never bought
-      {8, kNow - 1, 0},               // run out
-      {8, kNow, 0},                   // ends now
-      {8, kNow + 1, 1},               // one ms left
-      {8, kNow + day, 1},             // exactly a day
-      {8, kNow + day + 3600000, 2},   // a day and an hour
-      {8, INT64_MIN, 0},              // a stored time far in the past
+      {0, kNow + 5 * day, 0},        // never bought
+      {8, kNow - 1, 0},              // run out
+      {8, kNow, 0},                  // ends now
+      {8, kNow + 1, 1},              // one ms left
+      {8, kNow + day, 1},            // exactly a day
+      {8, kNow + day + 3600000, 2},  // a day and an hour
+      {8, INT64_MIN, 0},             // a stored time far in the past
   };
   for (const Case& c : cases)
     EXPECT_EQ(RoleInfoWndController::MonthCardDaysLeft(c.flag, c.validTime, kNow), c.days) << c.validTime;
@@ -330,8 +330,8 @@ TEST_F(NickNameTest, InputChecks) {
   const Case cases[] = {
       {"", "T1706"},
       {"   ", "T1706"},
-      {"Ab", "T1716"},                // too short
-      {"KoKoKo", "T1703"},            // the same, refused before the diamonds are checked
+      {"Ab", "T1716"},      // too short
+      {"KoKoKo", "T1703"},  // the same, refused before the diamonds are checked
   };
   for (const Case& c : cases) {
     OpenEditor();
@@ -380,7 +380,8 @@ TEST_F(SignatureTest, SetsATaggedSignature) {
   EXPECT_EQ(TipOf(2), "T1902");
   EXPECT_FALSE(SignatureChangeWnd::Instance().isShow());
   EXPECT_FALSE(Waiting());
-  EXPECT_EQ(Label("RoleInfoWnd/AniObj/RightUp/Signature")->GetText(), widgets::FontMetrics::EscapeMarkup("Hello [b]"));
+  EXPECT_EQ(Label("RoleInfoWnd/AniObj/RightUp/Signature")->GetText(),
+            widgets::FontMetrics::EscapeMarkup("Hello [b]"));
 }
 
 TEST_F(SignatureTest, EmptyTextClearsASetSignatureUntagged) {
