@@ -7,6 +7,7 @@
 #include "core/SceneMain.h"
 #include "core/ui/WaitingWndController.h"
 #include "engine/AndroidBridge.h"
+#include "engine/PlayerPrefs.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/NickNameChangeWnd.h"
 #include "player/ProfileKit.h"
@@ -139,6 +140,20 @@ TEST_F(ProfileTest, ChoosingTheIconInUseSendsNothing) {
   EXPECT_TRUE(Requests(kChangeFaceID).empty());
   EXPECT_EQ(TipOf(2), "");
   EXPECT_FALSE(Saw("Main.RefreshBase"));
+  EXPECT_EQ(Record().mRoleBaseData.iFaceID, 10);
+}
+
+TEST_F(ProfileTest, PickerMaskClosesWithoutAChange) {
+  OpenInfo();
+  ASSERT_TRUE(Press(Path(LEFT, "HeadEditBtn")));
+  RunFrames(25);
+  ASSERT_TRUE(Press(Path(PICKER, "Item6/Item")));
+  Calls().clear();
+  ASSERT_TRUE(Press("RoleInfoWnd/HeadIconChangePanel/Mask__"));
+  EXPECT_FALSE(RoleInfoWnd::Instance().mHeadIconChangePanel.mShowState);
+  EXPECT_TRUE(Saw("sound close1"));
+  RunFrames(30);
+  EXPECT_TRUE(Requests(kChangeFaceID).empty());
   EXPECT_EQ(Record().mRoleBaseData.iFaceID, 10);
 }
 
@@ -343,6 +358,23 @@ TEST_F(NickNameTest, InputChecks) {
   EXPECT_TRUE(Requests(kChangeNickname).empty());
 }
 
+TEST_F(NickNameTest, InputTakesTheFontAndHintOfTheLanguage) {
+  struct Case {
+    int language;
+    int font;
+    std::string hint;
+  };
+  for (const Case& c : {Case{1, 1, "T1712"}, Case{0, 0, "T1713"}}) {
+    engine::PlayerPrefs::SetInt(GLOBAL::SAVEKEY_LANGUAGE, c.language);
+    OpenEditor();
+    const NickNameChangeWnd& wnd = NickNameChangeWnd::Instance();
+    EXPECT_EQ(wnd.mNickNameInputLabel.Get()->GetFont(), LanguageChooseWndController::SystemFontName(c.font));
+    EXPECT_EQ(wnd.mNickNameInput.Get()->mDefaultText, c.hint);
+    EXPECT_EQ(wnd.mNickNameInput.Get()->GetValue(), "");
+    NickNameChangeWndController::Instance().HideWnd();
+  }
+}
+
 TEST_F(NickNameTest, CancelCallsTheOpenerBack) {
   OpenEditor();
   Calls().clear();
@@ -425,6 +457,25 @@ TEST_F(SignatureTest, UnchangedOrInvalidTextIsRefused) {
   }
   RunFrames(10);
   EXPECT_TRUE(Requests(kChangeSignature).empty());
+}
+
+TEST_F(SignatureTest, InputTakesTheFontDepthAndHintOfTheLanguage) {
+  struct Case {
+    int language;
+    int font;
+    int depth;
+    std::string hint;
+  };
+  for (const Case& c : {Case{1, 1, LanguageChooseWndController::DEPTH_OTHER, "T1905"},
+                        Case{0, 0, LanguageChooseWndController::DEPTH_UNICODE, "T1906"}}) {
+    engine::PlayerPrefs::SetInt(GLOBAL::SAVEKEY_LANGUAGE, c.language);
+    OpenEditor();
+    const SignatureChangeWnd& wnd = SignatureChangeWnd::Instance();
+    EXPECT_EQ(wnd.mNickNameInputLabel.Get()->GetFont(), LanguageChooseWndController::SystemFontName(c.font));
+    EXPECT_EQ(wnd.mNickNameInputLabel.Get()->GetDepth(), c.depth);
+    EXPECT_EQ(wnd.mNickNameInput.Get()->mDefaultText, c.hint);
+    SignatureChangeWndController::Instance().HideWnd();
+  }
 }
 
 TEST_F(SignatureTest, RefusalKeepsTheStoredSignature) {
