@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
@@ -31,8 +32,8 @@ class PhoneCheckWndController : public ZR_Singleton<PhoneCheckWndController>, pu
   virtual void ShowWnd(const std::string& phoneNum, bool phoneNumInputFlag, bool nextFlag,
                        EPhoneCheckType phoneCheckType, GLOBAL::Callback callback);
   // The same, confirming with a change of the bound number to the one checked here.
-  void ShowWnd(const std::string& oldPhoneToken, const std::string& phoneNum, bool phoneNumInputFlag,
-               bool nextFlag, EPhoneCheckType phoneCheckType, GLOBAL::Callback callback);
+  virtual void ShowWnd(const std::string& oldPhoneToken, const std::string& phoneNum, bool phoneNumInputFlag,
+                       bool nextFlag, EPhoneCheckType phoneCheckType, GLOBAL::Callback callback);
   virtual void HideWnd();
   void HandleMessage(Message* msg) override;
 

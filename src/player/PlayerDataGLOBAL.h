@@ -232,6 +232,24 @@ class PlayerDataGLOBAL {
   // The server time stamp (ms since 1970 UTC) of the entry object; 0 before it started.
   static std::int64_t ServerTimeStamp();
 
+  // --- share reward ---
+
+  // Shares the game's link and asks the web server for the share's reward. With check, the
+  // day's rewarded shares and the cooling time are tested first and the waiting cover shows
+  // while the share runs. The callback gets {true, rewards} or {false, code}: 1 the day's
+  // shares used up, 2 still cooling, 5 the server refused, 6 transport failure, 7 the share
+  // failed or was cancelled on the device. One share at a time: the bridge's answer names no
+  // request, so a second share takes over the first one's callback.
+  static void FacebookShare(bool check, GLOBAL::Callback callback);
+  // The device's answer: {0, share token} when shared, else {code, error text}.
+  static void JX_FacebookShareCallback(const GLOBAL::Params& Params);
+  // The reward request's answer.
+  static void FacebookShareCallback(const GLOBAL::Params& Params);
+  // The link shared: the package control's share address, then the time query.
+  static std::string FacebookShareURL();
+  static constexpr float FACEBOOKSHARE_WAITING_SECONDS = 1000.0f;
+  static constexpr int TEXT_SHARE_REFUSED = 9301;
+
  private:
   static bool Has(std::uint64_t lFlag, EPlayerStateFlag f) {
     return (lFlag & static_cast<std::uint64_t>(f)) != 0;

@@ -55,6 +55,7 @@ class RecBackground : public BackgroundWndController {
 
 class RecPhoneCheck : public PhoneCheckWndController {
  public:
+  using PhoneCheckWndController::ShowWnd;
   void ShowWnd(const std::string& phoneNum, bool phoneNumInputFlag, bool nextFlag, EPhoneCheckType type,
                GLOBAL::Callback callback) override;
   // Answers the open check as the window would.
