@@ -2,30 +2,17 @@
 // connection; ids outside the table, unparsable payloads and other sockets' messages reach no
 // one.
 
+#include <algorithm>
+
 #include "net/cmd/CMD_GR_LogonUserID.h"
 #include "net/tcp/RoomSocketManager.h"
+#include "net_tcp/RoomDispatchRows.h"
 #include "net_tcp/SocketManagerFixture.h"
 
 namespace tcptest {
 namespace {
 
 using EStatus = RoomSocketManager::EStatus;
-
-struct Row {
-  std::uint16_t mainID, subID;
-  Bytes payload;
-  std::vector<std::string> calls;  // what the message must cause, in order
-};
-
-template <class T>
-Row R(std::uint16_t mainID, std::uint16_t subID, std::vector<std::string> calls, T record = T{}) {
-  auto bytes = record.ToBytes();
-  EXPECT_TRUE(bytes.has_value()) << mainID << "/" << subID;
-  return Row{mainID, subID, bytes.value_or(Bytes{}), std::move(calls)};
-}
-Row Empty(std::uint16_t mainID, std::uint16_t subID, std::vector<std::string> calls, Bytes payload = {}) {
-  return Row{mainID, subID, std::move(payload), std::move(calls)};
-}
 
 class RoomDispatchTest : public SocketManagerTest {
  protected:
@@ -59,16 +46,11 @@ TEST_F(RoomDispatchTest, EachMessageReachesItsConsumerInArrivalOrder) {
   CMD_S_Fire fire;
   fire.wChair = 3;
   fire.dwBulletObjID = 77;
-  CMD_S_Main mainChair;
-  mainChair.wMainChair = 2;
-  CMD_SCostExchangeCountChange ownCount;
-  ownCount.wChair = 2;
-  ownCount.iCostExchangeCount = 9;
   CMD_S_LotteryInfoChange lottery;
   lottery.iLotteryRewardFishNum = 12;
   lottery.lLotteryCumulativeNum = 3400;
 
-  const std::vector<Row> rows = {
+  std::vector<Row> rows = {
       R<CMD_GR_LogonSuccess>(1, 100, {}), R<CMD_GR_UpdateNotify>(1, 200, {}),
       R<tagUserInfoHead>(3, 100, {"GR_UserEnter"}), R<CMD_GR_UserScore>(3, 101, {"GR_UserScore"}),
       R<CMD_GR_UserStatus>(3, 102, {"GR_UserStatus"}), Empty(3, 103, {}, {0xFF}),
@@ -88,39 +70,19 @@ TEST_F(RoomDispatchTest, EachMessageReachesItsConsumerInArrivalOrder) {
           200, 216, {"RefreshLotteryInfo", "RefreshRedPoint", "RefreshNormalPanelBase"}, lottery),
       R<CMD_S_RoleLevelUp>(200, 217, {"S_OnRoleLevelUp"}),
       R<CMD_S_UserDataSync>(200, 218, {"S_OnUserDataSync"}),
-      R<CMD_S_BossSummon>(200, 219, {"S_OnBossSummon"}),
-      R<CMD_S_MermaidPlayFinish>(200, 220, {"S_OnMermaidPlayFinish"}),
-      R<CMD_S_SeaRoverStart>(200, 221, {"S_SeaRoverStart"}),
-      R<CMD_S_SeaRoverKillFish>(200, 222, {"S_SeaRoverKillFish"}),
-      R<CMD_S_SeaRoverEnd>(200, 223, {"S_SeaRoverEnd"}),
-      R<CMD_S_MysteriousTurntableStart>(200, 224, {"S_MysteriousTurntableStart"}),
-      R<CMD_S_MysteriousTurntableEnd>(200, 225, {"S_MysteriousTurntableEnd"}),
-      R<CMD_S_MysteriousBoxStart>(200, 226, {"S_MysteriousBoxStart"}),
-      R<CMD_S_MysteriousBoxShake>(200, 227, {"S_MysteriousBoxShake"}),
-      R<CMD_S_MysteriousBoxEnd>(200, 228, {"S_MysteriousBoxEnd"}),
-      R<CMD_S_FishBorn>(200, 230, {"S_FishBorn"}), R<CMD_S_FishShoal>(200, 231, {"S_FishShoal"}),
-      R<CMD_S_DropItem>(200, 232, {"S_DropItem"}), R<CMD_S_GetGroundScore>(200, 233, {"S_GroundScore"}),
-      R<CMD_S_WarheadGuideKillFish>(200, 234, {"S_WarheadGuideKillFish"}),
-      R<CMD_SCostExchangeCountChange>(200, 235, {"ExchangeWnd.CostExchangeCountChange"}, ownCount),
-      R<CMD_S_GameStage>(200, 250, {"S_GameStage"}), R<CMD_S_FishSync>(200, 300, {"S_OnFishSync"}),
-      R<CMD_S_BulletSync>(200, 301, {"S_OnBulletSync"}), R<CMD_S_PlayerSync>(200, 302, {"S_OnPlayerSync"}),
-      R<CMD_S_BuffSync>(200, 303, {"S_OnBuffSync"}), Empty(200, 304, {"S_OnClientEndSync"}),
-      R<CMD_S_CommonLogic>(200, 399, {"S_CommonLogic", "Waiting.HideWnd"}), Empty(200, 450, {"S_CTRL_Begin"}),
-      R<CMD_S_CTRL_SuperKill>(200, 451, {"S_CTRL_Super_Kill"}), Empty(200, 500, {"S_CTRL_End"}),
-      R<CMD_S_Main>(200, 601, {"Robot.OnMainChair:2"}, mainChair), Empty(200, 602, {}, {1, 2}),
-      R<CMD_S_Match_Fire>(200, 800, {"S_Match_Fire"}), R<CMD_S_Match_Catch>(200, 801, {"S_Match_Catch"}),
-      R<CMD_S_Match_Bomb>(200, 802, {"S_Match_Bomb"}),
-      R<CMD_S_Match_UserDataSync>(200, 803, {"S_Match_UserDataSync"}),
-      R<CMD_S_Match_SessionOver>(200, 804, {"S_Match_SessionOver"}),
-      R<CMD_S_Match_AllUserDataSync>(200, 805, {"S_Match_AllUserDataSync"}),
-      R<CMD_S_Mutual_Use_Face>(200, 900, {"S_Mutual_Use_Face"}),
-      R<CMD_S_Mutual_Chat>(200, 901, {"S_Mutual_Chat"}),
       // Protocol ids that are not dispatched, and ids of no protocol.
       R<CMD_S_Fire>(200, 204, {}), R<CMD_S_Fire>(200, 229, {}), R<CMD_S_Fire>(2, 102, {}),
       R<CMD_S_Fire>(2, 200, {}), R<CMD_S_Fire>(1, 103, {}), R<CMD_S_Fire>(3, 1, {}),
       R<CMD_S_Fire>(100, 1, {}), R<CMD_S_Fire>(300, 152, {}), R<CMD_S_Fire>(200, 999, {}),
       R<CMD_S_Fire>(200, 200, {"S_Fire"}, fire),  // the last one: all before it were handled
   };
+  // The special plays, matches and the mutual records, made apart to keep this file's compile
+  // small, go in their place before the ids that are not dispatched.
+  std::vector<Row> special = SpecialPlayAndMatchRows();
+  const auto notDispatched = std::find_if(rows.begin(), rows.end(), [](const Row& r) {
+    return r.mainID == 200 && r.subID == 204;
+  });
+  rows.insert(notDispatched, special.begin(), special.end());
   std::vector<std::string> expected;
   for (const auto& r : rows) expected.insert(expected.end(), r.calls.begin(), r.calls.end());
 
