@@ -8,6 +8,7 @@
 #include "core/ui/RoleInfoTipsWnd.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
+#include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
 #include "widgets/FontMetrics.h"
 
@@ -22,36 +23,17 @@ constexpr const char* COUNTDOWN_FORMAT = "{0}S";
 
 float Now() { return static_cast<float>(engine::Time::time()); }
 
-std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
-
-void SetText(widgets::UILabel* label, int id) {
-  if (label) label->SetText(Text(id));
-}
-
-void SetHint(widgets::UIInput* input, int id) {
-  if (!input) return;
-  input->mDefaultText = Text(id);
-  input->UpdateLabel();
-}
-
-void Tip(int id) { RoleInfoTipsWndController::Instance().ShowWnd(1, id); }
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
+using wndhelpers::Text;
+using wndhelpers::SetText;
+using wndhelpers::SetHint;
+using wndhelpers::Tip;
+using wndhelpers::SetActive;
+using wndhelpers::ValueOf;
+using wndhelpers::SetValue;
 
 template <class T>
 void SetActive(const engine::Ref<T>& component, bool active) {
   if (T* c = component.Get()) c->GetGameObject().SetActive(active);
-}
-
-std::string ValueOf(const engine::Ref<widgets::UIInput>& input) {
-  widgets::UIInput* in = input.Get();
-  return in ? in->GetValue() : std::string();
-}
-
-void SetValue(const engine::Ref<widgets::UIInput>& input, const std::string& value) {
-  if (widgets::UIInput* in = input.Get()) in->SetValue(value);
 }
 
 }  // namespace

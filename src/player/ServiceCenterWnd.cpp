@@ -12,6 +12,7 @@
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/LanguageChooseWnd.h"
+#include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
 
 namespace {
@@ -43,9 +44,7 @@ void Restart(widgets::TweenScale& tween) {
   tween.PlayForward();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
+using wndhelpers::SetActive;
 
 }  // namespace
 
