@@ -1,12 +1,10 @@
 #include "player/PhoneCheckWnd.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/tables/ZR_StringCfg.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/RoleInfoTipsWnd.h"
-#include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
@@ -19,7 +17,6 @@ constexpr int MSG = static_cast<int>(EGameMsg::PhoneCheckWnd);
 constexpr int TEXT_PHONENUM = 2101, TEXT_SMSCODE = 2102, TEXT_PHONENUM_HINT = 2103, TEXT_SMSCODE_HINT = 2104;
 constexpr int TEXT_GETSMSCODE = 2105, TEXT_SURE = 2106, TEXT_NEXT = 2107, TEXT_TITLE = 2120;
 constexpr int TEXT_NO_PHONENUM = 2109, TEXT_NO_SMSCODE = 2110, TEXT_BAD_SMSCODE = 2116, TEXT_BAD_PHONENUM = 2119;
-constexpr const char* COUNTDOWN_FORMAT = "{0}S";
 
 float Now() { return static_cast<float>(engine::Time::time()); }
 
@@ -162,37 +159,6 @@ void PhoneCheckWnd::OnClickNext() {
     return;
   }
   Send(BUTTON_NEXT, phone, code);
-}
-
-void PhoneCheckWnd::StartCountDown(int totalTime) {
-  SetActive(mGetSMSCodeBtn, false);
-  if (widgets::UILabel* label = mCountDownLabel.Get()) {
-    label->GetGameObject().SetActive(true);
-    label->SetText(engine::StringFormat::Format(COUNTDOWN_FORMAT, {totalTime}));
-  }
-  mCountDownTotalTime = totalTime;
-  mCountDownStartTime = Now();
-  mCountDownLastTime = 0;
-  mCountDownFlag = true;
-}
-
-void PhoneCheckWnd::StopCountDown() {
-  mCountDownFlag = false;
-  SetActive(mGetSMSCodeBtn, true);
-  SetActive(mCountDownLabel, false);
-}
-
-void PhoneCheckWnd::CountDownUpdate() {
-  if (!mCountDownFlag) return;
-  const int elapsed = static_cast<int>(std::trunc(Now() - mCountDownStartTime));
-  if (elapsed == mCountDownLastTime) return;
-  mCountDownLastTime = elapsed;
-  if (elapsed < mCountDownTotalTime) {
-    if (widgets::UILabel* label = mCountDownLabel.Get())
-      label->SetText(engine::StringFormat::Format(COUNTDOWN_FORMAT, {mCountDownTotalTime - elapsed}));
-  } else {
-    StopCountDown();
-  }
 }
 
 void PhoneCheckWnd::Send(int cmd, std::string arg3, std::string arg4) {
