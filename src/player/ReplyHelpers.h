@@ -41,13 +41,14 @@ std::optional<Record> SuccessRecord(const GLOBAL::Params& params) {
   return record;
 }
 
-// Tells the opener the window was closed ({true}), or plays the closing sound where nobody
-// waits for the answer. The callback may open the window again and replace itself: a copy
-// is called.
-inline void AnswerClosed(const GLOBAL::Callback& callback) {
+// Tells the opener the window was closed (with answer, {true} unless the window answers
+// otherwise), or plays the closing sound where nobody waits for the answer. The callback may
+// open the window again and replace itself: a copy is called.
+inline void AnswerClosed(const GLOBAL::Callback& callback,
+                         const GLOBAL::Params& answer = GLOBAL::Params{true}) {
   if (callback) {
     GLOBAL::Callback copy = callback;
-    copy(GLOBAL::Params{true});
+    copy(answer);
   } else {
     SoundManager::Instance().PlayWndSound_Close1();
   }
