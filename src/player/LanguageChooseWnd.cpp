@@ -10,6 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
+#include "player/WndHelpers.h"
 #include "widgets/FontMetrics.h"
 #include "widgets/UIEventListener.h"
 
@@ -19,9 +20,7 @@ constexpr int MSG = static_cast<int>(EGameMsg::LanguageChooseWnd);
 // The names the built-in system fonts have ("SystemFont/Unicode_New", "SystemFont/Zawgyi-One").
 constexpr const char* kSystemFontNames[2] = {"Unicode_New", "Zawgyi-One"};
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
+using wndhelpers::SetActive;
 
 void OnClick(engine::GameObject* go, std::function<void()> handler) {
   if (!go) return;

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "fx/SoundManager.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "player/ReplyHelpers.h"
 
 namespace {
 
@@ -176,13 +177,7 @@ void LevelPresentationWndController::HandleMessage(Message* msg) {
 }
 
 void LevelPresentationWndController::OnStartClose() {
-  if (mCallback) {
-    // The callback may open the window again and replace itself: call a copy.
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  replyhelpers::AnswerClosed(mCallback, GLOBAL::Params{});
   HideWnd();
 }
 

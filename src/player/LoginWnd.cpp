@@ -14,6 +14,7 @@
 #include "lobby/NoticeWndController.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/LoginWndController.h"
+#include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
 #include "widgets/FontMetrics.h"
 
@@ -64,36 +65,17 @@ constexpr int TEXT_RG_PASSWORD1_HINT = 2346, TEXT_RG_PASSWORD2_HINT = 2347, TEXT
 constexpr int TEXT_RG_NO_NICKNAME = 2350, TEXT_RG_NO_PASSWORD1 = 2351, TEXT_RG_NO_PASSWORD2 = 2352;
 constexpr int TEXT_RG_PASSWORDS_DIFFER = 2353, TEXT_RG_BAD_NICKNAME = 2354, TEXT_RG_BAD_PASSWORD = 2355;
 
-std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
-
-void SetText(widgets::UILabel* label, int id) {
-  if (label) label->SetText(Text(id));
-}
-
-void SetHint(widgets::UIInput* input, int id) {
-  if (!input) return;
-  input->mDefaultText = Text(id);
-  input->UpdateLabel();
-}
-
-void Tip(int id) { RoleInfoTipsWndController::Instance().ShowWnd(1, id); }
+using wndhelpers::Text;
+using wndhelpers::SetText;
+using wndhelpers::SetHint;
+using wndhelpers::Tip;
+using wndhelpers::SetActive;
+using wndhelpers::ValueOf;
+using wndhelpers::SetValue;
 
 bool Active(const engine::Ref<engine::GameObject>& go) {
   engine::GameObject* g = go.Get();
   return g && g->GetActiveSelf();
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-std::string ValueOf(const engine::Ref<widgets::UIInput>& input) {
-  widgets::UIInput* in = input.Get();
-  return in ? in->GetValue() : std::string();
-}
-
-void SetValue(const engine::Ref<widgets::UIInput>& input, const std::string& value) {
-  if (widgets::UIInput* in = input.Get()) in->SetValue(value);
 }
 
 // The object of that name nested in an object of the same name.

@@ -25,6 +25,7 @@
 #include "player/NewPasswordWndController.h"
 #include "player/PhoneCheckWndController.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "player/ReplyHelpers.h"
 #include "tasks/InvitCodeInputWndController.h"
 
 ELoginStatus LoginWndController::mLoginStatu = ELoginStatus::None;
@@ -50,30 +51,9 @@ LoginWnd& Wnd() { return LoginWnd::Instance(); }
 
 void Tip(int type, int id) { RoleInfoTipsWndController::Instance().ShowWnd(type, id); }
 
-std::string TextArg(const std::any& value) {
-  const auto* text = std::any_cast<std::string>(&value);
-  return text ? *text : std::string();
-}
-
-// The first element of a bridge or phone-check answer.
-template <class T>
-std::optional<T> At(const GLOBAL::Params& params, std::size_t index) {
-  if (index >= params.size()) return std::nullopt;
-  if (const T* value = std::any_cast<T>(&params[index])) return *value;
-  return std::nullopt;
-}
-
-// A reply that counts as a success: ok, error 0 and a Data record of the right shape. Null
-// or unreadable Data is a failure, so a broken reply never fills the player store.
-template <class Record>
-std::optional<Record> SuccessRecord(const GLOBAL::Params& params) {
-  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  if (!reply || reply->ErrorCode != 0 || reply->Data.empty()) return std::nullopt;
-  std::optional<WebJson> json = WebParseJson(reply->Data);
-  Record record;
-  if (!json || !json->is_object() || !record.FromJson(*json)) return std::nullopt;
-  return record;
-}
+using replyhelpers::TextArg;
+using replyhelpers::At;
+using replyhelpers::SuccessRecord;
 
 bool IsSuccess(const GLOBAL::Params& params) {
   std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);

@@ -3,6 +3,7 @@
 #include "core/tables/ZR_StringCfg.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/RoleInfoTipsWnd.h"
+#include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
 #include "widgets/UILabel.h"
 
@@ -15,26 +16,11 @@ constexpr int TEXT_PASSWORD1_HINT = 2403, TEXT_PASSWORD2_HINT = 2404, TEXT_SURE 
 constexpr int TEXT_NO_PASSWORD1 = 2406, TEXT_NO_PASSWORD2 = 2407, TEXT_PASSWORDS_DIFFER = 2408,
               TEXT_BAD_PASSWORD = 2409;
 
-std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
-
-void SetText(widgets::UILabel* label, int id) {
-  if (label) label->SetText(Text(id));
-}
-
-void SetHint(widgets::UIInput* input, int id) {
-  if (!input) return;
-  input->mDefaultText = Text(id);
-  input->UpdateLabel();
-}
-
-std::string ValueOf(const engine::Ref<widgets::UIInput>& input) {
-  widgets::UIInput* in = input.Get();
-  return in ? in->GetValue() : std::string();
-}
-
-void SetValue(const engine::Ref<widgets::UIInput>& input, const std::string& value) {
-  if (widgets::UIInput* in = input.Get()) in->SetValue(value);
-}
+using wndhelpers::Text;
+using wndhelpers::SetText;
+using wndhelpers::SetHint;
+using wndhelpers::ValueOf;
+using wndhelpers::SetValue;
 
 }  // namespace
 

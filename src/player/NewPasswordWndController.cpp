@@ -6,6 +6,7 @@
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
 #include "fx/SoundManager.h"
+#include "player/ReplyHelpers.h"
 
 NewPasswordWndController::NewPasswordWndController() {
   MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::NewPasswordWnd), 0);
@@ -28,24 +29,16 @@ void NewPasswordWndController::HandleMessage(Message* msg) {
     case NewPasswordWnd::BUTTON_CLOSE:
       OnClose();
       break;
-    case NewPasswordWnd::BUTTON_SURE: {
-      const auto* password = std::any_cast<std::string>(&msg->arg3);
-      OnSure(password ? *password : std::string());
+    case NewPasswordWnd::BUTTON_SURE:
+      OnSure(replyhelpers::TextArg(msg->arg3));
       break;
-    }
     default:
       break;
   }
 }
 
 void NewPasswordWndController::OnClose() {
-  if (mCallback) {
-    // The callback may open this window again and replace itself: call a copy.
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{true});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  replyhelpers::AnswerClosed(mCallback);
   HideWnd();
 }
 

@@ -1,6 +1,5 @@
 #include "player/PhoneBlindWnd.h"
 
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -9,8 +8,8 @@
 #include "core/tables/ZR_StringCfg.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/RoleInfoTipsWnd.h"
-#include "engine/StringFormat.h"
 #include "engine/Time.h"
+#include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
 #include "widgets/UISprite.h"
 
@@ -25,36 +24,16 @@ constexpr int TEXT_TIPS = 2009, TEXT_SURE = 2010, TEXT_GETSMSCODE = 2011;
 constexpr int TEXT_BAD_SMSCODE = 2016, TEXT_NO_PHONENUM = 2018, TEXT_NO_COUNTDOWN = 2019, TEXT_NO_SMSCODE = 2020;
 constexpr int TEXT_NO_PASSWORD1 = 2021, TEXT_NO_PASSWORD2 = 2022, TEXT_PASSWORDS_DIFFER = 2023;
 constexpr int TEXT_BAD_PHONENUM = 2024, TEXT_BAD_PASSWORD = 2025;
-constexpr const char* COUNTDOWN_FORMAT = "{0}S";
 
 float Now() { return static_cast<float>(engine::Time::time()); }
 
-std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
-
-void SetText(widgets::UILabel* label, int id) {
-  if (label) label->SetText(Text(id));
-}
-
-void SetHint(widgets::UIInput* input, int id) {
-  if (!input) return;
-  input->mDefaultText = Text(id);
-  input->UpdateLabel();
-}
-
-void Tip(int id) { RoleInfoTipsWndController::Instance().ShowWnd(1, id); }
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-std::string ValueOf(const engine::Ref<widgets::UIInput>& input) {
-  widgets::UIInput* in = input.Get();
-  return in ? in->GetValue() : std::string();
-}
-
-void SetValue(const engine::Ref<widgets::UIInput>& input, const std::string& value) {
-  if (widgets::UIInput* in = input.Get()) in->SetValue(value);
-}
+using wndhelpers::Text;
+using wndhelpers::SetText;
+using wndhelpers::SetHint;
+using wndhelpers::Tip;
+using wndhelpers::SetActive;
+using wndhelpers::ValueOf;
+using wndhelpers::SetValue;
 
 }  // namespace
 
@@ -210,34 +189,7 @@ void PhoneBlindWnd::StartCountDown(int totalTime) {
     StopCountDown();
     return;
   }
-  SetActive(mGetSMSCodeBtn, false);
-  if (widgets::UILabel* label = mCountDownLabel.Get()) {
-    label->GetGameObject().SetActive(true);
-    label->SetText(engine::StringFormat::Format(COUNTDOWN_FORMAT, {totalTime}));
-  }
-  mCountDownTotalTime = totalTime;
-  mCountDownStartTime = Now();
-  mCountDownLastTime = 0;
-  mCountDownFlag = true;
-}
-
-void PhoneBlindWnd::StopCountDown() {
-  mCountDownFlag = false;
-  SetActive(mGetSMSCodeBtn, true);
-  if (widgets::UILabel* label = mCountDownLabel.Get()) label->GetGameObject().SetActive(false);
-}
-
-void PhoneBlindWnd::CountDownUpdate() {
-  if (!mCountDownFlag) return;
-  const int elapsed = static_cast<int>(std::trunc(Now() - mCountDownStartTime));
-  if (elapsed == mCountDownLastTime) return;
-  mCountDownLastTime = elapsed;
-  if (elapsed < mCountDownTotalTime) {
-    if (widgets::UILabel* label = mCountDownLabel.Get())
-      label->SetText(engine::StringFormat::Format(COUNTDOWN_FORMAT, {mCountDownTotalTime - elapsed}));
-  } else {
-    StopCountDown();
-  }
+  SMSCodeCountDown::StartCountDown(totalTime);
 }
 
 void PhoneBlindWnd::Send(int cmd, std::string arg3, std::string arg4, std::string arg5) {

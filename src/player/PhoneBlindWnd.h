@@ -20,6 +20,7 @@
 #include "core/ui/ZR_Button.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
+#include "player/SMSCodeCountDown.h"
 #include "widgets/UIInput.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
@@ -32,7 +33,7 @@ class PhoneBlindWndUpdateMsg : public Message {
   bool updateWnd = false;
 };
 
-class PhoneBlindWnd : public Window, public ZR_Singleton<PhoneBlindWnd> {
+class PhoneBlindWnd : public Window, public SMSCodeCountDown, public ZR_Singleton<PhoneBlindWnd> {
  public:
   static constexpr int WINDOW_LAYER = 3;
   static constexpr int BUTTON_CLOSE = 2;
@@ -59,7 +60,6 @@ class PhoneBlindWnd : public Window, public ZR_Singleton<PhoneBlindWnd> {
   // Hides the get-code button and shows totalTime seconds counting down; a total below 1
   // stops the countdown.
   void StartCountDown(int totalTime);
-  void StopCountDown();
 
   Message mNotifyMsg;
   engine::Ref<widgets::UIPanel> mResetDepth1;
@@ -70,16 +70,9 @@ class PhoneBlindWnd : public Window, public ZR_Singleton<PhoneBlindWnd> {
   engine::Ref<widgets::UIInput> mSMSCodeInput;
   engine::Ref<widgets::UIInput> mPassword1Input;
   engine::Ref<widgets::UIInput> mPassword2Input;
-  engine::Ref<engine::GameObject> mGetSMSCodeBtn;
-  engine::Ref<widgets::UILabel> mCountDownLabel;
-  bool mCountDownFlag = false;
-  float mCountDownStartTime = 0;
-  int mCountDownTotalTime = 0;
-  int mCountDownLastTime = 0;
 
  private:
   void Send(int cmd, std::string arg3 = {}, std::string arg4 = {}, std::string arg5 = {});
-  void CountDownUpdate();
   // The binding reward of the constants row in the three preview items.
   void ShowRewardPreview(engine::GameObject* rewards);
 

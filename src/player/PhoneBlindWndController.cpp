@@ -14,27 +14,15 @@
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "player/ReplyHelpers.h"
 #include "rewards/RewardGettedWndController.h"
 
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::PhoneBlindWnd);
 
-std::string TextArg(const std::any& value) {
-  const auto* text = std::any_cast<std::string>(&value);
-  return text ? *text : std::string();
-}
-
-// The reply record of a success: ok, error 0 and readable Data; nullopt otherwise.
-template <class Record>
-std::optional<Record> SuccessRecord(const GLOBAL::Params& params) {
-  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  if (!reply || reply->ErrorCode != 0 || reply->Data.empty()) return std::nullopt;
-  std::optional<WebJson> json = WebParseJson(reply->Data);
-  Record record;
-  if (!json || !json->is_object() || !record.FromJson(*json)) return std::nullopt;
-  return record;
-}
+using replyhelpers::TextArg;
+using replyhelpers::SuccessRecord;
 
 bool HasPhoneNum() {
   const std::shared_ptr<PlayerData>& data = PlayerDataGLOBAL::mPlayerData;
@@ -82,13 +70,7 @@ void PhoneBlindWndController::HandleMessage(Message* msg) {
 }
 
 void PhoneBlindWndController::OnStartClose() {
-  if (mCallback) {
-    // The callback may open this window again and replace itself: call a copy.
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{true});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  replyhelpers::AnswerClosed(mCallback);
   HideWnd();
 }
 

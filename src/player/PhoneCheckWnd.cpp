@@ -1,13 +1,12 @@
 #include "player/PhoneCheckWnd.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/tables/ZR_StringCfg.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/RoleInfoTipsWnd.h"
-#include "engine/StringFormat.h"
 #include "engine/Time.h"
+#include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
 #include "widgets/FontMetrics.h"
 
@@ -18,40 +17,20 @@ constexpr int MSG = static_cast<int>(EGameMsg::PhoneCheckWnd);
 constexpr int TEXT_PHONENUM = 2101, TEXT_SMSCODE = 2102, TEXT_PHONENUM_HINT = 2103, TEXT_SMSCODE_HINT = 2104;
 constexpr int TEXT_GETSMSCODE = 2105, TEXT_SURE = 2106, TEXT_NEXT = 2107, TEXT_TITLE = 2120;
 constexpr int TEXT_NO_PHONENUM = 2109, TEXT_NO_SMSCODE = 2110, TEXT_BAD_SMSCODE = 2116, TEXT_BAD_PHONENUM = 2119;
-constexpr const char* COUNTDOWN_FORMAT = "{0}S";
 
 float Now() { return static_cast<float>(engine::Time::time()); }
 
-std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
-
-void SetText(widgets::UILabel* label, int id) {
-  if (label) label->SetText(Text(id));
-}
-
-void SetHint(widgets::UIInput* input, int id) {
-  if (!input) return;
-  input->mDefaultText = Text(id);
-  input->UpdateLabel();
-}
-
-void Tip(int id) { RoleInfoTipsWndController::Instance().ShowWnd(1, id); }
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
+using wndhelpers::Text;
+using wndhelpers::SetText;
+using wndhelpers::SetHint;
+using wndhelpers::Tip;
+using wndhelpers::SetActive;
+using wndhelpers::ValueOf;
+using wndhelpers::SetValue;
 
 template <class T>
 void SetActive(const engine::Ref<T>& component, bool active) {
   if (T* c = component.Get()) c->GetGameObject().SetActive(active);
-}
-
-std::string ValueOf(const engine::Ref<widgets::UIInput>& input) {
-  widgets::UIInput* in = input.Get();
-  return in ? in->GetValue() : std::string();
-}
-
-void SetValue(const engine::Ref<widgets::UIInput>& input, const std::string& value) {
-  if (widgets::UIInput* in = input.Get()) in->SetValue(value);
 }
 
 }  // namespace
@@ -180,37 +159,6 @@ void PhoneCheckWnd::OnClickNext() {
     return;
   }
   Send(BUTTON_NEXT, phone, code);
-}
-
-void PhoneCheckWnd::StartCountDown(int totalTime) {
-  SetActive(mGetSMSCodeBtn, false);
-  if (widgets::UILabel* label = mCountDownLabel.Get()) {
-    label->GetGameObject().SetActive(true);
-    label->SetText(engine::StringFormat::Format(COUNTDOWN_FORMAT, {totalTime}));
-  }
-  mCountDownTotalTime = totalTime;
-  mCountDownStartTime = Now();
-  mCountDownLastTime = 0;
-  mCountDownFlag = true;
-}
-
-void PhoneCheckWnd::StopCountDown() {
-  mCountDownFlag = false;
-  SetActive(mGetSMSCodeBtn, true);
-  SetActive(mCountDownLabel, false);
-}
-
-void PhoneCheckWnd::CountDownUpdate() {
-  if (!mCountDownFlag) return;
-  const int elapsed = static_cast<int>(std::trunc(Now() - mCountDownStartTime));
-  if (elapsed == mCountDownLastTime) return;
-  mCountDownLastTime = elapsed;
-  if (elapsed < mCountDownTotalTime) {
-    if (widgets::UILabel* label = mCountDownLabel.Get())
-      label->SetText(engine::StringFormat::Format(COUNTDOWN_FORMAT, {mCountDownTotalTime - elapsed}));
-  } else {
-    StopCountDown();
-  }
 }
 
 void PhoneCheckWnd::Send(int cmd, std::string arg3, std::string arg4) {

@@ -17,6 +17,7 @@
 #include "core/ui/ZR_Button.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
+#include "player/SMSCodeCountDown.h"
 #include "widgets/UIInput.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
@@ -32,7 +33,7 @@ class PhoneCheckWndUpdateMsg : public Message {
   bool mHaveNextFlag = false;  // true: the "next" caption; false: the "sure" caption
 };
 
-class PhoneCheckWnd : public Window, public ZR_Singleton<PhoneCheckWnd> {
+class PhoneCheckWnd : public Window, public SMSCodeCountDown, public ZR_Singleton<PhoneCheckWnd> {
  public:
   static constexpr int WINDOW_LAYER = 3;
   static constexpr int BUTTON_CLOSE = 2;
@@ -58,9 +59,6 @@ class PhoneCheckWnd : public Window, public ZR_Singleton<PhoneCheckWnd> {
   void OnClickClose();
   void OnClickGetSMSCode();
   void OnClickNext();
-  // Hides the get-code button and shows totalTime seconds counting down.
-  void StartCountDown(int totalTime);
-  void StopCountDown();
 
   Message mNotifyMsg;
   engine::Ref<widgets::UIPanel> mResetDepth1;
@@ -70,18 +68,11 @@ class PhoneCheckWnd : public Window, public ZR_Singleton<PhoneCheckWnd> {
   engine::Ref<widgets::UIInput> mPhoneNumInput;
   engine::Ref<widgets::UILabel> mPhoneNumLabel;
   engine::Ref<widgets::UIInput> mSMSCodeInput;
-  engine::Ref<engine::GameObject> mGetSMSCodeBtn;
-  engine::Ref<widgets::UILabel> mCountDownLabel;
   engine::Ref<engine::GameObject> mNextLabel;
   engine::Ref<engine::GameObject> mSureLabel;
-  bool mCountDownFlag = false;
-  float mCountDownStartTime = 0;
-  int mCountDownTotalTime = 0;
-  int mCountDownLastTime = 0;
 
  private:
   void Send(int cmd, std::string arg3 = {}, std::string arg4 = {});
-  void CountDownUpdate();
 
   std::shared_ptr<ZR_Button> mCloseButton;
   std::shared_ptr<ZR_Button> mGetSMSCodeButton;

@@ -13,26 +13,14 @@
 #include "net/web/WebJson.h"
 #include "player/LoginWndController.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "player/ReplyHelpers.h"
 
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::PhoneCheckWnd);
 
-std::string TextArg(const std::any& value) {
-  const auto* text = std::any_cast<std::string>(&value);
-  return text ? *text : std::string();
-}
-
-// The reply record of a success: ok, error 0 and readable Data; nullopt otherwise.
-template <class Record>
-std::optional<Record> SuccessRecord(const GLOBAL::Params& params) {
-  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  if (!reply || reply->ErrorCode != 0 || reply->Data.empty()) return std::nullopt;
-  std::optional<WebJson> json = WebParseJson(reply->Data);
-  Record record;
-  if (!json || !json->is_object() || !record.FromJson(*json)) return std::nullopt;
-  return record;
-}
+using replyhelpers::TextArg;
+using replyhelpers::SuccessRecord;
 
 }  // namespace
 
@@ -93,13 +81,7 @@ void PhoneCheckWndController::HandleMessage(Message* msg) {
 }
 
 void PhoneCheckWndController::OnStartClose() {
-  if (mCallback) {
-    // The callback may open this window again and replace itself: call a copy.
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{true});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  replyhelpers::AnswerClosed(mCallback);
   HideWnd();
 }
 

@@ -12,6 +12,8 @@
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/LanguageChooseWnd.h"
+#include "player/ReplyHelpers.h"
+#include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
 
 namespace {
@@ -43,9 +45,7 @@ void Restart(widgets::TweenScale& tween) {
   tween.PlayForward();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
+using wndhelpers::SetActive;
 
 }  // namespace
 
@@ -286,13 +286,7 @@ void ServiceCenterWndController::HandleMessage(Message* msg) {
 }
 
 void ServiceCenterWndController::OnBaseClose() {
-  if (mCallback) {
-    // The callback may open the window again and replace itself: call a copy.
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  replyhelpers::AnswerClosed(mCallback, GLOBAL::Params{});
   HideWnd();
 }
 

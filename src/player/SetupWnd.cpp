@@ -19,6 +19,8 @@
 #include "player/NewPasswordWndController.h"
 #include "player/PhoneCheckWndController.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "player/ReplyHelpers.h"
+#include "player/WndHelpers.h"
 #include "widgets/UIEventListener.h"
 #include "widgets/UILabel.h"
 
@@ -38,16 +40,9 @@ constexpr const char* LANGUAGE2_BTN = "Language2Btn";
 constexpr const char* TICK = "Tick";
 constexpr const char* LABEL = "Label";
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
+using wndhelpers::SetActive;
 
-template <class T>
-std::optional<T> At(const GLOBAL::Params& params, std::size_t index) {
-  if (index >= params.size()) return std::nullopt;
-  if (const T* value = std::any_cast<T>(&params[index])) return *value;
-  return std::nullopt;
-}
+using replyhelpers::At;
 
 // A window's answer that means "closed": {true}, or anything unreadable.
 bool Closed(const GLOBAL::Params& params) { return At<bool>(params, 0).value_or(true); }

@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
 #include "engine/PlayerPrefs.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "widgets/UIPointer.h"
@@ -40,14 +38,7 @@ const int kTextIds[] = {2016, 2301, 2303, 2306, 2315, 2316, 2317, 2318, 2319, 23
 void AccountWndTest::SetUp() {
   LoginFlowTest::SetUp();
   if (HasFatalFailure()) return;
-  std::vector<ZR_StringCfg> texts;
-  for (int id : kTextIds) texts.push_back({id, "文本", "T" + std::to_string(id)});
-  const std::string table = ZR_StringCfg::Schema().EncodeTable(texts);
-  TableParser::SetSource([table](const std::string& name) -> std::optional<std::string> {
-    if (name == ZR_StringCfgManager::TABLE_NAME) return table;
-    return std::nullopt;
-  });
-  ZR_StringCfgManager::Instance().LoadTable();
+  LoadTexts(kTextIds);
   WaitingWndController::Install<RecWaiting>();
   UserLoginPhase::Install<ReadyPhase>();
   engine::PlayerPrefs::SetInt(GLOBAL::SAVEKEY_LANGUAGE, 0);

@@ -15,6 +15,7 @@
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "fx/SoundManager.h"
+#include "player/BuiltinWndKit.h"
 #include "player/LanguageChooseWnd.h"
 #include "support/EngineTest.h"
 #include "widgets/DumpTree.h"
@@ -27,39 +28,15 @@ namespace {
 namespace fs = std::filesystem;
 using Controller = LanguageChooseWndController;
 
-class RecSound : public SoundManager {
- public:
-  void PlayWndSound(const std::string& SoundName) override { mPlayed.push_back(SoundName); }
-  std::vector<std::string> mPlayed;
-};
-
 // The shipped built-in layouts, the message and window managers started as the entry object
 // starts them, a text table with the window's two texts and a recording sound manager.
-class LanguageTest : public engine::testing::EngineTest {
+class LanguageTest : public builtinwnd::BuiltinWndTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    widgets::InstallToolkit();
-    char templ[] = "/tmp/language-test-XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    mRoot = templ;
-    engine::Files::SetDataDir(mRoot.string());
-    engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+    BuiltinWndTest::SetUp();
+    if (HasFatalFailure()) return;
     std::vector<ZR_StringCfg> texts = {{2600, "选择输入语言", "Choose your language"}, {2601, "确定", "OK"}};
     mTables[ZR_StringCfgManager::TABLE_NAME] = ZR_StringCfg::Schema().EncodeTable(texts);
-    TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-      auto it = mTables.find(name);
-      if (it == mTables.end()) return std::nullopt;
-      return it->second;
-    });
-    mSound = &SoundManager::Install<RecSound>();
-    MessageManager::Instance().Initialize();
-    WindowManager::Instance().Initialize();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
   }
 
   void Run(int frames) {
@@ -75,10 +52,6 @@ class LanguageTest : public engine::testing::EngineTest {
     engine::GameObject* tick = (n == 1 ? Wnd().mTick1 : Wnd().mTick2).Get();
     return tick && tick->GetActiveInHierarchy();
   }
-
-  fs::path mRoot;
-  std::map<std::string, std::string> mTables;
-  RecSound* mSound = nullptr;
 };
 
 TEST_F(LanguageTest, ToStringTagsWithTheChosenLanguageOrZero) {

@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "fx/SoundManager.h"
+#include "player/BuiltinWndKit.h"
 #include "player/LevelPresentationWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "support/EngineTest.h"
@@ -28,38 +29,14 @@ namespace {
 namespace fs = std::filesystem;
 using Controller = LevelPresentationWndController;
 
-class RecSound : public SoundManager {
- public:
-  void PlayWndSound(const std::string& SoundName) override { mPlayed.push_back(SoundName); }
-  std::vector<std::string> mPlayed;
-};
-
 // The shipped built-in layouts, the message and window managers as the entry object starts
 // them, a player-level table the case writes, and a recording sound manager.
-class LevelPresentationTest : public engine::testing::EngineTest {
+class LevelPresentationTest : public builtinwnd::BuiltinWndTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    widgets::InstallToolkit();
-    char templ[] = "/tmp/level-test-XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    mRoot = templ;
-    engine::Files::SetDataDir(mRoot.string());
-    engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
-    TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-      auto it = mTables.find(name);
-      if (it == mTables.end()) return std::nullopt;
-      return it->second;
-    });
-    mSound = &SoundManager::Install<RecSound>();
-    MessageManager::Instance().Initialize();
-    WindowManager::Instance().Initialize();
+    BuiltinWndTest::SetUp();
+    if (HasFatalFailure()) return;
     PlayerDataGLOBAL::mPlayerData = std::make_shared<PlayerData>();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
   }
 
   // Rows with PlayerLv 1..n and OpenNeedExp 1000 x PlayerLv + 7.
@@ -95,10 +72,6 @@ class LevelPresentationTest : public engine::testing::EngineTest {
       out.push_back({item->mLevel->GetText(), item->mExp->GetText(), item->mGo->GetLocalPosition().y});
     return out;
   }
-
-  fs::path mRoot;
-  std::map<std::string, std::string> mTables;
-  RecSound* mSound = nullptr;
 };
 
 TEST_F(LevelPresentationTest, ThreeLevelsShowLevelsZeroToTwoWithTheExperienceOfTheRowBeforeAndNoScroll) {

@@ -148,16 +148,20 @@ void LoginFlowTest::SetUp() {
   GLOBAL::MashineID = kDevice;
   GLOBAL::InviteCodeType = 0;
   GLOBAL::VistorLogin = GLOBAL::PhoneLogin = GLOBAL::FacebookLogin = true;
+  LoadTexts(kTextIds);
+  main.ChangeGameStatus(EGameStatus::Login);
+  Calls().clear();
+}
+
+void LoginFlowTest::LoadTexts(std::span<const int> ids) {
   std::vector<ZR_StringCfg> texts;
-  for (int id : kTextIds) texts.push_back({id, "文本", "T" + std::to_string(id)});
+  for (int id : ids) texts.push_back({id, "文本", "T" + std::to_string(id)});
   const std::string table = ZR_StringCfg::Schema().EncodeTable(texts);
   TableParser::SetSource([table](const std::string& name) -> std::optional<std::string> {
     if (name == ZR_StringCfgManager::TABLE_NAME) return table;
     return std::nullopt;
   });
   ZR_StringCfgManager::Instance().LoadTable();
-  main.ChangeGameStatus(EGameStatus::Login);
-  Calls().clear();
 }
 
 void LoginFlowTest::TearDown() {

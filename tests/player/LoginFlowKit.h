@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,9 @@ class LoginFlowTest : public engine::testing::EngineTest {
 
   void SetUp() override;
   void TearDown() override;
+
+  // Loads a text table with the text "T<id>" under each of the ids.
+  static void LoadTexts(std::span<const int> ids);
 
   // --- the server's replies ---
   // A login reply record; the player record has the phone number given.

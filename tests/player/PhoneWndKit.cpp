@@ -3,8 +3,6 @@
 #include <any>
 #include <thread>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
 #include "core/ui/WaitingWndController.h"
 #include "engine/Engine.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -46,14 +44,7 @@ void PhoneWndTest::SetUp() {
   mPhoneCheck = nullptr;
   mNewPassword = nullptr;
 
-  std::vector<ZR_StringCfg> texts;
-  for (int id : kTextIds) texts.push_back({id, "文本", "T" + std::to_string(id)});
-  const std::string table = ZR_StringCfg::Schema().EncodeTable(texts);
-  TableParser::SetSource([table](const std::string& name) -> std::optional<std::string> {
-    if (name == ZR_StringCfgManager::TABLE_NAME) return table;
-    return std::nullopt;
-  });
-  ZR_StringCfgManager::Instance().LoadTable();
+  LoadTexts(kTextIds);
 
   auto player = std::make_shared<PlayerData>();
   player->mUserID = kUserID;
