@@ -67,6 +67,11 @@ void WebApi::RevokeTokens() {
   for (auto& [name, account] : mAccounts) account.token.clear();
 }
 
+void WebApi::RevokeTokensOn(std::int32_t actionId) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mRevokeOn = actionId;
+}
+
 std::vector<WebApi::Logged> WebApi::Log() const {
   std::lock_guard<std::mutex> lock(mMutex);
   return mLog;
@@ -110,6 +115,10 @@ HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeM
   }
 
   std::lock_guard<std::mutex> lock(mMutex);
+  if (actionId == mRevokeOn) {
+    mRevokeOn = -1;
+    for (auto& [name, account] : mAccounts) account.token.clear();
+  }
   Account* caller = nullptr;
   if (!IsOpenAction(envelope->ActionId)) {
     caller = ByToken(request.Header("Auth"));

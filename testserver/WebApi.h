@@ -87,6 +87,8 @@ class WebApi {
   void SetInRoomReplies(int n);
   // Ends the current token of every account: its next authorised request gets 401.
   void RevokeTokens();
+  // Ends them when the next request of that action arrives, before it is checked.
+  void RevokeTokensOn(std::int32_t actionId);
   // Every answered envelope, in order.
   std::vector<Logged> Log() const;
   std::optional<Account> FindAccount(const std::string& account) const;
@@ -117,6 +119,7 @@ class WebApi {
   std::map<std::string, std::string> mCheckTokens;
   std::uint32_t mNextUserID = 10001;
   int mInRoomReplies = 0;
+  std::int32_t mRevokeOn = -1;
   std::vector<Logged> mLog;
 };
 

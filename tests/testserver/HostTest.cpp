@@ -176,24 +176,24 @@ TEST_F(PathEscapeTest, TargetsThatLeaveTheTreeAreRefusedAndNothingOutsideIsRead)
 
 class WebApiTest : public ServedTree {};
 
-TEST_F(WebApiTest, EveryActionIsAnsweredWithAReplyEnvelopeOfErrorCodeZero) {
+TEST_F(WebApiTest, AnOpenActionIsAnsweredWithAReplyEnvelopeInTheClientsOrder) {
   Serve();
   // A request envelope as the client writes it.
   const std::string request =
-      R"({"ActionId":3,"Lang":"zh","ClientVersion":"12.0.0","MachineID":"999abcdef","Channel":2,)"
-      R"("Data":{"Account":"someone","Password":"x"}})";
+      R"({"ActionId":1,"Lang":"zh","ClientVersion":"12.0.0","MachineID":"999abcdef","Channel":2,)"
+      R"("Data":{"PhoneNum":"09201234567","SendType":1}})";
   RawReply r = Post(Port(), TestServer::WEB_API_PATH, request);
   ASSERT_TRUE(r.ok);
   ASSERT_EQ(r.status, 200);
   std::optional<IWebResponse> reply = WebParse<IWebResponse>(r.body);
   ASSERT_TRUE(reply) << r.body;
   EXPECT_EQ(reply->ErrorCode, 0u);
-  EXPECT_EQ(reply->Action, "3");
-  EXPECT_FALSE(reply->Data.has_value());
+  EXPECT_EQ(reply->Action, "1");
   EXPECT_GT(reply->ServerTime, 1500000000000);  // a clock in ms since 1970
-  // The envelope's members in the client's order.
-  EXPECT_EQ(r.body.rfind(R"({"ErrorCode":0,"Action":"3","Message":"","ServerTime":)", 0), 0u) << r.body;
-  EXPECT_NE(r.body.find(R"(,"Data":null})"), std::string::npos) << r.body;
+  // The envelope's members in the client's order; Data is the record as JSON text.
+  EXPECT_EQ(r.body.rfind(R"({"ErrorCode":0,"Action":"1","Message":"","ServerTime":)", 0), 0u) << r.body;
+  EXPECT_NE(r.body.find(R"(,"Data":"{\"PhoneNum\":\"09201234567\",\"IsExists\":false}"})"), std::string::npos)
+      << r.body;
 }
 
 TEST_F(WebApiTest, WhatIsNotARequestEnvelopeIsRefused) {
@@ -248,7 +248,7 @@ TEST_F(HttpEdgeTest, MalformedOrOversizedRequestsGetAnErrorAndTheServerGoesOn) {
 
 TEST_F(HttpEdgeTest, ABodyAnnouncedWithExpectContinueIsAskedForAndRead) {
   Serve();
-  const std::string body = R"({"ActionId":7})";
+  const std::string body = R"({"ActionId":1,"Data":{"PhoneNum":"0920"}})";
   const int fd = Connect(Port());
   ASSERT_GE(fd, 0);
   const std::string head =
@@ -264,7 +264,7 @@ TEST_F(HttpEdgeTest, ABodyAnnouncedWithExpectContinueIsAskedForAndRead) {
   const std::string rest = ReadToEnd(fd);
   ::close(fd);
   EXPECT_EQ(rest.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << rest;
-  EXPECT_NE(rest.find(R"("Action":"7")"), std::string::npos);
+  EXPECT_NE(rest.find(R"("Action":"1")"), std::string::npos);
 }
 
 TEST_F(HttpEdgeTest, APeerThatSendsNothingDoesNotHoldOthersUp) {
