@@ -59,7 +59,7 @@ bool TestServer::Start(const Options& options, std::string& error) {
   hallOptions.log = options.log;
   auto hall = std::make_unique<HallServer>(mIo, std::move(tcp), hallOptions);
   if (!hall->Listen(ADDRESS, options.hallPort, error)) return false;
-  auto http = std::make_unique<HttpServer>(mIo, [this](const HttpRequest& r) { return Handle(r); });
+  auto http = std::make_unique<HttpServer>([this](const HttpRequest& r) { return Handle(r); });
   if (!http->Listen(ADDRESS, options.port, error)) return false;
   mWeb = std::make_unique<WebApi>(options.web);
   mWeb->SetLobbyPort(hall->Port());

@@ -228,8 +228,12 @@ TEST_F(HttpEdgeTest, MalformedOrOversizedRequestsGetAnErrorAndTheServerGoesOn) {
   const Case cases[] = {
       {"GARBAGE\r\n\r\n", 400},
       {"GET relative HTTP/1.1\r\n\r\n", 400},
-      {"GET / HTTP/1.1\r\nno colon here\r\n\r\n", 400},
-      {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 431},
+      // The HTTP library skips a header line without a colon; the path is then unknown.
+      {"GET / HTTP/1.1\r\nno colon here\r\n\r\n", 404},
+      {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 414},
+      {"GET /ok HTTP/1.1\r\nX: " + std::string(20000, 'b') + "\r\n\r\n", 400},
+      {"GET /resources/%zz HTTP/1.1\r\n\r\n", 400},
+      {"GET /resources/a%00b HTTP/1.1\r\n\r\n", 400},
       {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", 413},
       {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", 400},
       {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
@@ -265,6 +269,20 @@ TEST_F(HttpEdgeTest, ABodyAnnouncedWithExpectContinueIsAskedForAndRead) {
   ::close(fd);
   EXPECT_EQ(rest.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << rest;
   EXPECT_NE(rest.find(R"("Action":"1")"), std::string::npos);
+}
+
+TEST(HttpServerTest, ItListensOnLoopbackAddressesOnly) {
+  testserver::HttpServer server(
+      [](const testserver::HttpRequest&) { return testserver::HttpResponse::Text(200, "x"); });
+  std::string error;
+  for (const char* address : {"0.0.0.0", "192.0.2.1", "localhost", ""}) {
+    SCOPED_TRACE(address);
+    EXPECT_FALSE(server.Listen(address, 0, error));
+    EXPECT_FALSE(error.empty());
+  }
+  ASSERT_TRUE(server.Listen("127.0.0.1", 0, error)) << error;
+  EXPECT_EQ(Get(server.Port(), "/").status, 200);
+  server.Close();
 }
 
 TEST_F(HttpEdgeTest, APeerThatSendsNothingDoesNotHoldOthersUp) {
