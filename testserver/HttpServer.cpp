@@ -1,14 +1,17 @@
 #include "testserver/HttpServer.h"
 
-#include <array>
 #include <cctype>
-#include <exception>
+#include <thread>
+
+#include <asio.hpp>
+
+// The Debian library is built with its default limits: a request line or header line of
+// 8 KiB at most (longer ones are refused with 414 or 400 before routing).
+#include <httplib.h>
 
 namespace testserver {
 
 namespace {
-
-using asio::ip::tcp;
 
 bool SameNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -18,160 +21,51 @@ bool SameNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-// Reads the request line and the header lines of a head (without its closing empty line).
-// The status to answer with when the head is not acceptable, else 0.
-int ParseHead(std::string_view head, HttpRequest& req) {
-  std::size_t eol = head.find("\r\n");
-  std::string_view line = head.substr(0, eol);
-  head = eol == std::string_view::npos ? std::string_view() : head.substr(eol + 2);
-  const std::size_t s1 = line.find(' ');
-  const std::size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
-  if (s2 == std::string_view::npos || line.find(' ', s2 + 1) != std::string_view::npos) return 400;
-  req.method = std::string(line.substr(0, s1));
-  req.target = std::string(line.substr(s1 + 1, s2 - s1 - 1));
-  if (line.substr(s2 + 1).rfind("HTTP/1.", 0) != 0) return 400;
-  while (!head.empty()) {
-    eol = head.find("\r\n");
-    line = head.substr(0, eol);
-    head = eol == std::string_view::npos ? std::string_view() : head.substr(eol + 2);
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return 400;
-    req.headers.emplace_back(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
-  }
-  // Origin form only: a path from the root, then an optional query.
-  if (req.target.empty() || req.target.front() != '/') return 400;
-  const std::size_t q = req.target.find('?');
-  if (q != std::string::npos) req.query = req.target.substr(q + 1);
-  if (!PercentDecode(std::string_view(req.target).substr(0, q), req.path)) return 400;
-  return 0;
-}
-
-// The body length a head announces; -1 for a malformed or conflicting length.
-long long ContentLength(const HttpRequest& req) {
-  long long length = 0;
+// The checks the library leaves to its user, made before a body is read: one well-formed
+// Content-Length at most, no chunked bodies, an origin-form target whose path decodes.
+// 0 when the request may go on, else the status to refuse it with.
+int CheckHead(const httplib::Request& req) {
+  if (req.has_header("Transfer-Encoding")) return 501;
+  std::string length;
   bool seen = false;
   for (const auto& [name, value] : req.headers) {
     if (!SameNoCase(name, "Content-Length")) continue;
-    if (value.empty() || value.size() > 12) return -1;
-    long long v = 0;
-    for (char c : value) {
-      if (c < '0' || c > '9') return -1;
-      v = v * 10 + (c - '0');
-    }
-    if (seen && v != length) return -1;
+    if (value.empty() || value.size() > 12 || value.find_first_not_of("0123456789") != std::string::npos)
+      return 400;
+    if (seen && value != length) return 400;
     seen = true;
-    length = v;
+    length = value;
   }
-  return length;
+  if (seen && std::stoull(length) > HttpServer::MAX_BODY) return 413;
+  if (req.target.empty() || req.target.front() != '/') return 400;
+  std::string path;
+  if (!PercentDecode(std::string_view(req.target).substr(0, req.target.find('?')), path)) return 400;
+  return 0;
 }
 
-class Session : public std::enable_shared_from_this<Session> {
- public:
-  Session(tcp::socket socket, std::shared_ptr<const HttpServer::Handler> handler)
-      : mSocket(std::move(socket)),
-        mDeadline(mSocket.get_executor()),
-        mBuffer(HttpServer::MAX_HEAD),
-        mHandler(std::move(handler)) {}
+HttpRequest ToRequest(const httplib::Request& req) {
+  HttpRequest out;
+  out.method = req.method;
+  out.target = req.target;
+  const std::size_t q = req.target.find('?');
+  if (q != std::string::npos) out.query = req.target.substr(q + 1);
+  PercentDecode(std::string_view(req.target).substr(0, q), out.path);  // checked before routing
+  for (const auto& [name, value] : req.headers) out.headers.emplace_back(name, value);
+  out.body = req.body;
+  return out;
+}
 
-  void Start() {
-    mDeadline.expires_after(HttpServer::CONNECTION_DEADLINE);
-    mDeadline.async_wait([self = shared_from_this()](const asio::error_code& ec) {
-      if (!ec) self->Abort();
-    });
-    ReadHead();
-  }
-
- private:
-  void ReadHead() {
-    asio::async_read_until(
-        mSocket, mBuffer, "\r\n\r\n",
-        [self = shared_from_this()](const asio::error_code& ec, std::size_t n) { self->OnHead(ec, n); });
-  }
-
-  void OnHead(const asio::error_code& ec, std::size_t n) {
-    if (ec == asio::error::not_found) return Reply(HttpResponse::Text(431, "request head too large\n"));
-    if (ec) return Abort();
-    std::string head(asio::buffers_begin(mBuffer.data()), asio::buffers_begin(mBuffer.data()) + n - 4);
-    mBuffer.consume(n);
-    if (int status = ParseHead(head, mRequest)) return Reply(HttpResponse::Text(status, "bad request\n"));
-    if (!mRequest.Header("Transfer-Encoding").empty())
-      return Reply(HttpResponse::Text(501, "only bodies with a Content-Length are read\n"));
-    const long long length = ContentLength(mRequest);
-    if (length < 0) return Reply(HttpResponse::Text(400, "bad Content-Length\n"));
-    if (length > static_cast<long long>(HttpServer::MAX_BODY))
-      return Reply(HttpResponse::Text(413, "request body too large\n"));
-    // What arrived with the head already.
-    const std::size_t have = std::min<std::size_t>(mBuffer.size(), static_cast<std::size_t>(length));
-    mRequest.body.assign(asio::buffers_begin(mBuffer.data()), asio::buffers_begin(mBuffer.data()) + have);
-    mBuffer.consume(have);
-    const std::size_t missing = static_cast<std::size_t>(length) - have;
-    if (missing == 0) return Dispatch();
-    mRequest.body.resize(static_cast<std::size_t>(length));
-    auto readBody = [self = shared_from_this(), have, missing] {
-      asio::async_read(self->mSocket, asio::buffer(self->mRequest.body.data() + have, missing),
-                       [self](const asio::error_code& ec, std::size_t) {
-                         if (ec) return self->Abort();
-                         self->Dispatch();
-                       });
-    };
-    if (SameNoCase(mRequest.Header("Expect"), "100-continue")) {
-      static const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-      asio::async_write(mSocket, asio::buffer(kContinue),
-                        [self = shared_from_this(), readBody](const asio::error_code& ec, std::size_t) {
-                          if (ec) return self->Abort();
-                          readBody();
-                        });
-      return;
-    }
-    readBody();
-  }
-
-  void Dispatch() {
-    HttpResponse response;
-    try {
-      response = (*mHandler)(mRequest);
-    } catch (const std::exception& e) {
-      // The handler's fault must not take the server down: the peer learns of it.
-      response = HttpResponse::Text(500, std::string("internal error: ") + e.what() + "\n");
-    }
-    Reply(std::move(response));
-  }
-
-  void Reply(HttpResponse response) {
-    mResponse = std::move(response);
-    mHead = "HTTP/1.1 " + std::to_string(mResponse.status) + " " +
-            std::string(StatusReason(mResponse.status)) + "\r\nContent-Type: " + mResponse.contentType +
-            "\r\nContent-Length: " + std::to_string(mResponse.body.size()) + "\r\nConnection: close\r\n\r\n";
-    std::array<asio::const_buffer, 2> buffers{asio::buffer(mHead), asio::buffer(mResponse.body)};
-    asio::async_write(mSocket, buffers, [self = shared_from_this()](const asio::error_code&, std::size_t) {
-      asio::error_code ignored;
-      self->mSocket.shutdown(tcp::socket::shutdown_both, ignored);
-      self->Abort();
-    });
-  }
-
-  void Abort() {
-    asio::error_code ignored;
-    mSocket.close(ignored);
-    mDeadline.cancel();
-  }
-
-  tcp::socket mSocket;
-  asio::steady_timer mDeadline;
-  asio::streambuf mBuffer;
-  std::shared_ptr<const HttpServer::Handler> mHandler;
-  HttpRequest mRequest;
-  HttpResponse mResponse;
-  std::string mHead;
-};
+void Fill(const HttpResponse& answer, httplib::Response& res) {
+  res.status = answer.status;
+  res.set_content(answer.body, answer.contentType.c_str());
+}
 
 }  // namespace
+
+struct HttpServer::Impl {
+  httplib::Server server;
+  std::thread thread;
+};
 
 std::string HttpRequest::Header(std::string_view name) const {
   for (const auto& [n, v] : headers)
@@ -241,8 +135,8 @@ bool PercentDecode(std::string_view in, std::string& out) {
   return true;
 }
 
-HttpServer::HttpServer(asio::io_context& io, Handler handler)
-    : mAcceptor(io), mHandler(std::make_shared<const Handler>(std::move(handler))) {}
+HttpServer::HttpServer(Handler handler)
+    : mImpl(std::make_unique<Impl>()), mHandler(std::make_shared<const Handler>(std::move(handler))) {}
 
 HttpServer::~HttpServer() { Close(); }
 
@@ -253,33 +147,68 @@ bool HttpServer::Listen(const std::string& address, std::uint16_t port, std::str
     error = "not a numeric address: " + address;
     return false;
   }
-  const tcp::endpoint endpoint(ip, port);
-  mAcceptor.open(endpoint.protocol(), ec);
-  if (!ec) mAcceptor.set_option(tcp::acceptor::reuse_address(true), ec);
-  if (!ec) mAcceptor.bind(endpoint, ec);
-  if (!ec) mAcceptor.listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) {
-    error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message();
-    asio::error_code ignored;
-    mAcceptor.close(ignored);
+  if (!ip.is_loopback()) {
+    error = "the test server listens on a loopback address only";
     return false;
   }
-  mPort = mAcceptor.local_endpoint(ec).port();
-  Accept();
+  if (mImpl->thread.joinable()) {
+    error = "already listening";
+    return false;
+  }
+  httplib::Server& server = mImpl->server;
+  // One request per connection, every read and write bounded.
+  server.set_keep_alive_max_count(1);
+  server.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(READ_TIMEOUT).count(), 0);
+  server.set_write_timeout(std::chrono::duration_cast<std::chrono::seconds>(READ_TIMEOUT).count(), 0);
+  server.set_payload_max_length(MAX_BODY);
+  server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (const int status = CheckHead(req)) {
+      Fill(HttpResponse::Text(status, std::string(StatusReason(status)) + "\n"), res);
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  auto route = [handler = mHandler](const httplib::Request& req, httplib::Response& res) {
+    Fill((*handler)(ToRequest(req)), res);
+  };
+  server.Get(".*", route);
+  server.Post(".*", route);
+  server.Put(".*", route);
+  server.Delete(".*", route);
+  server.Patch(".*", route);
+  server.Options(".*", route);
+  // A failure of the library's own (an exception in a handler) is an answer too.
+  server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    Fill(HttpResponse::Text(500, "internal error\n"), res);
+  });
+  int bound = -1;
+  if (port == 0) {
+    bound = server.bind_to_any_port(address);
+  } else if (server.bind_to_port(address, port)) {
+    bound = port;
+  }
+  if (bound <= 0) {
+    error = "cannot listen on " + address + ":" + std::to_string(port);
+    return false;
+  }
+  mPort = static_cast<std::uint16_t>(bound);
+  mImpl->thread = std::thread([&server] { server.listen_after_bind(); });
+  // The library's stop() does nothing until its loop runs: wait for it, bounded, so that a
+  // Close() right after Listen() ends the thread.
+  for (int i = 0; i < 5000 && !server.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!server.is_running()) {
+    error = "the HTTP server did not start";
+    Close();
+    return false;
+  }
   return true;
 }
 
 void HttpServer::Close() {
-  asio::error_code ignored;
-  mAcceptor.close(ignored);
-}
-
-void HttpServer::Accept() {
-  mAcceptor.async_accept([this, handler = mHandler](const asio::error_code& ec, tcp::socket socket) {
-    if (ec == asio::error::operation_aborted) return;
-    if (!ec) std::make_shared<Session>(std::move(socket), handler)->Start();
-    if (mAcceptor.is_open()) Accept();
-  });
+  if (!mImpl) return;
+  mImpl->server.stop();
+  if (mImpl->thread.joinable()) mImpl->thread.join();
 }
 
 }  // namespace testserver

@@ -1,10 +1,10 @@
 #pragma once
-// A small HTTP/1.1 server over Asio for the test server: one request per connection
-// ("Connection: close"), GET and POST with a Content-Length body, answers made by one
-// handler on the I/O thread. Every connection has a deadline, and the head and the body
-// have size limits, so a peer that stalls or floods cannot hold the server.
+// The test server's HTTP/1.1 side on cpp-httplib: one request per connection, bodies with a
+// Content-Length only, answers made by one handler on the library's worker threads (the
+// handler must be thread-safe). Loopback addresses only. Every read and write has a
+// deadline, and the head and the body have size limits, so a peer that stalls or floods
+// cannot hold the server; malformed heads get a 4xx answer.
 
-#include <asio.hpp>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -49,14 +49,12 @@ class HttpServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
-  static constexpr std::size_t MAX_HEAD = 16 * 1024;
+  static constexpr std::size_t MAX_HEAD = 8 * 1024;  // per line, the library's own limit
   static constexpr std::size_t MAX_BODY = 1024 * 1024;
-  // Longest a connection may take from accept to the last byte of the answer.
-  static constexpr std::chrono::seconds CONNECTION_DEADLINE{30};
+  // Longest a read or a write of a connection may wait.
+  static constexpr std::chrono::seconds READ_TIMEOUT{5};
 
-  // The server is destroyed only while its io_context is not running (the pending accept
-  // is then dropped with the io_context, never called).
-  HttpServer(asio::io_context& io, Handler handler);
+  explicit HttpServer(Handler handler);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
@@ -64,13 +62,12 @@ class HttpServer {
   // Binds the address and port (0: a free port) and starts accepting; false with the reason.
   bool Listen(const std::string& address, std::uint16_t port, std::string& error);
   std::uint16_t Port() const { return mPort; }
-  // Stops accepting; connections in progress end with their deadline or the io_context.
+  // Stops accepting and waits for the serving thread; safe to call again.
   void Close();
 
  private:
-  void Accept();
-
-  asio::ip::tcp::acceptor mAcceptor;
+  struct Impl;
+  std::unique_ptr<Impl> mImpl;
   std::shared_ptr<const Handler> mHandler;
   std::uint16_t mPort = 0;
 };

@@ -31,6 +31,7 @@ TestServer::~TestServer() {
   if (mThread.joinable()) mThread.join();
   // The HTTP server goes while the io_context is idle; its pending work is dropped with it.
   mHttp.reset();
+  mHall.reset();
 }
 
 bool TestServer::Start(const Options& options, std::string& error) {
@@ -42,14 +43,35 @@ bool TestServer::Start(const Options& options, std::string& error) {
   std::vector<std::string> skipped;
   if (!mResources.Load(options.resources, error, &skipped)) return false;
   for (const std::string& s : skipped) Log("not hosted: " + s);
-  auto http = std::make_unique<HttpServer>(mIo, [this](const HttpRequest& r) { return Handle(r); });
+  std::shared_ptr<const Narvo::Net::TCP::TCPSettings> tcp = options.tcpSettings;
+  if (!tcp) {
+    const std::string path = Narvo::Net::TCP::Common::DefaultSettingsPath();
+    std::string why;
+    auto loaded = Narvo::Net::TCP::TCPSettings::LoadFile(path, &why);
+    if (!loaded) {
+      error = "the TCP settings " + path + " do not load: " + why;
+      return false;
+    }
+    tcp = std::make_shared<const Narvo::Net::TCP::TCPSettings>(std::move(*loaded));
+  }
+  HallServer::Options hallOptions;
+  hallOptions.heartbeat = options.heartbeat;
+  hallOptions.log = options.log;
+  auto hall = std::make_unique<HallServer>(mIo, std::move(tcp), hallOptions);
+  if (!hall->Listen(ADDRESS, options.hallPort, error)) return false;
+  auto http = std::make_unique<HttpServer>([this](const HttpRequest& r) { return Handle(r); });
   if (!http->Listen(ADDRESS, options.port, error)) return false;
+  mWeb = std::make_unique<WebApi>(options.web);
+  mWeb->SetLobbyPort(hall->Port());
+  mHall = std::move(hall);
   mHttp = std::move(http);
   mWork.emplace(mIo.get_executor());
   return true;
 }
 
 std::uint16_t TestServer::Port() const { return mHttp ? mHttp->Port() : 0; }
+
+std::uint16_t TestServer::HallPort() const { return mHall ? mHall->Port() : 0; }
 
 std::string TestServer::Url(const std::string& path) const {
   return std::string("http://") + ADDRESS + ":" + std::to_string(Port()) + path;
@@ -68,6 +90,7 @@ void TestServer::RunInBackground() {
 void TestServer::Stop() {
   asio::post(mIo, [this] {
     if (mHttp) mHttp->Close();
+    if (mHall) mHall->Close();
     mWork.reset();
     mIo.stop();
   });
@@ -89,6 +112,7 @@ std::string TestServer::PackageControlJson() const {
   record["InviteType"] = 0;
   record["NoticeURL"] = "";
   record["PolicyURL"] = Url(POLICY_PATH);
+  record["IsShowFestivalEffect"] = false;
   nlohmann::ordered_json doc;
   doc["mPackageControlInfo"]["Default"] = std::move(record);
   return doc.dump();
@@ -115,7 +139,7 @@ HttpResponse TestServer::Handle(const HttpRequest& request) {
         "text/html; charset=utf-8");
   } else if (request.path == WEB_API_PATH) {
     WebApi::Outcome outcome;
-    response = WebApi::Handle(request, NowMs(), &outcome);
+    response = mWeb->Handle(request, NowMs(), &outcome);
     if (outcome.envelope)
       note =
           " action " + std::to_string(outcome.actionId) + " error code " + std::to_string(outcome.errorCode);

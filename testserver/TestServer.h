@@ -1,8 +1,8 @@
 #pragma once
-// fishtestserver's HTTP side on loopback: the package-control file, the resource host and
-// the web API, on one port. The package-control record points the client back at this
-// server: its resources below RESOURCE_PATH, its web API at WEB_API_PATH, its privacy page
-// at POLICY_PATH.
+// fishtestserver on loopback: the package-control file, the resource host and the web API
+// on one HTTP port, and the hall on a TCP port of its own. The package-control record points
+// the client back at this server: its resources below RESOURCE_PATH, its web API at
+// WEB_API_PATH, its privacy page at POLICY_PATH; the login reply names the hall's port.
 //
 //   TestServer server;
 //   if (!server.Start(options, error)) ...;
@@ -12,6 +12,7 @@
 
 #include <asio.hpp>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,8 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include "net/tcp/Common.h"
+#include "testserver/HallServer.h"
 #include "testserver/HttpServer.h"
 #include "testserver/ResourceHost.h"
+#include "testserver/WebApi.h"
 
 namespace testserver {
 
@@ -41,6 +45,12 @@ class TestServer {
   struct Options {
     std::uint16_t port = DEFAULT_PORT;  // 0: a free port
     std::filesystem::path resources;    // the resource tree to host
+    std::uint16_t hallPort = 0;         // 0: a free port
+    // The byte maps and key the client reads; null: read from the settings file beside the
+    // program (config/tcp.json), as the client does.
+    std::shared_ptr<const Narvo::Net::TCP::TCPSettings> tcpSettings;
+    std::chrono::milliseconds heartbeat{5000};
+    WebApi::Settings web;
     // One line per event (requests, skipped files); unset: silent.
     std::function<void(const std::string&)> log;
   };
@@ -53,6 +63,7 @@ class TestServer {
   // Loads the resource tree and binds the port; false with the reason.
   bool Start(const Options& options, std::string& error);
   std::uint16_t Port() const;
+  std::uint16_t HallPort() const;
   // "http://127.0.0.1:<port>" followed by the path.
   std::string Url(const std::string& path = "/") const;
 
@@ -65,6 +76,8 @@ class TestServer {
 
   asio::io_context& Io() { return mIo; }
   const ResourceHost& Resources() const { return mResources; }
+  WebApi& Web() { return *mWeb; }
+  HallServer& Hall() { return *mHall; }
 
   // The package-control document: JSON text, and the file's bytes (UTF-16LE with its mark).
   std::string PackageControlJson() const;
@@ -81,6 +94,8 @@ class TestServer {
   // Keeps Run() going while nothing is pending.
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> mWork;
   std::unique_ptr<HttpServer> mHttp;
+  std::unique_ptr<HallServer> mHall;
+  std::unique_ptr<WebApi> mWeb;
   ResourceHost mResources;
   Options mOptions;
   std::thread mThread;

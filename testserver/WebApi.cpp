@@ -1,28 +1,325 @@
 #include "testserver/WebApi.h"
 
-#include <optional>
+#include <random>
+
+#include "net/web/NetErrorCode.h"
+#include "net/web/WebConfigRecords.h"
+#include "net/web/WebMailActions.h"
+#include "net/web/WebShopActions.h"
+#include "net/web/WebTaskActions.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "player/PlayerDataJson.h"
 
 namespace testserver {
 
-std::string WebApi::Reply(const WebRequestEnvelope& request, std::int64_t serverTimeMs) {
-  IWebResponse reply;
-  reply.ErrorCode = 0;
-  reply.Action = std::to_string(static_cast<std::int32_t>(request.ActionId));
-  reply.ServerTime = serverTimeMs;
-  reply.Data = std::nullopt;  // no reply record is known for the action yet
-  return WebDumpJson(reply.ToJson()).value_or("{}");
+namespace {
+
+template <class T>
+std::optional<T> ReadData(const WebJson& data) {
+  T record;
+  // The client writes Data as an object; a peer that sends it as JSON text is read too.
+  if (data.is_string()) {
+    std::optional<WebJson> inner = WebParseJson(data.get<std::string>());
+    if (!inner || !WebFromJson(*inner, record)) return std::nullopt;
+    return record;
+  }
+  if (data.is_null()) return record;
+  if (!WebFromJson(data, record)) return std::nullopt;
+  return record;
+}
+
+template <class T>
+std::string Dump(const T& record) {
+  return WebDumpJson(WebToJson(record)).value_or("{}");
+}
+
+bool IsOpenAction(EActionID action) {
+  switch (action) {
+    case EActionID::GetVerificationCode:
+    case EActionID::CheckVerificationCode:
+    case EActionID::Register:
+    case EActionID::Login:
+    case EActionID::ChangePassword:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+WebApi::WebApi() = default;
+
+WebApi::WebApi(Settings settings) : mSettings(std::move(settings)) {}
+
+void WebApi::SetLobbyPort(std::uint16_t port) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mSettings.lobbyPort = port;
+}
+
+void WebApi::SetInRoomReplies(int n) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mInRoomReplies = n;
+}
+
+void WebApi::RevokeTokens() {
+  std::lock_guard<std::mutex> lock(mMutex);
+  for (auto& [name, account] : mAccounts) account.token.clear();
+}
+
+void WebApi::RevokeTokensOn(std::int32_t actionId) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mRevokeOn = actionId;
+}
+
+std::vector<WebApi::Logged> WebApi::Log() const {
+  std::lock_guard<std::mutex> lock(mMutex);
+  return mLog;
+}
+
+std::optional<WebApi::Account> WebApi::FindAccount(const std::string& account) const {
+  std::lock_guard<std::mutex> lock(mMutex);
+  auto it = mAccounts.find(account);
+  if (it == mAccounts.end()) return std::nullopt;
+  return it->second;
+}
+
+std::size_t WebApi::AccountCount() const {
+  std::lock_guard<std::mutex> lock(mMutex);
+  return mAccounts.size();
+}
+
+std::string WebApi::NewSecret() {
+  static thread_local std::random_device device;
+  static const char* kHex = "0123456789abcdef";
+  std::string out;
+  for (int i = 0; i < 32; ++i) out.push_back(kHex[device() & 15]);
+  return out;
+}
+
+WebApi::Account* WebApi::ByToken(const std::string& token) {
+  if (token.empty()) return nullptr;
+  for (auto& [name, account] : mAccounts)
+    if (account.token == token) return &account;
+  return nullptr;
 }
 
 HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeMs, Outcome* outcome) {
   if (request.method != "POST") return HttpResponse::Text(405, "the web API takes POST\n");
   std::optional<WebRequestEnvelope> envelope = WebParse<WebRequestEnvelope>(request.body);
   if (!envelope) return HttpResponse::Text(400, "not a request envelope\n");
+  const std::int32_t actionId = static_cast<std::int32_t>(envelope->ActionId);
   if (outcome) {
     outcome->envelope = true;
-    outcome->actionId = static_cast<std::int32_t>(envelope->ActionId);
-    outcome->errorCode = 0;
+    outcome->actionId = actionId;
   }
-  return HttpResponse::Bytes(200, Reply(*envelope, serverTimeMs), "application/json; charset=utf-8");
+
+  std::lock_guard<std::mutex> lock(mMutex);
+  if (actionId == mRevokeOn) {
+    mRevokeOn = -1;
+    for (auto& [name, account] : mAccounts) account.token.clear();
+  }
+  Account* caller = nullptr;
+  if (!IsOpenAction(envelope->ActionId)) {
+    caller = ByToken(request.Header("Auth"));
+    if (!caller) {
+      mLog.push_back({actionId, envelope->Data, 401, 0});
+      return HttpResponse::Text(401, "a login token is required\n");
+    }
+  }
+  Answer answer = Dispatch(envelope->ActionId, envelope->Data, caller, serverTimeMs);
+  mLog.push_back({actionId, envelope->Data, 200, answer.errorCode});
+  if (outcome) outcome->errorCode = answer.errorCode;
+
+  IWebResponse reply;
+  reply.ErrorCode = answer.errorCode;
+  reply.Action = std::to_string(actionId);
+  reply.ServerTime = serverTimeMs;
+  reply.Data = std::move(answer.data);
+  return HttpResponse::Bytes(200, WebDumpJson(reply.ToJson()).value_or("{}"),
+                             "application/json; charset=utf-8");
+}
+
+WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account*, std::int64_t nowMs) {
+  switch (action) {
+    case EActionID::GetVerificationCode:
+      return GetVerificationCode(data);
+    case EActionID::CheckVerificationCode:
+      return CheckVerificationCode(data);
+    case EActionID::Register:
+      return Register(data, nowMs);
+    case EActionID::Login:
+      return Login(data, nowMs);
+    case EActionID::ChangePassword:
+      return ChangePassword(data);
+    case EActionID::GetEmailList: {
+      auto request = ReadData<WebRequest_GetEmailListData>(data);
+      if (!request) return {NetErrorCode::ParError, std::nullopt};
+      WebResponse_GetEmailListData reply;
+      reply.EmailType = request->EmailType;
+      return {0, Dump(reply)};
+    }
+    case EActionID::GetMailRecords:
+      return {0, Dump(WebResponse_GetGiveOrGetListData{})};
+    case EActionID::GetMallGoodsInfo:
+      return {0, Dump(WebResponse_GetMallGoodsInfoData{})};
+    case EActionID::GetConfig: {
+      auto request = ReadData<WebRequest_GetConfigData>(data);
+      if (!request) return {NetErrorCode::ParError, std::nullopt};
+      WebResponse_GetConfigData reply;
+      reply.ConfigID = request->ConfigID;
+      // The configuration travels as JSON text inside the record.
+      if (request->ConfigID == EConfigID::S_ExchangeConfigs) reply.ConfigJson = Dump(Http_ExchangeConfigs{});
+      return {0, Dump(reply)};
+    }
+    case EActionID::GetRewardVideoActivityData:
+      return {0, Dump(WebResponse_GetRewardVideoActivityData{})};
+    case EActionID::GetHeroGameOpenActivityData:
+      return {0, Dump(WebResponse_GetHeroGameOpenActivityData{})};
+    case EActionID::GetActivitysData:
+    case EActionID::GetAllMatchs:
+    case EActionID::GetLuckyTreasureData:
+      // Nothing on offer: a record whose lists are all empty.
+      return {0, std::string("{}")};
+    default:
+      return {0, std::nullopt};
+  }
+}
+
+WebApi::Answer WebApi::GetVerificationCode(const WebJson& data) {
+  auto request = ReadData<WebRequest_GetVerificationCodeData>(data);
+  if (!request || request->PhoneNum.value_or("").empty()) return {NetErrorCode::ParError, std::nullopt};
+  WebResponse_GetVerificationCodeData reply;
+  reply.PhoneNum = *request->PhoneNum;
+  reply.IsExists = mAccounts.count(reply.PhoneNum) > 0;
+  return {0, Dump(reply)};
+}
+
+WebApi::Answer WebApi::CheckVerificationCode(const WebJson& data) {
+  auto request = ReadData<WebRequest_CheckVerificationCodeData>(data);
+  if (!request || request->PhoneNum.value_or("").empty()) return {NetErrorCode::ParError, std::nullopt};
+  if (request->VerificationCode.value_or("") != mSettings.smsCode)
+    return {NetErrorCode::VerificationCodeError, std::nullopt};
+  WebResponse_CheckVerificationCodeData reply;
+  reply.PhoneNum = *request->PhoneNum;
+  reply.VerificationCode = *request->VerificationCode;
+  reply.SendType = request->SendType;
+  reply.Token = NewSecret();
+  mCheckTokens[reply.Token] = reply.PhoneNum;
+  return {0, Dump(reply)};
+}
+
+WebApi::Account& WebApi::NewAccount(const std::string& name, const std::string& password,
+                                    ELoginPlatform platform, std::int64_t nowMs) {
+  Account& account = mAccounts[name];
+  account.account = name;
+  account.password = password;
+  account.platform = platform;
+  PlayerData& player = account.player;
+  player.mUserID = mNextUserID++;
+  player.mFreshDayTime = nowMs;
+  RoleBaseData& base = player.mRoleBaseData;
+  base.iGameID = player.mUserID;
+  base.szNickName = "Guest" + std::to_string(player.mUserID);
+  base.lRegisterTime = nowMs;
+  // Past the novice guide and the first ground's guide: the sync ends in the lobby.
+  PlayerDataGLOBAL::PSF_SetFinishNoviceGuide(base.ulStateFlag);
+  base.iGroundGuideStep = 1;
+  if (platform != ELoginPlatform::visitor) {
+    base.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
+    base.szPhoneNum = name;
+  }
+  return account;
+}
+
+std::string WebApi::LoginReply(Account& account, bool withInRoom) {
+  account.token = NewSecret();
+  account.dynamicPass = NewSecret();
+  WebResponse_LoginData reply;
+  reply.LobbyIP = mSettings.lobbyIP;
+  reply.LobbyPort = mSettings.lobbyPort;
+  reply.DynamicPass = account.dynamicPass;
+  reply.Token = account.token;
+  reply.PlayerData = PlayerDataJson::Write(account.player);
+  if (withInRoom && mInRoomReplies > 0) {
+    --mInRoomReplies;
+    reply.IsInRoom = true;
+  }
+  return Dump(reply);
+}
+
+WebApi::Answer WebApi::Register(const WebJson& data, std::int64_t nowMs) {
+  auto request = ReadData<WebRequest_RegisterData>(data);
+  if (!request) return {NetErrorCode::ParError, std::nullopt};
+  auto check = mCheckTokens.find(request->Token.value_or(""));
+  if (check == mCheckTokens.end()) return {NetErrorCode::VerificationTokenError, std::nullopt};
+  const std::string phone = check->second;
+  const std::string password = request->Password.value_or("");
+  if (password.empty()) return {NetErrorCode::PasswordCanNotBeNull, std::nullopt};
+  if (mAccounts.count(phone)) return {NetErrorCode::AccountAlreadyExists, std::nullopt};
+  mCheckTokens.erase(check);
+  Account& account = NewAccount(phone, password, ELoginPlatform::phone, nowMs);
+  if (!request->NickName.value_or("").empty()) account.player.mRoleBaseData.szNickName = *request->NickName;
+  // The register reply is the login reply without IsInRoom.
+  account.token = NewSecret();
+  account.dynamicPass = NewSecret();
+  WebResponse_RegisterData reply;
+  reply.LobbyIP = mSettings.lobbyIP;
+  reply.LobbyPort = mSettings.lobbyPort;
+  reply.DynamicPass = account.dynamicPass;
+  reply.Token = account.token;
+  reply.PlayerData = PlayerDataJson::Write(account.player);
+  return {0, Dump(reply)};
+}
+
+WebApi::Answer WebApi::Login(const WebJson& data, std::int64_t nowMs) {
+  auto request = ReadData<WebRequest_LoginData>(data);
+  if (!request) return {NetErrorCode::ParError, std::nullopt};
+  const std::string name = request->Account.value_or("");
+  const std::string password = request->Password.value_or("");
+  if (name.empty()) return {NetErrorCode::AccountOrPasswordWrong, std::nullopt};
+  auto it = mAccounts.find(name);
+  switch (request->PlatformID) {
+    case ELoginPlatform::visitor:
+      // A visitor is its device: the first login makes the account.
+      if (it == mAccounts.end())
+        return {0, LoginReply(NewAccount(name, "", ELoginPlatform::visitor, nowMs), true)};
+      if (it->second.platform != ELoginPlatform::visitor) return {NetErrorCode::NotAVisitor, std::nullopt};
+      return {0, LoginReply(it->second, true)};
+    case ELoginPlatform::phone:
+      if (it == mAccounts.end() || it->second.platform != ELoginPlatform::phone)
+        return {NetErrorCode::AccountNotExists, std::nullopt};
+      if (it->second.password != password) return {NetErrorCode::AccountOrPasswordWrong, std::nullopt};
+      return {0, LoginReply(it->second, true)};
+    case ELoginPlatform::facebook:
+      break;
+  }
+  return {NetErrorCode::ThirdPlatformLoginError, std::nullopt};
+}
+
+WebApi::Answer WebApi::ChangePassword(const WebJson& data) {
+  auto request = ReadData<WebRequest_ChangePasswordData>(data);
+  if (!request) return {NetErrorCode::ParError, std::nullopt};
+  auto check = mCheckTokens.find(request->Token.value_or(""));
+  if (check == mCheckTokens.end()) return {NetErrorCode::VerificationTokenError, std::nullopt};
+  auto it = mAccounts.find(check->second);
+  if (it == mAccounts.end()) return {NetErrorCode::AccountNotExists, std::nullopt};
+  const std::string password = request->Password.value_or("");
+  if (password.empty()) return {NetErrorCode::PasswordCanNotBeNull, std::nullopt};
+  if (password == it->second.password) return {NetErrorCode::TheSameWithOldPasswd, std::nullopt};
+  mCheckTokens.erase(check);
+  it->second.password = password;
+  // A new password ends the sessions of the old one.
+  it->second.token.clear();
+  WebResponse_ChangePasswordData reply;
+  reply.UserID = static_cast<std::int32_t>(it->second.player.mUserID);
+  reply.Token = NewSecret();
+  WebJson json = WebToJson(reply);
+  // Only the record's own members travel in Data.
+  WebJson only;
+  only["UserID"] = json["UserID"];
+  only["Token"] = json["Token"];
+  return {0, WebDumpJson(only).value_or("{}")};
 }
 
 }  // namespace testserver

@@ -1,6 +1,6 @@
 // fishtestserver: a local stand-in for the client's servers on 127.0.0.1, for tests and the
 // demo. It serves the package-control file, the build's resource tree with its resource
-// list, and the web API, until SIGINT or SIGTERM, or until --seconds have passed.
+// list, the web API with its accounts, and the hall, until SIGINT or SIGTERM, or until --seconds have passed.
 
 #include <asio.hpp>
 #include <chrono>
@@ -16,6 +16,7 @@ namespace {
 
 struct Options {
   long port = testserver::TestServer::DEFAULT_PORT;
+  long hallPort = 0;
   long seconds = -1;  // run until a signal
   std::string resources;
   bool quiet = false;
@@ -25,6 +26,7 @@ void PrintHelp() {
   std::puts(
       "usage: fishtestserver [options]\n"
       "  --port N        listen on 127.0.0.1:N (default 8084; 0 picks a free port)\n"
+      "  --hall-port N   the hall listens on 127.0.0.1:N (default 0: a free port)\n"
       "  --resources DIR host the resource tree DIR (default: resources beside the program)\n"
       "  --seconds N     stop after N seconds\n"
       "  --quiet         print nothing but errors\n"
@@ -48,6 +50,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (a == "--port" && i + 1 < argc) {
       if (!ParseNumber(argv[++i], 65535, o.port)) {
         std::fprintf(stderr, "fishtestserver: --port takes a port number\n");
+        return false;
+      }
+    } else if (a == "--hall-port" && i + 1 < argc) {
+      if (!ParseNumber(argv[++i], 65535, o.hallPort)) {
+        std::fprintf(stderr, "fishtestserver: --hall-port takes a port number\n");
         return false;
       }
     } else if (a == "--seconds" && i + 1 < argc) {
@@ -87,6 +94,7 @@ int main(int argc, char** argv) {
   testserver::TestServer server;
   testserver::TestServer::Options so;
   so.port = static_cast<std::uint16_t>(opt.port);
+  so.hallPort = static_cast<std::uint16_t>(opt.hallPort);
   so.resources = opt.resources.empty() ? DefaultResources() : std::filesystem::path(opt.resources);
   if (!opt.quiet) so.log = Print;
   std::string error;
@@ -112,8 +120,8 @@ int main(int argc, char** argv) {
   }
 
   if (!opt.quiet) {
-    Print("listening on " + server.Url("") + ", hosting " +
-          std::to_string(server.Resources().List().Count()) + " resource files from " +
+    Print("listening on " + server.Url("") + ", hall on 127.0.0.1:" + std::to_string(server.HallPort()) +
+          ", hosting " + std::to_string(server.Resources().List().Count()) + " resource files from " +
           so.resources.string());
   }
   server.Run();

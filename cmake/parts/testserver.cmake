@@ -9,6 +9,11 @@ add_library(testserver STATIC ${FISH_TESTSERVER_SOURCES})
 target_compile_options(testserver PRIVATE ${FISH_WARNINGS})
 target_include_directories(testserver PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(testserver PUBLIC game)
+# The HTTP side is cpp-httplib (Debian libcpp-httplib-dev), a compiled library: its flags
+# come from pkg-config so that the header matches the build of the library.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+target_link_libraries(testserver PRIVATE PkgConfig::CPP_HTTPLIB)
 
 add_executable(fishtestserver ${CMAKE_SOURCE_DIR}/testserver/main.cpp)
 target_compile_options(fishtestserver PRIVATE ${FISH_WARNINGS})

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "app/ClientScript.h"
 #include "core/Base_GameSDKProvider.h"
 #include "core/SceneMain.h"
 #include "core/ZR_VersionManager.h"
@@ -18,6 +20,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
+#include "lobby/MainWndController.h"
 #include "shop/QX_WebView.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
@@ -30,6 +33,21 @@ struct Options {
   bool fast = false;        // no frame pacing
   bool dumpScreen = false;  // print the visible windows as text at the end
   std::string dataDir;      // persistent data folder; empty: the default one
+  std::string script;       // steps to run; the client stops when they end
+  long stepFrames = ClientScript::DEFAULT_STEP_FRAMES;
+};
+
+// Notes the lobby's show call, for the script and the printed road.
+class ShownLobby : public MainWndController {
+ public:
+  void ShowWnd(GLOBAL::Callback callback) override {
+    if (!mShown)
+      std::printf("fishclient: frame %lld, the lobby opens\n",
+                  static_cast<long long>(engine::Time::frameCount()));
+    mShown = true;
+    MainWndController::ShowWnd(std::move(callback));
+  }
+  bool mShown = false;
 };
 
 void PrintHelp() {
@@ -40,6 +58,21 @@ void PrintHelp() {
       "  --data-dir DIR keep the persistent data (resources, preferences) in DIR\n"
       "  --verbose      write the log to standard error\n"
       "  --dump-screen  print the visible windows as text after the last frame\n"
+      "  --script FILE  run the steps of FILE between frames and stop when they end; a step\n"
+      "                 that fails prints the screen and ends the client with status 1.\n"
+      "                 One step a line (\"#\" starts a comment):\n"
+      "                   wait N            run N frames\n"
+      "                   status NAME       wait for the game status NAME (Login, Playing...)\n"
+      "                   find PATH | PATH  wait until one of the objects shows\n"
+      "                   click PATH        wait until a click at the object lands\n"
+      "                   click-if PATH     click the object if it shows now\n"
+      "                   type PATH TEXT    set the text input's value\n"
+      "                   expect TEXT       wait until the screen's text contains TEXT\n"
+      "                   lobby             wait until the lobby opens\n"
+      "                   dump              print the screen as text\n"
+      "                 PATH is \"WindowName/Child/...\"; a waiting step gives up after the\n"
+      "                 --step-frames bound\n"
+      "  --step-frames N  frames a waiting script step may take (default 3600)\n"
       "  --help         show this text");
 }
 
@@ -63,6 +96,16 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "fishclient: --data-dir takes a folder\n");
         return false;
       }
+    } else if (a == "--script" && i + 1 < argc) {
+      o.script = argv[++i];
+    } else if (a == "--step-frames" && i + 1 < argc) {
+      char* end = nullptr;
+      long n = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || n <= 0) {
+        std::fprintf(stderr, "fishclient: --step-frames takes a positive whole number\n");
+        return false;
+      }
+      o.stepFrames = n;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--dump-screen") {
@@ -153,6 +196,15 @@ void BuildStartScene() {
 int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) return 2;
+  std::optional<ClientScript> script;
+  if (!opt.script.empty()) {
+    std::string error;
+    script = ClientScript::Load(opt.script, error);
+    if (!script) {
+      std::fprintf(stderr, "fishclient: %s\n", error.c_str());
+      return 2;
+    }
+  }
   // One line at a time, so that the walk interleaves with the servers' lines in a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   engine::SetLogVerbose(opt.verbose);
@@ -163,6 +215,16 @@ int main(int argc, char** argv) {
   engine::SceneManager::RegisterScene("Start", BuildStartScene);
   // The login phase passes through this scene so that nothing of the last one remains.
   engine::SceneManager::RegisterScene("Empty", [] {});
+  ShownLobby& lobby = MainWndController::Install<ShownLobby>();
+  if (script) {
+    script->SetStepFrames(opt.stepFrames);
+    script->SetWorld({[] {
+                        SceneMain* entry = SceneMain::Instance();
+                        return std::string(entry ? GameStatusName(entry->GameStatus()) : "None");
+                      },
+                      [&lobby] { return lobby.mShown; },
+                      [](const std::string& line) { std::printf("fishclient: %s\n", line.c_str()); }});
+  }
   engine::SceneManager::LoadScene("Start");
 
   using Clock = std::chrono::steady_clock;
@@ -190,13 +252,22 @@ int main(int argc, char** argv) {
         }
       }
     }
+    if (script && !script->Advance()) break;
     if (!opt.fast) {
       int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
       auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       std::this_thread::sleep_until(next);
     }
   }
-  if (opt.dumpScreen) {
+  int status = 0;
+  if (script && script->Failed()) {
+    std::printf("fishclient: %s\n", script->Error().c_str());
+    status = 1;
+  } else if (script && opt.frames >= 0 && frame >= opt.frames && !script->Done()) {
+    std::printf("fishclient: the script did not end within %ld frames\n", opt.frames);
+    status = 1;
+  }
+  if (opt.dumpScreen || status != 0) {
     const std::string screen = widgets::DumpTree();
     if (screen.empty()) {
       std::printf("fishclient: no window is visible\n");
@@ -211,5 +282,5 @@ int main(int argc, char** argv) {
   // Tear the world and the singletons down while everything they point at still exists.
   engine::Engine::Reset();
   engine::Registry::ResetAll();
-  return 0;
+  return status;
 }

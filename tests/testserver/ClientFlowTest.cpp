@@ -129,7 +129,9 @@ TEST_F(ClientFlowTest, TheClientsSenderGetsAReplyEnvelopeFromTheWebApi) {
   std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(*result);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->ErrorCode, 0u);
-  EXPECT_EQ(reply->Data, "");
+  std::optional<WebResponse_LoginData> login = WebParse<WebResponse_LoginData>(reply->Data);
+  ASSERT_TRUE(login) << reply->Data;
+  EXPECT_EQ(login->LobbyPort, mServer.HallPort());
   // The reply's server time reached the entry object's clock.
   EXPECT_GT(mMain->ServerTimeStamp(), 1500000000000);
 }

@@ -176,24 +176,24 @@ TEST_F(PathEscapeTest, TargetsThatLeaveTheTreeAreRefusedAndNothingOutsideIsRead)
 
 class WebApiTest : public ServedTree {};
 
-TEST_F(WebApiTest, EveryActionIsAnsweredWithAReplyEnvelopeOfErrorCodeZero) {
+TEST_F(WebApiTest, AnOpenActionIsAnsweredWithAReplyEnvelopeInTheClientsOrder) {
   Serve();
   // A request envelope as the client writes it.
   const std::string request =
-      R"({"ActionId":3,"Lang":"zh","ClientVersion":"12.0.0","MachineID":"999abcdef","Channel":2,)"
-      R"("Data":{"Account":"someone","Password":"x"}})";
+      R"({"ActionId":1,"Lang":"zh","ClientVersion":"12.0.0","MachineID":"999abcdef","Channel":2,)"
+      R"("Data":{"PhoneNum":"09201234567","SendType":1}})";
   RawReply r = Post(Port(), TestServer::WEB_API_PATH, request);
   ASSERT_TRUE(r.ok);
   ASSERT_EQ(r.status, 200);
   std::optional<IWebResponse> reply = WebParse<IWebResponse>(r.body);
   ASSERT_TRUE(reply) << r.body;
   EXPECT_EQ(reply->ErrorCode, 0u);
-  EXPECT_EQ(reply->Action, "3");
-  EXPECT_FALSE(reply->Data.has_value());
+  EXPECT_EQ(reply->Action, "1");
   EXPECT_GT(reply->ServerTime, 1500000000000);  // a clock in ms since 1970
-  // The envelope's members in the client's order.
-  EXPECT_EQ(r.body.rfind(R"({"ErrorCode":0,"Action":"3","Message":"","ServerTime":)", 0), 0u) << r.body;
-  EXPECT_NE(r.body.find(R"(,"Data":null})"), std::string::npos) << r.body;
+  // The envelope's members in the client's order; Data is the record as JSON text.
+  EXPECT_EQ(r.body.rfind(R"({"ErrorCode":0,"Action":"1","Message":"","ServerTime":)", 0), 0u) << r.body;
+  EXPECT_NE(r.body.find(R"(,"Data":"{\"PhoneNum\":\"09201234567\",\"IsExists\":false}"})"), std::string::npos)
+      << r.body;
 }
 
 TEST_F(WebApiTest, WhatIsNotARequestEnvelopeIsRefused) {
@@ -228,8 +228,12 @@ TEST_F(HttpEdgeTest, MalformedOrOversizedRequestsGetAnErrorAndTheServerGoesOn) {
   const Case cases[] = {
       {"GARBAGE\r\n\r\n", 400},
       {"GET relative HTTP/1.1\r\n\r\n", 400},
-      {"GET / HTTP/1.1\r\nno colon here\r\n\r\n", 400},
-      {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 431},
+      // The HTTP library skips a header line without a colon; the path is then unknown.
+      {"GET / HTTP/1.1\r\nno colon here\r\n\r\n", 404},
+      {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 414},
+      {"GET /ok HTTP/1.1\r\nX: " + std::string(20000, 'b') + "\r\n\r\n", 400},
+      {"GET /resources/%zz HTTP/1.1\r\n\r\n", 400},
+      {"GET /resources/a%00b HTTP/1.1\r\n\r\n", 400},
       {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n", 413},
       {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", 400},
       {"POST /api/WebService/Handle HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
@@ -248,7 +252,7 @@ TEST_F(HttpEdgeTest, MalformedOrOversizedRequestsGetAnErrorAndTheServerGoesOn) {
 
 TEST_F(HttpEdgeTest, ABodyAnnouncedWithExpectContinueIsAskedForAndRead) {
   Serve();
-  const std::string body = R"({"ActionId":7})";
+  const std::string body = R"({"ActionId":1,"Data":{"PhoneNum":"0920"}})";
   const int fd = Connect(Port());
   ASSERT_GE(fd, 0);
   const std::string head =
@@ -264,7 +268,21 @@ TEST_F(HttpEdgeTest, ABodyAnnouncedWithExpectContinueIsAskedForAndRead) {
   const std::string rest = ReadToEnd(fd);
   ::close(fd);
   EXPECT_EQ(rest.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << rest;
-  EXPECT_NE(rest.find(R"("Action":"7")"), std::string::npos);
+  EXPECT_NE(rest.find(R"("Action":"1")"), std::string::npos);
+}
+
+TEST(HttpServerTest, ItListensOnLoopbackAddressesOnly) {
+  testserver::HttpServer server(
+      [](const testserver::HttpRequest&) { return testserver::HttpResponse::Text(200, "x"); });
+  std::string error;
+  for (const char* address : {"0.0.0.0", "192.0.2.1", "localhost", ""}) {
+    SCOPED_TRACE(address);
+    EXPECT_FALSE(server.Listen(address, 0, error));
+    EXPECT_FALSE(error.empty());
+  }
+  ASSERT_TRUE(server.Listen("127.0.0.1", 0, error)) << error;
+  EXPECT_EQ(Get(server.Port(), "/").status, 200);
+  server.Close();
 }
 
 TEST_F(HttpEdgeTest, APeerThatSendsNothingDoesNotHoldOthersUp) {

@@ -1,0 +1,160 @@
+#include "app/ClientScript.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/GameObject.h"
+#include "widgets/DumpTree.h"
+#include "widgets/UIInput.h"
+#include "widgets/UIPointer.h"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const std::size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> Alternatives(const std::string& arg) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = arg.find(" | ", start);
+    out.push_back(Trim(arg.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+    if (bar == std::string::npos) break;
+    start = bar + 3;
+  }
+  return out;
+}
+
+bool Shows(const std::string& path) {
+  engine::GameObject* go = widgets::FindUIObject(path);
+  return go && go->GetActiveInHierarchy();
+}
+
+bool ParseCount(const std::string& text, long& out) {
+  char* end = nullptr;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || !end || *end || n < 0) return false;
+  out = n;
+  return true;
+}
+
+}  // namespace
+
+std::optional<ClientScript> ClientScript::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + path;
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), error);
+}
+
+std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
+  static const char* kVerbs[] = {"wait", "status", "find",  "click", "click-if",
+                                 "type", "expect", "lobby", "dump"};
+  ClientScript script;
+  std::istringstream lines(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(lines, raw)) {
+    ++number;
+    const std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t space = line.find_first_of(" \t");
+    Step step;
+    step.verb = line.substr(0, space);
+    step.arg = space == std::string::npos ? std::string() : Trim(line.substr(space));
+    step.line = number;
+    bool known = false;
+    for (const char* v : kVerbs) known = known || step.verb == v;
+    const bool needsArg = step.verb != "lobby" && step.verb != "dump";
+    long n = 0;
+    if (!known) {
+      error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
+    } else if (needsArg && step.arg.empty()) {
+      error = "line " + std::to_string(number) + ": \"" + step.verb + "\" needs an argument";
+    } else if (step.verb == "wait" && !ParseCount(step.arg, n)) {
+      error = "line " + std::to_string(number) + ": wait takes a number of frames";
+    } else if (step.verb == "type" && step.arg.find_first_of(" \t") == std::string::npos) {
+      error = "line " + std::to_string(number) + ": type takes a path and a text";
+    }
+    if (!error.empty()) return std::nullopt;
+    script.mSteps.push_back(std::move(step));
+  }
+  return script;
+}
+
+void ClientScript::Fail(const Step& step, const std::string& why) {
+  mError = "script line " + std::to_string(step.line) + " (" + step.verb + (step.arg.empty() ? "" : " ") +
+           step.arg + "): " + why;
+}
+
+bool ClientScript::Advance() {
+  while (mNext < mSteps.size() && !Failed()) {
+    const Step& step = mSteps[mNext];
+    if (!Try(step)) {
+      if (Failed()) return false;
+      if (++mFramesInStep > mStepFrames) {
+        Fail(step, "not reached within " + std::to_string(mStepFrames) + " frames");
+        return false;
+      }
+      return true;  // try again after the next frame
+    }
+    if (mWorld.print && step.verb != "dump")
+      mWorld.print("step " + step.verb + (step.arg.empty() ? "" : " " + step.arg) + ": done");
+    ++mNext;
+    mFramesInStep = 0;
+    // A wait step counts frames: it ends the steps of this frame.
+    if (step.verb == "wait") return mNext < mSteps.size();
+  }
+  return false;
+}
+
+bool ClientScript::Try(const Step& step) {
+  const std::string& v = step.verb;
+  if (v == "wait") {
+    long n = 0;
+    ParseCount(step.arg, n);
+    return mFramesInStep >= n;
+  }
+  if (v == "status") return mWorld.gameStatus && mWorld.gameStatus() == step.arg;
+  if (v == "find") {
+    for (const std::string& path : Alternatives(step.arg))
+      if (Shows(path)) return true;
+    return false;
+  }
+  if (v == "click") return Shows(step.arg) && widgets::Click(step.arg);
+  if (v == "click-if") {
+    if (Shows(step.arg) && !widgets::Click(step.arg))
+      Fail(step, "the object shows but the click did not land");
+    return true;
+  }
+  if (v == "type") {
+    const std::size_t space = step.arg.find_first_of(" \t");
+    const std::string path = step.arg.substr(0, space);
+    const std::string text = Trim(step.arg.substr(space));
+    engine::GameObject* go = widgets::FindUIObject(path);
+    widgets::UIInput* input = go ? go->GetComponent<widgets::UIInput>() : nullptr;
+    if (!input || !go->GetActiveInHierarchy()) return false;
+    input->SetValue(text);
+    return true;
+  }
+  if (v == "expect") return widgets::DumpTree().find(step.arg) != std::string::npos;
+  if (v == "lobby") return mWorld.lobbyShown && mWorld.lobbyShown();
+  if (v == "dump") {
+    const std::string screen = widgets::DumpTree();
+    if (mWorld.print)
+      mWorld.print(screen.empty() ? std::string("the screen: no window is visible")
+                                  : "the screen:\n" + screen);
+    return true;
+  }
+  Fail(step, "unknown step");
+  return false;
+}

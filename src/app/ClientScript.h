@@ -1,0 +1,63 @@
+#pragma once
+// fishclient's --script: steps read from a text file, one a line, run between frames. A
+// step that waits gives up after a bound of frames; a step that fails ends the script with
+// its reason. Blank lines and lines starting with "#" are skipped.
+//
+//   wait N             run N frames
+//   status NAME        wait until the game status is NAME (Login, Playing, ...)
+//   find PATH | PATH   wait until one of the objects shows
+//   click PATH         wait until a click at the object lands, then go on
+//   click-if PATH      click the object when it shows now; go on either way
+//   type PATH TEXT     set the input's value to TEXT (the rest of the line)
+//   expect TEXT        wait until the screen's text contains TEXT
+//   lobby              wait until the lobby's show call was reached
+//   dump               print the screen as text
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ClientScript {
+ public:
+  static constexpr long DEFAULT_STEP_FRAMES = 3600;
+
+  struct Step {
+    std::string verb;
+    std::string arg;  // the rest of the line after the verb
+    int line = 0;
+  };
+
+  // What the steps look at, supplied by the program.
+  struct World {
+    std::function<std::string()> gameStatus;  // the entry object's status name
+    std::function<bool()> lobbyShown;
+    std::function<void(const std::string&)> print;
+  };
+
+  // Reads the steps; nullopt with the reason for a file that cannot be read or a bad line.
+  static std::optional<ClientScript> Load(const std::string& path, std::string& error);
+  static std::optional<ClientScript> Parse(const std::string& text, std::string& error);
+
+  void SetWorld(World world) { mWorld = std::move(world); }
+  void SetStepFrames(long frames) { mStepFrames = frames; }
+
+  // Runs after each frame. True while steps remain; once it returns false, Failed() tells.
+  bool Advance();
+  bool Failed() const { return !mError.empty(); }
+  bool Done() const { return mNext >= mSteps.size(); }
+  const std::string& Error() const { return mError; }
+
+ private:
+  // True when the step is done; false to try again next frame (or on failure, with mError).
+  bool Try(const Step& step);
+  void Fail(const Step& step, const std::string& why);
+
+  std::vector<Step> mSteps;
+  std::size_t mNext = 0;
+  long mFramesInStep = 0;
+  long mStepFrames = DEFAULT_STEP_FRAMES;
+  World mWorld;
+  std::string mError;
+};

@@ -1,0 +1,101 @@
+// fishclient's --script steps: what a script file may say, and how the steps wait, go on and
+// fail against the frames.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ClientScript.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+TEST(ClientScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
+  struct Case {
+    const char* text;
+    const char* error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"# a comment\n\nwait 3\nstatus Login\nfind A/B | C/D\nclick A/B\nclick-if A/B\ntype A/In hello there\n"
+       "expect Hello\nlobby\ndump\n",
+       ""},
+      {"wait 3\njump A\n", "line 2: unknown step \"jump\""},
+      {"wait\n", "line 1: \"wait\" needs an argument"},
+      {"wait -1\n", "line 1: wait takes a number of frames"},
+      {"wait 2x\n", "line 1: wait takes a number of frames"},
+      {"type A/In\n", "line 1: type takes a path and a text"},
+      {"\n\nclick\n", "line 3: \"click\" needs an argument"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    const bool ok = ClientScript::Parse(c.text, error).has_value();
+    EXPECT_EQ(ok, std::string(c.error).empty());
+    EXPECT_EQ(error, c.error);
+  }
+  std::string error;
+  EXPECT_FALSE(ClientScript::Load("/no/such/script.steps", error));
+  EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+class ClientScriptRunTest : public engine::testing::EngineTest {
+ protected:
+  ClientScript Make(const std::string& text) {
+    std::string error;
+    auto script = ClientScript::Parse(text, error);
+    EXPECT_TRUE(script) << error;
+    script->SetWorld({[this] { return mStatus; }, [this] { return mLobby; },
+                      [this](const std::string& line) { mPrinted.push_back(line); }});
+    return *script;
+  }
+  // Frames until the script ends, at most limit; the number of frames run.
+  int Run(ClientScript& script, int limit) {
+    int frames = 0;
+    while (frames < limit) {
+      Frames(1);
+      ++frames;
+      if (!script.Advance()) break;
+    }
+    return frames;
+  }
+
+  std::string mStatus = "CheckVersion";
+  bool mLobby = false;
+  std::vector<std::string> mPrinted;
+};
+
+TEST_F(ClientScriptRunTest, StepsWaitForWhatTheyNameAndTheScriptEnds) {
+  ClientScript script = Make("wait 5\nstatus Playing\nlobby\n");
+  EXPECT_EQ(Run(script, 20), 20);  // still waiting for Playing
+  EXPECT_FALSE(script.Failed());
+  EXPECT_FALSE(script.Done());
+  mStatus = "Playing";
+  EXPECT_EQ(Run(script, 20), 20);  // now for the lobby
+  mLobby = true;
+  EXPECT_EQ(Run(script, 20), 1);
+  EXPECT_TRUE(script.Done());
+  EXPECT_FALSE(script.Failed());
+  EXPECT_EQ(mPrinted,
+            (std::vector<std::string>{"step wait 5: done", "step status Playing: done", "step lobby: done"}));
+}
+
+TEST_F(ClientScriptRunTest, AWaitRunsItsFramesAndAStepPastItsBoundFails) {
+  ClientScript waits = Make("wait 10\n");
+  EXPECT_EQ(Run(waits, 100), 11);
+  EXPECT_TRUE(waits.Done());
+
+  ClientScript script = Make("status Login\nexpect Nowhere\n");
+  script.SetStepFrames(30);
+  mStatus = "Login";
+  Run(script, 100);
+  EXPECT_TRUE(script.Failed());
+  EXPECT_EQ(script.Error(), "script line 2 (expect Nowhere): not reached within 30 frames");
+  // A missing object fails the same way; click-if goes on without it.
+  ClientScript clicks = Make("click-if Nothing/Here\nclick Nothing/Here\n");
+  clicks.SetStepFrames(5);
+  Run(clicks, 100);
+  EXPECT_EQ(clicks.Error(), "script line 2 (click Nothing/Here): not reached within 5 frames");
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The web API's accounts and tokens over loopback HTTP, and the hall's framing over loopback
+// TCP: the login road's actions, the sync's reply records, 401 without the current token, and
+// peers the hall closes while it goes on serving the others.
+
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "net/tcp/Common.h"
+#include "net/web/NetErrorCode.h"
+#include "net/web/WebAccountActions.h"
+#include "net/web/WebConfigRecords.h"
+#include "net/web/WebMailActions.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "player/PlayerDataJson.h"
+#include "testserver/TestServerSupport.h"
+
+namespace testservertest {
+namespace {
+
+using nlohmann::json;
+using testserver::TestServer;
+namespace tcp = Narvo::Net::TCP;
+
+// A request envelope as the client writes it; Auth travels as a header when given.
+RawReply Action(std::uint16_t port, int action, const json& data, const std::string& auth = "") {
+  const std::string body =
+      json{{"ActionId", action}, {"Lang", "en"}, {"ClientVersion", "1"}, {"MachineID", "DEV"}, {"Data", data}}
+          .dump();
+  return RawExchange(port, "POST " + std::string(TestServer::WEB_API_PATH) +
+                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+                               (auth.empty() ? std::string() : "Auth: " + auth + "\r\n") +
+                               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
+
+struct Reply {
+  int status = 0;
+  std::uint32_t errorCode = 0;
+  json data;  // the reply record, parsed from Data's text; null when none
+};
+
+Reply Call(std::uint16_t port, int action, const json& data, const std::string& auth = "") {
+  RawReply raw = Action(port, action, data, auth);
+  Reply out;
+  out.status = raw.status;
+  if (raw.status != 200) return out;
+  std::optional<IWebResponse> envelope = WebParse<IWebResponse>(raw.body);
+  EXPECT_TRUE(envelope) << raw.body;
+  if (!envelope) return out;
+  out.errorCode = envelope->ErrorCode;
+  if (envelope->Data) out.data = json::parse(*envelope->Data);
+  return out;
+}
+
+class AccountsTest : public ServedTree {
+ protected:
+  void SetUp() override {
+    ServedTree::SetUp();
+    Serve();
+  }
+  Reply VisitorLogin(const std::string& device) {
+    return Call(Port(), 4, {{"Account", device}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
+  }
+};
+
+TEST_F(AccountsTest, AVisitorLoginMakesTheAccountOnceAndTheReplyLeadsToTheLobby) {
+  Reply first = VisitorLogin("999DEVICE");
+  ASSERT_EQ(first.status, 200);
+  ASSERT_EQ(first.errorCode, 0u);
+  std::optional<WebResponse_LoginData> login = WebParse<WebResponse_LoginData>(first.data.dump());
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->LobbyIP, "127.0.0.1");
+  EXPECT_EQ(login->LobbyPort, mServer->HallPort());
+  EXPECT_FALSE(login->IsInRoom);
+  EXPECT_FALSE(login->Token.empty());
+  EXPECT_FALSE(login->DynamicPass.empty());
+  std::optional<PlayerData> player = PlayerDataJson::Read<PlayerData>(login->PlayerData);
+  ASSERT_TRUE(player);
+  EXPECT_NE(player->mUserID, 0xFFFFFFFFu);
+  EXPECT_GT(player->mFreshDayTime, 1500000000000);
+  EXPECT_TRUE(PlayerDataGLOBAL::PSF_IsFinishNoviceGuide(player->mRoleBaseData.ulStateFlag));
+  EXPECT_NE(player->mRoleBaseData.iGroundGuideStep, 0);
+
+  // The same device again: the same account, a new token; the old one no longer opens.
+  Reply second = VisitorLogin("999DEVICE");
+  ASSERT_EQ(second.errorCode, 0u);
+  EXPECT_EQ(second.data["PlayerData"]["mUserID"], player->mUserID);
+  EXPECT_NE(second.data["Token"], login->Token);
+  EXPECT_EQ(mServer->Web().AccountCount(), 1u);
+  EXPECT_EQ(Call(Port(), 11, {{"EmailType", 1}}, login->Token).status, 401);
+  EXPECT_EQ(Call(Port(), 11, {{"EmailType", 1}}, second.data["Token"]).status, 200);
+  // Another device is another player.
+  Reply other = VisitorLogin("888OTHER");
+  EXPECT_NE(other.data["PlayerData"]["mUserID"], player->mUserID);
+}
+
+TEST_F(AccountsTest, ActionsPastTheLoginNeedTheCurrentToken) {
+  const std::string token = VisitorLogin("999DEVICE").data["Token"];
+  struct Case {
+    const char* name;
+    std::string auth;
+    int status;
+  };
+  const Case cases[] = {{"none", "", 401}, {"wrong", "not-a-token", 401}, {"current", token, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int action : {11, 22, 25, 39, 41, 42, 68, 75, 77, 1101})
+      EXPECT_EQ(Call(Port(), action, json::object(), c.auth).status, c.status) << action;
+  }
+  // Revoked: 401, and a new login opens again.
+  mServer->Web().RevokeTokens();
+  EXPECT_EQ(Call(Port(), 25, json::object(), token).status, 401);
+  const std::string fresh = VisitorLogin("999DEVICE").data["Token"];
+  EXPECT_EQ(Call(Port(), 25, json::object(), fresh).status, 200);
+}
+
+TEST_F(AccountsTest, TheSyncsActionsGetTheirReplyRecords) {
+  const std::string token = VisitorLogin("999DEVICE").data["Token"];
+  for (int type : {1, 2}) {
+    Reply mails = Call(Port(), 11, {{"EmailType", type}}, token);
+    ASSERT_EQ(mails.errorCode, 0u);
+    std::optional<WebResponse_GetEmailListData> list =
+        WebParse<WebResponse_GetEmailListData>(mails.data.dump());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->EmailType, type);
+    EXPECT_TRUE(list->Records.empty());
+  }
+  // The configuration nests once more: JSON text inside the record.
+  Reply config = Call(Port(), 39, {{"ConfigID", 1}}, token);
+  ASSERT_EQ(config.errorCode, 0u);
+  std::optional<WebResponse_GetConfigData> record = WebParse<WebResponse_GetConfigData>(config.data.dump());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->ConfigID, EConfigID::S_ExchangeConfigs);
+  EXPECT_TRUE(WebParse<Http_ExchangeConfigs>(record->ConfigJson));
+  for (int action : {22, 25, 41, 42, 68, 75, 77}) {
+    Reply r = Call(Port(), action, json::object(), token);
+    EXPECT_EQ(r.errorCode, 0u) << action;
+    EXPECT_TRUE(r.data.is_object()) << action;
+  }
+}
+
+TEST_F(AccountsTest, APhoneAccountIsRegisteredWithTheSmsCodeThenLogsInAndChangesItsPassword) {
+  const std::string phone = "09201234567";
+  const std::string code = testserver::WebApi::Settings{}.smsCode;
+  EXPECT_EQ(Call(Port(), 1, {{"PhoneNum", phone}, {"SendType", 1}}).data["IsExists"], false);
+  EXPECT_EQ(Call(Port(), 2, {{"PhoneNum", phone}, {"VerificationCode", "000000"}, {"SendType", 1}}).errorCode,
+            NetErrorCode::VerificationCodeError);
+  Reply check = Call(Port(), 2, {{"PhoneNum", phone}, {"VerificationCode", code}, {"SendType", 1}});
+  ASSERT_EQ(check.errorCode, 0u);
+  const std::string checkToken = check.data["Token"];
+  EXPECT_EQ(Call(Port(), 3, {{"Token", "forged"}, {"Password", "pw1"}}).errorCode,
+            NetErrorCode::VerificationTokenError);
+  Reply reg = Call(Port(), 3, {{"Token", checkToken}, {"Password", "pw1"}, {"NickName", "Ko"}});
+  ASSERT_EQ(reg.errorCode, 0u);
+  EXPECT_EQ(reg.data["PlayerData"]["mRoleBaseData"]["szPhoneNum"], phone);
+  // A check token is good once.
+  EXPECT_EQ(Call(Port(), 3, {{"Token", checkToken}, {"Password", "pw1"}}).errorCode,
+            NetErrorCode::VerificationTokenError);
+  EXPECT_EQ(Call(Port(), 1, {{"PhoneNum", phone}, {"SendType", 2}}).data["IsExists"], true);
+
+  auto login = [&](const std::string& password) {
+    return Call(Port(), 4, {{"Account", phone}, {"Password", password}, {"PlatformID", 3}});
+  };
+  EXPECT_EQ(login("wrong").errorCode, NetErrorCode::AccountOrPasswordWrong);
+  Reply in = login("pw1");
+  ASSERT_EQ(in.errorCode, 0u);
+  EXPECT_EQ(in.data["PlayerData"]["mUserID"], reg.data["PlayerData"]["mUserID"]);
+  // A visitor login cannot take the phone account.
+  EXPECT_EQ(VisitorLogin(phone).errorCode, NetErrorCode::NotAVisitor);
+
+  Reply check2 = Call(Port(), 2, {{"PhoneNum", phone}, {"VerificationCode", code}, {"SendType", 2}});
+  Reply changed = Call(Port(), 5, {{"Password", "pw2"}, {"Token", check2.data["Token"]}});
+  ASSERT_EQ(changed.errorCode, 0u);
+  EXPECT_EQ(changed.data["UserID"], reg.data["PlayerData"]["mUserID"]);
+  EXPECT_EQ(login("pw1").errorCode, NetErrorCode::AccountOrPasswordWrong);
+  EXPECT_EQ(login("pw2").errorCode, 0u);
+  // The old session ended with the old password.
+  EXPECT_EQ(Call(Port(), 25, json::object(), in.data["Token"]).status, 401);
+}
+
+TEST_F(AccountsTest, LoginRepliesSayInRoomWhenATestAsks) {
+  mServer->Web().SetInRoomReplies(1);
+  EXPECT_EQ(VisitorLogin("999DEVICE").data["IsInRoom"], true);
+  EXPECT_EQ(VisitorLogin("999DEVICE").data["IsInRoom"], false);
+}
+
+// --- the hall ---------------------------------------------------------------------------------
+
+class HallTest : public AccountsTest {
+ protected:
+  const tcp::TCPSettings& Settings() {
+    if (!mSettings) mSettings = tcp::TCPSettings::LoadFile(tcp::Common::DefaultSettingsPath());
+    return *mSettings;
+  }
+  std::vector<std::uint8_t> Packet(std::uint16_t mainID, std::uint16_t subID,
+                                   const std::vector<std::uint8_t>& payload = {}) {
+    return tcp::Common::EncodePacket(Settings(), mainID, subID, payload);
+  }
+  std::vector<std::uint8_t> Validation(const std::string& key) {
+    std::vector<std::uint8_t> block(128, 0);
+    for (std::size_t i = 0; i < key.size() && i < 64; ++i) block[2 * i] = static_cast<std::uint8_t>(key[i]);
+    return Packet(0, 2, block);
+  }
+  // A connection to the hall whose receives give up after 3 s.
+  int Open() { return Connect(mServer->HallPort()); }
+  static bool Send(int fd, const std::vector<std::uint8_t>& bytes) {
+    return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+  // True when the hall closes the connection within the receive bound.
+  static bool Closed(int fd) {
+    char buf[256];
+    for (;;) {
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n == 0) return true;
+      if (n < 0) return errno == ECONNRESET;
+    }
+  }
+  // Waits for a count to reach n, bounded.
+  template <class F>
+  static bool Reaches(F count, int n) {
+    for (int i = 0; i < 3000 && count() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return count() >= n;
+  }
+
+  std::optional<tcp::TCPSettings> mSettings;
+};
+
+TEST_F(HallTest, AValidatedPeerGetsHeartbeatsAndItsKickOutIsTakenUnanswered) {
+  mServer.reset();
+  mServer = std::make_unique<TestServer>();
+  TestServer::Options options;
+  options.port = 0;
+  options.resources = Tree();
+  options.heartbeat = std::chrono::milliseconds(20);
+  std::string error;
+  ASSERT_TRUE(mServer->Start(options, error)) << error;
+  mServer->RunInBackground();
+
+  const int fd = Open();
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(Send(fd, Validation(Settings().szValidateKey)));
+  // The heartbeat: 0/1 with no payload, framed as the client reads it.
+  std::vector<std::uint8_t> beat(8);
+  ASSERT_EQ(::recv(fd, beat.data(), beat.size(), MSG_WAITALL), 8);
+  EXPECT_TRUE(tcp::Common::DecodeMapped(Settings(), beat.data(), beat.size()));
+  EXPECT_EQ(beat[0], tcp::Common::DK_MAPPED);
+  EXPECT_EQ(std::vector<std::uint8_t>(beat.begin() + 2, beat.end()),
+            (std::vector<std::uint8_t>{8, 0, 0, 0, 1, 0}));
+  ASSERT_TRUE(Send(fd, Packet(0, 1)));  // the client's answer
+  ASSERT_TRUE(Send(fd, Packet(300, 103, {4, 3, 2, 1})));
+  ASSERT_TRUE(Reaches([&] { return static_cast<int>(mServer->Hall().Packets().size()); }, 1));
+  const auto packets = mServer->Hall().Packets();
+  EXPECT_EQ(packets[0].mainID, 300);
+  EXPECT_EQ(packets[0].subID, 103);
+  EXPECT_EQ(packets[0].payload, (std::vector<std::uint8_t>{4, 3, 2, 1}));
+  EXPECT_EQ(mServer->Hall().Validated(), 1);
+  EXPECT_EQ(mServer->Hall().Refused(), 0);
+  ::close(fd);
+}
+
+TEST_F(HallTest, PeersThatBreakTheFramingAreClosedAndTheHallGoesOn) {
+  auto badCheck = Validation(Settings().szValidateKey);
+  badCheck[1] ^= 0x5A;
+  auto unmapped = Validation(Settings().szValidateKey);
+  unmapped[0] = 0;
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"garbage", std::vector<std::uint8_t>(64, 0xEE)},
+      {"bad check code", badCheck},
+      {"size below the head", {1, 0, 4, 0, 0, 0, 0, 0}},
+      {"size above the buffer", {1, 0, 0xFF, 0xFF, 0, 0, 0, 0}},
+      {"not mapped", unmapped},
+      {"wrong key", Validation("00000000-0000-0000-0000-000000000000")},
+      {"a command before validation", Packet(300, 103, {1, 2, 3, 4})},
+  };
+  int refused = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int fd = Open();
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(Send(fd, c.bytes));
+    EXPECT_TRUE(Closed(fd));
+    ::close(fd);
+    EXPECT_TRUE(Reaches([&] { return mServer->Hall().Refused(); }, ++refused));
+  }
+  // A good peer after all of them is served.
+  const int fd = Open();
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(Send(fd, Validation(Settings().szValidateKey)));
+  EXPECT_TRUE(Reaches([&] { return mServer->Hall().Validated(); }, 1));
+  ::close(fd);
+  EXPECT_TRUE(mServer->Hall().Packets().empty());
+  // And the HTTP side still answers.
+  EXPECT_EQ(Get(Port(), TestServer::PACKAGE_CONTROL_PATH).status, 200);
+}
+
+}  // namespace
+}  // namespace testservertest

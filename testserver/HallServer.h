@@ -1,0 +1,67 @@
+#pragma once
+// The hall server over Asio on loopback: the client's framing in the other direction. A
+// connection first sends the validation block (0/2) with the key of the shared TCP
+// settings; then the server sends a heartbeat (0/1) at a fixed interval, which the client
+// answers. KickOutRoom (300/103) is taken and not answered, as the real hall does. A peer
+// that sends anything but a mapped packet with a right check code and a size in range, a
+// wrong key, or nothing within its idle deadline is closed; the others go on.
+
+#include <asio.hpp>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "net/tcp/Common.h"
+
+namespace testserver {
+
+class HallServer {
+ public:
+  static constexpr std::uint16_t MDM_GP_LOBBY = 300;
+  static constexpr std::uint16_t SUB_KICK_OUT_ROOM = 103;
+
+  struct Options {
+    std::chrono::milliseconds heartbeat{5000};
+    // A connection that sends nothing for this long is closed.
+    std::chrono::milliseconds idle{30000};
+    std::function<void(const std::string&)> log;
+  };
+
+  // One packet a validated peer sent, unmapped.
+  struct Packet {
+    std::uint16_t mainID = 0;
+    std::uint16_t subID = 0;
+    std::vector<std::uint8_t> payload;
+  };
+
+  HallServer(asio::io_context& io, std::shared_ptr<const Narvo::Net::TCP::TCPSettings> settings,
+             Options options);
+  ~HallServer();
+  HallServer(const HallServer&) = delete;
+  HallServer& operator=(const HallServer&) = delete;
+
+  bool Listen(const std::string& address, std::uint16_t port, std::string& error);
+  std::uint16_t Port() const { return mPort; }
+  void Close();
+
+  // Thread-safe views for tests and the log.
+  std::vector<Packet> Packets() const;
+  int Validated() const;
+  int Refused() const;
+
+  struct Shared;
+
+ private:
+  void Accept();
+
+  asio::io_context& mIo;
+  asio::ip::tcp::acceptor mAcceptor;
+  std::shared_ptr<Shared> mShared;
+  std::uint16_t mPort = 0;
+};
+
+}  // namespace testserver
