@@ -156,6 +156,10 @@ class TableSchema {
   }
 
  private:
+  // The same false -Warray-bounds of GCC's optimiser as in ParseValue: the visits below are
+  // instantiated for every alternative, also those a row's member pointer never selects.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
   static bool DecodeField(ProtoReader& r, std::uint32_t wire, const TableField<Row>& f, Row& row) {
     std::uint64_t v = 0;
     std::uint32_t v32 = 0;
@@ -203,6 +207,7 @@ class TableSchema {
         return r.Skip(wire);  // vectors have no stored form
     }
   }
+#pragma GCC diagnostic pop
 
   static void EncodeField(ProtoWriter& w, const TableField<Row>& f, const Row& row, const Row& blank) {
     std::visit(
