@@ -19,6 +19,7 @@
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/ZR_Validator.h"
+#include "player/ReplyHelpers.h"
 #include "widgets/FontMetrics.h"
 #include "widgets/UIEventListener.h"
 
@@ -279,12 +280,7 @@ void NickNameChangeWndController::HandleMessage(Message* msg) {
 }
 
 void NickNameChangeWndController::OnStartClose() {
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  replyhelpers::AnswerClosed(mCallback, GLOBAL::Params{});
   HideWnd();
 }
 

@@ -15,6 +15,7 @@
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/ZR_Validator.h"
+#include "player/ReplyHelpers.h"
 
 namespace {
 
@@ -143,12 +144,7 @@ void SignatureChangeWndController::HandleMessage(Message* msg) {
 }
 
 void SignatureChangeWndController::OnStartClose() {
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  replyhelpers::AnswerClosed(mCallback, GLOBAL::Params{});
   HideWnd();
 }
 
