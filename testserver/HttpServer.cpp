@@ -24,53 +24,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// Reads the request line and the header lines of a head (without its closing empty line).
-// The status to answer with when the head is not acceptable, else 0.
-int ParseHead(std::string_view head, HttpRequest& req) {
-  std::size_t eol = head.find("\r\n");
-  std::string_view line = head.substr(0, eol);
-  head = eol == std::string_view::npos ? std::string_view() : head.substr(eol + 2);
-  const std::size_t s1 = line.find(' ');
-  const std::size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
-  if (s2 == std::string_view::npos || line.find(' ', s2 + 1) != std::string_view::npos) return 400;
-  req.method = std::string(line.substr(0, s1));
-  req.target = std::string(line.substr(s1 + 1, s2 - s1 - 1));
-  if (line.substr(s2 + 1).rfind("HTTP/1.", 0) != 0) return 400;
-  while (!head.empty()) {
-    eol = head.find("\r\n");
-    line = head.substr(0, eol);
-    head = eol == std::string_view::npos ? std::string_view() : head.substr(eol + 2);
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return 400;
-    req.headers.emplace_back(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
-  }
-  // Origin form only: a path from the root, then an optional query.
-  if (req.target.empty() || req.target.front() != '/') return 400;
-  const std::size_t q = req.target.find('?');
-  if (q != std::string::npos) req.query = req.target.substr(q + 1);
-  if (!PercentDecode(std::string_view(req.target).substr(0, q), req.path)) return 400;
-  return 0;
-}
-
-// The body length a head announces; -1 for a malformed or conflicting length.
-long long ContentLength(const HttpRequest& req) {
-  long long length = 0;
-  bool seen = false;
-  for (const auto& [name, value] : req.headers) {
-    if (!SameNoCase(name, "Content-Length")) continue;
-    if (value.empty() || value.size() > 12) return -1;
-    long long v = 0;
-    for (char c : value) {
-      if (c < '0' || c > '9') return -1;
-      v = v * 10 + (c - '0');
-    }
-    if (seen && v != length) return -1;
-    seen = true;
-    length = v;
-  }
-  return length;
-}
-
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, std::shared_ptr<const HttpServer::Handler> handler)
@@ -99,10 +52,10 @@ class Session : public std::enable_shared_from_this<Session> {
     if (ec) return Abort();
     std::string head(asio::buffers_begin(mBuffer.data()), asio::buffers_begin(mBuffer.data()) + n - 4);
     mBuffer.consume(n);
-    if (int status = ParseHead(head, mRequest)) return Reply(HttpResponse::Text(status, "bad request\n"));
+    if (int status = ParseRequestHead(head, mRequest)) return Reply(HttpResponse::Text(status, "bad request\n"));
     if (!mRequest.Header("Transfer-Encoding").empty())
       return Reply(HttpResponse::Text(501, "only bodies with a Content-Length are read\n"));
-    const long long length = ContentLength(mRequest);
+    const long long length = RequestContentLength(mRequest);
     if (length < 0) return Reply(HttpResponse::Text(400, "bad Content-Length\n"));
     if (length > static_cast<long long>(HttpServer::MAX_BODY))
       return Reply(HttpResponse::Text(413, "request body too large\n"));
@@ -239,6 +192,50 @@ bool PercentDecode(std::string_view in, std::string& out) {
     i += 2;
   }
   return true;
+}
+
+int ParseRequestHead(std::string_view head, HttpRequest& req) {
+  std::size_t eol = head.find("\r\n");
+  std::string_view line = head.substr(0, eol);
+  head = eol == std::string_view::npos ? std::string_view() : head.substr(eol + 2);
+  const std::size_t s1 = line.find(' ');
+  const std::size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
+  if (s2 == std::string_view::npos || line.find(' ', s2 + 1) != std::string_view::npos) return 400;
+  req.method = std::string(line.substr(0, s1));
+  req.target = std::string(line.substr(s1 + 1, s2 - s1 - 1));
+  if (line.substr(s2 + 1).rfind("HTTP/1.", 0) != 0) return 400;
+  while (!head.empty()) {
+    eol = head.find("\r\n");
+    line = head.substr(0, eol);
+    head = eol == std::string_view::npos ? std::string_view() : head.substr(eol + 2);
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return 400;
+    req.headers.emplace_back(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1))));
+  }
+  // Origin form only: a path from the root, then an optional query.
+  if (req.target.empty() || req.target.front() != '/') return 400;
+  const std::size_t q = req.target.find('?');
+  if (q != std::string::npos) req.query = req.target.substr(q + 1);
+  if (!PercentDecode(std::string_view(req.target).substr(0, q), req.path)) return 400;
+  return 0;
+}
+
+long long RequestContentLength(const HttpRequest& req) {
+  long long length = 0;
+  bool seen = false;
+  for (const auto& [name, value] : req.headers) {
+    if (!SameNoCase(name, "Content-Length")) continue;
+    if (value.empty() || value.size() > 12) return -1;
+    long long v = 0;
+    for (char c : value) {
+      if (c < '0' || c > '9') return -1;
+      v = v * 10 + (c - '0');
+    }
+    if (seen && v != length) return -1;
+    seen = true;
+    length = v;
+  }
+  return length;
 }
 
 HttpServer::HttpServer(asio::io_context& io, Handler handler)

@@ -45,6 +45,12 @@ std::string_view StatusReason(int status);
 // Percent-decodes a path; false for a malformed escape or an encoded NUL.
 bool PercentDecode(std::string_view in, std::string& out);
 
+// Reads a request head (the request line and the header lines, without the empty line that
+// ends the head) into req. The status to answer with when it is not acceptable, else 0.
+int ParseRequestHead(std::string_view head, HttpRequest& req);
+// The body length a head announces (0 when none); -1 for a malformed or conflicting length.
+long long RequestContentLength(const HttpRequest& req);
+
 class HttpServer {
  public:
   using Handler = std::function<HttpResponse(const HttpRequest&)>;

@@ -9,8 +9,9 @@
 //
 // The lists come from outside, so an entry is only taken when its file name stays inside
 // the resource folder (a relative path of plain segments, without "..", ".", empty
-// segments, backslashes or control characters) and both sizes are non-negative decimal
-// integers; the first entry of a name wins over later ones.
+// segments, backslashes, control characters or the byte-order-mark characters U+FEFF and
+// U+FFFE) and both sizes are non-negative decimal integers; the first entry of a name wins
+// over later ones.
 
 #include <cstddef>
 #include <cstdint>
