@@ -56,7 +56,7 @@ class FuzzInput {
 
 // A broken promise of a parser: the fuzzer reports it as a crash with the message.
 [[noreturn]] void FuzzFail(const char* what);
-#define FUZZ_CHECK(cond)                                        \
-  do {                                                          \
-    if (!(cond)) FuzzFail(__FILE__ ": check failed: " #cond);   \
+#define FUZZ_CHECK(cond)                                      \
+  do {                                                        \
+    if (!(cond)) FuzzFail(__FILE__ ": check failed: " #cond); \
   } while (0)

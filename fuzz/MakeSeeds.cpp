@@ -34,8 +34,8 @@ int gCount = 0;
 void Write(const std::string& harness, const std::string& name, const Bytes& bytes) {
   const fs::path dir = gOut / harness;
   fs::create_directories(dir);
-  std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(dir / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   ++gCount;
 }
 void Write(const std::string& harness, const std::string& name, const std::string& text) {
@@ -88,9 +88,8 @@ void TcpStream() {
   }
   // Framed by the harness: three packets, then the same with a byte flipped.
   Bytes framed{1, 1, 0, 0xFF, 0xFF, 0};
-  for (auto [main, sub, payload] : {std::tuple<std::uint16_t, std::uint16_t, Bytes>{0, 2, block},
-                                    {0, 1, {}},
-                                    {200, 200, fireBytes}}) {
+  for (auto [main, sub, payload] :
+       {std::tuple<std::uint16_t, std::uint16_t, Bytes>{0, 2, block}, {0, 1, {}}, {200, 200, fireBytes}}) {
     Put16(framed, main);
     Put16(framed, sub);
     Put16(framed, static_cast<std::uint16_t>(payload.size()));
@@ -107,7 +106,8 @@ void TcpStream() {
     Put16(full, 200);
     Put16(full, 301);
     Put16(full, static_cast<std::uint16_t>(Common::SOCKET_TCP_PACKET));
-    for (std::size_t n = 0; n < Common::SOCKET_TCP_PACKET; ++n) full.push_back(static_cast<std::uint8_t>(n * 7));
+    for (std::size_t n = 0; n < Common::SOCKET_TCP_PACKET; ++n)
+      full.push_back(static_cast<std::uint8_t>(n * 7));
   }
   Write("fuzz_tcp_stream", "framed_full", full);
   framed[3] = 140;
@@ -118,13 +118,13 @@ void TcpStream() {
 
 void WireRecords() {
   std::size_t i = 0;
-#define R(T)                                                                  \
-  {                                                                           \
-    Bytes seed = Index(i);                                                    \
-    seed.push_back(0);                                                        \
-    Append(seed, T{}.ToBytes().value_or(Bytes{}));                            \
-    Write("fuzz_wire_records", std::to_string(i) + "_" #T, seed);             \
-    ++i;                                                                      \
+#define R(T)                                                      \
+  {                                                               \
+    Bytes seed = Index(i);                                        \
+    seed.push_back(0);                                            \
+    Append(seed, T{}.ToBytes().value_or(Bytes{}));                \
+    Write("fuzz_wire_records", std::to_string(i) + "_" #T, seed); \
+    ++i;                                                          \
   }
   FUZZ_WIRE_RECORDS(R)
 #undef R
@@ -203,14 +203,14 @@ void Bundles(const fs::path& resources) {
     entry(1, e.path().stem().string(), ReadFile(e.path()));
     break;
   }
-  Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-            0,    0,   0,   64,  0,    0,    0,    32,   8, 6, 0, 0,  0};
+  Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
+            'R',  0,   0,   0,   64,   0,    0,    0,    32, 8, 6, 0,  0,   0};
   entry(3, "png", png);
   Bytes ogg{'O', 'g', 'g', 'S', 0, 2};
-  Append(ogg, Bytes(8, 0));          // granule
-  Append(ogg, Bytes(12, 0));         // serial, page number, checksum
-  ogg.push_back(1);                  // one segment
-  ogg.push_back(30);                 // of 30 bytes
+  Append(ogg, Bytes(8, 0));   // granule
+  Append(ogg, Bytes(12, 0));  // serial, page number, checksum
+  ogg.push_back(1);           // one segment
+  ogg.push_back(30);          // of 30 bytes
   Bytes id{1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 2, 0x44, 0xAC, 0, 0};
   Append(ogg, id);
   Append(ogg, Bytes(30 - id.size(), 0));
@@ -219,9 +219,9 @@ void Bundles(const fs::path& resources) {
   last.push_back(0);
   Append(ogg, last);
   entry(4, "ogg", ogg);
-  Bytes wav{'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-            1,   0,   1,   0,   0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0, 2, 0, 16, 0,
-            'd', 'a', 't', 'a', 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Bytes wav{'R', 'I', 'F', 'F', 44, 0, 0,    0,    'W', 'A', 'V',  'E',  'f', 'm', 't', ' ', 16, 0,
+            0,   0,   1,   0,   1,  0, 0x44, 0xAC, 0,   0,   0x88, 0x58, 1,   0,   2,   0,   16, 0,
+            'd', 'a', 't', 'a', 8,  0, 0,    0,    0,   0,   0,    0,    0,   0,   0,   0};
   entry(5, "wav", wav);
   const std::string stub = "{\"length\": 1.5}";
   entry(4, "audio_stub", Bytes(stub.begin(), stub.end()));
@@ -230,7 +230,8 @@ void Bundles(const fs::path& resources) {
 void ResourceLists() {
   testserver::ResourceHost host;
   std::string error;
-  if (host.Load(FUZZ_SOURCE_DIR "/assets/builtin", error)) Write("fuzz_resource_list", "builtin", host.ListBytes());
+  if (host.Load(FUZZ_SOURCE_DIR "/assets/builtin", error))
+    Write("fuzz_resource_list", "builtin", host.ListBytes());
   const std::string text =
       "data/table.qx\t0123456789abcdef0123456789abcdef\t1024\t512\n"
       "data/hotfixs.qx\tfedcba9876543210fedcba9876543210\t20\t20\r\n"
@@ -241,8 +242,10 @@ void ResourceLists() {
       "Windows/\xe1\x80\x80.prefab\t22\t3\t3\n";
   Write("fuzz_resource_list", "mixed_nobom",
         engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, false));
-  Write("fuzz_resource_list", "mixed_bom", engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, true));
-  Write("fuzz_resource_list", "mixed_be", engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16BE, true));
+  Write("fuzz_resource_list", "mixed_bom",
+        engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, true));
+  Write("fuzz_resource_list", "mixed_be",
+        engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16BE, true));
 }
 
 void PackageControls() {
@@ -294,7 +297,11 @@ void Formats() {
   Bytes two = i64(1234567);
   Append(two, text("\xe1\x80\x80\xe1\x80\x81"));
   seed("plain", "{0}", i64(42));
-  seed("d2", "{0:D2}:{1:D2}", [&] { Bytes b = i64(5); Append(b, i64(7)); return b; }());
+  seed("d2", "{0:D2}:{1:D2}", [&] {
+    Bytes b = i64(5);
+    Append(b, i64(7));
+    return b;
+  }());
   seed("n0", "{0:N0} gold, {1}", two);
   seed("aligned", "[{0,8}] [{0,-8}] {{0}}", i64(-3));
   Bytes real{2};
@@ -304,12 +311,16 @@ void Formats() {
 }
 
 void Texts() {
-  Write("fuzz_text_encoding", "utf8_burmese", std::string("\xe1\x80\x99\xe1\x80\xbc\xe1\x80\x94\xe1\x80\xba"));
-  Write("fuzz_text_encoding", "utf8_chinese", std::string("\xe7\xbd\x91\xe7\xbb\x9c\xe5\xbc\x82\xe5\xb8\xb8"));
+  Write("fuzz_text_encoding", "utf8_burmese",
+        std::string("\xe1\x80\x99\xe1\x80\xbc\xe1\x80\x94\xe1\x80\xba"));
+  Write("fuzz_text_encoding", "utf8_chinese",
+        std::string("\xe7\xbd\x91\xe7\xbb\x9c\xe5\xbc\x82\xe5\xb8\xb8"));
   Write("fuzz_text_encoding", "utf16le_bom",
         engine::TextEncoding::Encode("Mail \xf0\x9f\x90\x9f", engine::TextEncodingKind::Utf16LE, true));
-  Write("fuzz_text_encoding", "invalid", Bytes{0xC0, 0x80, 0xED, 0xA0, 0x80, 0xF4, 0x90, 0x80, 0x80, 0xFF, 'a'});
-  Write("fuzz_text_encoding", "lone_surrogates", Bytes{0x00, 0xD8, 'a', 0, 0x00, 0xDC, 0x3D, 0xD8, 0x1F, 0xDC});
+  Write("fuzz_text_encoding", "invalid",
+        Bytes{0xC0, 0x80, 0xED, 0xA0, 0x80, 0xF4, 0x90, 0x80, 0x80, 0xFF, 'a'});
+  Write("fuzz_text_encoding", "lone_surrogates",
+        Bytes{0x00, 0xD8, 'a', 0, 0x00, 0xDC, 0x3D, 0xD8, 0x1F, 0xDC});
 }
 
 void HttpRequests() {

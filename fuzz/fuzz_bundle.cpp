@@ -18,7 +18,7 @@
 namespace {
 
 const char* const kEntryPaths[] = {
-    "a/notes.txt", "a/Window.prefab", "a/LoginWnd.json", "a/icon.png", "a/music.ogg",
+    "a/notes.txt", "a/Window.prefab", "a/LoginWnd.json", "a/icon.png",    "a/music.ogg",
     "a/hit.wav",   "a/sound.mp3",     "a/font.ttf",      "a/table.bytes", "a/noext",
 };
 

@@ -40,8 +40,8 @@ const std::string& DataDir() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::Files::SetDataDir(DataDir());
   const std::string path = DataDir() + "/" + engine::CredentialStore::STORE_FILE;
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   // Only the client's own key opens an entry: whatever the file holds, nothing reads.
   (void)engine::CredentialStore::Get("password");
   FUZZ_CHECK(engine::CredentialStore::Set("password", "secret"));

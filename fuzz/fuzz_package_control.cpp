@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;
-  std::optional<PackageControl> doc = PackageControl::FromBytes(std::span<const std::uint8_t>(data, size), &error);
+  std::optional<PackageControl> doc =
+      PackageControl::FromBytes(std::span<const std::uint8_t>(data, size), &error);
   if (!doc) {
     FUZZ_CHECK(!error.empty());
     return 0;

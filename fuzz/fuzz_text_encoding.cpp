@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(TextEncoding::Utf16Length(text) == units.size());
   FUZZ_CHECK(TextEncoding::Utf16ToUtf8(units) == clean);
 
-  for (TextEncodingKind kind : {TextEncodingKind::Utf8, TextEncodingKind::Utf16LE, TextEncodingKind::Utf16BE}) {
+  for (TextEncodingKind kind :
+       {TextEncodingKind::Utf8, TextEncodingKind::Utf16LE, TextEncodingKind::Utf16BE}) {
     const std::string decoded = TextEncoding::Decode(bytes, kind);
     FUZZ_CHECK(TextEncoding::SanitizeUtf8(decoded) == decoded);
     const std::vector<std::uint8_t> encoded = TextEncoding::Encode(decoded, kind, true);
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The input as UTF-16 code units (wire texts arrive so).
   std::u16string raw;
-  for (std::size_t i = 0; i + 1 < size; i += 2) raw.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+  for (std::size_t i = 0; i + 1 < size; i += 2)
+    raw.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
   const std::string fromUnits = TextEncoding::Utf16ToUtf8(raw);
   FUZZ_CHECK(TextEncoding::SanitizeUtf8(fromUnits) == fromUnits);
   FUZZ_CHECK(TextEncoding::Utf16ToUtf8(TextEncoding::Utf8ToUtf16(fromUnits)) == fromUnits);

@@ -52,7 +52,8 @@ class Session : public std::enable_shared_from_this<Session> {
     if (ec) return Abort();
     std::string head(asio::buffers_begin(mBuffer.data()), asio::buffers_begin(mBuffer.data()) + n - 4);
     mBuffer.consume(n);
-    if (int status = ParseRequestHead(head, mRequest)) return Reply(HttpResponse::Text(status, "bad request\n"));
+    if (int status = ParseRequestHead(head, mRequest))
+      return Reply(HttpResponse::Text(status, "bad request\n"));
     if (!mRequest.Header("Transfer-Encoding").empty())
       return Reply(HttpResponse::Text(501, "only bodies with a Content-Length are read\n"));
     const long long length = RequestContentLength(mRequest);

@@ -40,7 +40,8 @@ bool ResourceList::IsSafeFileName(std::string_view name) {
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7f || c == '\\') return false;
   // U+FEFF and U+FFFE: at the start of the written list they would read as a byte-order mark.
-  if (name.find("\xEF\xBB\xBF") != std::string_view::npos || name.find("\xEF\xBF\xBE") != std::string_view::npos)
+  if (name.find("\xEF\xBB\xBF") != std::string_view::npos ||
+      name.find("\xEF\xBF\xBE") != std::string_view::npos)
     return false;
   std::size_t start = 0;
   for (;;) {

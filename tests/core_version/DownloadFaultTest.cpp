@@ -59,7 +59,8 @@ TEST_F(DownloadFaultTest, ATransferCutHalfwayKeepsTheOldFileAndTheNextRunComplet
 TEST_F(DownloadFaultTest, BytesCorruptedFromTheMiddleKeepTheOldFileAndTheNextRunCompletes) {
   Arrange();
   std::string corrupt = kNew;
-  for (std::size_t i = corrupt.size() / 2; i < corrupt.size(); ++i) corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+  for (std::size_t i = corrupt.size() / 2; i < corrupt.size(); ++i)
+    corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
   ServeFile("ui.qx", corrupt);
   Boot();
   ASSERT_TRUE(RunToError());

@@ -100,4 +100,20 @@ TEST(ResourceListTest, TheFirstEntryOfANameWins) {
   EXPECT_EQ(refused.size(), 1u);
 }
 
+// A name starting with U+FFFE or U+FEFF would be written as the first bytes of the list, where
+// it reads back as a byte-order mark (FE FF would even turn the whole list into UTF-16BE).
+TEST(ResourceListTest, NamesWithByteOrderMarkCharactersAreRefusedSoTheWrittenListReadsBack) {
+  // The file's own mark, then "<U+FFFE>a", "<U+FEFF>b" and "c", each 1 byte long.
+  const std::string bytes = Raw("\xFF\xFE") + Raw("\xFE\xFF") + U16("a\tm\t1\t1\n") + Raw("\xFF\xFE") +
+                            U16("b\tm\t1\t1\n") + U16("c\tm\t1\t1\n");
+  std::vector<std::string> refused;
+  ResourceList list = ResourceList::Parse(B(bytes), &refused);
+  EXPECT_THAT(list.Entries(), ::testing::ElementsAre(E{"c", "m", 1, 1}));
+  EXPECT_EQ(refused.size(), 2u);
+  const std::string reversedMark = "\xEF\xBF\xBE", mark = "\xEF\xBB\xBF";
+  EXPECT_FALSE(list.Add({reversedMark + "d", "m", 1, 1}));
+  EXPECT_FALSE(list.Add({"x/" + mark + "d", "m", 1, 1}));
+  EXPECT_THAT(ResourceList::Parse(list.ToBytes()).Entries(), ::testing::ElementsAre(E{"c", "m", 1, 1}));
+}
+
 }  // namespace

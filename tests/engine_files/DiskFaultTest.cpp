@@ -116,7 +116,9 @@ TEST_F(DiskFaultTest, AResourceFileEndedBeforeItsRenameKeepsTheOldFileAndTheNext
 TEST_F(DiskFaultTest, AResourceFileOnAFullDiskKeepsTheOldFile) {
   ASSERT_TRUE(Files::WriteAllBytes("Assetbundle/data/table.qx", Bytes("old table")));
   bool ok = true;
-  WithSizeLimit(1024, [&] { ok = Files::WriteAllBytes("Assetbundle/data/table.qx", std::vector<std::uint8_t>(50000, 7)); });
+  WithSizeLimit(1024, [&] {
+    ok = Files::WriteAllBytes("Assetbundle/data/table.qx", std::vector<std::uint8_t>(50000, 7));
+  });
   EXPECT_FALSE(ok);
   EXPECT_EQ(Files::ReadAllBytes("Assetbundle/data/table.qx"), Bytes("old table"));
   EXPECT_EQ(Listing("Assetbundle"), std::vector<std::string>{"data/table.qx"});

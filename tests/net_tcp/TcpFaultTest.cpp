@@ -135,7 +135,8 @@ struct PeerFault {
   bool hangUp;
 };
 
-class RoomSocketPeerFaultTest : public RoomSocketFaultTest, public ::testing::WithParamInterface<PeerFault> {};
+class RoomSocketPeerFaultTest : public RoomSocketFaultTest,
+                                public ::testing::WithParamInterface<PeerFault> {};
 
 // A web action waiting for its answer over the room socket is answered with the
 // transport-failure shape, whatever the peer did to the connection.
@@ -155,12 +156,11 @@ TEST_P(RoomSocketPeerFaultTest, AWaitingActionGetsItsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RoomSocketPeerFaultTest,
-    ::testing::Values(
-        PeerFault{"HangUpMidPacket", First(ServerPacket(200, 399, Bytes(40, 1)), 20), true},
-        PeerFault{"GarbageThenHangUp", Garbage(77, 600), true},
-        PeerFault{"Size7", ServerPacket(200, 399, {}, 1, 7), false},
-        PeerFault{"Size16385", ServerPacket(200, 399, {}, 1, 16385), false},
-        PeerFault{"BadCheckCode", ServerPacket(200, 399, Bytes(12, 0), 1, {}, 3), false}),
+    ::testing::Values(PeerFault{"HangUpMidPacket", First(ServerPacket(200, 399, Bytes(40, 1)), 20), true},
+                      PeerFault{"GarbageThenHangUp", Garbage(77, 600), true},
+                      PeerFault{"Size7", ServerPacket(200, 399, {}, 1, 7), false},
+                      PeerFault{"Size16385", ServerPacket(200, 399, {}, 1, 16385), false},
+                      PeerFault{"BadCheckCode", ServerPacket(200, 399, Bytes(12, 0), 1, {}, 3), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -76,12 +76,16 @@ class WebFaultTest : public engine::testing::EngineTest, public ::testing::WithP
 TEST_P(WebFaultTest, EveryCallerIsCalledBackOnceWithTheTransportFailure) {
   server.Route(kPath, GetParam().response);
   std::vector<std::vector<GLOBAL::Params>> answers(4);
-  auto keep = [&](std::size_t i) { return [&answers, i](const GLOBAL::Params& p) { answers[i].push_back(p); }; };
+  auto keep = [&](std::size_t i) {
+    return [&answers, i](const GLOBAL::Params& p) { answers[i].push_back(p); };
+  };
   WebRequest_GetVerificationCode request("0912345678", EPhoneCheckType::binding);
   WebGLOBAL::SendAction(request, keep(0));
   WebGLOBAL::SendActionInLogined(request, keep(1), false);
-  WebGLOBAL::SendCommonLogic(static_cast<int>(EActionID::GetVerificationCode), request, request.Data, keep(2));
-  WebGLOBAL::SendCommonLogic2(static_cast<int>(EActionID::GetVerificationCode), request, request.Data, keep(3));
+  WebGLOBAL::SendCommonLogic(static_cast<int>(EActionID::GetVerificationCode), request, request.Data,
+                             keep(2));
+  WebGLOBAL::SendCommonLogic2(static_cast<int>(EActionID::GetVerificationCode), request, request.Data,
+                              keep(3));
   ASSERT_TRUE(RunUntilNoRequest());
   EXPECT_EQ(server.RequestCount(), 4u);
   for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -94,11 +98,13 @@ TEST_P(WebFaultTest, EveryCallerIsCalledBackOnceWithTheTransportFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, WebFaultTest,
-    ::testing::Values(WebFault{"BodyCutAfterTenBytes", Cut(10)}, WebFault{"BodyCutBeforeItsFirstByte", Cut(0)},
+    ::testing::Values(WebFault{"BodyCutAfterTenBytes", Cut(10)},
+                      WebFault{"BodyCutBeforeItsFirstByte", Cut(0)},
                       WebFault{"BodyCutOneByteShort", Cut(kEnvelope.size() - 1)},
                       WebFault{"ServerError", HttpTestResponse::Text(500, kEnvelope, "application/json")},
                       WebFault{"EmptyBody", HttpTestResponse::Text(200, "", "application/json")},
-                      WebFault{"NotAnEnvelope", HttpTestResponse::Text(200, "<html>busy</html>", "text/html")},
+                      WebFault{"NotAnEnvelope",
+                               HttpTestResponse::Text(200, "<html>busy</html>", "text/html")},
                       WebFault{"NeverAnswers", Silent()}),
     [](const ::testing::TestParamInfo<WebFault>& info) { return std::string(info.param.name); });
 

@@ -87,8 +87,8 @@ class Common {
   // count. False, with the reason in error, at a packet whose size is below the head or
   // above SOCKET_TCP_BUFFER, that is compressed, or whose check code fails: the stream
   // cannot be read on and the connection must close.
-  using PacketHandler =
-      std::function<void(std::uint16_t mainCmdID, std::uint16_t subCmdID, std::span<const std::uint8_t> payload)>;
+  using PacketHandler = std::function<void(std::uint16_t mainCmdID, std::uint16_t subCmdID,
+                                           std::span<const std::uint8_t> payload)>;
   static bool SplitPackets(const TCPSettings& settings, std::uint8_t* buffer, std::size_t& size,
                            const PacketHandler& onPacket, std::string* error = nullptr);
 };
