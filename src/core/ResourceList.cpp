@@ -39,10 +39,6 @@ bool ResourceList::IsSafeFileName(std::string_view name) {
   if (name.empty() || name.front() == '/') return false;
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7f || c == '\\') return false;
-  // U+FEFF and U+FFFE: at the start of the written list they would read as a byte-order mark.
-  if (name.find("\xEF\xBB\xBF") != std::string_view::npos ||
-      name.find("\xEF\xBF\xBE") != std::string_view::npos)
-    return false;
   std::size_t start = 0;
   for (;;) {
     std::size_t slash = name.find('/', start);
@@ -96,7 +92,14 @@ std::vector<std::uint8_t> ResourceList::ToBytes() const {
     text += std::to_string(e.CompressSize);
     text += '\n';
   }
-  return engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, false);
+  std::vector<std::uint8_t> bytes =
+      engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, false);
+  // A first name that begins with U+FEFF or U+FFFE, or with U+BBEF before a character whose
+  // low byte is BF, would read back as a byte-order mark; the real mark keeps it a name.
+  std::size_t markLength = 0;
+  engine::TextEncoding::DetectBom(bytes, engine::TextEncodingKind::Utf16LE, &markLength);
+  if (markLength > 0) bytes = engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, true);
+  return bytes;
 }
 
 bool ResourceList::Add(Entry entry) {

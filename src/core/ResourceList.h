@@ -9,9 +9,8 @@
 //
 // The lists come from outside, so an entry is only taken when its file name stays inside
 // the resource folder (a relative path of plain segments, without "..", ".", empty
-// segments, backslashes, control characters or the byte-order-mark characters U+FEFF and
-// U+FFFE) and both sizes are non-negative decimal integers; the first entry of a name wins
-// over later ones.
+// segments, backslashes or control characters) and both sizes are non-negative decimal
+// integers; the first entry of a name wins over later ones.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +29,8 @@ class ResourceList {
   // Reads a list; lines that are not entries are skipped, refused entries are described
   // in refused (when given).
   static ResourceList Parse(std::span<const std::uint8_t> bytes, std::vector<std::string>* refused = nullptr);
-  // The file form: "{0}\t{1}\t{2}\t{3}" and a line feed per entry, UTF-16LE without a mark.
+  // The file form: "{0}\t{1}\t{2}\t{3}" and a line feed per entry, UTF-16LE without a mark,
+  // unless the first name's own bytes would read as one: then the UTF-16LE mark goes first.
   std::vector<std::uint8_t> ToBytes() const;
 
   // Whether a name may be a file of the resource folder.
