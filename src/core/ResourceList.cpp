@@ -92,7 +92,14 @@ std::vector<std::uint8_t> ResourceList::ToBytes() const {
     text += std::to_string(e.CompressSize);
     text += '\n';
   }
-  return engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, false);
+  std::vector<std::uint8_t> bytes =
+      engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, false);
+  // A first name that begins with U+FEFF or U+FFFE, or with U+BBEF before a character whose
+  // low byte is BF, would read back as a byte-order mark; the real mark keeps it a name.
+  std::size_t markLength = 0;
+  engine::TextEncoding::DetectBom(bytes, engine::TextEncodingKind::Utf16LE, &markLength);
+  if (markLength > 0) bytes = engine::TextEncoding::Encode(text, engine::TextEncodingKind::Utf16LE, true);
+  return bytes;
 }
 
 bool ResourceList::Add(Entry entry) {

@@ -29,7 +29,8 @@ class ResourceList {
   // Reads a list; lines that are not entries are skipped, refused entries are described
   // in refused (when given).
   static ResourceList Parse(std::span<const std::uint8_t> bytes, std::vector<std::string>* refused = nullptr);
-  // The file form: "{0}\t{1}\t{2}\t{3}" and a line feed per entry, UTF-16LE without a mark.
+  // The file form: "{0}\t{1}\t{2}\t{3}" and a line feed per entry, UTF-16LE without a mark,
+  // unless the first name's own bytes would read as one: then the UTF-16LE mark goes first.
   std::vector<std::uint8_t> ToBytes() const;
 
   // Whether a name may be a file of the resource folder.

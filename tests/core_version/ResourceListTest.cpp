@@ -100,4 +100,36 @@ TEST(ResourceListTest, TheFirstEntryOfANameWins) {
   EXPECT_EQ(refused.size(), 1u);
 }
 
+// A first name whose own bytes read as a byte-order mark (U+FEFF, U+FFFE, or U+BBEF before a
+// character ending in BF) gets the real mark written before it, so the list reads back.
+TEST(ResourceListTest, AFirstNameThatLooksLikeAMarkIsWrittenAfterTheRealOne) {
+  struct Case {
+    std::string name;     // UTF-8
+    std::string written;  // the list's bytes
+  };
+  const std::vector<Case> cases = {
+      {"\xEF\xBB\xBF"
+       "a",
+       Raw("\xFF\xFE\xFF\xFE") + U16("a\tm\t1\t1\n")},
+      {"\xEF\xBF\xBE"
+       "a",
+       Raw("\xFF\xFE\xFE\xFF") + U16("a\tm\t1\t1\n")},
+      {"\xEB\xAF\xAF"
+       "\xE3\xAA\xBF",
+       Raw("\xFF\xFE\xEF\xBB\xBF\x3A") + U16("\tm\t1\t1\n")},
+      {"\xEB\xAF\xAF"
+       "b",
+       Raw("\xEF\xBB") + U16("b\tm\t1\t1\n")},  // no mark: "EF BB 62" is none
+  };
+  for (const Case& c : cases) {
+    ResourceList list;
+    ASSERT_TRUE(list.Add({c.name, "m", 1, 1}));
+    ASSERT_TRUE(list.Add({"z", "m", 1, 1}));
+    const std::string z = U16("z\tm\t1\t1\n");
+    EXPECT_EQ(list.ToBytes(), B(c.written + z));
+    EXPECT_THAT(ResourceList::Parse(list.ToBytes()).Entries(),
+                ::testing::ElementsAre(E{c.name, "m", 1, 1}, E{"z", "m", 1, 1}));
+  }
+}
+
 }  // namespace

@@ -331,10 +331,13 @@ void HttpTestServer::Serve(int fd) {
   for (auto& [n, v] : res.headers) head += n + ": " + v + "\r\n";
   head += "Content-Length: " + std::to_string(total) + "\r\nConnection: close\r\n\r\n";
   if (!SendAll(fd, head)) return hungUp();
+  std::size_t budget = res.cutAfter.value_or(total);
   for (auto& p : parts) {
     if (p.delay.count() > 0 && !Pause(fd, p.delay)) return mStop ? void() : hungUp();
     if (p.waitForRelease && !WaitRelease(fd)) return mStop ? void() : hungUp();
-    if (!p.bytes.empty() && !SendAll(fd, p.bytes)) return hungUp();
+    const std::string bytes = p.bytes.substr(0, budget);
+    budget -= bytes.size();
+    if (!bytes.empty() && !SendAll(fd, bytes)) return hungUp();
   }
   ::shutdown(fd, SHUT_WR);
   // Let the client read everything before the socket is closed.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -48,6 +49,9 @@ struct HttpTestResponse {
   // Read the request and never answer; the connection stays open until the client
   // hangs up or the server stops.
   bool neverAnswer = false;
+  // When set, only this many bytes of the body are sent, though Content-Length announces
+  // all of it, and then the connection is closed: a transfer cut part-way.
+  std::optional<std::size_t> cutAfter;
 
   static HttpTestResponse Text(int status, std::string body, std::string contentType = "text/plain");
 };

@@ -167,4 +167,39 @@ bool Common::DecodeMapped(const TCPSettings& settings, std::uint8_t* packet, std
   return sum == 0;
 }
 
+bool Common::SplitPackets(const TCPSettings& settings, std::uint8_t* buffer, std::size_t& size,
+                          const PacketHandler& onPacket, std::string* error) {
+  std::size_t start = 0;
+  bool ok = true;
+  while (size - start >= SOCKET_TCP_HEAD) {
+    std::uint8_t* packet = buffer + start;
+    const std::size_t packetSize = BaseStruct::TCP_Head::Read(packet).CmdInfo.m_wPacketSize;
+    if (packetSize < SOCKET_TCP_HEAD || packetSize > SOCKET_TCP_BUFFER) {
+      ok = Fail(error, "packetSize < Common.SOCKET_TCP_HEAD || packetSize > Common.SOCKET_TCP_BUFFER");
+      break;
+    }
+    if (size - start < packetSize) break;
+    const std::uint8_t dataKind = packet[0];
+    if (dataKind & DK_COMPRESS) {
+      ok = Fail(error, "DK_COMPRESS packet");
+      break;
+    }
+    if ((dataKind & DK_MAPPED) && !DecodeMapped(settings, packet, packetSize)) {
+      ok = Fail(error, "DK_MAPPED cbCheckCode != 0");
+      break;
+    }
+    const BaseStruct::TCP_Head head = BaseStruct::TCP_Head::Read(packet);
+    start += packetSize;
+    onPacket(head.CommandInfo.m_wMainCmdID, head.CommandInfo.m_wSubCmdID,
+             std::span<const std::uint8_t>(packet + SOCKET_TCP_HEAD, packetSize - SOCKET_TCP_HEAD));
+  }
+  if (!ok) {
+    size = 0;
+    return false;
+  }
+  size -= start;
+  if (size > 0 && start > 0) std::memmove(buffer, buffer + start, size);
+  return true;
+}
+
 }  // namespace Narvo::Net::TCP

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -79,6 +80,17 @@ class Common {
                                 std::span<const std::uint8_t> payload);
   // Undoes the map over bytes 4..size-1 in place; true when the check code cancels their sum.
   static bool DecodeMapped(const TCPSettings& settings, std::uint8_t* packet, std::size_t size);
+
+  // Takes the complete packets at the front of a received stream, buffer[0..size): each is
+  // unmapped, checked and handed to onPacket with its ids and payload (valid for the call
+  // only); the bytes of an incomplete last packet move to the front and size becomes their
+  // count. False, with the reason in error, at a packet whose size is below the head or
+  // above SOCKET_TCP_BUFFER, that is compressed, or whose check code fails: the stream
+  // cannot be read on and the connection must close.
+  using PacketHandler = std::function<void(std::uint16_t mainCmdID, std::uint16_t subCmdID,
+                                           std::span<const std::uint8_t> payload)>;
+  static bool SplitPackets(const TCPSettings& settings, std::uint8_t* buffer, std::size_t& size,
+                           const PacketHandler& onPacket, std::string* error = nullptr);
 };
 
 }  // namespace Narvo::Net::TCP

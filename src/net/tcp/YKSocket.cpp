@@ -156,42 +156,24 @@ void YKSocket::ProcessReceive(const asio::error_code& ec, std::size_t transferre
     return;
   }
   m_receiveSize += transferred;
-  std::uint8_t* buffer = m_receiveBuffer.get();
-  while (m_receiveSize >= Common::SOCKET_TCP_HEAD) {
-    const std::size_t size = BaseStruct::TCP_Head::Read(buffer).CmdInfo.m_wPacketSize;
-    if (size < Common::SOCKET_TCP_HEAD || size > Common::SOCKET_TCP_BUFFER) {
-      GLOBAL::LogWarning(
-          "ProcessReceive failed : packetSize < Common.SOCKET_TCP_HEAD || packetSize > "
-          "Common.SOCKET_TCP_BUFFER");
-      CloseLocked(Common::SHUT_REASON_INSIDE);
-      return;
-    }
-    if (m_receiveSize < size) break;
-    const std::uint8_t dataKind = buffer[0];
-    if (dataKind & Common::DK_COMPRESS) {
-      GLOBAL::LogWarning("ProcessReceive failed : DK_COMPRESS packet");
-      CloseLocked(Common::SHUT_REASON_INSIDE);
-      return;
-    }
-    if ((dataKind & Common::DK_MAPPED) && !Common::DecodeMapped(*m_settings, buffer, size)) {
-      GLOBAL::LogWarning("ProcessReceive failed : DK_MAPPED cbCheckCode != 0");
-      CloseLocked(Common::SHUT_REASON_INSIDE);
-      return;
-    }
-    const BaseStruct::TCP_Head head = BaseStruct::TCP_Head::Read(buffer);
-    const std::uint16_t mainCmdID = head.CommandInfo.m_wMainCmdID;
-    const std::uint16_t subCmdID = head.CommandInfo.m_wSubCmdID;
-    if (mainCmdID == Common::MDM_KN_COMMAND && subCmdID == Common::SUB_KN_DETECT_SOCKET) {
-      SendData(Common::MDM_KN_COMMAND, Common::SUB_KN_DETECT_SOCKET, {});
-    } else {
-      std::unique_ptr<ByteArray> payload;
-      if (size > Common::SOCKET_TCP_HEAD)
-        payload = std::make_unique<ByteArray>(buffer + Common::SOCKET_TCP_HEAD, buffer + size);
-      m_service.PushTCPEvent(
-          std::make_unique<ReadEvent>(m_wSocketID, mainCmdID, subCmdID, std::move(payload)));
-    }
-    m_receiveSize -= size;
-    if (m_receiveSize > 0) std::memmove(buffer, buffer + size, m_receiveSize);
+  std::string error;
+  const bool ok = Common::SplitPackets(
+      *m_settings, m_receiveBuffer.get(), m_receiveSize,
+      [this](std::uint16_t mainCmdID, std::uint16_t subCmdID, std::span<const std::uint8_t> data) {
+        if (mainCmdID == Common::MDM_KN_COMMAND && subCmdID == Common::SUB_KN_DETECT_SOCKET) {
+          SendData(Common::MDM_KN_COMMAND, Common::SUB_KN_DETECT_SOCKET, {});
+          return;
+        }
+        std::unique_ptr<ByteArray> payload;
+        if (!data.empty()) payload = std::make_unique<ByteArray>(data.begin(), data.end());
+        m_service.PushTCPEvent(
+            std::make_unique<ReadEvent>(m_wSocketID, mainCmdID, subCmdID, std::move(payload)));
+      },
+      &error);
+  if (!ok) {
+    GLOBAL::LogWarning("ProcessReceive failed : " + error);
+    CloseLocked(Common::SHUT_REASON_INSIDE);
+    return;
   }
   BeginReceive();
 }

@@ -1,0 +1,44 @@
+# The parser harnesses of fuzz/: one program per fuzz/fuzz_<name>.cpp.
+#  - FISH_FUZZ (clang): each links libFuzzer; scripts/fuzz runs them.
+#  - the test build: each links a plain driver instead and CTest feeds it every file of
+#    fuzz/corpus/fuzz_<name>/ (the seeds and every past finding) as FuzzCorpus.fuzz_<name>.
+
+file(GLOB FISH_FUZZ_HARNESSES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/fuzz_*.cpp)
+set(FISH_FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/fuzz/FuzzSupport.cpp)
+
+function(fish_fuzz_target target source)
+  target_compile_options(${target} PRIVATE ${FISH_WARNINGS})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
+  target_compile_definitions(${target} PRIVATE FUZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE game)
+  if(source MATCHES "fuzz_testserver_")
+    target_link_libraries(${target} PRIVATE testserver)
+  endif()
+endfunction()
+
+if(FISH_BUILD_TESTS AND NOT FISH_FUZZ)
+  enable_testing()
+endif()
+foreach(src IN LISTS FISH_FUZZ_HARNESSES)
+  get_filename_component(name ${src} NAME_WE)
+  if(FISH_FUZZ)
+    add_executable(${name} ${src} ${FISH_FUZZ_SUPPORT})
+    fish_fuzz_target(${name} ${src})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    list(APPEND FISH_FUZZ_TARGETS ${name})
+  elseif(FISH_BUILD_TESTS)
+    add_executable(${name}_corpus ${src} ${FISH_FUZZ_SUPPORT} ${CMAKE_SOURCE_DIR}/fuzz/RegressionMain.cpp)
+    fish_fuzz_target(${name}_corpus ${src})
+    add_test(NAME FuzzCorpus.${name} COMMAND ${name}_corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+  endif()
+endforeach()
+if(FISH_FUZZ)
+  add_custom_target(fuzzers DEPENDS ${FISH_FUZZ_TARGETS})
+endif()
+
+# The seed writer: make_fuzz_seeds DIR writes the seeds of every harness into DIR/<name>/
+# from the client's own records, the shared settings and the asset sources.
+if(FISH_FUZZ OR FISH_BUILD_TESTS)
+  add_executable(make_fuzz_seeds ${CMAKE_SOURCE_DIR}/fuzz/MakeSeeds.cpp)
+  fish_fuzz_target(make_fuzz_seeds fuzz_testserver_)
+endif()

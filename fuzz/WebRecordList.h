@@ -1,0 +1,84 @@
+#pragma once
+// Every reply record of the web API, in one list that the reply harness and the seed writer
+// share: an input's first two bytes pick the record by its place here (after the player
+// record, which is first).
+
+#include "net/web/IWebRequestBase.h"
+#include "net/web/WebAccountActions.h"
+#include "net/web/WebConfigRecords.h"
+#include "net/web/WebMailActions.h"
+#include "net/web/WebRankActions.h"
+#include "net/web/WebShopActions.h"
+#include "net/web/WebTaskActions.h"
+#include "player/PlayerDataJson.h"
+
+#define FUZZ_WEB_RECORDS(R)                       \
+  R(WebResponse_BindPhoneNumData)                 \
+  R(WebResponse_ChangePasswordData)               \
+  R(WebResponse_ChangePhoneNumData)               \
+  R(WebResponse_CheckVerificationCodeData)        \
+  R(WebResponse_FaceIDChangeData)                 \
+  R(WebResponse_FacebookShareData)                \
+  R(WebResponse_GetBindPhoneNumRewardData)        \
+  R(WebResponse_GetVerificationCodeData)          \
+  R(WebResponse_LoginData)                        \
+  R(WebResponse_NickNameChangeData)               \
+  R(WebResponse_PlayerDataSyncData)               \
+  R(WebResponse_RegisterData)                     \
+  R(WebResponse_SignatureChangeData)              \
+  R(WebResponse_SubmitFeedbackData)               \
+  R(WebResponse_GetConfigData)                    \
+  R(WebResponse_CreateGiveMailData)               \
+  R(WebResponse_DelGiveOrGetListData)             \
+  R(WebResponse_DeleteEmailData)                  \
+  R(WebResponse_GetBroadCastInfosData)            \
+  R(WebResponse_GetEmailData)                     \
+  R(WebResponse_GetEmailListData)                 \
+  R(WebResponse_GetEmailRewardData)               \
+  R(WebResponse_GetGiveOrGetListData)             \
+  R(WebResponse_GetRedPointInfoData)              \
+  R(WebResponse_GetSystemBroadcastData)           \
+  R(WebResponse_FisheryScoreRankData)             \
+  R(WebResponse_GetBulletRankData)                \
+  R(WebResponse_GetCurRoughPotInfoData)           \
+  R(WebResponse_GetGoldRankData)                  \
+  R(WebResponse_GetKillBossRecordsData)           \
+  R(WebResponse_GetKillMermaidRecordsData)        \
+  R(WebResponse_GetMatchRankInfoData)             \
+  R(WebResponse_GetMatchRecordData)               \
+  R(WebResponse_GetRoughPotHistoryRewardData)     \
+  R(WebResponse_GetRoughPotRoleNumsData)          \
+  R(WebResponse_GroundExchangeData)               \
+  R(WebResponse_MatchSignInData)                  \
+  R(WebResponse_RoughComposition_CompositionData) \
+  R(WebResponse_UpgradeClassicData)               \
+  R(WebResponse_UpgradePearlData)                 \
+  R(WebResponse_CannonTypeChangeData)             \
+  R(WebResponse_CashOrderData)                    \
+  R(WebResponse_CheckCashOrderData)               \
+  R(WebResponse_GetCashOrderRewardData)           \
+  R(WebResponse_GetCashPayRecordsData)            \
+  R(WebResponse_GetCashPayResidualInfoData)       \
+  R(WebResponse_GetChargeAccumulativeRewardData)  \
+  R(WebResponse_GetMallExchangeRecordsData)       \
+  R(WebResponse_GetMallGoodsInfoData)             \
+  R(WebResponse_MallExchangeData)                 \
+  R(WebResponse_ReliefPaymentGetRewardData)       \
+  R(WebResponse_ReliefPaymentSyncData)            \
+  R(WebResponse_SavingPotGetRewardData)           \
+  R(WebResponse_SavingPotSyncData)                \
+  R(WebResponse_ShopItemBuyData)                  \
+  R(WebResponse_VIPDayRewardData)                 \
+  R(WebResponse_VIPLevelRewardData)               \
+  R(WebResponse_BlindInvitCodeData)               \
+  R(WebResponse_CheckIsInvitedData)               \
+  R(WebResponse_GemMazeBet)                       \
+  R(WebResponse_GetGemMazeData)                   \
+  R(WebResponse_GetHeroGameOpenActivityData)      \
+  R(WebResponse_GetRedeemCodeRewardData)          \
+  R(WebResponse_GetRewardVideoActivityData)       \
+  R(WebResponse_NoviceGuideFinishData)            \
+  R(WebResponse_RoleTaskGetRewardData)            \
+  R(WebResponse_RoleTaskSyncData)                 \
+  R(WebResponse_SetGroundGuideStepData)           \
+  R(WebResponse_SignInData)

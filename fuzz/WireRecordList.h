@@ -1,0 +1,125 @@
+#pragma once
+// Every wire record, in one list that the record harness and the seed writer share: an
+// input's first two bytes pick the record by its place here.
+
+#include "net/cmd/CMD_C_Fire.h"
+#include "net/cmd/CMD_DispatchPos.h"
+#include "net/cmd/CMD_GR_LogonUserID.h"
+#include "net/cmd/CMD_S_BossSummon.h"
+#include "net/cmd/CMD_S_CommonLogic.h"
+#include "net/cmd/CMD_S_Fire.h"
+#include "net/cmd/CMD_S_GameScene.h"
+#include "net/cmd/CMD_S_Match_Fire.h"
+#include "net/cmd/CMD_S_Mutual_Chat.h"
+#include "net/cmd/tagUserInfoHead.h"
+
+#define FUZZ_WIRE_RECORDS(R)        \
+  R(CMD_C_BossSummon)               \
+  R(CMD_C_CannonLevel)              \
+  R(CMD_C_CommonLogic)              \
+  R(CMD_C_DiceFish_Bet)             \
+  R(CMD_C_Fire)                     \
+  R(CMD_C_HitBomb)                  \
+  R(CMD_C_HitFish)                  \
+  R(CMD_C_LaserGun_End)             \
+  R(CMD_C_LaserGun_Fire)            \
+  R(CMD_C_LaserGun_HitBomb)         \
+  R(CMD_C_Lottery)                  \
+  R(CMD_C_LotteryStart)             \
+  R(CMD_C_Match_Fire)               \
+  R(CMD_C_Match_HitBomb)            \
+  R(CMD_C_Match_HitFish)            \
+  R(CMD_C_Mutual_Chat)              \
+  R(CMD_C_Mutual_Use_Face)          \
+  R(CMD_C_MysteriousBoxShake)       \
+  R(CMD_C_MysteriousBoxStart)       \
+  R(CMD_C_MysteriousTurntableStart) \
+  R(CMD_C_OnGameRewardGet)          \
+  R(CMD_C_SeaRoverKillFish)         \
+  R(CMD_C_SeaRoverSummon)           \
+  R(CMD_C_UseItemKillFish)          \
+  R(CMD_C_UseSkill)                 \
+  R(CMD_C_WarheadGuideKillFish)     \
+  R(CMD_DispatchError)              \
+  R(CMD_DispatchPos)                \
+  R(CMD_DispatchPosResult)          \
+  R(CMD_GF_GameOption)              \
+  R(CMD_GR_LogonFailure)            \
+  R(CMD_GR_LogonFinish)             \
+  R(CMD_GR_LogonSuccess)            \
+  R(CMD_GR_LogonUserID)             \
+  R(CMD_GR_UpdateNotify)            \
+  R(CMD_GR_UserGameData)            \
+  R(CMD_GR_UserScore)               \
+  R(CMD_GR_UserSitDown)             \
+  R(CMD_GR_UserStandUp)             \
+  R(CMD_GR_UserStatus)              \
+  R(CMD_KickOutRoom)                \
+  R(CMD_QueryUserPos)               \
+  R(CMD_QueryUserPosResult)         \
+  R(CMD_SCostExchangeCountChange)   \
+  R(CMD_S_Bomb)                     \
+  R(CMD_S_BossSummon)               \
+  R(CMD_S_BuffSync)                 \
+  R(CMD_S_BulletID)                 \
+  R(CMD_S_BulletSync)               \
+  R(CMD_S_CTRL_SuperKill)           \
+  R(CMD_S_CannonIndex)              \
+  R(CMD_S_Catch)                    \
+  R(CMD_S_CommonLogic)              \
+  R(CMD_S_DiceFish_Bet)             \
+  R(CMD_S_DropItem)                 \
+  R(CMD_S_Fire)                     \
+  R(CMD_S_FishBorn)                 \
+  R(CMD_S_FishShoal)                \
+  R(CMD_S_FishSync)                 \
+  R(CMD_S_GameScene)                \
+  R(CMD_S_GameStage)                \
+  R(CMD_S_GetGroundScore)           \
+  R(CMD_S_GetSpecialPlay)           \
+  R(CMD_S_GroundJackpot)            \
+  R(CMD_S_LaserGun_Catch)           \
+  R(CMD_S_LaserGun_Fire)            \
+  R(CMD_S_Lottery)                  \
+  R(CMD_S_LotteryInfoChange)        \
+  R(CMD_S_LotteryStart)             \
+  R(CMD_S_Main)                     \
+  R(CMD_S_Match_AllUserDataSync)    \
+  R(CMD_S_Match_Bomb)               \
+  R(CMD_S_Match_Catch)              \
+  R(CMD_S_Match_Fire)               \
+  R(CMD_S_Match_SessionOver)        \
+  R(CMD_S_Match_UserDataSync)       \
+  R(CMD_S_MermaidPlayFinish)        \
+  R(CMD_S_Mutual_Chat)              \
+  R(CMD_S_Mutual_Use_Face)          \
+  R(CMD_S_MysteriousBoxEnd)         \
+  R(CMD_S_MysteriousBoxShake)       \
+  R(CMD_S_MysteriousBoxStart)       \
+  R(CMD_S_MysteriousTurntableEnd)   \
+  R(CMD_S_MysteriousTurntableStart) \
+  R(CMD_S_OnGameRewardGet)          \
+  R(CMD_S_Ping)                     \
+  R(CMD_S_PlayerSync)               \
+  R(CMD_S_RoleLevelUp)              \
+  R(CMD_S_SeaRoverEnd)              \
+  R(CMD_S_SeaRoverKillFish)         \
+  R(CMD_S_SeaRoverStart)            \
+  R(CMD_S_UseItemKillFish)          \
+  R(CMD_S_UseSkill)                 \
+  R(CMD_S_UserDataSync)             \
+  R(CMD_S_WarheadGuideKillFish)     \
+  R(tag3DFishCustomRule)            \
+  R(tagBuffData)                    \
+  R(tagCatchFishData)               \
+  R(tagHitFishData)                 \
+  R(tagItemData)                    \
+  R(tagLaserGunData)                \
+  R(tagMatchCatchFishData)          \
+  R(tagPlayerSyncData)              \
+  R(tagSpecialPlayData)             \
+  R(tagUserGameData)                \
+  R(tagUserGameMatchData)           \
+  R(tagUserInfoHead)                \
+  R(tagUserScore)                   \
+  R(tagUserStatus)
