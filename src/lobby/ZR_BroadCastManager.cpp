@@ -206,13 +206,15 @@ LabelMoveEffect* ZR_BroadCastManager::MakeLabel(engine::GameObject* templ, bool 
 }
 
 void ZR_BroadCastManager::Start() {
-  Clear();
+  Stop();
   mStartFlag = true;
   mSystemBroadCastNextGetTime = 0;
   mNormalBroadCastNextGetTime = 0;
 }
 
-void ZR_BroadCastManager::Clear() {
+void ZR_BroadCastManager::Clear() { Stop(); }
+
+void ZR_BroadCastManager::Stop() {
   mStartFlag = false;
   ++mSession;
   for (auto& l : mNormalBroadCastLabelMoveEffects) l->Hide();

@@ -134,6 +134,8 @@ class ZR_BroadCastManager : public ManagerBase<ZR_BroadCastManager> {
   std::vector<std::unique_ptr<LabelMoveEffect>> mSystemBroadCastLabelMoveEffects;
 
  private:
+  // What Clear does; Start runs it too.
+  void Stop();
   void SendSystem();
   void SendNormal();
   void OnSystemReply(const GLOBAL::Params& Params, std::uint64_t session);
