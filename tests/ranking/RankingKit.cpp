@@ -72,6 +72,26 @@ void RecTips::ShowWnd(int tipsType, GLOBAL::Callback callback) {
   Calls().push_back("tips " + std::to_string(tipsType) + (callback ? " with callback" : ""));
 }
 
+bool RecFriends::IsMyFriend(std::uint32_t userID) const {
+  if (FriendChatManager::IsMyFriend(userID)) return true;
+  for (std::uint32_t id : mFriends)
+    if (id == userID) return true;
+  return false;
+}
+
+void RecChat::ShowFriendWnd(std::uint32_t userID, GLOBAL::Callback callback) {
+  Calls().push_back("chat with " + std::to_string(userID) + (callback ? " with callback" : ""));
+}
+
+void RecShop::ShowWnd(ShopWndNew::SheetType shopType, GLOBAL::Callback callback) {
+  Calls().push_back("shop sheet " + std::to_string(static_cast<int>(shopType)) +
+                    (callback ? " with callback" : ""));
+}
+
+void RecSignature::ShowWnd(GLOBAL::Callback callback) {
+  Calls().push_back(std::string("signature") + (callback ? " with callback" : ""));
+}
+
 void RecTask::GotoGround(int groundID, GLOBAL::Callback callback) {
   Calls().push_back("go to ground " + std::to_string(groundID) + (callback ? " with callback" : ""));
 }
@@ -139,12 +159,15 @@ void RankingTest::SetUp() {
   WaitingWndController::Install<RecWaiting>();
   GroundInfoTipsWndController::Install<RecTips>();
   TaskWndController::Install<RecTask>();
-  FriendChatManager::Install<RecFriends>();
+  mFriends = &FriendChatManager::Install<RecFriends>();
+  AllChatWndController::Install<RecChat>();
+  ShopWndNewController::Install<RecShop>();
+  SignatureChangeWndController::Install<RecSignature>();
   mColor = &ColorInfoWndController::Install<RecColor>();
   mRough = &RoughInfoWndController::Install<RecRough>();
   mGem = &GemStoneInfoWndController::Install<RecGemStone>();
   mHunt = &MagicHuntToplistWndController::Install<RecMagicHunt>();
-  mWnd = &RankingCollectionWnd::Install<RecWnd>();
+  if (!mRealWindow) mWnd = &RankingCollectionWnd::Install<RecWnd>();
   RankingCollectionWndController::Install<RankingCollectionWndController>();
 
   auto player = std::make_shared<PlayerData>();
@@ -166,7 +189,7 @@ void RankingTest::TearDown() {
 
 void RankingTest::ClearAll() {
   Calls().clear();
-  mWnd->mPushes.clear();
+  if (mWnd) mWnd->mPushes.clear();
 }
 
 void RankingTest::Command(int cmd, Kind kind) {

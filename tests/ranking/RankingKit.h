@@ -24,9 +24,12 @@
 #include "grounds/GemStoneInfoWndController.h"
 #include "grounds/MagicHuntToplistWndController.h"
 #include "grounds/RoughInfoWndController.h"
+#include "player/SignatureChangeWnd.h"
 #include "ranking/RankingCollectionWnd.h"
 #include "ranking/RankingCollectionWndController.h"
 #include "roomui/GroundInfoTipsWndController.h"
+#include "shop/ShopWndNewController.h"
+#include "social/AllChatWndController.h"
 #include "social/FriendChatManager.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
@@ -75,6 +78,23 @@ class RecTask : public TaskWndController {
 class RecFriends : public FriendChatManager {
  public:
   void GetFriendApplyDatas() override { Calls().push_back("friend requests polled"); }
+  bool IsMyFriend(std::uint32_t userID) const override;
+  std::vector<std::uint32_t> mFriends;
+};
+
+class RecChat : public AllChatWndController {
+ public:
+  void ShowFriendWnd(std::uint32_t userID, GLOBAL::Callback callback) override;
+};
+
+class RecShop : public ShopWndNewController {
+ public:
+  void ShowWnd(ShopWndNew::SheetType shopType, GLOBAL::Callback callback) override;
+};
+
+class RecSignature : public SignatureChangeWndController {
+ public:
+  void ShowWnd(GLOBAL::Callback callback) override;
 };
 
 // The loaders keep their callbacks; Answer runs the last one kept.
@@ -142,6 +162,9 @@ class RankingTest : public engine::testing::EngineTest {
   void SetUp() override;
   void TearDown() override;
 
+  // The shipped window instead of the recording one.
+  bool mRealWindow = false;
+
   RankingCollectionWndController& Ctl() { return RankingCollectionWndController::Instance(); }
   // A command of the window with the kind in arg3.
   void Command(int cmd, Kind kind);
@@ -164,7 +187,8 @@ class RankingTest : public engine::testing::EngineTest {
   engine::testing::HttpTestServer mServer;
   WebScript mWeb;
   SceneMain* mMain = nullptr;
-  RecWnd* mWnd = nullptr;
+  RecWnd* mWnd = nullptr;  // null with the shipped window
+  RecFriends* mFriends = nullptr;
   RecColor* mColor = nullptr;
   RecRough* mRough = nullptr;
   RecGemStone* mGem = nullptr;
