@@ -570,3 +570,32 @@ TEST_F(TurntableTest, TheCostTurntableRisesFromItsOldToItsNewValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel templates shipped with the client have every part the panels look for.
+TEST_F(TurntableTest, TheShippedPanelTemplatesHaveTheirParts) {
+  engine::Files::SetBuiltinDir(FISH_SOURCE_DIR "/assets/builtin");
+  Turntable().Show(11, 1, 0, 100, 1, 0);
+  Turntable().ShowFor2Reward(11, 1, 0, 100, 5, 1, 2, 0);
+  Turntable().ShowFor4Reward(11, 1, 0, 100, 5, 6, 7, 1, 2, 3, 4, 0);
+  const Panel* panels[3] = {&One(), &Two(), &Four()};
+  for (const Panel* p : panels) {
+    SCOPED_TRACE(p->Numbers());
+    ASSERT_TRUE(p->mModel);
+    EXPECT_TRUE(p->mModel->GetActiveSelf());
+    EXPECT_TRUE(p->mIcon);
+    EXPECT_TRUE(p->mNumBg1);
+    EXPECT_TRUE(p->mNumBg2);
+    EXPECT_TRUE(p->mResetDepth1);
+    for (const auto& r : p->mResetDepth) EXPECT_TRUE(r);
+    for (int i = 0; i < p->Numbers(); ++i) {
+      EXPECT_TRUE(p->mNum[i]) << i;
+      EXPECT_TRUE(p->mGoldIcon[i]) << i;
+    }
+  }
+  Step(0.6);
+  EXPECT_EQ(Four().mNum[3]->GetText(), "7");
+}
+
+}  // namespace
