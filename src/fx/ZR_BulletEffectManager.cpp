@@ -1,13 +1,11 @@
 #include "fx/ZR_BulletEffectManager.h"
 
+#include "fx/EffectKinds.h"
 #include "fx/ZR_BulletFireEffectManager.h"
-#include "fx/ZR_BulletFireRecycle.h"
 #include "fx/ZR_BulletNetEffectManager.h"
-#include "fx/ZR_BulletNetRecycle.h"
 
 void ZR_BulletEffectManager::Initialize() {
-  ZR_BulletFireRecycle::RegisterKind();
-  ZR_BulletNetRecycle::RegisterKind();
+  RegisterEffectKinds();
   mCachObjs.Make();
   ZR_BulletFireEffectManager::Instance().Initialize();
   ZR_BulletNetEffectManager::Instance().Initialize();

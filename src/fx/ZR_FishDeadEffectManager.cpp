@@ -9,7 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "fx/AutoDestroy.h"
-#include "fx/FishEnterEffectAutoDestroy.h"
+#include "fx/EffectKinds.h"
 #include "fx/SoundManager.h"
 #include "room/RoomPlayPhase.h"
 
@@ -54,8 +54,7 @@ void DestroyAll(std::optional<std::vector<ZR_FishDeadEffectManager::DeadEffect>>
 }  // namespace
 
 void ZR_FishDeadEffectManager::Initialize() {
-  AutoDestroy::RegisterKind();
-  FishEnterEffectAutoDestroy::RegisterKind();
+  RegisterEffectKinds();
 }
 
 void ZR_FishDeadEffectManager::Update() {
