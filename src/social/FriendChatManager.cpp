@@ -29,18 +29,6 @@ void Answer(const GLOBAL::Callback& callback, GLOBAL::Params params) {
   keep(params);
 }
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
-
-std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
-  std::int64_t product = 0;
-  if (!__builtin_mul_overflow(a, b, &product)) return product;
-  return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-}
-
 }  // namespace
 
 // --- lifecycle ------------------------------------------------------------------------------
@@ -118,9 +106,12 @@ void FriendChatManager::GetMyFriends(GLOBAL::Callback callback) {
 }
 
 std::int64_t FriendChatManager::FriendOrder(const WebMyFriendBase& f) {
-  std::int64_t order = SaturatingAdd(f.Gold, SaturatingMul(f.VIPLevel, 10000000000LL));
-  if (f.IsOnline) order = SaturatingAdd(order, 100000000000LL);
-  return order;
+  // Formed wider than 64 bits (it cannot overflow there), then clamped once.
+  __int128 order = static_cast<__int128>(f.Gold) + static_cast<__int128>(f.VIPLevel) * 10000000000LL;
+  if (f.IsOnline) order += 100000000000LL;
+  constexpr auto lo = std::numeric_limits<std::int64_t>::min();
+  constexpr auto hi = std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(order < lo ? lo : (order > hi ? hi : order));
 }
 
 void FriendChatManager::GetMyFriendsCallback(const GLOBAL::Params& params) {

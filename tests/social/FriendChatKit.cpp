@@ -73,7 +73,8 @@ void FriendChatTest::Answer(int action, Script script) {
 
 HttpTestResponse FriendChatTest::Handle(const HttpTestRequest& req) {
   const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-  const int action = body.is_object() ? body.value("ActionId", 0) : 0;
+  int action = body.is_object() ? body.value("ActionId", 0) : 0;
+  if (action == 59 && body.contains("Data") && body["Data"].value("IsApproval", false)) action = kApproved;
   Script script;
   {
     std::lock_guard<std::mutex> lock(mMutex);

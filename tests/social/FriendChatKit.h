@@ -59,6 +59,8 @@ struct Script {
 class FriendChatTest : public engine::testing::EngineTest {
  protected:
   static constexpr std::uint32_t kMe = 1001;
+  // The scripts' key of the second request of a request cycle (answered requests).
+  static constexpr int kApproved = 5901;
 
   void SetUp() override;
   void TearDown() override;

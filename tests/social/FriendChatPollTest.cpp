@@ -127,6 +127,7 @@ TEST_F(PollTest, RepliesAfterClearChangeNothingAndCallNothing) {
   Mgr().GetWorldChatSettings();
   Poll();
   ASSERT_TRUE(RunUntil([&] { return mServer.RequestCount() >= 7; }));  // words, settings, these five
+  Calls().clear();
   Mgr().Clear();
   mServer.Release();
   ASSERT_TRUE(Settle());
