@@ -42,6 +42,7 @@ void FriendChatManager::Start() {
   Clear();
   mStartFlag = true;
   GetSensitiveWords();
+  LoacLocalFriendChatRecordIDs();
   LoadFriendApplyCheckRecordID();
   GetWorldChatSettings();
 }
@@ -58,6 +59,8 @@ void FriendChatManager::Clear() {
   mWebResponse_GetMyFriendsData.reset();
   mFriendApplyDatas.reset();
   mFriendCheckDatas.reset();
+  mFriendChatRecordIDs.reset();
+  mFriendChatRecords.clear();
 }
 
 void FriendChatManager::Update() {
@@ -219,28 +222,4 @@ void FriendChatManager::RemoveFriendApplyData(std::int32_t recordID) {
 void FriendChatManager::SetFriendApplyNewRecordID(std::int32_t /*recordID*/) {
   FriendWndController::Instance().RefreshSheet2RedPoint();
   MainWndController::Instance().RefreshFriendRedPoint();
-}
-
-// --- friends' last chat ids -----------------------------------------------------------------
-
-void FriendChatManager::GetFriendLastChatID() {
-  if (!mStartFlag) return;
-  mGetFriendLastChatIDNextGetTime = HoldPollTime();
-  std::vector<std::uint32_t> ids;
-  if (mWebResponse_GetMyFriendsData)
-    for (const WebMyFriendBase& f : mWebResponse_GetMyFriendsData->Records) ids.push_back(f.UserID);
-  if (ids.empty()) {
-    AllChatWndController::Instance().CheckNewFriendChat();
-    mGetFriendLastChatIDNextGetTime = NextPollTime();
-    return;
-  }
-  WebGLOBAL::SendActionInLogined(WebRequest_GetFriendLastChatID(std::move(ids)),
-                                 ToManager<&FriendChatManager::GetFriendLastChatIDCallback>(), true);
-}
-
-void FriendChatManager::GetFriendLastChatIDCallback(const GLOBAL::Params& params) {
-  if (!mStartFlag) return;
-  mGetFriendLastChatIDNextGetTime = NextPollTime();
-  if (!IsSuccess(params)) return;
-  AllChatWndController::Instance().CheckNewFriendChat();
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -352,6 +353,100 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
     }
   };
 
+  // One friend-chat message: SendType 0 a text with its language tag, 1 a face.
+  struct WebFriendChatRecordBase : WebRecord<WebFriendChatRecordBase> {
+    std::int64_t RecordID = 0;
+    std::int32_t SendType = 0;
+    std::uint32_t Sender = 0;
+    std::uint32_t Receiver = 0;
+    std::string Content;
+    std::int64_t AddTime = 0;  // server ms
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("RecordID", r.RecordID)
+          .Field("SendType", r.SendType)
+          .Field("Sender", r.Sender)
+          .Field("Receiver", r.Receiver)
+          .Field("Content", r.Content)
+          .Field("AddTime", r.AddTime);
+    }
+  };
+
+  // The newest record of one friend's chat.
+  struct FriendChatRecordIDBase : WebRecord<FriendChatRecordIDBase> {
+    std::uint32_t FriendID = 0;
+    std::int64_t LastRecordID = 0;
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("FriendID", r.FriendID).Field("LastRecordID", r.LastRecordID);
+    }
+  };
+
+  // The read marks of one friend's chat (record ids).
+  struct FriendChatRecordIDSaveData : WebRecord<FriendChatRecordIDSaveData> {
+    std::int64_t CheckRecordID = 0;   // ServerRecordID when the messages were last on screen
+    std::int64_t DataRecordID = 0;    // the local cache is filled up to this one
+    std::int64_t ServerRecordID = 0;  // the newest the server reported
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("CheckRecordID", r.CheckRecordID)
+          .Field("DataRecordID", r.DataRecordID)
+          .Field("ServerRecordID", r.ServerRecordID);
+    }
+  };
+
+  struct WebRequest_SendChatData : WebRequestData<WebRequest_SendChatData> {
+    std::string Content;
+    std::int32_t SendType = 0;
+    std::uint32_t FriendID = 0;
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("Content", r.Content).Field("SendType", r.SendType).Field("FriendID", r.FriendID);
+    }
+  };
+  class WebRequest_SendChat : public WebRequestWithData<WebRequest_SendChatData> {
+   public:
+    WebRequest_SendChat(std::string content, std::int32_t sendType, std::uint32_t friendID)
+        : WebRequestWithData(EActionID::SendChat) {
+      Data.Content = std::move(content);
+      Data.SendType = sendType;
+      Data.FriendID = friendID;
+    }
+  };
+  struct WebResponse_SendChatData : WebRecord<WebResponse_SendChatData> {
+    std::int64_t RecordID = 0;
+    std::uint32_t FriendID = 0;
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("RecordID", r.RecordID).Field("FriendID", r.FriendID);
+    }
+  };
+
+  struct WebRequest_GetFriendChatRecordsData : WebRequestData<WebRequest_GetFriendChatRecordsData> {
+    std::uint32_t FriendID = 0;
+    std::int64_t LastRecordID = 0;
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("FriendID", r.FriendID).Field("LastRecordID", r.LastRecordID);
+    }
+  };
+  class WebRequest_GetFriendChatRecords : public WebRequestWithData<WebRequest_GetFriendChatRecordsData> {
+   public:
+    WebRequest_GetFriendChatRecords(std::uint32_t friendID, std::int64_t lastRecordID)
+        : WebRequestWithData(EActionID::GetFriendChatRecords) {
+      Data.FriendID = friendID;
+      Data.LastRecordID = lastRecordID;
+    }
+  };
+  struct WebResponse_GetFriendChatRecordsData : WebRecord<WebResponse_GetFriendChatRecordsData> {
+    std::vector<WebFriendChatRecordBase> Records;
+    std::int64_t LastRecordID = 0;
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("Records", r.Records).Field("LastRecordID", r.LastRecordID);
+    }
+  };
+
   // The friends whose last chat ids are asked for.
   struct WebRequest_GetFriendLastChatIDData : WebRequestData<WebRequest_GetFriendLastChatIDData> {
     std::vector<std::uint32_t> FriendIDs;
@@ -367,14 +462,24 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
       Data.FriendIDs = std::move(friendIDs);
     }
   };
+  struct WebResponse_GetFriendLastChatIDData : WebRecord<WebResponse_GetFriendLastChatIDData> {
+    std::vector<FriendChatRecordIDBase> Records;
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("Records", r.Records);
+    }
+  };
 
   // --- constants ------------------------------------------------------------------------------
 
   static constexpr const char* SAVEKEY_WORLDCHAT_CHECK_RECORDID = "SAVEKEY_WORLDCHAT_CHECK_RECORDID_{0}";
   static constexpr const char* SAVEKEY_WORLDCHAT_RECORDS = "SAVEKEY_WORLDCHAT_RECORDS";
   static constexpr const char* SAVEKEY_WORLDCHAT_RECORDID = "SAVEKEY_WORLDCHAT_RECORDID";
-  // Most world records kept in the cache.
+  static constexpr const char* SAVEKEY_FRIENDCHAT_RECORD_IDS = "SAVEKEY_FRIENDCHAT_RECORD_IDS_{0}";
+  static constexpr const char* SAVEKEY_FRIENDCHAT_RECORDS = "SAVEKEY_FRIENDCHAT_RECORDS_{0}_{1}";
+  // Most world records kept in the cache, and most messages per friend.
   static constexpr std::size_t MAX_WORLDCHAT_RECORDS = 50;
+  static constexpr std::size_t MAX_FRIENDCHAT_RECORDS = 50;
   // How far a poll is pushed ahead while its request is in flight.
   static constexpr double FRIENDLIST_HOLD_SECONDS = 1000.0;
   static constexpr double POLL_HOLD_UNIT_SECONDS = 1000.0;  // × 5 to 9
@@ -449,6 +554,42 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   // One poll of the friends' last chat ids at once. Nothing while off.
   void GetFriendLastChatID();
 
+  // The read marks of the signed-in player (loaded when none are held), and their saving
+  // (only a map with an entry is written).
+  void LoacLocalFriendChatRecordIDs();
+  void SaveLocalFriendChatRecordIDs();
+  // The three mark setters create the map and the friend's entry when missing. The server
+  // id and the check setters refresh the lobby's chat and friend red points; the check
+  // setter (the messages were on screen) also saves.
+  void SetLocalFriendChatServerRecordID(std::uint32_t friendUserID, std::int64_t serverRecordID);
+  void SetLocalFriendChatDataRecordID(std::uint32_t friendUserID, std::int64_t dataRecordID);
+  void SetLocalFriendChatCheckRecordID(std::uint32_t friendUserID);
+  // No entry for the friend: true; else DataRecordID < ServerRecordID.
+  bool IsNeedGetFriendChatServerRecords(std::uint32_t friendUserID) const;
+  std::int64_t GetLocalFriendChatDataRecordID(std::uint32_t friendUserID) const;
+  // No map, an empty map or no entry: true; else CheckRecordID < ServerRecordID.
+  bool IsFriendChatNewRedPoint(std::uint32_t friendUserID) const;
+  // No friend list: false; no marks: true; else whether some friend has a new message.
+  bool IsFriendSheetRedPoint() const;
+
+  // A friend's message cache: loaded from the device on first use, saved after each batch.
+  void LoadLocalFriendChatRecords(std::uint32_t friendUserID);
+  void SaveLocalFriendChatRecords(std::uint32_t friendUserID);
+  // The friend's cache, oldest first; null when not held or empty.
+  const std::vector<WebFriendChatRecordBase>* GetCacheFriendChatRecords(std::uint32_t friendUserID) const;
+  // A message enters only when the friend and the player are each its sender or receiver.
+  void AddCacheFriendChatRecord(std::uint32_t friendUserID, const WebFriendChatRecordBase& record);
+  void AddCacheFriendChatRecord(std::uint32_t friendUserID, std::vector<WebFriendChatRecordBase>& records);
+
+  // Brings the friend's cache up to the server: {true} at once when nothing is needed, else
+  // after the fetch ({false} when it failed). Each reply lands on the friend of its own
+  // request; only the latest call's callback is answered.
+  void GetFriendChatRecords(std::uint32_t friendUserID, GLOBAL::Callback callback);
+  // Sends a message; the callback is answered once, by the fetch that follows a success, or
+  // {false}.
+  void SendFriendChat(const std::string& content, std::int32_t sendType, std::uint32_t friendUserID,
+                      GLOBAL::Callback callback);
+
   // --- state ----------------------------------------------------------------------------------
 
   bool mStartFlag = false;
@@ -470,6 +611,13 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   std::int32_t mWorldChatLastRecordID = 0;
   double mGetWorldChatRecordsNextGetTime = 0;
   GLOBAL::Callback mSendWorldChatCallback;
+  // The read marks by friend user id; null when the stored text read as null.
+  std::optional<std::map<std::uint32_t, FriendChatRecordIDSaveData>> mFriendChatRecordIDs;
+  // The message caches loaded so far, by friend; an entry may be null (stored as null).
+  std::map<std::uint32_t, std::optional<std::vector<WebFriendChatRecordBase>>> mFriendChatRecords;
+  GLOBAL::Callback mGetFriendChatRecordsCallback;
+  std::uint32_t GetFriendChatRecords_FriendUserID = 0;
+  GLOBAL::Callback mSendFriendChatCallback;
   double mGetFriendLastChatIDNextGetTime = 0;
   // One for the whole program; kept across Clear.
   static std::shared_ptr<WebResponse_GetSensitiveWordsData> mWebResponse_GetSensitiveWordsData;
@@ -508,5 +656,12 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   void GetWorldChatRecordsCallback(const GLOBAL::Params& params);
   void SendWorldChatCallback(const GLOBAL::Params& params);
   void GetFriendLastChatIDCallback(const GLOBAL::Params& params);
+  void GetFriendChatRecordsCallback(std::uint32_t friendUserID, std::uint64_t call, const GLOBAL::Params& params);
+  void SendFriendChatCallback(const GLOBAL::Params& params);
+  FriendChatRecordIDSaveData& MarksOf(std::uint32_t friendUserID);
+  const FriendChatRecordIDSaveData* FindMarks(std::uint32_t friendUserID) const;
+
+  // Counts GetFriendChatRecords calls, so only the latest one's reply answers the callback.
+  std::uint64_t mGetFriendChatRecordsCall = 0;
   static void GetSensitiveWordsCallback(const GLOBAL::Params& params);
 };

@@ -17,9 +17,7 @@ struct WebWorldChatSettingBase : WebRecord<WebWorldChatSettingBase> {
   }
 };
 
-// Lists its members with Fields (no base class), so it stays an aggregate for designated
-// initialisers.
-struct WebResponse_GetWorldChatSettingsData {
+struct WebResponse_GetWorldChatSettingsData : WebRecord<WebResponse_GetWorldChatSettingsData> {
   std::map<std::int32_t, WebWorldChatSettingBase> Settings;  // by VIP level (decimal member names)
   std::int32_t SendCount = 0;                                // world-chat messages sent today
   std::int64_t SendCountTimestamp = 0;                       // server stamp (ms) of that count

@@ -71,6 +71,11 @@ void FriendChatTest::Answer(int action, Script script) {
   mScripts[action] = std::move(script);
 }
 
+void FriendChatTest::AnswerBy(std::function<bool(const nlohmann::json&, Script&)> pick) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mPick = std::move(pick);
+}
+
 HttpTestResponse FriendChatTest::Handle(const HttpTestRequest& req) {
   const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
   int action = body.is_object() ? body.value("ActionId", 0) : 0;
@@ -79,7 +84,10 @@ HttpTestResponse FriendChatTest::Handle(const HttpTestRequest& req) {
   {
     std::lock_guard<std::mutex> lock(mMutex);
     auto it = mScripts.find(action);
-    if (it != mScripts.end()) script = it->second;
+    if (mPick && mPick(body, script)) {
+    } else if (it != mScripts.end()) {
+      script = it->second;
+    }
   }
   HttpTestResponse r;
   if (script.neverAnswer) {

@@ -70,6 +70,8 @@ class FriendChatTest : public engine::testing::EngineTest {
   // The answer to an action from now on.
   void Answer(int action, Script script);
   void AnswerData(int action, nlohmann::json data) { Answer(action, Script{0, std::move(data)}); }
+  // Answers picked from the request body, before the per-action ones (true: use `out`).
+  void AnswerBy(std::function<bool(const nlohmann::json& body, Script& out)> pick);
 
   // Signs in as userID (the player record the manager reads its id from).
   void SignIn(std::uint32_t userID);
@@ -103,6 +105,7 @@ class FriendChatTest : public engine::testing::EngineTest {
   engine::testing::HttpTestResponse Handle(const engine::testing::HttpTestRequest& req);
   mutable std::mutex mMutex;
   std::map<int, Script> mScripts;
+  std::function<bool(const nlohmann::json&, Script&)> mPick;
 };
 
 // JSON of a friend, a request, a world record.

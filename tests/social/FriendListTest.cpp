@@ -104,7 +104,9 @@ TEST_P(FriendRedPoints, OnlyAFriendNewToTheComparedListRefreshesTheLobby) {
     expected.push_back("Main.RefreshChatRedPoint");
   }
   EXPECT_EQ(Calls(), expected);
-  if (c.second.size() == 1) EXPECT_EQ(Mgr().mWebResponse_GetMyFriendsData->Records[0].Order, 0);
+  if (c.second.size() == 1) {
+    EXPECT_EQ(Mgr().mWebResponse_GetMyFriendsData->Records[0].Order, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FriendRedPoints,
