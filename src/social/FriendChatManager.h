@@ -1,7 +1,8 @@
 #pragma once
 // The client's one source of friend and chat data: the friend list, the friend requests, the
-// world chat (settings, records and their device cache) and the sensitive words, all polled
-// from the web API while the manager is started.
+// world chat (settings, records and their device cache), the friend chats (messages and read
+// marks per friend, kept per signed-in player on the device) and the sensitive words, all
+// polled from the web API while the manager is started.
 //
 // Polls run on the real-time clock. Each poll pushes its next time far ahead while its
 // request is in flight and sets the real one (15 to 44 s later) when the reply comes; the

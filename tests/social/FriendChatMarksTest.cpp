@@ -302,5 +302,23 @@ TEST_F(FriendChatMarksTest, NoFriendListMeansNoSheetRedPointAndEmptyMarksMeanOne
   EXPECT_FALSE(PlayerPrefs::HasKey("SAVEKEY_FRIENDCHAT_RECORD_IDS_1001"));
 }
 
+
+TEST_F(FriendChatMarksTest, FetchAndSendRepliesAfterClearCallNothing) {
+  StartWithFriends();
+  Answer(kChatRecords, Script{0, {{"Records", {Message(1, kA, kMe, 1)}}, {"LastRecordID", 1}}, true});
+  Answer(kSendChat, Script{0, {{"RecordID", 2}, {"FriendID", kB}}, true});
+  std::vector<std::string> got;
+  Mgr().GetFriendChatRecords(kA, Recorder(got));
+  Mgr().SendFriendChat("x|0", 0, kB, Recorder(got));
+  ASSERT_TRUE(RunUntil([&] { return mServer.RequestCount() >= 5; }));  // words, settings, list, these two
+  Mgr().Clear();
+  mServer.Release();
+  ASSERT_TRUE(Settle());
+  EXPECT_THAT(got, IsEmpty());
+  EXPECT_FALSE(Mgr().mFriendChatRecordIDs.has_value());
+  EXPECT_TRUE(Mgr().mFriendChatRecords.empty());
+  EXPECT_EQ(Sent(kChatRecords), 1u);  // the send's reply started no fetch
+}
+
 }  // namespace
 }  // namespace friendtest
