@@ -15,6 +15,11 @@ class MainWndController : public ZR_Singleton<MainWndController> {
   virtual void HideWnd() {}
   // Opens the lobby.
   virtual void ShowWnd(GLOBAL::Callback callback) { (void)callback; }
+  // The friend-chat red points: the friend button's (friend window's red points first), the
+  // chat button's, and the chat line with the newest world message.
+  virtual void RefreshFriendRedPoint() {}
+  virtual void RefreshChatRedPoint() {}
+  virtual void RefreshChatInfoContent() {}
 
   // False: the lobby's once-per-entry popups are still due.
   static bool mOpenWndForEveryEnterGameFlag;

@@ -1,5 +1,6 @@
 #pragma once
-// The chat window's controller. Only what other windows call is here so far.
+// The chat window's controller. Only what other windows and the friend-chat manager call is
+// here so far.
 
 #include <cstdint>
 
@@ -14,4 +15,12 @@ class AllChatWndController : public ZR_Singleton<AllChatWndController> {
     (void)userID;
     (void)callback;
   }
+  // Rebuilds the world chat list (new world records arrived).
+  virtual void RefreshWordChatList() {}
+  // While shown: re-arms the window's refresh tick.
+  virtual void ResetRefreshNextTime() {}
+  // While shown: sets the world tab's red point.
+  virtual void RefreshSheet2RedPoint() {}
+  // Looks for new messages of the selected friend (after a poll of the friends' last chat ids).
+  virtual void CheckNewFriendChat() {}
 };
