@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "net/web/RewardItemBase.h"
 #include "widgets/Toolkit.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +55,8 @@ std::string Show(const GLOBAL::Params& params) {
       out += std::to_string(*n);
     else if (const std::string* s = std::any_cast<std::string>(&a))
       out += *s;
+    else if (const auto* r = std::any_cast<std::shared_ptr<std::vector<RewardItemBase>>>(&a))
+      out += *r ? "[" + std::to_string((*r)->size()) + "]" : std::string("null");
     else
       out += "?";
   }

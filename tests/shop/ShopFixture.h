@@ -23,7 +23,8 @@ class RecSound : public SoundManager {
   std::vector<std::string> mPlayed;
 };
 
-// A callback's list as text: "{false}", "{true,11,3,[2],1}".
+// A callback's list as text: "{false}", "{true,11,3,[2],1}" (a reward list by its size, or
+// null).
 std::string Show(const GLOBAL::Params& params);
 
 class ShopFixture : public engine::testing::EngineTest {
