@@ -26,7 +26,10 @@
 #include "net/web/WebGLOBAL.h"
 #include "net_tcp/TcpFixture.h"
 #include "net/web/WebJson.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataGLOBAL.h"
 #include "shop/CashPayDeal.h"
+#include "shop/CashPayRecordsBase.h"
 #include "shop/CashPayResidualWndController.h"
 #include "shop/PayCancelSureWnd.h"
 #include "support/HttpTestServer.h"
@@ -99,6 +102,21 @@ class RecTips : public RoleInfoTipsWndController {
   std::vector<std::string> mShown;
 };
 
+// The real cover, with the asks it got.
+class RecWaiting : public WaitingWndController {
+ public:
+  void ShowWnd(float timeout, bool effectDelayShow, TimeOutCallback timeOutCallback) override {
+    mAsks.push_back({timeout, effectDelayShow, static_cast<bool>(timeOutCallback)});
+    WaitingWndController::ShowWnd(timeout, effectDelayShow, std::move(timeOutCallback));
+  }
+  struct Ask {
+    float timeout;
+    bool delayed;
+    bool withCallback;
+  };
+  std::vector<Ask> mAsks;
+};
+
 class AnyProduct : public GooglePayProduct::Tables {
  public:
   std::optional<int> ShopRowPayID(ECashPay, int) const override { return 100; }
@@ -116,6 +134,8 @@ class CashPayDealTest : public ShopFixture {
     GooglePayProduct::InstallTables(std::make_unique<AnyProduct>());
     mServer.SetHandler([this](const HttpTestRequest& r) { return Answer(r); });
     StartEntry();
+    // After the entry's start: the message manager it starts forgets earlier handlers.
+    mWaiting = &WaitingWndController::Install<RecWaiting>();
     WebGLOBAL::mURL = mServer.Url(kPath);
     WebGLOBAL::GetHooks().LoginToken = [] { return std::string("login-token"); };
     mResidual = &CashPayResidualWndController::Install<RecResidual>();
@@ -201,6 +221,10 @@ class CashPayDealTest : public ShopFixture {
       if (what == "google-twice") GoogleAnswers(true);
     } else if (what == "continue" || what == "cancel") {
       ASSERT_TRUE(RunUntil([this] { return Asking() && Idle(); }));
+      EXPECT_FALSE(mWeb->IsShown());
+      if (mCoverWhileAsking) {
+        EXPECT_TRUE(CoverShown());
+      }
       ASSERT_TRUE(widgets::Click(what == "continue" ? CONTINUE : CANCEL));
     } else {
       FAIL() << "unknown step";
@@ -217,6 +241,8 @@ class CashPayDealTest : public ShopFixture {
   RecResidual* mResidual = nullptr;
   RecGround* mGround = nullptr;
   RecTips* mTips = nullptr;
+  RecWaiting* mWaiting = nullptr;
+  bool mCoverWhileAsking = true;  // the question comes with the purchase's cover still up
 };
 
 struct Scenario {
@@ -337,8 +363,13 @@ TEST_F(CashPayDealTest, EveryScenarioEndsWithTheCoverHiddenAndTheCallerAnsweredA
     Sounds().clear();
     std::vector<std::string> got;
 
+    mWaiting->mAsks.clear();
     CashPayDeal::CashPay(ECashPay::Gold, 3, c.withCallback ? Into(got) : GLOBAL::Callback(), c.channel);
     EXPECT_TRUE(CoverShown());
+    ASSERT_EQ(mWaiting->mAsks.size(), 1u);
+    EXPECT_EQ(mWaiting->mAsks[0].timeout, 1000.0f);
+    EXPECT_TRUE(mWaiting->mAsks[0].delayed);
+    EXPECT_FALSE(mWaiting->mAsks[0].withCallback);
     ASSERT_FALSE(Sounds().empty());
     EXPECT_EQ(Sounds()[0], "open5");
     for (const std::string& step : c.steps) {
@@ -441,13 +472,41 @@ TEST_F(CashPayDealTest, AGoogleResultNobodyAwaitsIsIgnored) {
 TEST_F(CashPayDealTest, ThePaidFormCarriesTheRepliesOwnRewardList) {
   Script(6, {Ok(OrderData(1, kPage))});
   Script(7, {Ok(CheckData(2))});
-  Script(2000, {Ok(R"({"PayType":14,"ShopID":2,"ThirdPayType":2,"Rewards":null})")});
+  Script(2000, {Ok(R"({"PayType":14,"ShopID":2,"ThirdPayType":2,"Rewards":null,"AutoFireEndTime":1700000999000})")});
+  PlayerDataGLOBAL::mPlayerData = std::make_shared<PlayerData>();
   GLOBAL::Params paid;
-  CashPayDeal::CashPay(ECashPay::Gold, 3, [&](const GLOBAL::Params& p) { paid = p; }, 1);
+  bool coverAtAnswer = false, tipsAtAnswer = true;
+  std::int64_t bookedAtAnswer = 0;
+  CashPayDeal::CashPay(
+      ECashPay::Gold, 3,
+      [&](const GLOBAL::Params& p) {
+        paid = p;
+        coverAtAnswer = CoverShown();
+        tipsAtAnswer = !mTips->mShown.empty();
+        bookedAtAnswer = PlayerDataGLOBAL::mPlayerData->mRoleBaseData.lAutoFireEndTime;
+      },
+      1);
   Do("close");
   Settle();
   ASSERT_EQ(paid.size(), 5u);
   EXPECT_EQ(Show(paid), "{true,14,2,null,2}");
+  // Booked first, then the caller, then the cover, the panel and the tips.
+  EXPECT_EQ(bookedAtAnswer, 1700000999000);
+  EXPECT_TRUE(coverAtAnswer);
+  EXPECT_FALSE(tipsAtAnswer);
+  EXPECT_EQ(mTips->mShown, std::vector<std::string>{"2:4002"});
+
+  // A list the reply holds is handed as it is.
+  Script(6, {Ok(OrderData(1, kPage))});
+  Script(7, {Ok(CheckData(2))});
+  Script(2000, {Ok(RewardData(1))});
+  CashPayDeal::CashPay(ECashPay::Gold, 3, [&](const GLOBAL::Params& p) { paid = p; }, 1);
+  Do("close");
+  Settle();
+  ASSERT_EQ(paid.size(), 5u);
+  const auto* rewards = std::any_cast<CashPayDeal::Rewards>(&paid[3]);
+  ASSERT_TRUE(rewards && *rewards);
+  EXPECT_EQ(**rewards, (std::vector<RewardItemBase>{RewardItemBase{2, 600, false}}));
 }
 
 // A second purchase started while one runs takes over: the first caller is not answered.
@@ -465,6 +524,19 @@ TEST_F(CashPayDealTest, ASecondPurchaseReplacesTheRunningOne) {
   EXPECT_EQ(second, std::vector<std::string>{"{true,1,9,[1],2}"});
   EXPECT_EQ(CashPayDeal::mCashPay, ECashPay::Diamond);
   EXPECT_EQ(CashPayDeal::mShopID, 5);
+}
+
+TEST(CashPayRecords, KeysTheServerLeavesOutKeepTheirDefaults) {
+  std::optional<CashPayRecordsBase> line = WebParse<CashPayRecordsBase>(R"({"ShopID":2,"Status":3,"ShopName":null})");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->PayType, 11);
+  EXPECT_EQ(line->ThirdPayType, 1);
+  EXPECT_EQ(line->ShopID, 2);
+  EXPECT_EQ(line->Status, 3);
+  EXPECT_FALSE(line->OrderInfo.has_value());
+  EXPECT_FALSE(line->ShopName.has_value());
+  EXPECT_EQ(CashPayRecordsBase().Status, 0);
+  EXPECT_FALSE(WebParse<CashPayRecordsBase>(R"({"Price":"cheap"})"));
 }
 
 TEST_F(CashPayDealTest, TheUnfinishedOrderCheckAnswersOrHandsTheRecordsOver) {
@@ -524,6 +596,7 @@ TEST_F(CashPayDealTest, WhileSeatedTheCollectGoesOverTheRoomConnection) {
       {"connection ends", false, {"{false}"}},
   };
   Narvo::Net::TCP::Common::SetSettings(tcptest::TestSettings());
+  mCoverWhileAsking = false;  // the room's own wait ends with its answer and takes the cover along
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     tcptest::LoopbackServer room;
