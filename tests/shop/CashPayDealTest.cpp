@@ -459,7 +459,6 @@ TEST_F(CashPayDealTest, AGoogleResultAfterTheCoversTimeOutIsStillChecked) {
 
 // Without a Google purchase awaited, a result is ignored.
 TEST_F(CashPayDealTest, AGoogleResultNobodyAwaitsIsIgnored) {
-  std::vector<std::string> answers;
   mMain->JX_GooglePay_PayItem(11, 3, "x", CashPayDeal::GooglePayCallback);
   GoogleAnswers(true);
   Step();
