@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "fx/CostFlyEffectManager.h"
 #include "fx/CostFlyWnd.h"
+#include "room/RoomPlayPhase.h"
 
 namespace {
 
@@ -52,6 +53,33 @@ TEST_F(CostFlyTest, AnotherSeatsBurstStartsAtTheReportedPointMirroredAcrossTheTa
     EXPECT_NEAR(to.y + local.y, c.corner.y, 1e-3);
     M().Hide();
   }
+}
+
+// A room phase whose fish camera is a plain orthographic camera of the test's.
+class FishCameraPhase : public RoomPlayPhase {
+ public:
+  engine::Camera* FishCamera() override { return mCamera; }
+  engine::Camera* mCamera = nullptr;
+};
+
+TEST_F(CostFlyTest, ABurstStartsOnTheScreenWhereTheFishCameraShowsTheMirroredPoint) {
+  engine::GameObject& camObj = engine::GameObject::Create("FishCamera");
+  camObj.SetPosition({0, 0, -10});
+  engine::Camera& fish = camObj.AddComponent<engine::Camera>();
+  fish.mOrthographic = true;
+  fish.mOrthographicSize = 3.6f;
+  RoomPlayPhase::Install<FishCameraPhase>().mCamera = &fish;
+  engine::Camera* layer = WindowManager::Instance().WndCamera(3);
+  ASSERT_NE(layer, nullptr);
+  // Seat 2 seen from seat 0: the reported (3, 2) is drawn at (-3, -2).
+  M().ShowEffect(2, 0, {3, 2, 0});
+  const engine::Vector3 want = fish.WorldToScreenPoint({-3, -2, 0});
+  const engine::Vector3 got = layer->WorldToScreenPoint(BurstObj(0).GetPosition());
+  EXPECT_NEAR(got.x, want.x, 0.01);
+  EXPECT_NEAR(got.y, want.y, 0.01);
+  // Left of and below the middle of the screen, as the point is.
+  EXPECT_LT(got.x, engine::Camera::ScreenWidth() / 2);
+  EXPECT_LT(got.y, engine::Camera::ScreenHeight() / 2);
 }
 
 TEST_F(CostFlyTest, TheOwnBurstGoesFromTheMiddleToTheCornerOfItsParity) {
