@@ -10,3 +10,5 @@ namespace {
                                 [] { MainWndController::mOpenWndForEveryEnterGameFlag = false; }),
      true);
 }  // namespace
+
+void MainWndController::CheckFestivalActivityCallback(const GLOBAL::Params& Params) { (void)Params; }

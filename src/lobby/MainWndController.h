@@ -16,6 +16,9 @@ class MainWndController : public ZR_Singleton<MainWndController> {
   // Opens the lobby.
   virtual void ShowWnd(GLOBAL::Callback callback) { (void)callback; }
 
+  // The festival window's answer when the lobby comes up: the entry popups follow.
+  static void CheckFestivalActivityCallback(const GLOBAL::Params& Params);
+
   // False: the lobby's once-per-entry popups are still due.
   static bool mOpenWndForEveryEnterGameFlag;
 };

@@ -13,6 +13,9 @@ class LuckyTreasureWndController : public ZR_Singleton<LuckyTreasureWndControlle
   // Drops the cached raffle data, fetches it and keeps the reply; {ok}.
   virtual void GetLuckyTreasureData(GLOBAL::Callback callback);
 
+  // Whether the lobby shows the raffle's button: the loaded raffle list is not empty.
+  virtual bool IsShowEnterBtn() { return false; }
+
   // The raffle record as the server sent it; read by the raffle window.
   std::optional<WebJson> mLuckyTreasureData;
 };
