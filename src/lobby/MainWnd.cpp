@@ -17,7 +17,7 @@
 #include "engine/Time.h"
 #include "fx/SoundManager.h"
 #include "lobby/MainWndController.h"
-#include "lobby/RankingLink.h"
+#include "lobby/LobbyLinks.h"
 #include "lobby/rooms/BulletFieldRoomWndController.h"
 #include "lobby/rooms/ClassicsRoomWndController.h"
 #include "lobby/rooms/SmallGameRoomWndController.h"
@@ -633,7 +633,7 @@ void MainWnd::OnClickBtn(engine::GameObject& go) {
     case Btn::Rank:
       Send(BUTTON_RANK);
       SetRedPoint(btn, false);
-      RankingLink::Instance().SetRedPointFlag();
+      LobbyLinks::Instance().RankingSetRedPointFlag();
       break;
     case Btn::More:
       OnClickMoreBtn();

@@ -13,6 +13,8 @@ class LuckyTreasureWndController : public ZR_Singleton<LuckyTreasureWndControlle
   // Drops the cached raffle data, fetches it and keeps the reply; {ok}.
   virtual void GetLuckyTreasureData(GLOBAL::Callback callback);
 
+  // Opens the raffle window once its list is loaded.
+  virtual void ShowWnd() {}
   // Whether the lobby shows the raffle's button: the loaded raffle list is not empty.
   virtual bool IsShowEnterBtn() { return false; }
 

@@ -17,6 +17,10 @@ class MailManager : public ManagerBase<MailManager> {
   // Empties the cached mail lists; a fetch still on its way is not finished.
   void Clear() override;
   void Update() override {}
+  // Whether the stored system mails, or friend mails, hold an unread mail or uncollected
+  // attachments.
+  virtual bool CheckSysMailRedPoint() { return false; }
+  virtual bool CheckFriendMailRedPoint() { return false; }
   // Stops the mail red-point polling.
   virtual void StopCheckRedPoint() {}
   // The system mails, the friend mails, then (reset first) the give/receive records, each

@@ -56,8 +56,7 @@ void LobbyTest::SetUp() {
       &PearlSmallGameGuideWndController::Install<RecGuide<PearlSmallGameGuideWndController>>("PearlGuide");
   mFestival = &FestivalActivityWndController::Install<RecFestival>();
   mLucky = &LuckyTreasureWndController::Install<RecLucky>();
-  RankingLink::Install<RecRanking>();
-  MessageManager::Instance().RegisterHandler(&mNotify, static_cast<int>(EGameMsg::MainWnd), 0);
+  LobbyLinks::Install<RecLinks>();
 
   SetNow(kNow);
   auto record = std::make_shared<PlayerData>();

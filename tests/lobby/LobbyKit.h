@@ -15,7 +15,8 @@
 #include "core/ZR_VersionManager.h"
 #include "core/ui/Message.h"
 #include "fx/SoundManager.h"
-#include "lobby/RankingLink.h"
+#include "lobby/LobbyLinks.h"
+#include "lobby/MainWndController.h"
 #include "lobby/rooms/BulletFieldRoomWndController.h"
 #include "lobby/rooms/ClassicsRoomWndController.h"
 #include "lobby/rooms/SmallGameRoomWndController.h"
@@ -68,9 +69,9 @@ class RecModeWnd : public Base {
   GLOBAL::Callback mCallback;
 };
 
-class RecRanking : public RankingLink {
+class RecLinks : public LobbyLinks {
  public:
-  void SetRedPointFlag() override { Calls().push_back("Ranking.SetRedPointFlag"); }
+  void RankingSetRedPointFlag() override { Calls().push_back("Ranking.SetRedPointFlag"); }
 };
 
 template <class Base>
@@ -100,11 +101,14 @@ class RecLucky : public LuckyTreasureWndController {
   bool mShow = false;
 };
 
-// Stands in for the lobby's controller on the message bus: records every button command.
-class RecNotify : public IMessageHandler {
+// The lobby's controller recording every button command instead of acting on it.
+class RecMainCommands : public MainWndController {
  public:
   void HandleMessage(Message* msg) override {
-    if (msg->cmd != 0) Calls().push_back("cmd " + std::to_string(msg->cmd));
+    if (msg->cmd != 0)
+      Calls().push_back("cmd " + std::to_string(msg->cmd));
+    else
+      MainWndController::HandleMessage(msg);
   }
 };
 
@@ -136,7 +140,6 @@ class LobbyTest : public engine::testing::EngineTest {
   std::filesystem::path mRoot;
   std::map<std::string, std::string> mTables;
   SceneMain* mMain = nullptr;
-  RecNotify mNotify;
   RecClassics* mClassics = nullptr;
   RecModeWnd<ArenaRoomWndController>* mArena = nullptr;
   RecModeWnd<SmallGameRoomWndController>* mSmallGame = nullptr;

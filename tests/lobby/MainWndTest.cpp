@@ -42,6 +42,10 @@ std::int64_t Utc(int year, int month, int day, int hour, int minute, int second,
 
 class MainWndTest : public lobbytest::LobbyTest {
  protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    MainWndController::Install<lobbytest::RecMainCommands>();
+  }
   MainWnd& Wnd() { return MainWnd::Instance(); }
   // Shows the lobby and lets it slide in.
   void Open() {
