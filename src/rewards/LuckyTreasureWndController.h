@@ -15,8 +15,12 @@ class LuckyTreasureWndController : public ZR_Singleton<LuckyTreasureWndControlle
 
   // Opens the raffle window once its list is loaded.
   virtual void ShowWnd() {}
-  // Whether the lobby shows the raffle's button: the loaded raffle list is not empty.
-  virtual bool IsShowEnterBtn() { return false; }
+  // Whether the lobby shows the raffle's button: the cached reply lists a treasure.
+  virtual bool IsShowEnterBtn() {
+    if (!mLuckyTreasureData || !mLuckyTreasureData->is_object()) return false;
+    auto list = mLuckyTreasureData->find("LuckyTreasureDatas");
+    return list != mLuckyTreasureData->end() && list->is_array() && !list->empty();
+  }
 
   // The raffle record as the server sent it; read by the raffle window.
   std::optional<WebJson> mLuckyTreasureData;

@@ -645,4 +645,29 @@ TEST_F(MainWndTest, TheHeroGameButtonShowsItsGoldAndRestartsADailyListAtKeyOne) 
   EXPECT_TRUE(Shows(path + "/RedPoint"));
 }
 
+// The raffle's button follows the cached raffle reply.
+TEST_F(MainWndTest, TheRaffleButtonShowsOnlyForAReplyListingATreasure) {
+  LuckyTreasureWndController::Install<LuckyTreasureWndController>();
+  Open();
+  const std::string button = Path("CenterRight/AniMove/MoveObj/LuckyTreasureBtn");
+  struct Case {
+    std::string reply;  // empty: nothing cached
+    bool shows;
+  } cases[] = {{"", false},
+               {R"({"LuckyTreasureDatas": []})", false},
+               {R"({"LuckyTreasureDatas": null})", false},
+               {R"({"Other": [1]})", false},
+               {R"({"LuckyTreasureDatas": [{"ID": 1}]})", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    auto& data = LuckyTreasureWndController::Instance().mLuckyTreasureData;
+    if (c.reply.empty())
+      data.reset();
+    else
+      data = WebJson::parse(c.reply);
+    Wnd().RefreshBase();
+    EXPECT_EQ(Shows(button), c.shows);
+  }
+}
+
 }  // namespace
