@@ -541,7 +541,9 @@ TEST_F(MainWndControllerTest, AHiddenLobbyStillRefreshesTheOtherWindowsAndTheTim
   Frames(1);
   ASSERT_FALSE(Ctl().IsShowing());
   // A purchase: the gem maze (and the other currency windows) still redraw.
-  PlayerDataGLOBAL::SetItemNum(1, 5000);
+  Calls().clear();
+  PlayerDataGLOBAL::CashOrderRewarded(1, 0, {RewardItemBase(1, 5000, false)}, 0);
+  EXPECT_NE(std::find(Calls().begin(), Calls().end(), "GemMaze.RefreshGoldNum"), Calls().end());
   Calls().clear();
   Ctl().RefreshBase();
   EXPECT_EQ(Calls(), (Strings{"GemMaze.RefreshGoldNum", "KingKong.UpdateBaseInfo", "MagicHunt.RefreshMyInfo",
