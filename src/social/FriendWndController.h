@@ -1,5 +1,6 @@
 #pragma once
-// The friend window's controller. Only what the lobby calls is here so far.
+// The friend window's controller. Only what the lobby and the friend-chat manager call is here
+// so far.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
@@ -14,4 +15,8 @@ class FriendWndController : public ZR_Singleton<FriendWndController> {
   // The friend-list tab's red point and the rows' red points, while shown.
   virtual void RefreshSheet1RedPoint() {}
   virtual void RefreshSheet1ListRedPoint() {}
+  // While shown: sets the request tab's red point from the pending friend requests.
+  virtual void RefreshSheet2RedPoint() {}
+  // While shown on the request tab: redraws the request list.
+  virtual void ForceRefreshSheet2() {}
 };

@@ -70,6 +70,7 @@ class EnterGameSyncHttpTest : public LoginPhaseTest {
     nlohmann::json envelope = {{"ErrorCode", 0}, {"ServerTime", 1700000000000LL}, {"Data", ""}};
     auto it = Replies().find(action);
     if (it != Replies().end()) envelope["Data"] = it->second;
+    if (secondMail) envelope["Data"] = R"({"Records":[],"TotalCount":0,"EmailType":2})";
     HttpTestResponse r = HttpTestResponse::Text(200, envelope.dump(), "application/json");
     if (mHoldAction == action && !mHeld.exchange(true)) r.parts = {{r.body, 0ms, true}};
     return r;
@@ -137,8 +138,8 @@ TEST_F(EnterGameSyncHttpTest, TheStepsSendTheirRequestsInOrderKeepTheRepliesAndO
 
   // Each callee keeps what it was answered.
   const MailManager& mail = MailManager::Instance();
-  ASSERT_TRUE(mail.mSystemMails && mail.mFriendMails && mail.mMailRecords);
-  EXPECT_EQ(mail.mSystemMails->TotalCount, 1);
+  ASSERT_TRUE(mail.GetEmailListData(1) && mail.GetEmailListData(2) && mail.mWebResponse_GetGiveOrGetListData);
+  EXPECT_EQ(mail.GetEmailListData(1)->TotalCount, 1);
   ASSERT_TRUE(ExchangeWndController::Instance().mMallGoodsInfo);
   EXPECT_EQ(ExchangeWndController::Instance().mMallGoodsInfo->TotalCount, 3);
   ASSERT_TRUE(ExchangeWndController::Instance().mExchangeConfigs);
@@ -204,7 +205,7 @@ TEST_P(HeldReply, AReplyHeldBackUntilAfterAReturnToLoginContinuesNothing) {
   EXPECT_EQ(Actions().back(), GetParam());
   EXPECT_EQ(Count("Main.ShowWnd"), 0);
   EXPECT_EQ(Main().GameStatus(), EGameStatus::Login);
-  EXPECT_FALSE(MailManager::Instance().mSystemMails);
+  EXPECT_FALSE(MailManager::Instance().GetEmailListData(1));
   EXPECT_FALSE(ExchangeWndController::Instance().mMallGoodsInfo);
 }
 
