@@ -9,6 +9,8 @@
 
 class AllChatWndController : public ZR_Singleton<AllChatWndController> {
  public:
+  // Opens the chat window on its world sheet.
+  virtual void ShowWordWnd(GLOBAL::Callback callback) { (void)callback; }
   // Plays the open sound and opens the chat window on its friend sheet with that user
   // selected; keeps the callback (may be null).
   virtual void ShowFriendWnd(std::uint32_t userID, GLOBAL::Callback callback) {

@@ -519,7 +519,7 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
 
   // One request cycle: the waiting requests, then the answered ones. Nothing while off.
   virtual void GetFriendApplyDatas();
-  bool IsFriendApplyRedPoint() const;
+  virtual bool IsFriendApplyRedPoint() const;
   void RemoveFriendApplyData(std::int32_t recordID);
   // The pending list changed: the friend window's request tab and the lobby's friend button.
   void SetFriendApplyNewRecordID(std::int32_t recordID);
@@ -539,7 +539,7 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   // Sends a world message (0 text, 1 face); the callback gets {true, record id} or {false}.
   // Nothing while off (the callback is never called).
   void SendWorldChat(const std::string& content, std::int32_t sendType, GLOBAL::Callback callback);
-  bool IsWorldChatCheckRedPoint() const { return mWorldChatCheckRecordID < mWorldChatLastRecordID; }
+  virtual bool IsWorldChatCheckRedPoint() const { return mWorldChatCheckRecordID < mWorldChatLastRecordID; }
   // The world list was seen: stores the read mark for the signed-in player.
   void SetWorldChatCheck();
   void SetWorldChatNewRecordID(std::int32_t recordID);
@@ -571,7 +571,7 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   // No map, an empty map or no entry: true; else CheckRecordID < ServerRecordID.
   bool IsFriendChatNewRedPoint(std::uint32_t friendUserID) const;
   // No friend list: false; no marks: true; else whether some friend has a new message.
-  bool IsFriendSheetRedPoint() const;
+  virtual bool IsFriendSheetRedPoint() const;
 
   // A friend's message cache: loaded from the device on first use, saved after each batch.
   void LoadLocalFriendChatRecords(std::uint32_t friendUserID);

@@ -56,8 +56,8 @@ class MailManager : public ManagerBase<MailManager> {
   void SetSystemEmailRead(std::int64_t recordID);
   void SetFriendEmailRead(std::int64_t recordID);
   // Some mail unread, or with an attachment not collected.
-  bool CheckSysMailRedPoint() const;
-  bool CheckFriendMailRedPoint() const;
+  virtual bool CheckSysMailRedPoint() const;
+  virtual bool CheckFriendMailRedPoint() const;
 
   // Loads the give/receive records when none are held; {true} at once when they are.
   void GetGiveOrGetRecord(GLOBAL::Callback callback);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 // What a mail is about (the ShowType of a mail record).
@@ -27,6 +28,13 @@ enum class EMailShowType : int {
 
 class MailWndController : public ZR_Singleton<MailWndController> {
  public:
+  static constexpr int SHEET_SYSTEMMAIL = 1;  // the system-mail list
+
+  // Opens the mail window on a sheet.
+  virtual void ShowWnd(int sheetType, GLOBAL::Callback callback) {
+    (void)sheetType;
+    (void)callback;
+  }
   // Kinds of content MailContent gives.
   static constexpr int CONTENT_TYPE_TEXT = 1;
   static constexpr int CONTENT_TYPE_SERVER_LINES = 2;  // lines separated by "|"
