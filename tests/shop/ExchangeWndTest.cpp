@@ -62,7 +62,7 @@ class ExchangeWndTest : public ExchangeTest {
 
 // NumLimit 0 is unlimited; one left allows; more exchanged than the limit shows 0 and the cover.
 TEST_F(ExchangeWndTest, TheGridShowsTheLimitsOfItsGoods) {
-  ScriptLoad({{.id = 1, .numLimit = 0, .name = "Free"},
+  ScriptLoad({{.id = 9, .numLimit = 0, .name = "Free"},
               {.id = 2, .numLimit = 3, .name = "OneLeft"},
               {.id = 3, .numLimit = 2, .name = "Over"},
               {.id = 4, .priceType = 1, .name = "GoldGoods"},
@@ -189,6 +189,7 @@ TEST_F(ExchangeWndTest, EightRecordsFillPageOneAndOneEntryOfPageTwo) {
   EXPECT_EQ(Entry(2, 2, "NickName"), "");
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(Entry(3, i, "NickName"), "") << i;
   EXPECT_THAT(Dump(), Not(HasSubstr("P8"))) << "page 2 is outside the ticker's view";
+  EXPECT_THAT(Dump(), Not(HasSubstr("09999999999"))) << "other players' numbers never show";
   Press("Num2Btn");
   Settle();
   EXPECT_THAT(Dump(), HasSubstr("Page2/Item1/NickName UILabel \"P8\""));
@@ -339,6 +340,22 @@ TEST_F(ExchangeWndTest, TheButtonsOfTheWindow) {
   ASSERT_TRUE(Click("ExchangeWnd/AniObj/CloseBtn"));
   EXPECT_FALSE(Wnd().isShow());
   EXPECT_THAT(Sounds(), ElementsAre("close1"));
+}
+
+// Drawing orders from the window's depth; the allowance the room server reports shows at once.
+TEST_F(ExchangeWndTest, OrdersFromTheDepthAndTheAllowanceShown) {
+  ScriptLoad({{.id = 1}});
+  SetItem(3, 1234567);
+  Open();
+  const int d = Wnd().depth() * 100;
+  EXPECT_EQ(Wnd().mRootPanel.Get()->GetSortingOrder(), d);
+  EXPECT_EQ(Wnd().mGoodsPanel.Get()->GetSortingOrder(), d + 1);
+  EXPECT_EQ(Wnd().mInfoPanel.Get()->GetSortingOrder(), d + 2);
+  EXPECT_EQ(Wnd().mBlueFish.Get()->GetSortingOrder(), d + 3);
+  EXPECT_EQ(Wnd().mExchangeCountNotEngouhtPanel.panelNode()->GetComponent<widgets::UIPanel>()->GetSortingOrder(), d + 4);
+  EXPECT_EQ(LabelText("ExchangeWnd/AniObj/MyCost/Label"), "1,234,567");
+  PlayerDataGLOBAL::CostExchangeCountChange(1200);
+  EXPECT_EQ(LabelText("ExchangeWnd/AniObj/ExchangeCount/Obj/Count"), "1,200");
 }
 
 // The Cost tab's red point follows the after-reply red-point pass.
