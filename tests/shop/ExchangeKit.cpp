@@ -6,6 +6,7 @@
 #include "core/ZR_VersionManager.h"
 #include "core/tables/TableParser.h"
 #include "core/tables/ZR_StringCfg.h"
+#include "core/ui/RoleInfoTipsWnd.h"
 #include "core/ui/SysMessageWnd.h"
 #include "core/ui/SystemTipsWnd.h"
 #include "core/ui/WaitingWnd.h"
@@ -55,11 +56,14 @@ class StillVersion : public ZR_VersionManager {
 };
 
 // The texts the exchange shows, with the placeholders of their arguments.
-const std::map<int, std::string> kTexts = {{122, "T122"},
-                                           {137, "T137 {0} {1} {2}"},
-                                           {700, "T700 {0} {1}"},
-                                           {705, "T705 {0}"},
-                                           {706, "T706"}};
+const std::map<int, std::string> kTexts = [] {
+  std::map<int, std::string> texts = {{122, "T122"},         {123, "T123"},         {124, "T124"},
+                                      {126, "T126 {0} {1}"}, {137, "T137 {0} {1} {2}"}, {700, "T700 {0} {1}"},
+                                      {705, "T705 {0}"},     {706, "T706"},         {2024, "T2024"}};
+  for (int id = 2200; id <= 2220; ++id) texts[id] = "T" + std::to_string(id);
+  texts[2211] = "T2211 {0}";
+  return texts;
+}();
 
 std::string Note(const char* what, int value) { return std::string(what) + "(" + std::to_string(value) + ")"; }
 
@@ -237,6 +241,16 @@ std::string ExchangeTest::CentreTip() {
 std::string ExchangeTest::MessageBoxText() {
   if (!SysMessageWnd::HasInstance() || !SysMessageWnd::Instance().isShow()) return {};
   return LabelText("SysMessageWnd/MessageBox/NormalMsg1/Content");
+}
+
+std::string ExchangeTest::Tip() {
+  if (!RoleInfoTipsWnd::HasInstance() || !RoleInfoTipsWnd::Instance().isShow()) return {};
+  RoleInfoTipsWnd& tips = RoleInfoTipsWnd::Instance();
+  widgets::UILabel* one = tips.mType1Content.Get();
+  widgets::UILabel* two = tips.mType2Content.Get();
+  std::string text = one ? one->GetText() : std::string();
+  if (text.empty() && two) text = two->GetText();
+  return text;
 }
 
 void ExchangeTest::Open(ExchangeWnd::SheetType sheet) {

@@ -143,6 +143,8 @@ class ExchangeTest : public engine::testing::EngineTest {
   bool Waiting();
   std::string CentreTip();
   std::string MessageBoxText();
+  // The text of the small tips popup while it shows; empty otherwise.
+  std::string Tip();
   // Opens the window on the Cost sheet and waits until the load and the records answered.
   void Open(ExchangeWnd::SheetType sheet = ExchangeWnd::SheetType::Cost);
   ExchangeWnd& Wnd() { return ExchangeWnd::Instance(); }
