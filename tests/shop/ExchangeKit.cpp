@@ -12,6 +12,7 @@
 #include "core/ui/WaitingWnd.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "net/cmd/CMD_S_CommonLogic.h"
 #include "net/tcp/Common.h"
@@ -154,9 +155,11 @@ void ExchangeTest::SetUp() {
   std::vector<ZR_StringCfg> texts;
   for (const auto& [id, text] : kTexts) texts.push_back({id, "文本", text});
   const std::string table = ZR_StringCfg::Schema().EncodeTable(texts);
-  TableParser::SetSource([table](const std::string& name) -> std::optional<std::string> {
-    if (name == ZR_StringCfgManager::TABLE_NAME) return table;
-    return std::nullopt;
+  mTables[ZR_StringCfgManager::TABLE_NAME] = table;
+  TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
+    auto it = mTables.find(name);
+    if (it == mTables.end()) return std::nullopt;
+    return it->second;
   });
   ZR_StringCfgManager::Instance().LoadTable();
 
@@ -171,6 +174,7 @@ void ExchangeTest::SetUp() {
 }
 
 void ExchangeTest::TearDown() {
+  engine::SetLogSink({});
   mRoomConn.reset();
   EngineTest::TearDown();
   std::error_code ec;

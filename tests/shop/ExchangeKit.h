@@ -172,6 +172,7 @@ class ExchangeTest : public engine::testing::EngineTest {
   void AnswerRoom(std::int32_t action, std::uint32_t code, const std::string& json);
 
   std::filesystem::path mRoot;
+  std::map<std::string, std::string> mTables;  // table name -> encoded table
   engine::testing::HttpTestServer mServer;
   WebScript mWeb;
   tcptest::LoopbackServer mRoomServer;
