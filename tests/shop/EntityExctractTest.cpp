@@ -143,6 +143,8 @@ TEST_F(EntityExctractTest, PickingAProvinceLeadsThroughCityAndArea) {
   ASSERT_TRUE(Click(std::string(kRight) + "/Address1/DownBtn"));
   EXPECT_EQ(Chooser().mStatu, 1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Yangon", "Mandalay", "Empty"}));
+  const float firstY = Chooser().mItemInfos[0]->mGo.Get()->GetLocalPosition().y;
+  EXPECT_EQ(Chooser().mItemInfos[2]->mGo.Get()->GetLocalPosition().y, firstY - 2 * 48) << "rows 48 apart";
   engine::Engine::Tick(0.1);
   ClickRow(1);
   EXPECT_EQ(Address(1), "Yangon") << "a row click while the chooser opens does nothing";

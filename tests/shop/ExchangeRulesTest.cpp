@@ -139,6 +139,7 @@ TEST_F(ExchangeRulesTest, AConfirmedExchangeIsSentAndItsReplyBooked) {
   mWeb.Reply(kRemote, 0, Exchanged(5), kDay1);
   ScriptLoad({{.id = 5, .price = 10, .numLimit = 3}}, {{5, 2}});
   const std::size_t before = Requests(kAllRecords).size();
+  Wnd().mGoodsPanel.Get()->SetClipOffset(engine::Vector2{-40, 0});  // the player scrolled
   ExchangeFirstCell(kRemote);
   EXPECT_EQ(RequestTexts(kRemote)[0],
             R"({"ShopID":5,"PhoneNum":null,"Receiver":null,"Province":null,"City":null,"Area":null,"Address":null})");
@@ -150,6 +151,7 @@ TEST_F(ExchangeRulesTest, AConfirmedExchangeIsSentAndItsReplyBooked) {
   EXPECT_EQ(mRewards->mShown[0][0].ItemNum, 500);
   EXPECT_EQ(LabelText("ExchangeWnd/AniObj/GoodsPanel/Grid/Item/LessTips"), "T705 1");
   EXPECT_EQ(LabelText("ExchangeWnd/AniObj/MyCost/Label"), "15");
+  EXPECT_EQ(Wnd().mGoodsPanel.Get()->GetClipOffset().x, -40) << "the reload keeps the list's position";
   EXPECT_FALSE(Waiting());
 }
 

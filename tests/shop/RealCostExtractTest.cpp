@@ -63,7 +63,10 @@ TEST_F(RealCostExtractTest, ACancelledConfirmationKeepsTheNumberAndReopeningClea
   EXPECT_TRUE(Shown());
   EXPECT_EQ(Typed(), kPhone);
   EXPECT_TRUE(Requests(kRemote).empty());
+  const std::size_t loads = Requests(kGoodsInfo).size();
   RealCostExtractWndController::Instance().HideWnd();
+  RunFrames(10);
+  EXPECT_EQ(Requests(kGoodsInfo).size(), loads) << "HideWnd runs no callback";
   RealCostExtractWndController::Instance().ShowWnd(6, nullptr);
   EXPECT_EQ(Typed(), "");
 }
