@@ -20,7 +20,8 @@ namespace {
 constexpr int MSG = static_cast<int>(EGameMsg::EntityExctractWnd);
 
 constexpr int TEXT_CAPTION_NAME = 2200;  // 2200..2205: Name, Phone, Address1..Address4
-constexpr int TEXT_HINT_NAME = 2206, TEXT_HINT_PHONE = 2207, TEXT_HINT_ADDRESS = 2208, TEXT_HINT_ADDRESS4 = 2209;
+constexpr int TEXT_HINT_NAME = 2206, TEXT_HINT_PHONE = 2207, TEXT_HINT_ADDRESS = 2208,
+              TEXT_HINT_ADDRESS4 = 2209;
 constexpr int TEXT_OK = 2210, TEXT_TITLE = 2220;
 const char* const kRows[6] = {"Name", "Phone", "Address1", "Address2", "Address3", "Address4"};
 
@@ -41,7 +42,9 @@ void SetText(const engine::Ref<widgets::UILabel>& label, std::string text) {
 void SetSprite(const engine::Ref<widgets::UISprite>& sprite, std::string name) {
   if (widgets::UISprite* s = sprite.Get()) s->SetSpriteName(std::move(name));
 }
-widgets::UILabel* LabelOf(engine::GameObject* go) { return go ? go->GetComponent<widgets::UILabel>() : nullptr; }
+widgets::UILabel* LabelOf(engine::GameObject* go) {
+  return go ? go->GetComponent<widgets::UILabel>() : nullptr;
+}
 void SetY(engine::GameObject* go, float y) {
   if (!go) return;
   engine::Vector3 p = go->GetLocalPosition();
@@ -132,7 +135,8 @@ void EntityExctractWnd::AddressChoosePanel::OnUpdate() {
   }
 }
 
-EntityExctractWnd::AddressChoosePanel::ItemInfo& EntityExctractWnd::AddressChoosePanel::Row(std::size_t index) {
+EntityExctractWnd::AddressChoosePanel::ItemInfo& EntityExctractWnd::AddressChoosePanel::Row(
+    std::size_t index) {
   while (mItemInfos.size() <= index) {
     engine::GameObject* first = mItemInfos.front()->mGo.Get();
     engine::GameObject& copy = engine::Instantiate(*first, first->GetParent());
@@ -151,7 +155,8 @@ EntityExctractWnd::AddressChoosePanel::ItemInfo& EntityExctractWnd::AddressChoos
 }
 
 void EntityExctractWnd::AddressChoosePanel::OnRefresh() {
-  const auto* msg = dynamic_cast<const EntityExctractWndUpdateMsg::AddressChoosePanelUpdateMsg*>(refreshMsg());
+  const auto* msg =
+      dynamic_cast<const EntityExctractWndUpdateMsg::AddressChoosePanelUpdateMsg*>(refreshMsg());
   if (!msg || !msg->updateItemInfos) return;
   mAddressType = msg->mAddressType;
   const float level = static_cast<float>(mAddressType);
@@ -271,7 +276,9 @@ void EntityExctractWnd::SecondSurePanel::Show(const std::string& name, const std
 // --- EntityExctractWnd ---
 
 EntityExctractWnd::EntityExctractWnd()
-    : Window("EntityExctractWnd", EWindowId::EntityExctractWnd), mAddressChoosePanel(*this), mSecondSurePanel(*this) {
+    : Window("EntityExctractWnd", EWindowId::EntityExctractWnd),
+      mAddressChoosePanel(*this),
+      mSecondSurePanel(*this) {
   SetLayer(WINDOW_LAYER);
   mNotifyMsg.major = MSG;
   AddPanel(ADDRESSCHOOSE_PANEL_ID, &mAddressChoosePanel);
@@ -282,7 +289,8 @@ void EntityExctractWnd::OnInit() {
   engine::GameObject* root = wndNode();
   mResetDepth1.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
   engine::GameObject* ani = Child("AniObj", nullptr, false);
-  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { Send(BUTTON_CLOSE); }, Child("CloseBtn", ani), true));
+  mButtons.push_back(
+      SetupClickButton([this](engine::GameObject&) { Send(BUTTON_CLOSE); }, Child("CloseBtn", ani), true));
   engine::GameObject* okOuter = Child("OKBtn", ani, false);
   engine::GameObject* ok = okOuter ? Child("OKBtn", okOuter, false) : nullptr;
   mOKBtn.Reset(ok);
@@ -325,7 +333,8 @@ void EntityExctractWnd::OnInit() {
     mAddressValues[level - 1].Reset(row ? LabelOf(Child("Label", row, false)) : nullptr);
     engine::GameObject* down = row ? Child("DownBtn", row, false) : nullptr;
     mAddressChooseBtns[level - 1].Reset(down);
-    mButtons.push_back(SetupClickButton([this, level](engine::GameObject&) { OnClickDownBtn(level); }, down, true));
+    mButtons.push_back(
+        SetupClickButton([this, level](engine::GameObject&) { OnClickDownBtn(level); }, down, true));
   }
 
   if (engine::GameObject* chooser = Child("AddressChoosePanel", nullptr, false)) {

@@ -168,7 +168,8 @@ class EntityExctractWnd : public Window, public ZR_Singleton<EntityExctractWnd> 
   void OnClickDownBtn(int level);
   void OnClickOK();
   void ShowSecondSurePanel(const std::string& name, const std::string& phone, const std::string& address1,
-                           const std::string& address2, const std::string& address3, const std::string& address4);
+                           const std::string& address2, const std::string& address3,
+                           const std::string& address4);
 
   engine::Ref<widgets::UIPanel> mResetDepth1;
   engine::Ref<widgets::UIPanel> mResetDepth2;

@@ -53,7 +53,8 @@ void EntityExctractWndController::FirstCityOf(int address1ID) {
 }
 
 void EntityExctractWndController::FirstAreaOf(int address2ID) {
-  const auto* areas = address2ID != 0 ? ZR_Address3ConfigManager::Instance().GetCollection(address2ID) : nullptr;
+  const auto* areas =
+      address2ID != 0 ? ZR_Address3ConfigManager::Instance().GetCollection(address2ID) : nullptr;
   const ZR_Address3Config* area = areas && !areas->empty() ? areas->front() : nullptr;
   mAddress3ID = area ? area->Address3ID : 0;
   mAddress3 = area ? area->Content : std::string();
@@ -113,12 +114,14 @@ void EntityExctractWndController::RefreshBase() {
   mMsg.ItemID = config->ID;
   mMsg.ItemIcon = engine::StringFormat::Format("entity_{0}", config->IconType);
   mMsg.ItemName = config->Name;
-  mMsg.ItemLessCount = config->NumLimit < 1 ? std::string() : engine::StringFormat::Format(Text(TEXT_LIMIT), config->NumLimit);
+  mMsg.ItemLessCount =
+      config->NumLimit < 1 ? std::string() : engine::StringFormat::Format(Text(TEXT_LIMIT), config->NumLimit);
   mMsg.ItemPrice = engine::StringFormat::Format("{0}", cost);
-  mMsg.ItemPriceIcon = engine::StringFormat::Format("entityextractwnd_consume{0}", config->ConsumeItem.ItemType);
+  mMsg.ItemPriceIcon =
+      engine::StringFormat::Format("entityextractwnd_consume{0}", config->ConsumeItem.ItemType);
   mMsg.ConsumeValue = engine::StringFormat::Format("[b]{0}[/b]", cost);
-  mMsg.LessValue =
-      engine::StringFormat::Format("[b]{0}[/b]", PlayerDataGLOBAL::ItemNum(config->ConsumeItem.ItemType) - cost);
+  mMsg.LessValue = engine::StringFormat::Format(
+      "[b]{0}[/b]", PlayerDataGLOBAL::ItemNum(config->ConsumeItem.ItemType) - cost);
   mMsg.Address1 = mAddress1;
   mMsg.Address2 = mAddress2;
   mMsg.Address3 = mAddress3;
@@ -208,9 +211,9 @@ void EntityExctractWndController::OnAddressChoose(int level, int id, const std::
 
 void EntityExctractWndController::OnSure(const std::string& name, const std::string& phone,
                                          const std::string& address4) {
-  const std::pair<const std::string*, int> checks[] = {{&name, TEXT_NO_NAME},          {&phone, TEXT_NO_PHONE},
-                                                       {&mAddress1, TEXT_NO_ADDRESS1}, {&mAddress2, TEXT_NO_ADDRESS2},
-                                                       {&mAddress3, TEXT_NO_ADDRESS3}, {&address4, TEXT_NO_ADDRESS4}};
+  const std::pair<const std::string*, int> checks[] = {
+      {&name, TEXT_NO_NAME},          {&phone, TEXT_NO_PHONE},        {&mAddress1, TEXT_NO_ADDRESS1},
+      {&mAddress2, TEXT_NO_ADDRESS2}, {&mAddress3, TEXT_NO_ADDRESS3}, {&address4, TEXT_NO_ADDRESS4}};
   for (const auto& [value, tip] : checks) {
     if (value->empty()) {
       RoleInfoTipsWndController::Instance().ShowWnd(1, tip);
@@ -235,7 +238,8 @@ void EntityExctractWndController::OnSecondSureOK() {
                                   config->NumLimit > 0);
   WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
                              [](const GLOBAL::Params& Params) {
-                               if (EntityExctractWndController* self = Self()) self->MallExchangeCallback(Params);
+                               if (EntityExctractWndController* self = Self())
+                                 self->MallExchangeCallback(Params);
                              });
 }
 

@@ -37,7 +37,9 @@ void SetText(const engine::Ref<widgets::UILabel>& label, std::string text) {
 }
 
 // The width a label prints at, in whole units.
-int PrintedWidth(const widgets::UILabel& label) { return static_cast<int>(std::lround(label.GetPrintedWidth())); }
+int PrintedWidth(const widgets::UILabel& label) {
+  return static_cast<int>(std::lround(label.GetPrintedWidth()));
+}
 
 }  // namespace
 
@@ -66,8 +68,8 @@ void ExchangeWnd::SheetItem::Init(ExchangeWnd& owner, engine::GameObject* go, in
   mSelected.Reset(selected);
   mNormalRedPoint.Reset(normal ? owner.Child("RedPoint", normal) : nullptr);
   mSelectedRedPoint.Reset(selected ? owner.Child("RedPoint", selected) : nullptr);
-  owner.mButtons.push_back(
-      owner.SetupClickButton([&owner, index](engine::GameObject&) { owner.OnClickSheet(index); }, normal, true));
+  owner.mButtons.push_back(owner.SetupClickButton(
+      [&owner, index](engine::GameObject&) { owner.OnClickSheet(index); }, normal, true));
 }
 
 void ExchangeWnd::SheetItem::Drop() {
@@ -119,7 +121,8 @@ void ExchangeWnd::ScrollItem::Init(engine::GameObject* go) {
   mRealCostIcon.Reset(realCost ? realCost->GetComponent<widgets::UISprite>() : nullptr);
   for (std::size_t i = 0; i < mNums.size(); ++i) {
     engine::GameObject* num =
-        realCost ? GLOBAL::findChildObj(engine::StringFormat::Format("Num{0}", i + 1), realCost, true) : nullptr;
+        realCost ? GLOBAL::findChildObj(engine::StringFormat::Format("Num{0}", i + 1), realCost, true)
+                 : nullptr;
     mNums[i].Reset(num ? num->GetComponent<widgets::UILabel>() : nullptr);
   }
 }
@@ -218,10 +221,11 @@ void ExchangeWnd::RecordInfoItem::Set(const std::string& nickName, const std::st
 
 void ExchangeWnd::ExchangeCountNotEngouhtPanel::OnInit() {
   engine::GameObject* ani = Child("AniMove");
-  mOkButton = SetupClickButton(
-      [this](engine::GameObject&) { mOwner.Send(BUTTON_EXCHANGECOUNTNOTENGOUHTPANEL_OK); },
-      ani ? Child("BtnOk", ani) : nullptr, true);
-  mCancelButton = SetupClickButton([this](engine::GameObject&) { Hide(); }, ani ? Child("Cancel", ani) : nullptr, true);
+  mOkButton =
+      SetupClickButton([this](engine::GameObject&) { mOwner.Send(BUTTON_EXCHANGECOUNTNOTENGOUHTPANEL_OK); },
+                       ani ? Child("BtnOk", ani) : nullptr, true);
+  mCancelButton =
+      SetupClickButton([this](engine::GameObject&) { Hide(); }, ani ? Child("Cancel", ani) : nullptr, true);
 }
 
 void ExchangeWnd::ExchangeCountNotEngouhtPanel::OnDestroy() {
@@ -231,7 +235,8 @@ void ExchangeWnd::ExchangeCountNotEngouhtPanel::OnDestroy() {
 
 // --- ExchangeWnd ---
 
-ExchangeWnd::ExchangeWnd() : Window("ExchangeWnd", EWindowId::ExchangeWnd), mExchangeCountNotEngouhtPanel(*this) {
+ExchangeWnd::ExchangeWnd()
+    : Window("ExchangeWnd", EWindowId::ExchangeWnd), mExchangeCountNotEngouhtPanel(*this) {
   SetLayer(WINDOW_LAYER);
   mNotifyMsg.major = MSG;
   AddPanel(EXCHANGECOUNTNOTENGOUHT_PANEL_ID, &mExchangeCountNotEngouhtPanel);
@@ -245,7 +250,8 @@ void ExchangeWnd::OnInit() {
   mButtons.push_back(SetupClickButton(button(BUTTON_CLOSE), Child("CloseBtn", ani), true));
   mButtons.push_back(SetupClickButton(button(BUTTON_FREEGET), Child("FreeGetBtn", ani), true));
   mButtons.push_back(SetupClickButton(button(BUTTON_RECORD), Child("RecordBtn", ani), true));
-  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { OnClickRule(); }, Child("RuleBtn", ani), true));
+  mButtons.push_back(
+      SetupClickButton([this](engine::GameObject&) { OnClickRule(); }, Child("RuleBtn", ani), true));
   mSheetCost.Init(*this, Child("Sheet1Btn", ani), 0);
   mSheetGold.Init(*this, Child("Sheet2Btn", ani), 1);
 
@@ -265,8 +271,9 @@ void ExchangeWnd::OnInit() {
     mScrollItems.push_back(std::make_unique<ScrollItem>());
     mScrollItems.back()->Init(first);
     ScrollItem* item = mScrollItems.back().get();
-    item->mButton = SetupClickButton([this, item](engine::GameObject&) { Send(BUTTON_ITEM_EXCHANGE, item->mID); },
-                                     item->mExchangeBtn.Get(), true);
+    item->mButton =
+        SetupClickButton([this, item](engine::GameObject&) { Send(BUTTON_ITEM_EXCHANGE, item->mID); },
+                         item->mExchangeBtn.Get(), true);
   }
 
   engine::GameObject* info = Child("InfoPanel", ani);
@@ -283,11 +290,13 @@ void ExchangeWnd::OnInit() {
   engine::GameObject* move = info ? Child("MoveObj", info) : nullptr;
   mMoveObj.Reset(move);
   for (int page = 0; page < 3; ++page) {
-    engine::GameObject* pageObj = move ? Child(engine::StringFormat::Format("Page{0}", page + 1), move, false) : nullptr;
+    engine::GameObject* pageObj =
+        move ? Child(engine::StringFormat::Format("Page{0}", page + 1), move, false) : nullptr;
     for (int i = 0; i < RECORD_PAGE_ITEMS; ++i)
       mRecordItems[page * RECORD_PAGE_ITEMS + i].Init(
           pageObj ? Child(engine::StringFormat::Format("Item{0}", i + 1), pageObj, false) : nullptr);
-    engine::GameObject* btn = info ? Child(engine::StringFormat::Format("Num{0}Btn", page + 1), info) : nullptr;
+    engine::GameObject* btn =
+        info ? Child(engine::StringFormat::Format("Num{0}Btn", page + 1), info) : nullptr;
     if (btn)
       widgets::UIEventListener::Get(*btn).mOnPress = [this, page](engine::GameObject&, bool pressed) {
         if (pressed) OnRecordPagePress(page + 1);
@@ -296,7 +305,8 @@ void ExchangeWnd::OnInit() {
     mRecordNums[page].Reset(dot ? dot->GetComponent<widgets::UISprite>() : nullptr);
   }
   mBlueFish.Reset(Control<engine::Armature>("BlueFishWithPearls", ani));
-  if (engine::GameObject* panel = Child("ExchangeCountNotEngouhtPanel", ani)) mExchangeCountNotEngouhtPanel.Init(panel);
+  if (engine::GameObject* panel = Child("ExchangeCountNotEngouhtPanel", ani))
+    mExchangeCountNotEngouhtPanel.Init(panel);
 }
 
 void ExchangeWnd::OnDestroy() {
@@ -392,8 +402,9 @@ ExchangeWnd::ScrollItem& ExchangeWnd::CellAt(std::size_t index) {
     mScrollItems.push_back(std::make_unique<ScrollItem>());
     ScrollItem* item = mScrollItems.back().get();
     item->Init(&copy);
-    item->mButton = SetupClickButton([this, item](engine::GameObject&) { Send(BUTTON_ITEM_EXCHANGE, item->mID); },
-                                     item->mExchangeBtn.Get(), true);
+    item->mButton =
+        SetupClickButton([this, item](engine::GameObject&) { Send(BUTTON_ITEM_EXCHANGE, item->mID); },
+                         item->mExchangeBtn.Get(), true);
   }
   return *mScrollItems[index];
 }
@@ -401,7 +412,8 @@ ExchangeWnd::ScrollItem& ExchangeWnd::CellAt(std::size_t index) {
 void ExchangeWnd::ApplyItems(const ExchangeWndUpdateMsg& msg) {
   if (mScrollItems.empty() || !mScrollItems.front()->mObj.Get()) return;
   const engine::Vector3 origin = mScrollItems.front()->mObj.Get()->GetLocalPosition();
-  const std::size_t count = static_cast<std::size_t>(std::max(0, std::min<int>(msg.mItemNum, msg.mItemInfos.size())));
+  const std::size_t count =
+      static_cast<std::size_t>(std::max(0, std::min<int>(msg.mItemNum, msg.mItemInfos.size())));
   for (std::size_t i = 0; i < count; ++i) {
     ScrollItem& item = CellAt(i);
     engine::GameObject* go = item.mObj.Get();

@@ -51,7 +51,6 @@ struct ExchangeScrollItemInfo {
   int LimitVIPLevel = 0;
 };
 
-
 class ExchangeWnd : public Window, public ZR_Singleton<ExchangeWnd> {
  public:
   enum class SheetType { None = 0, Cost = 1, Gold = 2 };

@@ -409,7 +409,8 @@ void ExchangeWndController::OnExchange(int exchangeID) {
   if (!config || !HasPrice(*config)) return;
   if (PlayerDataGLOBAL::VIPLevel() < config->VIPLevelLimit) {
     SystemTipsWndController::Instance().ShowCenterWordTips(
-        TIPS_SECONDS, engine::StringFormat::Format(Text(TEXT_VIP_LIMIT), config->Name, config->VIPLevelLimit));
+        TIPS_SECONDS,
+        engine::StringFormat::Format(Text(TEXT_VIP_LIMIT), config->Name, config->VIPLevelLimit));
     return;
   }
   if (config->NumLimit > 0 && config->NumLimit - ExchangedCount(exchangeID) < 1) return;
@@ -468,9 +469,11 @@ void ExchangeWndController::MallExchangeCallback(const GLOBAL::Params& Params) {
     if (auto data = WebReplyRecord::Read<WebResponse_MallExchangeData>(Params)) {
       if (const Http_ExchangeConfig* config = GetHttpExchangeConfig(data->ShopID)) {
         const Http_ItemBase price = config->ConsumeItem;
-        if (price.ItemType > 0 && price.ItemNum > 0) PlayerDataGLOBAL::SubItemNum(price.ItemType, price.ItemNum);
+        if (price.ItemType > 0 && price.ItemNum > 0)
+          PlayerDataGLOBAL::SubItemNum(price.ItemType, price.ItemNum);
         if (price.ItemType == ITEM_COST)
-          if (RoleBaseData* base = Base()) base->iCostExchangeCount = std::max(0, base->iCostExchangeCount - 1);
+          if (RoleBaseData* base = Base())
+            base->iCostExchangeCount = std::max(0, base->iCostExchangeCount - 1);
         PlayerDataGLOBAL::SetRewardInPlayerData(data->Rewards);
       }
       RewardGettedWndController::Instance().ShowWnd(data->Rewards, nullptr);

@@ -93,7 +93,8 @@ void RealCostExtractWndController::OnOk(const std::string& phone) {
       [](bool OK, std::shared_ptr<GLOBAL::Params> Params) {
         RealCostExtractWndController* self = Self();
         if (!OK || !self || !Params || Params->empty()) return;
-        if (const auto* number = std::any_cast<std::string>(&(*Params)[0])) self->OnOkSecondSureCallback(*number);
+        if (const auto* number = std::any_cast<std::string>(&(*Params)[0]))
+          self->OnOkSecondSureCallback(*number);
       },
       true, std::make_shared<GLOBAL::Params>(GLOBAL::Params{phone}));
 }
@@ -110,7 +111,8 @@ void RealCostExtractWndController::OnOkSecondSureCallback(const std::string& pho
                                   std::nullopt, config->NumLimit > 0);
   WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
                              [](const GLOBAL::Params& Params) {
-                               if (RealCostExtractWndController* self = Self()) self->MallExchangeCallback(Params);
+                               if (RealCostExtractWndController* self = Self())
+                                 self->MallExchangeCallback(Params);
                              });
 }
 

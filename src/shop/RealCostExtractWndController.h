@@ -11,7 +11,8 @@
 #include "core/ui/Message.h"
 #include "shop/RealCostExtractWnd.h"
 
-class RealCostExtractWndController : public ZR_Singleton<RealCostExtractWndController>, public IMessageHandler {
+class RealCostExtractWndController : public ZR_Singleton<RealCostExtractWndController>,
+                                     public IMessageHandler {
  public:
   static constexpr float WAITING_SECONDS = 100;
   static constexpr float TIPS_SECONDS = 2;

@@ -41,8 +41,11 @@ class EntityExctractTest : public ExchangeTest {
   void Tables(const std::vector<ZR_Address1Config>& provinces) {
     const std::vector<ZR_Address2Config> cities = {
         {1, 11, "Yangon City"}, {1, 12, "Thanlyin"}, {2, 21, "Mandalay City"}, {2, 22, "NoArea"}};
-    const std::vector<ZR_Address3Config> areas = {
-        {11, 111, "Kamayut"}, {11, 112, "Bahan"}, {12, 121, "Kyauktan"}, {21, 211, "Chanayethazan"}, {21, 212, "Amarapura"}};
+    const std::vector<ZR_Address3Config> areas = {{11, 111, "Kamayut"},
+                                                  {11, 112, "Bahan"},
+                                                  {12, 121, "Kyauktan"},
+                                                  {21, 211, "Chanayethazan"},
+                                                  {21, 212, "Amarapura"}};
     mTables[ZR_Address1ConfigManager::TABLE_NAME] = ZR_Address1Config::Schema().EncodeTable(provinces);
     mTables[ZR_Address2ConfigManager::TABLE_NAME] = ZR_Address2Config::Schema().EncodeTable(cities);
     mTables[ZR_Address3ConfigManager::TABLE_NAME] = ZR_Address3Config::Schema().EncodeTable(areas);
@@ -59,7 +62,9 @@ class EntityExctractTest : public ExchangeTest {
     return ActiveAt(row + "/Label") ? LabelText(row + "/Label") : "<default>";
   }
   void Fill(const char* row, const std::string& text) {
-    widgets::FindUIObject(std::string(kRight) + "/" + row + "/Input")->GetComponent<widgets::UIInput>()->SetValue(text);
+    widgets::FindUIObject(std::string(kRight) + "/" + row + "/Input")
+        ->GetComponent<widgets::UIInput>()
+        ->SetValue(text);
   }
   // Runs the game clock past the chooser's opening or folding.
   void Settle() { RunFrames(20); }
@@ -253,7 +258,8 @@ TEST_F(EntityExctractTest, TheChecksAtOKTakeTheFirstEmptyField) {
   EXPECT_THAT(dump, HasSubstr("Infos/Phone/Value UILabel \"0920\""));
   EXPECT_THAT(dump, HasSubstr("Infos/Address1/Value UILabel \"Yangon\""));
   EXPECT_THAT(dump, HasSubstr("Infos/Address3/Value UILabel \"Kamayut\""));
-  EXPECT_THAT(dump, HasSubstr("Infos/Address4/Value UILabel \"[ff0000]Street 1\"")) << "typed text is not markup";
+  EXPECT_THAT(dump, HasSubstr("Infos/Address4/Value UILabel \"[ff0000]Street 1\""))
+      << "typed text is not markup";
   EXPECT_THAT(dump, HasSubstr("SecondSurePanel/AniObj/Title UILabel \"T2220\""));
   EXPECT_EQ(LabelText(std::string(kSure) + "/AniObj/Infos/Phone/Value"), "[b]0920[/b]");
   EXPECT_TRUE(Requests(kRemote).empty());
@@ -265,16 +271,18 @@ TEST_F(EntityExctractTest, AConfirmedDeliveryIsSentWithAllItsFields) {
   std::vector<std::string> logs;
   engine::SetLogSink([&logs](engine::LogLevel, std::string_view text) { logs.emplace_back(text); });
   ConfirmWith("Ko Ko", "09201234567", "No. 5, 3rd St");
-  mWeb.Reply(kRemote, 0,
-             json{{"ShopID", 7}, {"Rewards", {{{"ItemType", 1}, {"ItemNum", 500}, {"BindFlag", false}}}}}.dump(),
-             kDay1);
+  mWeb.Reply(
+      kRemote, 0,
+      json{{"ShopID", 7}, {"Rewards", {{{"ItemType", 1}, {"ItemNum", 500}, {"BindFlag", false}}}}}.dump(),
+      kDay1);
   ScriptLoad({mGoods}, {{7, 2}});
   const std::size_t before = Requests(kAllRecords).size();
   ASSERT_TRUE(Click(std::string(kSure) + "/AniObj/OKBtn"));
   ASSERT_TRUE(RunUntil([&] { return Requests(kAllRecords).size() > before && !Waiting(); }));
-  EXPECT_EQ(RequestTexts(kRemote)[0],
-            R"({"ShopID":7,"PhoneNum":"09201234567","Receiver":"Ko Ko","Province":"Yangon","City":"Yangon City",)"
-            R"("Area":"Kamayut","Address":"No. 5, 3rd St"})");
+  EXPECT_EQ(
+      RequestTexts(kRemote)[0],
+      R"({"ShopID":7,"PhoneNum":"09201234567","Receiver":"Ko Ko","Province":"Yangon","City":"Yangon City",)"
+      R"("Area":"Kamayut","Address":"No. 5, 3rd St"})");
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Item(3), 20);
   EXPECT_EQ(Base().iCostExchangeCount, 4);
@@ -284,7 +292,8 @@ TEST_F(EntityExctractTest, AConfirmedDeliveryIsSentWithAllItsFields) {
   EXPECT_EQ(LabelText("ExchangeWnd/AniObj/GoodsPanel/Grid/Item/LessTips"), "T705 1");
   engine::SetLogSink({});
   for (const std::string& line : logs)
-    for (const char* secret : {"Ko Ko", "09201234567", "3rd St"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const char* secret : {"Ko Ko", "09201234567", "3rd St"})
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(EntityExctractTest, AFailedReplyKeepsTheFormAndThePanel) {

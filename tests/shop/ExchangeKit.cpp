@@ -58,15 +58,23 @@ class StillVersion : public ZR_VersionManager {
 
 // The texts the exchange shows, with the placeholders of their arguments.
 const std::map<int, std::string> kTexts = [] {
-  std::map<int, std::string> texts = {{122, "T122"},         {123, "T123"},         {124, "T124"},
-                                      {126, "T126 {0} {1}"}, {137, "T137 {0} {1} {2}"}, {700, "T700 {0} {1}"},
-                                      {705, "T705 {0}"},     {706, "T706"},         {2024, "T2024"}};
+  std::map<int, std::string> texts = {{122, "T122"},
+                                      {123, "T123"},
+                                      {124, "T124"},
+                                      {126, "T126 {0} {1}"},
+                                      {137, "T137 {0} {1} {2}"},
+                                      {700, "T700 {0} {1}"},
+                                      {705, "T705 {0}"},
+                                      {706, "T706"},
+                                      {2024, "T2024"}};
   for (int id = 2200; id <= 2220; ++id) texts[id] = "T" + std::to_string(id);
   texts[2211] = "T2211 {0}";
   return texts;
 }();
 
-std::string Note(const char* what, int value) { return std::string(what) + "(" + std::to_string(value) + ")"; }
+std::string Note(const char* what, int value) {
+  return std::string(what) + "(" + std::to_string(value) + ")";
+}
 
 }  // namespace
 
@@ -217,8 +225,10 @@ std::string ExchangeTest::Records(const std::vector<std::pair<std::string, int>>
   return json{{"TotalCount", records.size()}, {"Records", rows}}.dump();
 }
 
-void ExchangeTest::ScriptLoad(const std::vector<Goods>& goods, const std::vector<std::pair<int, std::int64_t>>& counts,
-                              const std::vector<std::pair<std::string, int>>& records, std::int64_t serverTime) {
+void ExchangeTest::ScriptLoad(const std::vector<Goods>& goods,
+                              const std::vector<std::pair<int, std::int64_t>>& counts,
+                              const std::vector<std::pair<std::string, int>>& records,
+                              std::int64_t serverTime) {
   mWeb.Reply(kGoodsInfo, 0, Counts(counts), serverTime);
   mWeb.Reply(kGetConfig, 0, Catalogue(goods), serverTime);
   mWeb.Reply(kAllRecords, 0, Records(records), serverTime);
@@ -263,7 +273,9 @@ void ExchangeTest::Open(ExchangeWnd::SheetType sheet) {
   ASSERT_TRUE(RunUntil([&] { return Requests(kAllRecords).size() > before && !Waiting(); }));
 }
 
-void ExchangeTest::SetItem(int itemType, std::int64_t count) { PlayerDataGLOBAL::SetItemNum(itemType, count); }
+void ExchangeTest::SetItem(int itemType, std::int64_t count) {
+  PlayerDataGLOBAL::SetItemNum(itemType, count);
+}
 std::int64_t ExchangeTest::Item(int itemType) { return PlayerDataGLOBAL::ItemNum(itemType); }
 
 bool ExchangeTest::RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound) {
@@ -293,7 +305,8 @@ std::vector<std::string> ExchangeTest::RequestTexts(int action) const {
   std::vector<std::string> out;
   for (const HttpTestRequest& r : mServer.Requests()) {
     nlohmann::ordered_json body = nlohmann::ordered_json::parse(r.body, nullptr, false);
-    if (body.is_object() && body.value("ActionId", -1) == action) out.push_back(body.value("Data", nlohmann::ordered_json()).dump());
+    if (body.is_object() && body.value("ActionId", -1) == action)
+      out.push_back(body.value("Data", nlohmann::ordered_json()).dump());
   }
   return out;
 }

@@ -133,8 +133,10 @@ class ExchangeTest : public engine::testing::EngineTest {
   // {"Records":[{Nickname, ShopID}...]}.
   static std::string Records(const std::vector<std::pair<std::string, int>>& records);
   // Scripts one whole load: counts, then the catalogue, then the ticker's records.
-  void ScriptLoad(const std::vector<Goods>& goods, const std::vector<std::pair<int, std::int64_t>>& counts = {},
-                  const std::vector<std::pair<std::string, int>>& records = {}, std::int64_t serverTime = kDay1);
+  void ScriptLoad(const std::vector<Goods>& goods,
+                  const std::vector<std::pair<int, std::int64_t>>& counts = {},
+                  const std::vector<std::pair<std::string, int>>& records = {},
+                  std::int64_t serverTime = kDay1);
 
   // --- the screen ---
   bool Click(const std::string& path) { return widgets::Click(path); }

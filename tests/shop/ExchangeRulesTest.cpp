@@ -28,7 +28,8 @@ class ExchangeRulesTest : public ExchangeTest {
   }
   // The reply of a successful exchange of goods id with one reward.
   static std::string Exchanged(int id, int rewardType = 1, std::int64_t rewardNum = 500) {
-    return json{{"ShopID", id}, {"Rewards", {{{"ItemType", rewardType}, {"ItemNum", rewardNum}, {"BindFlag", false}}}}}
+    return json{{"ShopID", id},
+                {"Rewards", {{{"ItemType", rewardType}, {"ItemNum", rewardNum}, {"BindFlag", false}}}}}
         .dump();
   }
   // Clicks the first cell, confirms the box, and waits for the exchange request.
@@ -141,8 +142,9 @@ TEST_F(ExchangeRulesTest, AConfirmedExchangeIsSentAndItsReplyBooked) {
   const std::size_t before = Requests(kAllRecords).size();
   Wnd().mGoodsPanel.Get()->SetClipOffset(engine::Vector2{-40, 0});  // the player scrolled
   ExchangeFirstCell(kRemote);
-  EXPECT_EQ(RequestTexts(kRemote)[0],
-            R"({"ShopID":5,"PhoneNum":null,"Receiver":null,"Province":null,"City":null,"Area":null,"Address":null})");
+  EXPECT_EQ(
+      RequestTexts(kRemote)[0],
+      R"({"ShopID":5,"PhoneNum":null,"Receiver":null,"Province":null,"City":null,"Area":null,"Address":null})");
   WaitReload(before);
   EXPECT_EQ(Item(3), 15);
   EXPECT_EQ(Base().iCostExchangeCount, 4);

@@ -9,15 +9,16 @@
 namespace exchangetest {
 namespace {
 
-using ::testing::ElementsAre;
 using engine::testing::HttpTestResponse;
+using ::testing::ElementsAre;
 
 class ExchangeStateTest : public ExchangeTest {
  protected:
   // Starts a load and runs frames until its caller heard (or the wait ended).
   std::vector<bool> Load() {
     std::vector<bool> heard;
-    Controller().GetMallGoodsInfo([&heard](const GLOBAL::Params& p) { heard.push_back(std::any_cast<bool>(p[0])); });
+    Controller().GetMallGoodsInfo(
+        [&heard](const GLOBAL::Params& p) { heard.push_back(std::any_cast<bool>(p[0])); });
     RunUntil([&] { return !heard.empty(); });
     RunFrames(3);
     return heard;
@@ -59,7 +60,8 @@ const FailCase kFailCases[] = {
     {"catalogue text not JSON",
      [](WebScript& w) {
        w.Reply(25, 0, ExchangeTest::Counts({}), ExchangeTest::kDay1);
-       w.Reply(39, 0, json{{"ConfigID", 1}, {"ConfigJson", "{\"Configs\":{\"1\":"}}.dump(), ExchangeTest::kDay1);
+       w.Reply(39, 0, json{{"ConfigID", 1}, {"ConfigJson", "{\"Configs\":{\"1\":"}}.dump(),
+               ExchangeTest::kDay1);
      },
      {25, 39}},
     {"transport failure", [](WebScript& w) { w.Raw(25, HttpTestResponse::Text(500, "no")); }, {25}},
@@ -83,15 +85,20 @@ INSTANTIATE_TEST_SUITE_P(Steps, ExchangeLoadFailTest, ::testing::Range(0, 4));
 TEST_F(ExchangeStateTest, AReplacedLoadAnswersNobody) {
   mWeb.Raw(kGoodsInfo, [] {
     HttpTestResponse r = HttpTestResponse::Text(
-        200, json{{"ErrorCode", 0}, {"ServerTime", kDay1}, {"Data", Counts({{1, 5}})}}.dump(), "application/json");
+        200, json{{"ErrorCode", 0}, {"ServerTime", kDay1}, {"Data", Counts({{1, 5}})}}.dump(),
+        "application/json");
     r.parts = {{r.body, std::chrono::milliseconds(0), true}};
     return r;
   }());
   ScriptLoad({{.id = 1}}, {{1, 1}});
   std::vector<std::string> heard;
-  Controller().GetMallGoodsInfo([&](const GLOBAL::Params& p) { heard.push_back(std::any_cast<bool>(p[0]) ? "first true" : "first false"); });
+  Controller().GetMallGoodsInfo([&](const GLOBAL::Params& p) {
+    heard.push_back(std::any_cast<bool>(p[0]) ? "first true" : "first false");
+  });
   ASSERT_TRUE(WaitRequestCount(1));
-  Controller().GetMallGoodsInfo([&](const GLOBAL::Params& p) { heard.push_back(std::any_cast<bool>(p[0]) ? "second true" : "second false"); });
+  Controller().GetMallGoodsInfo([&](const GLOBAL::Params& p) {
+    heard.push_back(std::any_cast<bool>(p[0]) ? "second true" : "second false");
+  });
   ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
   mServer.Release();
   RunUntil([&] { return heard.size() > 1; }, std::chrono::milliseconds(300));
@@ -102,7 +109,8 @@ TEST_F(ExchangeStateTest, AReplacedLoadAnswersNobody) {
 // On a new server day the first read of a day-reset goods zeroes every day-reset count (only
 // those) before any reload; a local exchange does the same first.
 TEST_F(ExchangeStateTest, AFirstCountReadOfANewServerDayStartsTheDayResetGoodsAgain) {
-  ScriptLoad({{.id = 1, .numLimit = 5, .dayReset = 1}, {.id = 2, .numLimit = 5, .dayReset = 1},
+  ScriptLoad({{.id = 1, .numLimit = 5, .dayReset = 1},
+              {.id = 2, .numLimit = 5, .dayReset = 1},
               {.id = 3, .numLimit = 5, .dayReset = 0}},
              {{1, 3}, {2, 2}, {3, 4}});
   EXPECT_THAT(Load(), ElementsAre(true));
@@ -156,7 +164,8 @@ TEST_F(ExchangeStateTest, RedPointsNeedAPriceOwnedAndALimitNotReached) {
 TEST_F(ExchangeStateTest, RecordsFetchAsksPageOneOfAHundred) {
   mWeb.Reply(kAllRecords, 0, Records({{"Ko|0", 1}}), kDay1);
   std::vector<bool> heard;
-  ExchangeWndController::GetMallExchangeRecords([&](const GLOBAL::Params& p) { heard.push_back(std::any_cast<bool>(p[0])); });
+  ExchangeWndController::GetMallExchangeRecords(
+      [&](const GLOBAL::Params& p) { heard.push_back(std::any_cast<bool>(p[0])); });
   ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
   EXPECT_THAT(heard, ElementsAre(true));
   EXPECT_EQ(Requests(kAllRecords)[0], json({{"PageIndex", 1}, {"PageSize", 100}}));
@@ -164,7 +173,8 @@ TEST_F(ExchangeStateTest, RecordsFetchAsksPageOneOfAHundred) {
   EXPECT_EQ(ExchangeWndController::mMallExchangeRecordsData->Records[0].Nickname, "Ko|0");
 
   mWeb.Reply(kAllRecords, 5, "", kDay1);
-  ExchangeWndController::GetMallExchangeRecords([&](const GLOBAL::Params& p) { heard.push_back(std::any_cast<bool>(p[0])); });
+  ExchangeWndController::GetMallExchangeRecords(
+      [&](const GLOBAL::Params& p) { heard.push_back(std::any_cast<bool>(p[0])); });
   ASSERT_TRUE(RunUntil([&] { return heard.size() > 1; }));
   EXPECT_THAT(heard, ElementsAre(true, false));
   EXPECT_EQ(ExchangeWndController::mMallExchangeRecordsData->Records.size(), 1u) << "kept";

@@ -36,7 +36,8 @@ class ExchangeWndTest : public ExchangeTest {
     return label ? label->GetText() : "<missing>";
   }
   std::string Entry(int page, int item, const char* label) {
-    return LabelText(std::string(kPage) + std::to_string(page) + "/Item" + std::to_string(item) + "/" + label);
+    return LabelText(std::string(kPage) + std::to_string(page) + "/Item" + std::to_string(item) + "/" +
+                     label);
   }
   float StripX() { return Wnd().RecordStripX(); }
   // The indicator of the current page is the one at full size.
@@ -127,7 +128,8 @@ TEST_F(ExchangeWndTest, CellsShowTheirUseTypesPictureAndTheVIPTag) {
   EXPECT_EQ(Cell(0).mRealCostIcon.Get()->GetSpriteName(), "costicon_2");
   EXPECT_TRUE(CellShows(0, "Num2"));
   EXPECT_EQ(CellText(0, "Num2"), "1,000Ks");
-  for (const char* other : {"Num1", "Num3", "Num4", "Num5", "Num6", "Num7"}) EXPECT_FALSE(CellShows(0, other)) << other;
+  for (const char* other : {"Num1", "Num3", "Num4", "Num5", "Num6", "Num7"})
+    EXPECT_FALSE(CellShows(0, other)) << other;
   EXPECT_TRUE(CellShows(1, "Num7")) << "an IconType beyond 6";
   EXPECT_EQ(CellText(1, "Num7"), "500Ks");
   EXPECT_FALSE(CellShows(0, "InGameIcon"));
@@ -137,7 +139,8 @@ TEST_F(ExchangeWndTest, CellsShowTheirUseTypesPictureAndTheVIPTag) {
   EXPECT_FALSE(CellShows(2, "RealCostIcon"));
   EXPECT_TRUE(CellShows(3, "InGameIcon"));
   EXPECT_EQ(Cell(3).mInGameIcon.Get()->GetSpriteName(), "ingameicon_5");
-  for (const char* picture : {"InGameIcon", "EntityIcon", "RealCostIcon"}) EXPECT_FALSE(CellShows(4, picture));
+  for (const char* picture : {"InGameIcon", "EntityIcon", "RealCostIcon"})
+    EXPECT_FALSE(CellShows(4, picture));
 }
 
 // After a position reset one row leaves the grid shown but fixed; four rows scroll.
@@ -352,7 +355,9 @@ TEST_F(ExchangeWndTest, OrdersFromTheDepthAndTheAllowanceShown) {
   EXPECT_EQ(Wnd().mGoodsPanel.Get()->GetSortingOrder(), d + 1);
   EXPECT_EQ(Wnd().mInfoPanel.Get()->GetSortingOrder(), d + 2);
   EXPECT_EQ(Wnd().mBlueFish.Get()->GetSortingOrder(), d + 3);
-  EXPECT_EQ(Wnd().mExchangeCountNotEngouhtPanel.panelNode()->GetComponent<widgets::UIPanel>()->GetSortingOrder(), d + 4);
+  EXPECT_EQ(
+      Wnd().mExchangeCountNotEngouhtPanel.panelNode()->GetComponent<widgets::UIPanel>()->GetSortingOrder(),
+      d + 4);
   EXPECT_EQ(LabelText("ExchangeWnd/AniObj/MyCost/Label"), "1,234,567");
   PlayerDataGLOBAL::CostExchangeCountChange(1200);
   EXPECT_EQ(LabelText("ExchangeWnd/AniObj/ExchangeCount/Obj/Count"), "1,200");

@@ -24,7 +24,13 @@ class RealCostExtractTest : public ExchangeTest {
   void SetUp() override {
     ExchangeTest::SetUp();
     RealCostExtractWndController::Install<RealCostExtractWndController>();
-    mGoods = {.id = 6, .price = 10, .useType = 2, .numLimit = 2, .name = "Credit", .iconType = 2, .rewardNum = 1000};
+    mGoods = {.id = 6,
+              .price = 10,
+              .useType = 2,
+              .numLimit = 2,
+              .name = "Credit",
+              .iconType = 2,
+              .rewardNum = 1000};
     ScriptLoad({mGoods}, {{6, 1}});
     Open();
     Base().iCostExchangeCount = 5;
@@ -81,8 +87,9 @@ TEST_F(RealCostExtractTest, ATopUpPaidWithCostLowersTheCostAndTheAllowance) {
   const std::size_t before = Requests(kAllRecords).size();
   ASSERT_TRUE(Click(kBoxOk));
   ASSERT_TRUE(RunUntil([&] { return !Requests(kRemote).empty(); }));
-  EXPECT_EQ(RequestTexts(kRemote)[0],
-            R"({"ShopID":6,"PhoneNum":"09201234567","Receiver":null,"Province":null,"City":null,"Area":null,"Address":null})");
+  EXPECT_EQ(
+      RequestTexts(kRemote)[0],
+      R"({"ShopID":6,"PhoneNum":"09201234567","Receiver":null,"Province":null,"City":null,"Area":null,"Address":null})");
   ASSERT_TRUE(RunUntil([&] { return Requests(kAllRecords).size() > before && !Waiting(); }));
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Item(3), 20);
