@@ -220,6 +220,24 @@ TEST_F(EntityExctractTest, AProvinceWithoutCitiesLeavesTheLowerLevelsEmpty) {
   EXPECT_FALSE(ActiveAt(kSure));
 }
 
+TEST_F(EntityExctractTest, ACityWithoutAreasLeavesTheAreaEmpty) {
+  OpenLevel(1);
+  ASSERT_TRUE(ClickRow(1));  // Mandalay
+  Settle();
+  ASSERT_TRUE(ClickRow(1));  // NoArea
+  EXPECT_EQ(Address(2), "NoArea");
+  EXPECT_EQ(Address(3), "<default>");
+  EXPECT_EQ(Ctl().mAddress3ID, 0);
+  EXPECT_EQ(Chooser().mAddressType, 3);
+  EXPECT_TRUE(Rows().empty());
+  Chooser().Hide();
+  Fill("Name", "Ko");
+  Fill("Phone", "0920");
+  Fill("Address4", "x");
+  ASSERT_TRUE(Click(kOk));
+  EXPECT_EQ(Tip(), "T2218");
+}
+
 TEST_F(EntityExctractTest, AnAddressTableWithoutProvinceOne) {
   Ctl().HideWnd();
   Tables({{2, "Mandalay"}});
