@@ -441,7 +441,7 @@ std::optional<std::string> ZR_BroadCastManager::GetNormalBroadCastLabel2(
     }
     case EBroadCastType::MallExchange: {
       auto id = IntParam(params, 0);
-      const auto& configs = ExchangeWndController::Instance().mExchangeConfigs;
+      const auto& configs = ExchangeWndController::mHttp_ExchangeConfigs;
       if (!id || !configs) return std::nullopt;
       auto row = configs->Configs.find(*id);
       if (row == configs->Configs.end()) return std::nullopt;

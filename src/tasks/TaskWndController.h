@@ -21,4 +21,6 @@ class TaskWndController : public ZR_Singleton<TaskWndController> {
     (void)groundID;
     (void)callback;
   }
+  // Quick start: outside a room, the highest classic ground the player may enter.
+  virtual void QuickInClassicsRoom() {}
 };

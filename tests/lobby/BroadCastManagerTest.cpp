@@ -292,7 +292,7 @@ TEST_F(BroadCastPlayer, ValuesThatLookLikePlaceholdersOrMarkupAreShownAsTyped) {
   configs.Configs[7].ID = 7;
   configs.Configs[7].Name = "{0}{1}";
   configs.Configs[7].ConsumeItem = Http_ItemBase(4, 10);
-  ExchangeWndController::Instance().mExchangeConfigs = configs;
+  ExchangeWndController::mHttp_ExchangeConfigs = configs;
   ScriptNormal(NormalReply({Record(5, "{0}[ff0000]x|0", 3, {"7"}, 0), Record(6, "B|0", 4, {"{0}"}, 0, Gold(5))}));
   Mgr().Start();
   Step(0.01);
@@ -376,7 +376,7 @@ class BroadCastText : public BroadCastTest {
     row(7, "Phone", 4);
     row(8, "Card", 3);
     row(9, "Odd", 1);
-    ExchangeWndController::Instance().mExchangeConfigs = configs;
+    ExchangeWndController::mHttp_ExchangeConfigs = configs;
   }
 };
 
@@ -437,7 +437,7 @@ TEST_F(BroadCastText, ATemplateWithoutTextGivesNone) {
   EXPECT_EQ(ZR_BroadCastManager::GetNormalBroadCastLabel2(EBroadCastType::LuckyTreasureReward, {"4"},
                                                           {RewardItemBase(1, 5, false)}),
             std::nullopt);
-  ExchangeWndController::Instance().mExchangeConfigs.reset();
+  ExchangeWndController::mHttp_ExchangeConfigs.reset();
   EXPECT_EQ(ZR_BroadCastManager::GetNormalBroadCastLabel2(EBroadCastType::MallExchange, {"7"}, {}), std::nullopt);
 }
 
