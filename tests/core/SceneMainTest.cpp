@@ -254,10 +254,12 @@ TEST_F(SceneMainTest, PlayingHasNoGuardAndRepeatsItsEntry) {
   RoomPlayPhase::Instance().mGroundID = 7;
   Main().ChangeGameStatus(EGameStatus::Playing);
   // Each entry runs the room phase's init and the whole enter-game sync again (its fetches
-  // answer at once here, so each sync ends by hiding every window and showing the lobby,
-  // which puts up the lobby's background).
+  // answer at once here, so each sync ends by hiding every window, showing the lobby, which
+  // puts up the lobby's background, and starting the friend-chat manager, whose start begins
+  // with its clear).
   EXPECT_THAT(Trace(), ElementsAre("RoomPlayPhase.Init", "Window.HideActiveWnds", "Background.ShowWnd(2)",
-                                   "RoomPlayPhase.Init", "Window.HideActiveWnds", "Background.ShowWnd(2)"));
+                                   "FriendChat.Clear", "RoomPlayPhase.Init", "Window.HideActiveWnds",
+                                   "Background.ShowWnd(2)", "FriendChat.Clear"));
   EXPECT_EQ(RoomPlayPhase::Instance().mGroundID, 0);
   EXPECT_EQ(LoginWndController::mLoginStatu, ELoginStatus::Logined);
 }

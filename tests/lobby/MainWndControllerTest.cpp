@@ -229,16 +229,16 @@ class RecLinksAll : public lobbytest::RecLinks {
 };
 class RecMailManager : public MailManager {
  public:
-  bool CheckSysMailRedPoint() override { return mSys; }
-  bool CheckFriendMailRedPoint() override { return mFriend; }
+  bool CheckSysMailRedPoint() const override { return mSys; }
+  bool CheckFriendMailRedPoint() const override { return mFriend; }
   bool mSys = false;
   bool mFriend = false;
 };
 class RecChatManager : public FriendChatManager {
  public:
-  bool IsWorldChatCheckRedPoint() override { return mWorld; }
-  bool IsFriendSheetRedPoint() override { return mSheet; }
-  bool IsFriendApplyRedPoint() override { return mApply; }
+  bool IsWorldChatCheckRedPoint() const override { return mWorld; }
+  bool IsFriendSheetRedPoint() const override { return mSheet; }
+  bool IsFriendApplyRedPoint() const override { return mApply; }
   bool mWorld = false;
   bool mSheet = false;
   bool mApply = false;
@@ -637,8 +637,7 @@ TEST_F(MainWndControllerTest, OnlyNoviceTasksClaimableLeaveTheTaskPointOff) {
 
 TEST_F(MainWndControllerTest, TheChatLineShowsTheNewestWorldRecord) {
   Open();
-  mChat->mWorldChatRecords = std::make_shared<std::vector<ChatRec>>(
-      std::vector<ChatRec>{ChatRecord(0, 8, "older|0"), ChatRecord(1, 9, "7")});
+  mChat->mWorldChatRecords = std::vector<ChatRec>{ChatRecord(0, 8, "older|0"), ChatRecord(1, 9, "7")};
   Ctl().RefreshChatInfoContent();
   EXPECT_EQ(Ctl().mMsg.mChatInfoContentType, 2);
   EXPECT_EQ(Wnd().mChatInfoUserID, 9u);
@@ -667,7 +666,7 @@ TEST_F(MainWndControllerTest, TheChatLineShowsTheNewestWorldRecord) {
       mChat->mWorldChatRecords.reset();
       Ctl().RefreshChatInfoContent();
       EXPECT_FALSE(Shows(Path(kChat)));
-      mChat->mWorldChatRecords = std::make_shared<std::vector<ChatRec>>();
+      mChat->mWorldChatRecords = std::vector<ChatRec>();
     }
   }
 }
