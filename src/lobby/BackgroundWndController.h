@@ -9,6 +9,8 @@ class BackgroundWndController : public ZR_Singleton<BackgroundWndController> {
   virtual void ShowWnd(int style) { mStyle = style; }
   // With the festival switch on, the background's festival logo effect; otherwise nothing.
   virtual void CreateLogoEffect() {}
+  // Hides the background (a room covers the screen).
+  virtual void HideWnd() {}
 
   int mStyle = 0;  // 0: not shown yet
 };

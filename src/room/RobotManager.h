@@ -14,6 +14,8 @@ class RobotManager : public ZR_Singleton<RobotManager> {
 
   // Forgets robot control; called on every link and shut of the room socket.
   virtual void Clear() {}
+  // Per frame while a room is played: drives the robot seats.
+  virtual void Update() {}
   // The server names the chair that drives the robots.
   virtual void OnMainChair(const CMD_S_Main& cmd) { (void)cmd; }
   // Whether this client drives the seat at the chair as a robot: only while it is the main

@@ -1,0 +1,204 @@
+#pragma once
+// One of the four cannon seats of a table: the user seated there, the coin and diamond counts
+// the server last reported and the counts shown while rewards are still on their way, the
+// cannon level and skin, and the seat's scene object. The room makes the four seats with
+// itself and drives them.
+//
+// Shown coins are always the true coins less the bullet, gold, lottery, warhead and dice
+// caches; shown diamonds the true diamonds less the diamond cache.
+//
+// Firing, the lock and its aim line, skills, the laser guns, the sea rover and match shots
+// are hooks here that their own code fills in.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/GLOBAL.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "net/cmd/CMD_S_CommonLogic.h"
+#include "net/cmd/CMD_S_Fire.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+struct ZR_GroundCfg;
+
+class RoomPlayer {
+ public:
+  static constexpr std::uint16_t EMPTY_CHAIR = 0xFFFF;
+  static constexpr std::uint32_t NO_USER = 0xFFFFFFFF;
+  static constexpr std::uint32_t NO_FISH = 0xFFFFFFFF;
+  static constexpr int PEARL_GROUND = 21;
+  static constexpr int PEARL_STYLE = 701;
+  static constexpr int GOLD_ITEM = 1;
+  static constexpr int DIAMOND_ITEM = 2;
+  static constexpr std::int64_t DEFAULT_FIRE_MIN_INTERVAL = 100;
+  static constexpr std::int64_t DEFAULT_AUTO_FIRE_INTERVAL = 300;
+  static constexpr std::int64_t MATCH_BULLET_COIN = 10000;
+
+  explicit RoomPlayer(std::uint16_t chair);
+  virtual ~RoomPlayer();
+  RoomPlayer(const RoomPlayer&) = delete;
+  RoomPlayer& operator=(const RoomPlayer&) = delete;
+
+  // --- life of the seat ---
+  // Seats a user (nickName is not used: the nick comes from the room's user list).
+  void Enter(std::uint16_t chair, std::int64_t curFishCoin, std::int32_t cannonLevel, std::int32_t baseStyle,
+             std::int64_t curDiamondNum, const std::string& nickName, std::uint32_t userID);
+  // Per frame; nothing while the seat is empty.
+  void Update();
+  // Empties the values and hides the scene object.
+  void Clear();
+  // Empties the seat, destroys its scene object and laser gun and lets the HUD hide the seat.
+  void Destroy();
+
+  // --- display ---
+  // Pushes the seat's state to the HUD; with checkPoChan (a shot refused for lack of coins)
+  // also acts on the broke state once per broke episode.
+  void RefreshPlayerInfo(bool checkPoChan);
+  engine::Vector3 CannonRootPos() const;
+  void SetOffLineFlag(bool flag);
+  void CountShowingScore();
+  void CountShowingDiamond();
+  void AddCacheGold(std::int64_t cacheGold);
+  void AddCacheDiamond(std::int64_t cacheDiamond);
+  void AddCacheCost(std::int64_t cacheCost);
+  // Flown coins or diamonds leave their cache (never below 0) and join the shown count.
+  void GoldCacheScore2Showing(std::int64_t turnScore);
+  void DiamondCacheScore2Showing(std::int64_t turnScore);
+
+  // --- syncs ---
+  void S_CommonLogic(const CMD_S_CommonLogic& cmd);
+  void S_OnUserDataSync(const CMD_S_UserDataSync& cmd);
+  void S_OnGameRewardGet(const CMD_S_OnGameRewardGet& cmd);
+
+  // --- cannon level and style ---
+  // Only a level other than the current one: the level, its coin per shot and a refresh.
+  void RefreshCannonCoin(std::int32_t level);
+  // Shows a level: the root, the coin-change effect, the own seat's sound, then the level coin.
+  void ChangeCannonCoin(std::int32_t level);
+  // The skin; 701 on the pearl ground; the model stays while the wild skill is active.
+  void ChangeBaseStyle(std::int32_t style);
+
+  // --- the broke chain (gold grounds) ---
+  void ChargeGiftCallback_Gold(const GLOBAL::Params& params);
+  void ShopCallback_Gold(const GLOBAL::Params& params);
+
+  // --- hooks filled by firing, skills, the laser gun, special plays and matches ---
+  virtual void OnPressFireBox(bool pressed) { (void)pressed; }
+  // The lock refresh (runs the skill expiry first).
+  virtual void UpdateLockEffect() {}
+  virtual void UpdateSkill() {}
+  // The own seat's fire loop.
+  virtual void UpdateFire() {}
+  virtual void SetLockingFishID(std::uint32_t fishID) {
+    mLockingFishID = fishID;
+    mLockingFlag = fishID != NO_FISH;
+  }
+  // Makes the lock aim line under mLockEffecParent.
+  virtual void CreateLockEffect() {}
+  virtual void ResetSeaRover() {
+    mSpecialPlaySeaRover = false;
+    mSpecialPlaySeaRoverTime = 0;
+  }
+  virtual void UpdateSeaRover() {}
+  // The seat's laser gun and its test twin on the child "LaserGun".
+  virtual void CreateLaserGuns(engine::GameObject* laserGunNode) { (void)laserGunNode; }
+  virtual void UpdateLaserGuns() {}
+  virtual void DestroyLaserGun() {}
+  virtual void RefreshMatchPanel() {}
+  virtual void ShowTestLaserGun() {}
+  virtual void SetAutoFireFlag(bool flag) { mAutoFireFlag = flag; }
+  virtual void CannonLevelUpSuccess() {}
+  virtual void C_UseSkill(std::int32_t skillID) { (void)skillID; }
+  virtual void CannonLevelChange(bool addOrSub) { (void)addOrSub; }
+  virtual void CancelUnLockCannonLevel() {}
+  virtual bool RobotFire(float angle) {
+    (void)angle;
+    return false;
+  }
+  virtual void RobotChangeCannonIndex() {}
+
+  // --- state ---
+  bool mIsCosting = false;
+  bool mIsFreeLotterying = false;
+  bool mIsSpecialPlaying = false;
+  bool mIsController = false;
+  std::int32_t mShowIndex = 0;
+  std::uint16_t mChair = EMPTY_CHAIR;
+  std::int64_t mCurFishCoin = 0;
+  std::int64_t mShowingScore = 0;
+  std::int64_t mBulletCacheScore = 0;
+  std::int64_t mGoldCacheScore = 0;
+  std::int64_t mWarheadCacheScore = 0;
+  std::int64_t mLotteryCacheScore = 0;
+  std::int64_t mDiceCacheScore = 0;
+  std::int64_t mMermaidPlayCacheScore = 0;
+  std::int64_t mCurDiamondNum = 0;
+  std::int64_t mShowingDiamond = 0;
+  std::int64_t mCacheDiamond = 0;
+  std::int64_t mCacheCost = 0;
+  std::int32_t mBaseStyle = 0;
+  std::string mNickName;
+  std::uint32_t mUserID = NO_USER;
+  std::int64_t mBulletNum = 0;
+  engine::Ref<engine::GameObject> mRoot;
+  engine::Ref<engine::GameObject> mCannonRoot;
+  std::optional<ZR_CannonTypeConfig> mCannonTypeConfig;
+  engine::Ref<engine::GameObject> mCannonModel;
+  engine::Ref<engine::Animator> mCannonModelAnim;
+  bool mIsMatch = false;
+  std::int64_t mMatchCoin = 0;
+  std::int64_t mMatchBulletCoin = 0;
+  std::int64_t mMatchBaseScore = 0;
+  std::int64_t mMatchTimeScore = 0;
+  std::int64_t mMatchVIPScore = 0;
+  std::int64_t mMatchCacheScore = 0;
+  std::int64_t mMatchCacheCoin = 0;
+  bool mPoChanFlag = false;
+  std::int32_t mCannonLv = -1;
+  std::int64_t mCurCannonCoin = 0;
+  bool mOffLineFlag = false;
+  bool mAutoFireFlag = false;
+  bool mFireFlag = false;
+  std::int64_t mFireLastTime = 0;
+  std::int64_t mFireMinIntervalTime = DEFAULT_FIRE_MIN_INTERVAL;
+  std::int64_t mAutoFireIntervalTime = DEFAULT_AUTO_FIRE_INTERVAL;
+  bool mLockingFlag = false;
+  std::uint32_t mLockingFishID = NO_FISH;
+  engine::Ref<engine::GameObject> mLockEffecParent;
+  std::int32_t mSkill_AutoLockStatu = 0;
+  std::int64_t mSkill_AutoLockEndTime = 0;
+  std::int32_t mSkill_AutoLockID = 0;
+  std::int32_t mSkill_WildStatu = 0;
+  std::int64_t mSkill_WildEndTime = 0;
+  std::int32_t mSkill_WildID = 0;
+  std::int32_t mSkill_ShadowCopyStatu = 0;
+  std::int64_t mSkill_ShadowCopyEndTime = 0;
+  std::int32_t mSkill_ShadowCopySkillID = 0;
+  bool mSpecialPlaySeaRover = false;
+  float mSpecialPlaySeaRoverTime = 0;
+
+ protected:
+  // The ground row of the room being played (an empty row without one).
+  static const ZR_GroundCfg& Ground();
+  static std::uint16_t MyChair();
+  bool IsPoChanNow() const;
+
+ private:
+  // Zeroes coins, caches, diamonds and skill states (Clear and Destroy).
+  void ZeroValues();
+  // The cannon type row of mBaseStyle, its intervals and its model under the cannon root
+  // (a style without a row: the default intervals and no model).
+  void ShowCannonModel();
+  void DestroyCannonModel();
+
+  // Turns false when the seat goes, so a window's late answer finds no seat to act on.
+  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};
