@@ -26,7 +26,17 @@
 #include "room/RoomPlayPhase.h"
 #include "room/SkillManager.h"
 #include "room/WarheadManager.h"
+#include "room/ZR_Bullet.h"
 #include "room/ZR_BulletManager.h"
+#include "room/fish/ZR_Fish.h"
+#include "room/fish/ZR_FishManager.h"
+#include "core/tables/ZR_FishCfg.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
+#include "net/cmd/CMD_C_Fire.h"
+#include "net/cmd/NetWireUnits.h"
+#include "net/tcp/RoomSocketManager.h"
+#include <charconv>
+#include <algorithm>
 #include "room/fish/ZR_FishObjectPoolManager.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
@@ -405,4 +415,123 @@ bool BaseRoom::RobotFire(std::uint16_t chair, float angle) {
 
 void BaseRoom::RobotChangeCannonIndex(std::uint16_t chair) {
   if (RoomPlayer* seat = Player(chair)) seat->RobotChangeCannonIndex();
+}
+
+// --- hit reports ---
+
+namespace {
+
+// A fish's position on the wire: x 100, truncated; mirrored (x and y negated) when asked.
+tagHitFishData HitData(std::uint32_t fishObjID, engine::Vector3 p, bool mirror) {
+  if (mirror) {
+    p.x = -p.x;
+    p.y = -p.y;
+  }
+  tagHitFishData hit;
+  hit.dwFishObjID = fishObjID;
+  hit.iPosX = NetWireUnits::ToWirePos(p.x);
+  hit.iPosY = NetWireUnits::ToWirePos(p.y);
+  hit.iPosZ = NetWireUnits::ToWirePos(p.z);
+  return hit;
+}
+
+bool ParseFishID(const std::string& name, std::uint32_t& id) {
+  const char* end = name.data() + name.size();
+  const auto parsed = std::from_chars(name.data(), end, id);
+  return !name.empty() && parsed.ec == std::errc() && parsed.ptr == end;
+}
+
+}  // namespace
+
+bool BaseRoom::CheckBulletHitFish(ZR_Bullet& bullet) {
+  if (InterimManager::Instance().mIsShow) return false;
+  engine::Camera* bulletCam = mBulletCamera.Get();
+  engine::Camera* fishCam = mFishCamera.Get();
+  if (!fishCam) return false;
+  const engine::Vector3 world = bullet.mModel ? bullet.mModel->GetPosition() : bullet.CurrentPos();
+  tempPos = bulletCam ? bulletCam->WorldToScreenPoint(world) : world;
+  tempRay = fishCam->ScreenPointToRay(tempPos);
+  tempRayHit = engine::RaycastHit{};
+  if (!engine::Physics::Raycast(tempRay, tempRayHit)) return false;
+  engine::GameObject* hitObj = tempRayHit.GetGameObject();
+  std::uint32_t fishID = 0;
+  if (!hitObj || !hitObj->CompareTag("Fish") || !ParseFishID(hitObj->GetName(), fishID)) return false;
+  C_Hit_Fish(bullet, fishID);
+  if (engine::GameObject* net = ZR_CannonTypeConfigManager::GetNetObj(bullet.mCannonType, true)) {
+    net->SetName(std::to_string(bullet.mCannonType));
+    net->SetParent(sceneEffectRoot(), true);
+    net->SetPosition(world);
+    net->SetActive(true);
+  }
+  return true;
+}
+
+void BaseRoom::C_Hit_Fish(ZR_Bullet& bullet, std::uint32_t fishID) {
+  ZR_FishManager& fishes = ZR_FishManager::Instance();
+  ZR_Fish* fish = fishes.GetFish(fishID);
+  if (!fish) return;
+  fishes.AttackFish(fishID);
+
+  const std::uint16_t chair = bullet.mChair;
+  RoomPlayer* seat = Player(chair);
+  const bool mine = chair == mMyChairID;
+  const bool robot = !mine && RobotManager::Instance().IsRobot(chair);
+  if (!mine && !robot) {
+    if (seat) seat->mBulletNum = 0;
+    return;
+  }
+  if (seat) seat->mBulletNum = std::max<std::int64_t>(0, seat->mBulletNum - 1);
+
+  const ZR_FishCfg* row = ZR_FishCfgManager::Instance().GetItem(fish->mFishID);
+  if (!row) GLOBAL::LogError("ZR_FishCfg Not Found!fishID:" + std::to_string(fish->mFishID));
+  // A robot bullet fired before this client became the main chair is not this client's to report.
+  if (robot && bullet.mProduceTime < RobotManager::Instance().mMainServerTime) return;
+
+  const engine::Vector3 p = fish->CurrentPos();
+  const bool mirror = robot && NetWireUnits::IsOtherSide(chair, mMyChairID);
+  std::vector<ZR_Fish*> others;
+  bool bomb = false;
+  int radius = 0;
+  int kindID = 0;
+  if (row && ZR_FishCfgManager::IsBomb(row, radius) && radius > 0) {
+    bomb = true;
+    others = fishes.GetBombOtherFish(fishID, p, static_cast<float>(radius));
+  } else if (row && ZR_FishCfgManager::IsKind(row, kindID) && kindID > 0) {
+    bomb = true;
+    others = fishes.GetKindIDFishs(fishID, kindID);
+  }
+  RoomSocketManager& socket = RoomSocketManager::Instance();
+  const tagHitFishData hit = HitData(fishID, p, mirror);
+  if (bomb) {
+    std::vector<tagHitFishData> another;
+    for (ZR_Fish* other : others)
+      if (other) another.push_back(HitData(other->mServerID, other->CurrentPos(), mirror));
+    if (robot) {
+      CMD_C_RobotHitBomb cmd;
+      cmd.wChair = chair;
+      cmd.dwBulletObjID = bullet.mBulletObjID;
+      cmd.stHit = hit;
+      cmd.stAnotherHit = std::move(another);
+      socket.Request_CMD_C_Robot_HitBomb(cmd);
+    } else {
+      CMD_C_HitBomb cmd;
+      cmd.dwBulletObjID = bullet.mBulletObjID;
+      cmd.stHit = hit;
+      cmd.stAnotherHit = std::move(another);
+      socket.Request_CMD_C_HitBomb(cmd);
+    }
+    return;
+  }
+  if (robot) {
+    CMD_C_Robot_HitFish cmd;
+    cmd.wChair = chair;
+    cmd.dwBulletObjID = bullet.mBulletObjID;
+    cmd.stHit = hit;
+    socket.Request_CMD_C_Robot_HitFish(cmd);
+  } else {
+    CMD_C_HitFish cmd;
+    cmd.dwBulletObjID = bullet.mBulletObjID;
+    cmd.stHit = hit;
+    socket.Request_CMD_C_HitFish(cmd);
+  }
 }

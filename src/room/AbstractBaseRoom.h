@@ -15,6 +15,7 @@
 #include "core/ZR_Singleton.h"
 #include "core/tables/ZR_GroundCfg.h"
 #include "engine/Object.h"
+#include "engine/Physics.h"
 #include "engine/Task.h"
 #include "room/IBaseRoom.h"
 #include "room/RoomPlayer.h"
@@ -101,10 +102,14 @@ class BaseRoom : public IBaseRoom {
 
   // --- requests of seats, bullets and windows ---
   void C_Fire(const CMD_C_Fire&, std::int64_t) override {}
-  void C_Hit_Fish(ZR_Bullet&, std::uint32_t) override {}
+  // The hit report: the fish shows its hit; the own seat and the robot seats this client drives
+  // send a plain, area-bomb or same-kind-bomb hit; another human seat's bullets are only counted off.
+  void C_Hit_Fish(ZR_Bullet& bullet, std::uint32_t fishID) override;
   void C_BaseStyle(std::int32_t style) override;
   void C_UseSkill(std::int32_t skillID) override;
-  bool CheckBulletHitFish(ZR_Bullet&) override { return false; }
+  // The bullet-fish test: a ray from the fish camera through the bullet's screen point; a first
+  // hit on a "Fish" collider named by a fish id reports the hit and shows the net.
+  bool CheckBulletHitFish(ZR_Bullet& bullet) override;
   std::int64_t PlayerCoin(std::uint16_t chair) override;
   std::int64_t PlayerDiamond(std::uint16_t chair) override;
   std::string PlayerNickName(std::uint16_t chair) override;
@@ -194,6 +199,9 @@ class BaseRoom : public IBaseRoom {
   std::optional<CMD_S_PlayerSync> mPlayerSync;
   std::optional<CMD_S_BuffSync> mBuffSync;
   std::optional<CMD_S_Match_AllUserDataSync> mAllUserDataSync;
+  engine::Vector3 tempPos;
+  engine::Ray tempRay;
+  engine::RaycastHit tempRayHit;
   std::int64_t mCostNum = 0;
   std::int64_t mCacheCostNum = 0;
 

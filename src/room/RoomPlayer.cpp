@@ -189,6 +189,7 @@ void RoomPlayer::ShowCannonModel() {
   model->SetLocalPosition({0, 0, 0});
   model->SetLocalScale(scale);
   model->SetLocalEulerAngles({0, 0, 90});
+  mCannonAngle = 90;
   mCannonModel = model;
   engine::GameObject* first = model->GetChild(0);
   mCannonModelAnim = first ? first->GetComponent<engine::Animator>() : nullptr;

@@ -19,6 +19,7 @@
 #include "core/tables/ZR_CannonTypeConfig.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "net/cmd/CMD_C_Fire.h"
 #include "net/cmd/CMD_S_CommonLogic.h"
 #include "net/cmd/CMD_S_Fire.h"
 
@@ -90,19 +91,55 @@ class RoomPlayer {
   void ChargeGiftCallback_Gold(const GLOBAL::Params& params);
   void ShopCallback_Gold(const GLOBAL::Params& params);
 
-  // --- hooks filled by firing, skills, the laser gun, special plays and matches ---
-  virtual void OnPressFireBox(bool pressed) { (void)pressed; }
+  // --- firing ---
+  // The aim at the current touch from the cannon; from start to end. Never downwards: a point
+  // below gives 0 or 180.
+  static float GetFireAngle(engine::Vector3 cannonPos);
+  static float GetFireAngle(engine::Vector3 startPos, engine::Vector3 endPos);
+  // Turns the cannon (0..180; a non-finite angle keeps the turn it has).
+  void RefreshCannonAngle(float angle);
+  // The cannon's angle in the seat's own frame.
+  float CannonAngle() const { return mCannonAngle; }
+  // The own seat's fire box.
+  virtual void OnPressFireBox(bool pressed);
   // The lock refresh (runs the skill expiry first).
-  virtual void UpdateLockEffect() {}
-  virtual void UpdateSkill() {}
+  virtual void UpdateLockEffect();
   // The own seat's fire loop.
-  virtual void UpdateFire() {}
-  virtual void SetLockingFishID(std::uint32_t fishID) {
-    mLockingFishID = fishID;
-    mLockingFlag = fishID != NO_FISH;
-  }
-  // Makes the lock aim line under mLockEffecParent.
+  virtual void UpdateFire();
+  // An own shot through its gates; false when one refuses (only the aim may have changed).
+  bool Fire(bool resetAngle);
+  // Shows an own shot at once.
+  void Fire(const CMD_C_Fire& cmd, std::int64_t fireScore);
+  // The server's echo of a shot of this seat.
+  void Fire(const CMD_S_Fire& cmd);
+  // Another seat's bullet of the join sync, placed where it has flown by now.
+  void SyncFire(const CMD_S_Fire& cmd);
+  bool FireForNoviceGuide(std::uint32_t bulletID, bool resetAngle);
+  virtual void SetAutoFireFlag(bool flag);
+  // Locks the fish (0xFFFFFFFF, or a fish gone, dying or out of the field, releases).
+  virtual void SetLockingFishID(std::uint32_t fishID);
+  // A robot seat's shot: its bullet comes with the server's echo.
+  virtual bool RobotFire(float angle);
+
+  // --- hooks filled by skills, the aim line, the laser gun, special plays and matches ---
+  virtual void UpdateSkill() {}
+  // Makes the lock aim line under mLockEffecParent; shows and hides it.
   virtual void CreateLockEffect() {}
+  virtual void ShowLockLine(engine::Vector3 from, engine::Vector3 to, float angle) {
+    (void)from;
+    (void)to;
+    (void)angle;
+  }
+  virtual void HideLockLine() {}
+  // The laser gun's status: 0 off, 2 waiting for its shot; and its shot.
+  virtual int LaserGunStatus() const { return 0; }
+  virtual void LaserGunShoot(engine::Vector3 start, float angle, std::int64_t time) {
+    (void)start;
+    (void)angle;
+    (void)time;
+  }
+  // The match shot.
+  virtual void MatchFire(bool resetAngle) { (void)resetAngle; }
   virtual void ResetSeaRover() {
     mSpecialPlaySeaRover = false;
     mSpecialPlaySeaRoverTime = 0;
@@ -114,15 +151,10 @@ class RoomPlayer {
   virtual void DestroyLaserGun() {}
   virtual void RefreshMatchPanel() {}
   virtual void ShowTestLaserGun() {}
-  virtual void SetAutoFireFlag(bool flag) { mAutoFireFlag = flag; }
   virtual void CannonLevelUpSuccess() {}
   virtual void C_UseSkill(std::int32_t skillID) { (void)skillID; }
   virtual void CannonLevelChange(bool addOrSub) { (void)addOrSub; }
   virtual void CancelUnLockCannonLevel() {}
-  virtual bool RobotFire(float angle) {
-    (void)angle;
-    return false;
-  }
   virtual void RobotChangeCannonIndex() {}
 
   // --- state ---
@@ -184,6 +216,7 @@ class RoomPlayer {
   std::int32_t mSkill_ShadowCopySkillID = 0;
   bool mSpecialPlaySeaRover = false;
   float mSpecialPlaySeaRoverTime = 0;
+  float mCannonAngle = 90;  // the cannon's turn, kept also without a model
 
  protected:
   // The ground row of the room being played (an empty row without one).
@@ -192,6 +225,25 @@ class RoomPlayer {
   bool IsPoChanNow() const;
 
  private:
+  // The lock skill's target: the fish manager's choice when none is locked; none during the
+  // fish-tide transition. False when nothing is locked afterwards.
+  bool LockTargetStep();
+  // The bullet of a shot: cannon position and muzzle in the bullet camera's world.
+  void LaunchBullet(std::uint32_t bulletID, std::int64_t coin, float cannonAngle, float worldAngle,
+                    std::uint32_t lockFishID, std::int64_t bornTime, float speed, int cannonType);
+  // The fire sound, the "Fire" animation and the muzzle flash of the current cannon type.
+  void ShowFireEffects(float worldAngle);
+  // The cannon type row of another seat's shot (the wild skill's cannon, else the style),
+  // falling back on the seat's current type.
+  const ZR_CannonTypeConfig* ShotCannonType(const CMD_S_Fire& cmd) const;
+  std::int64_t EchoCoin(const CMD_S_Fire& cmd, std::int64_t levelCoin) const;
+  engine::Vector3 CannonModelPos() const;
+  bool IsAcross() const;
+  // The wire angle of a cannon angle; a non-finite angle sends the cannon's turn.
+  std::int32_t WireAngle(float angle) const;
+  // Tells the player the cannon level is locked: auto fire off and the unlock tips.
+  void RefuseLockedLevel();
+
   // Zeroes coins, caches, diamonds and skill states (Clear and Destroy).
   void ZeroValues();
   // The cannon type row of mBaseStyle, its intervals and its model under the cannon root
