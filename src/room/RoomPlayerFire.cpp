@@ -334,10 +334,8 @@ void RoomPlayer::Fire(const CMD_C_Fire& cmd, std::int64_t fireScore) {
 // --- echoes ---
 
 std::int64_t RoomPlayer::EchoCoin(const CMD_S_Fire& cmd, std::int64_t levelCoin) const {
-  if (cmd.iWildSkillID >= 1)
-    if (const ZR_SkillConfig* skill = ZR_SkillConfigManager::Instance().GetItem(cmd.iWildSkillID))
-      if (skill->Param > 0) return levelCoin + levelCoin * skill->Param;
-  return levelCoin;
+  // The wild skill's multiple is Param + 1: the level's coin plus coin x Param.
+  return levelCoin * ZR_SkillConfigManager::Instance().GetCoinMultiple(cmd.iWildSkillID);
 }
 
 const ZR_CannonTypeConfig* RoomPlayer::ShotCannonType(const CMD_S_Fire& cmd) const {
