@@ -321,14 +321,13 @@ void BaseRoom::Leave() {
   phase.mRoomLeaveFinished = false;
   Clear();
   // A leave already under way unloads and reports for this one too.
-  if (mLeaveRunning) return;
+  if (mLeaveTask != 0 && engine::IsTaskRunning(mLeaveTask)) return;
   SceneMain* main = SceneMain::Instance();
   if (!main) {
     phase.mRoomLeaveFinished = true;
     return;
   }
-  mLeaveRunning = true;
-  main->StartInnerTask(WaitForLeave());
+  mLeaveTask = main->StartInnerTask(WaitForLeave());
 }
 
 engine::Task BaseRoom::WaitForLeave() {
@@ -339,7 +338,6 @@ engine::Task BaseRoom::WaitForLeave() {
   co_await engine::WaitUntil{[preload] { return !engine::IsTaskRunning(preload); }};
   co_await ResourceManager::Instance().LoadScene(EMPTY_SCENE);
   co_await engine::WaitForSeconds{LEAVE_SETTLE_SECONDS};
-  mLeaveRunning = false;
   RoomPlayPhase::Instance().mRoomLeaveFinished = true;
 }
 

@@ -232,7 +232,7 @@ class BaseRoom : public IBaseRoom {
   std::int64_t mMyCacheCostValue = 0;
   // Raised by every Load and Leave: a loading routine of an earlier visit sees it and stops.
   std::uint64_t mLoadSerial = 0;
-  bool mLeaveRunning = false;
+  engine::TaskId mLeaveTask = 0;  // the leave routine under way, if any
 };
 
 template <class T>

@@ -8,7 +8,10 @@
 
 #include "FireKit.h"
 #include "core/tables/ZR_CannonLevelConfig.h"
+#include "core/tables/ZR_FishCfg.h"
 #include "core/tables/ZR_SkillConfig.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
 #include "fx/HaiDaoChuanEffectManager.h"
 #include "fx/InterimManager.h"
 #include "minigames/PearlExchangeWndController.h"
@@ -535,6 +538,56 @@ TEST_F(FireTest, RobotShots) {
   robot.mShowingScore = 50;
   EXPECT_FALSE(robot.RobotFire(30));
   EXPECT_EQ(robot.mBulletNum, 0);
+}
+
+TEST_F(FireTest, TappingAFishWithTheLockSkill) {
+  std::vector<ZR_FishCfg> rows(2);
+  rows[0].FishID = 1;  // lock level 0
+  rows[1].FishID = 2;
+  rows[1].LockLevel = 1;
+  Put<ZR_FishCfgManager>(rows);
+  FireSeat& me = Seat(0, 0, Row(3, 3), 1000, 3);
+  engine::GameObject& camObj = engine::GameObject::Create("FishCamera");
+  camObj.SetPosition({0, 0, -100});
+  engine::Camera& cam = camObj.AddComponent<engine::Camera>();
+  cam.mOrthographic = true;
+  cam.mOrthographicSize = 70;
+  cam.mNearClipPlane = 0.1f;
+  Room().fishCamera(&cam);
+  auto fishAt = [&](std::uint32_t id, int fishID, engine::Vector3 pos) {
+    ZR_Fish& fish = mFish->Add(id, fishID, pos);
+    fish.mModel->AddComponent<engine::BoxCollider>().mSize = {6, 6, 6};
+    fish.mModel->SetTag("Fish");
+  };
+  fishAt(70, 1, {-40, 20, 0});
+  fishAt(71, 2, {40, 20, 0});
+  fishAt(72, 1, {0, 40, 0});
+  auto tap = [&](engine::Vector3 world) {
+    const engine::Vector3 screen = cam.WorldToScreenPoint(world);
+    widgets::UIPointer::Move({screen.x, screen.y});
+    me.OnPressFireBox(true);
+  };
+  me.mSkill_AutoLockStatu = 1;
+  tap({-40, 20, 0});  // nothing locked yet: any fish
+  EXPECT_EQ(me.mLockingFishID, 70u);
+  tap({0, 40, 0});  // lock level 0 while another is locked: the old lock stays
+  EXPECT_EQ(me.mLockingFishID, 70u);
+  tap({40, 20, 0});  // a lockable fish takes over
+  EXPECT_EQ(me.mLockingFishID, 71u);
+  EXPECT_TRUE(mSocket->mSent.empty());  // a tap with the skill never fires by itself
+  EXPECT_EQ(me.mFireLastTime, 50000 - 300);  // the loop shoots on its next pass
+}
+
+TEST_F(FireTest, NoviceGuideShot) {
+  FireSeat& me = Seat(0, 0, Row(0, 0), 1000, 3);
+  mSocket->SetStatus(RoomSocketManager::EStatus::Sitted);  // no socket state asked
+  EXPECT_TRUE(me.FireForNoviceGuide(88, false));
+  EXPECT_TRUE(mSocket->mSent.empty());  // filled but not sent
+  EXPECT_EQ(me.mBulletCacheScore, 30);
+  EXPECT_EQ(me.mShowingScore, 970);
+  EXPECT_NE(Bullets().GetBullet(88), nullptr);
+  me.mShowingScore = 0;
+  EXPECT_FALSE(me.FireForNoviceGuide(89, false));
 }
 
 }  // namespace
