@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include <algorithm>
+#include <charconv>
 #include "core/SceneMain.h"
 #include "core/tables/BundleLinked.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
+#include "core/tables/ZR_FishCfg.h"
 #include "core/tables/ZR_FishEnterEffectConfig.h"
 #include "core/ui/ResourceManager.h"
 #include "engine/Camera.h"
@@ -17,6 +21,9 @@
 #include "fx/ZR_BulletEffectManager.h"
 #include "lobby/BackgroundWnd.h"
 #include "lobby/BackgroundWndController.h"
+#include "net/cmd/CMD_C_Fire.h"
+#include "net/cmd/NetWireUnits.h"
+#include "net/tcp/RoomSocketManager.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataManager.h"
 #include "room/CannonManager.h"
@@ -30,13 +37,6 @@
 #include "room/ZR_BulletManager.h"
 #include "room/fish/ZR_Fish.h"
 #include "room/fish/ZR_FishManager.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "net/cmd/CMD_C_Fire.h"
-#include "net/cmd/NetWireUnits.h"
-#include "net/tcp/RoomSocketManager.h"
-#include <charconv>
-#include <algorithm>
 #include "room/fish/ZR_FishObjectPoolManager.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
@@ -61,7 +61,8 @@ engine::GameObject* ChildOf(engine::GameObject* root, const char* name) {
 }  // namespace
 
 BaseRoom::BaseRoom() {
-  for (std::uint16_t chair = 0; chair < CHAIR_COUNT; ++chair) mPlayers[chair] = std::make_unique<RoomPlayer>(chair);
+  for (std::uint16_t chair = 0; chair < CHAIR_COUNT; ++chair)
+    mPlayers[chair] = std::make_unique<RoomPlayer>(chair);
 }
 
 BaseRoom::~BaseRoom() = default;
@@ -228,19 +229,22 @@ void BaseRoom::Enter() {
       const auto chair = static_cast<std::uint16_t>(c);
       const PlayerDataManager::Head* found = nullptr;
       for (const PlayerDataManager::Head& head : data.mRoomTagUserInfoHeads)
-        if (head && head->cbUserStatus == US_PLAYING && head->wTableID == mTableID && head->wChairID == chair) {
+        if (head && head->cbUserStatus == US_PLAYING && head->wTableID == mTableID &&
+            head->wChairID == chair) {
           found = &head;
           break;
         }
       if (!found) continue;
       const tagUserGameData& game = scene->stUserGameData[c];
-      const std::int64_t diamonds = chair == mMyChairID ? PlayerDataGLOBAL::ItemNum(DIAMOND_ITEM) : game.lCurDiamondNum;
+      const std::int64_t diamonds =
+          chair == mMyChairID ? PlayerDataGLOBAL::ItemNum(DIAMOND_ITEM) : game.lCurDiamondNum;
       mPlayers[chair]->Enter(chair, game.lFishCoin, game.iCannonLevel, game.iBaseStyle, diamonds,
                              (*found)->szNickName, (*found)->dwUserID);
     }
   }
 
-  FloorManager::Instance().Show(mGroundCfg.GroundType == GROUND_TYPE_2_A ? 2 : mGroundCfg.GroundType, false, false);
+  FloorManager::Instance().Show(mGroundCfg.GroundType == GROUND_TYPE_2_A ? 2 : mGroundCfg.GroundType, false,
+                                false);
 
   ZR_FrameForm::OnGameRewardManager::Instance().Init(mGroundCfg);
   SkillManager::Instance().Clear();

@@ -188,12 +188,15 @@ class BaseRoom : public IBaseRoom {
   void DayCross() override {}
 
   // The seat of a chair; null outside the table.
-  RoomPlayer* Player(std::uint16_t chair) const { return chair < CHAIR_COUNT ? mPlayers[chair].get() : nullptr; }
+  RoomPlayer* Player(std::uint16_t chair) const {
+    return chair < CHAIR_COUNT ? mPlayers[chair].get() : nullptr;
+  }
 
   // --- state ---
   std::array<std::unique_ptr<RoomPlayer>, CHAIR_COUNT> mPlayers;
   engine::Ref<engine::GameObject> mRoomBattleRoot;
-  engine::Ref<engine::Camera> mFishCamera, mBulletCamera, mSceneEffectCamera, mSceneUIEffectCamera, mCannonCamera;
+  engine::Ref<engine::Camera> mFishCamera, mBulletCamera, mSceneEffectCamera, mSceneUIEffectCamera,
+      mCannonCamera;
   std::optional<CMD_S_FishSync> mFishSync;
   std::optional<CMD_S_BulletSync> mBulletSync;
   std::optional<CMD_S_PlayerSync> mPlayerSync;
@@ -221,8 +224,8 @@ class BaseRoom : public IBaseRoom {
 
   bool mLoadComplete = false;
   std::int32_t mLoadProgress = 0;
-  engine::Ref<engine::GameObject> mFishRootNode, mBulletRootNode, mSceneEffectRootNode, mSceneUIEffectRootNode,
-      mCannonRootNode;
+  engine::Ref<engine::GameObject> mFishRootNode, mBulletRootNode, mSceneEffectRootNode,
+      mSceneUIEffectRootNode, mCannonRootNode;
   engine::Ref<engine::Camera> mFishCameraProp, mBulletCameraProp, mCannonCameraProp, mSceneUIEffectCameraProp,
       mSceneEffectCameraProp;
   std::uint16_t mTableID = 0;

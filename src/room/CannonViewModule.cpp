@@ -7,8 +7,10 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 
-CannonViewModule::CannonViewModule(std::string roleViewRoot, float posX) : RoleViewRoot(std::move(roleViewRoot)) {
-  if (!mRenderTexture) mRenderTexture = std::make_shared<engine::Texture>(RoleViewRoot, TEXTURE_SIZE, TEXTURE_SIZE);
+CannonViewModule::CannonViewModule(std::string roleViewRoot, float posX)
+    : RoleViewRoot(std::move(roleViewRoot)) {
+  if (!mRenderTexture)
+    mRenderTexture = std::make_shared<engine::Texture>(RoleViewRoot, TEXTURE_SIZE, TEXTURE_SIZE);
   if (mViewRoot) return;
   engine::GameObject& root = engine::GameObject::Create(RoleViewRoot);
   engine::DontDestroyOnLoad(root);

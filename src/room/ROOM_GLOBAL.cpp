@@ -14,7 +14,8 @@ constexpr std::int64_t MATCH_PRICE_WITHOUT_ROW = 100;
 }  // namespace
 
 int ROOM_GLOBAL::UnlockedLevel(int groundType) {
-  return groundType == PEARL_GROUND ? PlayerDataGLOBAL::PearlCannonLevel() : PlayerDataGLOBAL::ClassicCannonLevel();
+  return groundType == PEARL_GROUND ? PlayerDataGLOBAL::PearlCannonLevel()
+                                    : PlayerDataGLOBAL::ClassicCannonLevel();
 }
 
 std::int64_t ROOM_GLOBAL::CannonCoin(int cannonLv, int groundType) {
@@ -27,7 +28,8 @@ std::int64_t ROOM_GLOBAL::CannonCoin(int cannonLv, int groundType) {
   return ZR_CannonLevelConfigManager::Instance().GetCoin(cannonLv);
 }
 
-std::int64_t ROOM_GLOBAL::FireScore(int curLevel, std::int64_t curScore, int& level, int multiple, int groundID) {
+std::int64_t ROOM_GLOBAL::FireScore(int curLevel, std::int64_t curScore, int& level, int multiple,
+                                    int groundID) {
   const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(groundID);
   if (!row) {
     // Without its ground row nothing can be priced: the shot is not affordable.
@@ -39,8 +41,8 @@ std::int64_t ROOM_GLOBAL::FireScore(int curLevel, std::int64_t curScore, int& le
     return ZR_CannonLevelConfigManager::Instance().GetCoin(row->MinCannonLevel);
   }
   if (row->GroundType == PEARL_GROUND)
-    return ZR_PearlGroundCannonLevelConfigManager::Instance().GetFireCoin(curLevel, curScore, row->MinCannonLevel,
-                                                                          level, multiple);
+    return ZR_PearlGroundCannonLevelConfigManager::Instance().GetFireCoin(
+        curLevel, curScore, row->MinCannonLevel, level, multiple);
   return ZR_CannonLevelConfigManager::Instance().GetFireCoin(curLevel, curScore, row->MinCannonLevel, level,
                                                              multiple);
 }

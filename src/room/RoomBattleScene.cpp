@@ -9,7 +9,8 @@ namespace RoomBattleScene {
 
 namespace {
 
-engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name, bool orthographic, float depth) {
+engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name, bool orthographic,
+                                   float depth) {
   engine::GameObject& root = engine::GameObject::Create(name, &battle);
   engine::Camera& camera = engine::GameObject::Create("Camera", &root).AddComponent<engine::Camera>();
   camera.mOrthographic = orthographic;

@@ -37,9 +37,7 @@ void PlaceUnder(engine::GameObject& obj, engine::GameObject* parent) {
 
 }  // namespace
 
-RoomPlayer::RoomPlayer(std::uint16_t chair) {
-  mShowIndex = ZR_BulletManager::ChairToIndex(chair, MyChair());
-}
+RoomPlayer::RoomPlayer(std::uint16_t chair) { mShowIndex = ZR_BulletManager::ChairToIndex(chair, MyChair()); }
 
 RoomPlayer::~RoomPlayer() { *mAlive = false; }
 
@@ -251,8 +249,8 @@ void RoomPlayer::RefreshPlayerInfo(bool checkPoChan) {
     const std::int64_t cost = RoomPlayPhase::Instance().MyCost() - mCacheCost;
     if (!checkPoChan) {
       if (!poChan) mPoChanFlag = false;
-      hud.RefreshPlayerInfo(mShowIndex, mChair, myChair, mNickName, mShowingScore, mShowingDiamond, mCurCannonCoin,
-                            mOffLineFlag, poChan, cost);
+      hud.RefreshPlayerInfo(mShowIndex, mChair, myChair, mNickName, mShowingScore, mShowingDiamond,
+                            mCurCannonCoin, mOffLineFlag, poChan, cost);
       return;
     }
     if (poChan && !mPoChanFlag) {
@@ -264,21 +262,22 @@ void RoomPlayer::RefreshPlayerInfo(bool checkPoChan) {
         });
       }
     }
-    hud.RefreshPlayerInfo2(mShowIndex, mChair, myChair, mNickName, mShowingScore, mShowingDiamond, mCurCannonCoin,
-                           mOffLineFlag, poChan, cost);
+    hud.RefreshPlayerInfo2(mShowIndex, mChair, myChair, mNickName, mShowingScore, mShowingDiamond,
+                           mCurCannonCoin, mOffLineFlag, poChan, cost);
     return;
   }
   mPoChanFlag = poChan;
-  hud.RefreshPlayerInfo2(mShowIndex, mChair, myChair, mNickName, mShowingScore, mShowingDiamond, mCurCannonCoin,
-                         mOffLineFlag, poChan, 0);
+  hud.RefreshPlayerInfo2(mShowIndex, mChair, myChair, mNickName, mShowingScore, mShowingDiamond,
+                         mCurCannonCoin, mOffLineFlag, poChan, 0);
 }
 
 void RoomPlayer::ChargeGiftCallback_Gold(const GLOBAL::Params&) {
   if (!IsPoChanNow()) return;
   std::weak_ptr<bool> alive = mAlive;
-  ShopWndNewController::Instance().ShowWnd(ShopWndNew::SheetType::Gold, [this, alive](const GLOBAL::Params& params) {
-    if (auto a = alive.lock(); a && *a) ShopCallback_Gold(params);
-  });
+  ShopWndNewController::Instance().ShowWnd(ShopWndNew::SheetType::Gold,
+                                           [this, alive](const GLOBAL::Params& params) {
+                                             if (auto a = alive.lock(); a && *a) ShopCallback_Gold(params);
+                                           });
 }
 
 void RoomPlayer::ShopCallback_Gold(const GLOBAL::Params&) {
@@ -286,7 +285,9 @@ void RoomPlayer::ShopCallback_Gold(const GLOBAL::Params&) {
   ReliefPaymentWndController::Instance().ShowWnd({});
 }
 
-engine::Vector3 RoomPlayer::CannonRootPos() const { return mCannonRoot ? mCannonRoot->GetPosition() : engine::Vector3{}; }
+engine::Vector3 RoomPlayer::CannonRootPos() const {
+  return mCannonRoot ? mCannonRoot->GetPosition() : engine::Vector3{};
+}
 
 void RoomPlayer::SetOffLineFlag(bool flag) {
   mOffLineFlag = flag;
@@ -294,8 +295,8 @@ void RoomPlayer::SetOffLineFlag(bool flag) {
 }
 
 void RoomPlayer::CountShowingScore() {
-  mShowingScore = mCurFishCoin - mBulletCacheScore - mGoldCacheScore - mLotteryCacheScore - mWarheadCacheScore -
-                  mDiceCacheScore;
+  mShowingScore = mCurFishCoin - mBulletCacheScore - mGoldCacheScore - mLotteryCacheScore -
+                  mWarheadCacheScore - mDiceCacheScore;
   RefreshPlayerInfo(false);
 }
 

@@ -42,7 +42,9 @@ constexpr int NOVICE_GROUND_ID = 0;
 
 std::int64_t Now() { return ZR_ServerTimeManager::Instance().CurServerTime(); }
 
-engine::Vector3 Direction(float degrees) { return {std::cos(degrees * DEG2RAD), std::sin(degrees * DEG2RAD), 0}; }
+engine::Vector3 Direction(float degrees) {
+  return {std::cos(degrees * DEG2RAD), std::sin(degrees * DEG2RAD), 0};
+}
 
 engine::Vector3 Pointer() {
   const engine::Vector2 p = widgets::UIPointer::GetPosition();
@@ -55,7 +57,9 @@ engine::Vector3 TouchInWorld(const engine::Camera* camera) {
   return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
-engine::Vector3 FishPoint(const ZR_Fish& fish) { return fish.mModel ? fish.mModel->GetPosition() : fish.CurrentPos(); }
+engine::Vector3 FishPoint(const ZR_Fish& fish) {
+  return fish.mModel ? fish.mModel->GetPosition() : fish.CurrentPos();
+}
 
 }  // namespace
 
@@ -117,14 +121,15 @@ void RoomPlayer::OnPressFireBox(bool pressed) {
   if (const int laser = LaserGunStatus(); laser != 0) {
     mFireFlag = false;
     if (laser != 2) return;
-    const engine::Vector3 start = ZR_BulletManager::MapBetween(phase.CannonCamera(), phase.BulletCamera(),
-                                                               CannonModelPos());
+    const engine::Vector3 start =
+        ZR_BulletManager::MapBetween(phase.CannonCamera(), phase.BulletCamera(), CannonModelPos());
     const engine::Vector3 touch = TouchInWorld(phase.BulletCamera());
     const engine::Vector3 aim{touch.x, std::max(touch.y, start.y), start.z};
     const float dist = std::hypot(aim.x - start.x, aim.y - start.y);
     RefreshCannonAngle(GetFireAngle(CannonRootPos()));
     // At the cannon itself there is no direction: the laser goes where the cannon now points.
-    float angle = dist > 0 ? std::acos(std::clamp((touch.x - start.x) / dist, -1.0f, 1.0f)) * RAD2DEG : mCannonAngle;
+    float angle =
+        dist > 0 ? std::acos(std::clamp((touch.x - start.x) / dist, -1.0f, 1.0f)) * RAD2DEG : mCannonAngle;
     if (!std::isfinite(angle)) angle = mCannonAngle;
     LaserGunShoot(start, angle, Now());
     return;
@@ -141,7 +146,8 @@ void RoomPlayer::OnPressFireBox(bool pressed) {
       std::uint32_t id = 0;
       const std::string& name = obj ? obj->GetName() : std::string();
       const auto parsed = std::from_chars(name.data(), name.data() + name.size(), id);
-      if (obj && obj->CompareTag("Fish") && parsed.ec == std::errc() && parsed.ptr == name.data() + name.size())
+      if (obj && obj->CompareTag("Fish") && parsed.ec == std::errc() &&
+          parsed.ptr == name.data() + name.size())
         if (ZR_Fish* fish = ZR_FishManager::Instance().GetFish(id)) {
           const ZR_FishCfg* row = ZR_FishCfgManager::Instance().GetItem(fish->mFishID);
           if ((row && row->LockLevel > 0) || !mLockingFlag) SetLockingFishID(id);
@@ -243,9 +249,9 @@ bool RoomPlayer::Fire(bool resetAngle) {
     return false;
   }
   int level = mCannonLv;
-  const std::int64_t fireScore = ROOM_GLOBAL::FireScore(mCannonLv, mShowingScore, level,
-                                                        ZR_SkillConfigManager::Instance().GetCoinMultiple(mSkill_WildID),
-                                                        ground.GroundID);
+  const std::int64_t fireScore = ROOM_GLOBAL::FireScore(
+      mCannonLv, mShowingScore, level, ZR_SkillConfigManager::Instance().GetCoinMultiple(mSkill_WildID),
+      ground.GroundID);
   if (fireScore <= 0) return false;
 
   if (level != mCannonLv) {
@@ -264,8 +270,8 @@ bool RoomPlayer::Fire(bool resetAngle) {
 
   mBulletCacheScore += fireScore;
   // The echo refreshes the HUD.
-  mShowingScore = mCurFishCoin - mBulletCacheScore - mGoldCacheScore - mLotteryCacheScore - mWarheadCacheScore -
-                  mDiceCacheScore;
+  mShowingScore = mCurFishCoin - mBulletCacheScore - mGoldCacheScore - mLotteryCacheScore -
+                  mWarheadCacheScore - mDiceCacheScore;
   Fire(cmd, fireScore);
   RoomPlayPhase::Instance().C_Fire(cmd, fireScore);
   return true;
@@ -277,9 +283,9 @@ bool RoomPlayer::FireForNoviceGuide(std::uint32_t bulletID, bool resetAngle) {
   if (mBulletNum >= ground.MaxPlayerBullet) return false;
   if (!ROOM_GLOBAL::IsCannonLvOpen(mCannonLv, ground.GroundType)) return false;
   int level = mCannonLv;
-  const std::int64_t fireScore = ROOM_GLOBAL::FireScore(mCannonLv, mShowingScore, level,
-                                                        ZR_SkillConfigManager::Instance().GetCoinMultiple(mSkill_WildID),
-                                                        ground.GroundID);
+  const std::int64_t fireScore = ROOM_GLOBAL::FireScore(
+      mCannonLv, mShowingScore, level, ZR_SkillConfigManager::Instance().GetCoinMultiple(mSkill_WildID),
+      ground.GroundID);
   if (fireScore <= 0) return false;
   CMD_C_Fire cmd;
   cmd.dwBulletObjID = bulletID;
@@ -300,11 +306,12 @@ void RoomPlayer::LaunchBullet(std::uint32_t bulletID, std::int64_t coin, float c
   RoomPlayPhase& phase = RoomPlayPhase::Instance();
   const float offset = mCannonTypeConfig ? mCannonTypeConfig->BulletOffset : 0;
   const engine::Vector3 model = CannonModelPos();
-  const engine::Vector3 cannonPos = ZR_BulletManager::MapBetween(phase.CannonCamera(), phase.BulletCamera(), model);
+  const engine::Vector3 cannonPos =
+      ZR_BulletManager::MapBetween(phase.CannonCamera(), phase.BulletCamera(), model);
   const engine::Vector3 muzzle = ZR_BulletManager::MapBetween(phase.CannonCamera(), phase.BulletCamera(),
                                                               model + Direction(worldAngle) * offset);
-  ZR_BulletManager::Instance().Fire(mChair, bulletID, coin, cannonAngle, lockFishID, bornTime, speed, muzzle, cannonPos,
-                                    cannonType);
+  ZR_BulletManager::Instance().Fire(mChair, bulletID, coin, cannonAngle, lockFishID, bornTime, speed, muzzle,
+                                    cannonPos, cannonType);
 }
 
 void RoomPlayer::ShowFireEffects(float worldAngle) {
@@ -324,9 +331,11 @@ void RoomPlayer::Fire(const CMD_C_Fire& cmd, std::int64_t fireScore) {
   ++mBulletNum;
   const float angle = NetWireUnits::FromWireAngle(cmd.iAngle);
   const int cannonType = mCannonTypeConfig ? mCannonTypeConfig->CannonType : mBaseStyle;
-  const int baseSpeed = mCannonTypeConfig ? mCannonTypeConfig->BulletSpeed : static_cast<int>(ZR_Bullet::DEFAULT_SPEED);
+  const int baseSpeed =
+      mCannonTypeConfig ? mCannonTypeConfig->BulletSpeed : static_cast<int>(ZR_Bullet::DEFAULT_SPEED);
   const float speed = ZR_SkillConfigManager::Instance().GetBulletSpeed(baseSpeed, mSkill_ShadowCopySkillID);
-  LaunchBullet(cmd.dwBulletObjID, fireScore, mCannonAngle, angle, cmd.dwLockFishObjID, Now(), speed, cannonType);
+  LaunchBullet(cmd.dwBulletObjID, fireScore, mCannonAngle, angle, cmd.dwLockFishObjID, Now(), speed,
+               cannonType);
   ShowFireEffects(angle);
   mFireLastTime = Now();
 }
@@ -362,7 +371,8 @@ void RoomPlayer::Fire(const CMD_S_Fire& cmd) {
   CountShowingScore();
   RefreshCannonAngle(NetWireUnits::FromWireAngle(cmd.iAngle));
   const ZR_CannonTypeConfig* type = ShotCannonType(cmd);
-  const int baseSpeed = mCannonTypeConfig ? mCannonTypeConfig->BulletSpeed : static_cast<int>(ZR_Bullet::DEFAULT_SPEED);
+  const int baseSpeed =
+      mCannonTypeConfig ? mCannonTypeConfig->BulletSpeed : static_cast<int>(ZR_Bullet::DEFAULT_SPEED);
   const float speed = ZR_SkillConfigManager::Instance().GetBulletSpeed(baseSpeed, cmd.iShadowCopySkillID);
   const float worldAngle = mCannonAngle + (IsAcross() ? 180.0f : 0.0f);
   LaunchBullet(cmd.dwBulletObjID, coin, mCannonAngle, worldAngle, cmd.dwLockFishObjID, Now(), speed,
@@ -376,7 +386,8 @@ void RoomPlayer::SyncFire(const CMD_S_Fire& cmd) {
   const std::int64_t coin = EchoCoin(cmd, ZR_CannonLevelConfigManager::Instance().GetCoin(cmd.iCannonLevel));
   RefreshCannonAngle(NetWireUnits::FromWireAngle(cmd.iAngle));
   const ZR_CannonTypeConfig* type = ShotCannonType(cmd);
-  const int baseSpeed = mCannonTypeConfig ? mCannonTypeConfig->BulletSpeed : static_cast<int>(ZR_Bullet::DEFAULT_SPEED);
+  const int baseSpeed =
+      mCannonTypeConfig ? mCannonTypeConfig->BulletSpeed : static_cast<int>(ZR_Bullet::DEFAULT_SPEED);
   const float speed = ZR_SkillConfigManager::Instance().GetBulletSpeed(baseSpeed, cmd.iShadowCopySkillID);
   const float worldAngle = mCannonAngle + (IsAcross() ? 180.0f : 0.0f);
   LaunchBullet(cmd.dwBulletObjID, coin, mCannonAngle, worldAngle, cmd.dwLockFishObjID, cmd.lBornTime, speed,
@@ -415,8 +426,10 @@ void RoomPlayer::SetLockingFishID(std::uint32_t fishID) {
   mLockingFishID = fishID;
   mLockingFlag = true;
   RoomPlayPhase& phase = RoomPlayPhase::Instance();
-  const engine::Vector3 from = ZR_BulletManager::MapBetween(phase.CannonCamera(), phase.BulletCamera(), CannonModelPos());
-  const engine::Vector3 to = ZR_BulletManager::MapBetween(phase.FishCamera(), phase.BulletCamera(), FishPoint(*fish));
+  const engine::Vector3 from =
+      ZR_BulletManager::MapBetween(phase.CannonCamera(), phase.BulletCamera(), CannonModelPos());
+  const engine::Vector3 to =
+      ZR_BulletManager::MapBetween(phase.FishCamera(), phase.BulletCamera(), FishPoint(*fish));
   const float angle = GLOBAL::PointToXYAngle(from, to);
   ShowLockLine(from, to, angle);
   RefreshCannonAngle(IsAcross() ? angle - 180 : angle);
@@ -440,8 +453,8 @@ bool RoomPlayer::RobotFire(float angle) {
     return false;
   }
   int level = mCannonLv;
-  if (ZR_CannonLevelConfigManager::Instance().GetFireCoin(mCannonLv, mShowingScore, ground.MinCannonLevel, level, 1) <=
-      0)
+  if (ZR_CannonLevelConfigManager::Instance().GetFireCoin(mCannonLv, mShowingScore, ground.MinCannonLevel,
+                                                          level, 1) <= 0)
     return false;
   RoomSocketManager& socket = RoomSocketManager::Instance();
   if (level != mCannonLv) socket.Request_CMD_C_Robot_CannonLevel(mChair, level);

@@ -29,7 +29,9 @@ float Distance2D(engine::Vector3 a, engine::Vector3 b) { return std::hypot(b.x -
 
 engine::Vector3 Direction(float angleH) { return {std::cos(angleH), std::sin(angleH), 0}; }
 
-engine::Vector3 FishPoint(const ZR_Fish& fish) { return fish.mModel ? fish.mModel->GetPosition() : fish.CurrentPos(); }
+engine::Vector3 FishPoint(const ZR_Fish& fish) {
+  return fish.mModel ? fish.mModel->GetPosition() : fish.CurrentPos();
+}
 
 }  // namespace
 
@@ -153,9 +155,9 @@ void ZR_Bullet::HitLockTarget(engine::Vector3 netAt) {
   ZR_BulletManager::Instance().DestroyBullet(this);
 }
 
-bool ZR_Bullet::Init(std::uint16_t wChair, std::uint32_t dwBulletObjID, std::int64_t bulletFishCoin, float iAngle,
-                     std::uint32_t dwLockFishObjID, std::int64_t lBornTime, float speed, engine::Vector3 startPos,
-                     engine::Vector3 cannonPos, int cannonType) {
+bool ZR_Bullet::Init(std::uint16_t wChair, std::uint32_t dwBulletObjID, std::int64_t bulletFishCoin,
+                     float iAngle, std::uint32_t dwLockFishObjID, std::int64_t lBornTime, float speed,
+                     engine::Vector3 startPos, engine::Vector3 cannonPos, int cannonType) {
   mChair = wChair;
   mBulletObjID = dwBulletObjID;
   mBulletFishCoin = bulletFishCoin;

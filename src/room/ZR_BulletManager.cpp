@@ -8,8 +8,8 @@
 #include "room/RoomPlayPhase.h"
 
 const std::array<engine::Vector3, 4> ZR_BulletManager::SITPOS = {
-    engine::Vector3{-60.4f, -58.5f, -80}, engine::Vector3{58, -58.5f, -80}, engine::Vector3{58.5f, 58.5f, -80},
-    engine::Vector3{-60, 58.5f, -80}};
+    engine::Vector3{-60.4f, -58.5f, -80}, engine::Vector3{58, -58.5f, -80},
+    engine::Vector3{58.5f, 58.5f, -80}, engine::Vector3{-60, 58.5f, -80}};
 
 void ZR_BulletManager::Update() {
   mDestroyed.clear();
@@ -35,8 +35,8 @@ void ZR_BulletManager::DestroyAllBullet() {
 }
 
 bool ZR_BulletManager::Fire(std::uint16_t chair, std::uint32_t bulletID, std::int64_t coin, float angle,
-                            std::uint32_t lockFishID, std::int64_t bornTime, float speed, engine::Vector3 start,
-                            engine::Vector3 cannonPos, int cannonType) {
+                            std::uint32_t lockFishID, std::int64_t bornTime, float speed,
+                            engine::Vector3 start, engine::Vector3 cannonPos, int cannonType) {
   if (mPlayerBulletDic.count(bulletID)) {
     GLOBAL::LogError("ZR_BulletManager Fire: bullet id already flying:" + std::to_string(bulletID));
     return false;
@@ -106,8 +106,8 @@ engine::Vector3 ZR_BulletManager::MapBetween(const engine::Camera* from, const e
   return to->ScreenToWorldPoint(from->WorldToScreenPoint(p));
 }
 
-engine::Vector3 ZR_BulletManager::MapBetween(const engine::Camera* from, const engine::Camera* to, engine::Vector3 p,
-                                             float z) {
+engine::Vector3 ZR_BulletManager::MapBetween(const engine::Camera* from, const engine::Camera* to,
+                                             engine::Vector3 p, float z) {
   if (!from || !to) return {p.x, p.y, z};
   engine::Vector3 screen = from->WorldToScreenPoint(p);
   screen.z = z;

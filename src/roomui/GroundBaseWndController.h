@@ -15,13 +15,13 @@ class GroundBaseWndController : public ZR_Singleton<GroundBaseWndController> {
   // cost count its panel shows. A seat of chair 0xFFFF is hidden. The second form comes from a
   // refused shot's broke check.
   virtual void RefreshPlayerInfo(int /*showIndex*/, std::uint16_t /*chair*/, std::uint16_t /*myChair*/,
-                                 const std::string& /*nickName*/, std::int64_t /*score*/, std::int64_t /*diamond*/,
-                                 std::int64_t /*cannonCoin*/, bool /*offLine*/, bool /*poChan*/,
-                                 std::int64_t /*cost*/) {}
+                                 const std::string& /*nickName*/, std::int64_t /*score*/,
+                                 std::int64_t /*diamond*/, std::int64_t /*cannonCoin*/, bool /*offLine*/,
+                                 bool /*poChan*/, std::int64_t /*cost*/) {}
   virtual void RefreshPlayerInfo2(int /*showIndex*/, std::uint16_t /*chair*/, std::uint16_t /*myChair*/,
-                                  const std::string& /*nickName*/, std::int64_t /*score*/, std::int64_t /*diamond*/,
-                                  std::int64_t /*cannonCoin*/, bool /*offLine*/, bool /*poChan*/,
-                                  std::int64_t /*cost*/) {}
+                                  const std::string& /*nickName*/, std::int64_t /*score*/,
+                                  std::int64_t /*diamond*/, std::int64_t /*cannonCoin*/, bool /*offLine*/,
+                                  bool /*poChan*/, std::int64_t /*cost*/) {}
   // Re-checks which skill buttons are unlocked.
   virtual void CheckSkillIsUnLock() {}
   // The gained-coins label at the seat of the chair.

@@ -50,9 +50,10 @@ TEST_F(BaseRoomEnterTest, EnterRunsItsStepsInOrder) {
   EXPECT_EQ(Room().mMyCost(), 40);
   EXPECT_EQ(Room().mMyCacheCost(), 0);
   EXPECT_EQ(Room().MyCost(), 40);
-  EXPECT_EQ(TableTrace(), (std::vector<std::string>{"BulletEffect.Clear", "Drill.Clear", "HUD.Show:7", "Floor.Show:2",
-                                                    "Reward.Init:7", "Skill.Clear", "Sound.RoomBG:7",
-                                                    "Background.Hide", "Function.Show:7", "Function.GroundStart"}));
+  EXPECT_EQ(TableTrace(),
+            (std::vector<std::string>{"BulletEffect.Clear", "Drill.Clear", "HUD.Show:7", "Floor.Show:2",
+                                      "Reward.Init:7", "Skill.Clear", "Sound.RoomBG:7", "Background.Hide",
+                                      "Function.Show:7", "Function.GroundStart"}));
   // Without a game-scene record every seat stays empty, each with its show index.
   for (std::uint16_t chair = 0; chair < 4; ++chair) {
     EXPECT_EQ(Seat(chair).mChair, RoomPlayer::EMPTY_CHAIR);
@@ -65,7 +66,7 @@ TEST_F(BaseRoomEnterTest, SeatsOnlyPlayingHeadsOfThisTableAndChair) {
   PutGameScene();
   PlayerDataGLOBAL::SetItemNum(2, 9999);
   AddHead(kMe, kTable, 2, US_PLAYING, "me|1");
-  AddHead(0x22, kTable, 0, US_SIT, "sitting|1");     // not playing: chair 0 stays empty
+  AddHead(0x22, kTable, 0, US_SIT, "sitting|1");      // not playing: chair 0 stays empty
   AddHead(0x33, kTable + 1, 1, US_PLAYING, "far|1");  // another table
   AddHead(0x44, kTable, 1, US_PLAYING, "other|0");
   AddHead(0x55, kTable, 1, US_PLAYING, "second|0");  // the first head of the chair wins
@@ -118,7 +119,7 @@ TEST_F(BaseRoomEnterTest, SeatsExistBeforeTheFirstEnter) {
   Room().S_Bomb(CMD_S_Bomb{});
   Room().GR_UserStatus(Status(0x44, 1, US_OFFLINE));
   EXPECT_TRUE(TraceOf("Seat").empty());  // no seat updated
-  Room().Leave();  // an error path's leave on the first visit
+  Room().Leave();                        // an error path's leave on the first visit
   StepFor(2);
   EXPECT_TRUE(Phase().mRoomLeaveFinished);
 }
@@ -150,7 +151,7 @@ TEST_F(BaseRoomEnterTest, StatusRecords) {
   Room().GR_UserStatus(Status(0x88, 4, US_PLAYING));  // chair 4 lies outside the table
   for (std::uint16_t chair = 0; chair < 4; ++chair) EXPECT_NE(Seat(chair).mUserID, 0x88u);
 
-  Room().GR_UserStatus(Status(kMe, 0, US_FREE));  // about myself: the room phase's
+  Room().GR_UserStatus(Status(kMe, 0, US_FREE));   // about myself: the room phase's
   Room().GR_UserStatus(Status(0x99, 0, US_FREE));  // a user without a seat: nothing
   EXPECT_EQ(Seat(3).mUserID, 0x66u);
 }
@@ -163,11 +164,13 @@ TEST_F(BaseRoomEnterTest, UpdateDrivesSeatedSeatsThenTheManagers) {
   Room().Enter();
   Trace().clear();
   Room().Update();
-  EXPECT_EQ(Trace(), (std::vector<std::string>{
-                         "Seat1.UpdateSeaRover", "Seat1.UpdateLaserGuns", "Seat1.UpdateLockEffect", "Seat1.UpdateSkill",
-                         "Seat1.UpdateFire",  // the own seat's fire loop
-                         "Seat3.UpdateSeaRover", "Seat3.UpdateLaserGuns", "Seat3.UpdateLockEffect", "Seat3.UpdateSkill",
-                         "Warhead.Update", "Interim.Update", "Reward.Update", "Robot.Update", "BigTurntable.Update"}));
+  EXPECT_EQ(
+      Trace(),
+      (std::vector<std::string>{
+          "Seat1.UpdateSeaRover", "Seat1.UpdateLaserGuns", "Seat1.UpdateLockEffect", "Seat1.UpdateSkill",
+          "Seat1.UpdateFire",  // the own seat's fire loop
+          "Seat3.UpdateSeaRover", "Seat3.UpdateLaserGuns", "Seat3.UpdateLockEffect", "Seat3.UpdateSkill",
+          "Warhead.Update", "Interim.Update", "Reward.Update", "Robot.Update", "BigTurntable.Update"}));
 }
 
 TEST_F(BaseRoomEnterTest, ClearAndLeaveOrders) {
@@ -183,12 +186,12 @@ TEST_F(BaseRoomEnterTest, ClearAndLeaveOrders) {
 
   Room().Leave();
   EXPECT_FALSE(Phase().mRoomLeaveFinished);
-  EXPECT_EQ(TableTrace(), (std::vector<std::string>{"HUD.Hide", "Function.Hide", "Drill.Clear", "BigTurntable.Clear",
-                                                    "Warhead.Clear", "Interim.Clear", "Floor.Clear", "Reward.Clear",
-                                                    "Robot.Clear", "Jackpot.Clear", "BulletEffect.Clear",
-                                                    // the leave routine's first step runs at once
-                                                    "FishPool.Clear", "ManageResources:0",
-                                                    "ManageResourcesAndPreload"}));
+  EXPECT_EQ(TableTrace(),
+            (std::vector<std::string>{"HUD.Hide", "Function.Hide", "Drill.Clear", "BigTurntable.Clear",
+                                      "Warhead.Clear", "Interim.Clear", "Floor.Clear", "Reward.Clear",
+                                      "Robot.Clear", "Jackpot.Clear", "BulletEffect.Clear",
+                                      // the leave routine's first step runs at once
+                                      "FishPool.Clear", "ManageResources:0", "ManageResourcesAndPreload"}));
   EXPECT_EQ(Seat(1).mChair, RoomPlayer::EMPTY_CHAIR);
   EXPECT_FALSE(Room().mRoomBattleRoot);
   EXPECT_FALSE(Room().mFishCamera);
@@ -228,10 +231,10 @@ TEST_F(BaseRoomEnterTest, ForwardingToMySeat) {
   Room().RobotChangeCannonIndex(1);
   EXPECT_FALSE(Room().RobotFire(7, 30));
   EXPECT_EQ(TableTrace().size(), 1u);
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"Seat2.ShowTestLaserGun", "Seat2.AutoOn", "Seat2.CannonLevelUpSuccess",
-                                               "HUD.CheckSkillIsUnLock", "Seat2.C_UseSkill:3", "Seat2.LevelDown",
-                                               "Seat2.CancelUnLock", "Seat1.RobotFire",
-                                               "Seat1.RobotChangeCannonIndex"}));
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"Seat2.ShowTestLaserGun", "Seat2.AutoOn",
+                                               "Seat2.CannonLevelUpSuccess", "HUD.CheckSkillIsUnLock",
+                                               "Seat2.C_UseSkill:3", "Seat2.LevelDown", "Seat2.CancelUnLock",
+                                               "Seat1.RobotFire", "Seat1.RobotChangeCannonIndex"}));
   EXPECT_EQ(Room().PlayerCannonRoot(2), Seat(2).mCannonModel.Get());
   EXPECT_NE(Room().PlayerCannonRoot(2), nullptr);
 }

@@ -17,11 +17,11 @@ namespace {
 const std::vector<std::string> kPlain = {"dayu_baozha.qx", "jubuzhadan.qx", "quanpinzhadan.qx"};
 const std::vector<std::string> kPearl = {"dayu_baozha_zhenzhu.qx", "jubuzhadan_zhenzhu.qx",
                                          "quanpinzhadan_zhenzhu.qx"};
-const std::vector<std::string> kPirate = {
-    "HaiDaoChuanBomb.qx",          "HaiDaoChuanMoveToLeft1.qx",  "HaiDaoChuanMoveToLeft2.qx",
-    "HaiDaoChuanMoveToLeft3.qx",   "HaiDaoChuanMoveToRight1.qx", "HaiDaoChuanMoveToRight2.qx",
-    "HaiDaoChuanMoveToRight3.qx",  "HaiDaoChuanWordTips1.qx",    "HaiDaoChuanWordTips2.qx",
-    "HaiDaoChuanWordTips3.qx"};
+const std::vector<std::string> kPirate = {"HaiDaoChuanBomb.qx",         "HaiDaoChuanMoveToLeft1.qx",
+                                          "HaiDaoChuanMoveToLeft2.qx",  "HaiDaoChuanMoveToLeft3.qx",
+                                          "HaiDaoChuanMoveToRight1.qx", "HaiDaoChuanMoveToRight2.qx",
+                                          "HaiDaoChuanMoveToRight3.qx", "HaiDaoChuanWordTips1.qx",
+                                          "HaiDaoChuanWordTips2.qx",    "HaiDaoChuanWordTips3.qx"};
 const std::vector<std::string> kFestival = {"FestivalEmojiEffect1.qx", "FestivalEmojiEffect2.qx",
                                             "FestivalEmojiEffect3.qx", "FestivalEmojiEffect4.qx"};
 
@@ -31,12 +31,14 @@ class BaseRoomLoadTest : public RoomBaseTest {
     RoomBaseTest::SetUp();
     BackgroundWnd::IS_SHOW_FESTIVALEFFECT = false;
     // Entrance effects: floor 1 two, floor 4 one, floor 7 one.
-    std::vector<ZR_FishEnterEffectConfig> rows = {{1, "enter_a"}, {1, "enter_b"}, {4, "enter_match"}, {7, "enter_7"}};
+    std::vector<ZR_FishEnterEffectConfig> rows = {
+        {1, "enter_a"}, {1, "enter_b"}, {4, "enter_match"}, {7, "enter_7"}};
     Put<ZR_FishEnterEffectConfigManager>(rows);
-    std::vector<std::string> all = {"floor1.qx", "floor2.qx", "floor3.qx", "floor4.qx", "floor7.qx",
-                                    "enter_a.qx", "enter_b.qx", "enter_match.qx", "enter_7.qx",
-                                    "huafei_jiangpan.qx", "groundface.qx"};
-    for (const auto* list : {&kPlain, &kPearl, &kPirate, &kFestival}) all.insert(all.end(), list->begin(), list->end());
+    std::vector<std::string> all = {"floor1.qx",  "floor2.qx",          "floor3.qx",    "floor4.qx",
+                                    "floor7.qx",  "enter_a.qx",         "enter_b.qx",   "enter_match.qx",
+                                    "enter_7.qx", "huafei_jiangpan.qx", "groundface.qx"};
+    for (const auto* list : {&kPlain, &kPearl, &kPirate, &kFestival})
+      all.insert(all.end(), list->begin(), list->end());
     LinkBundles(all);
   }
   void TearDown() override {
@@ -50,7 +52,8 @@ class BaseRoomLoadTest : public RoomBaseTest {
     Room().Load();
     EXPECT_TRUE(LoadToEnd());
     std::vector<std::string> names;
-    for (const std::string& t : TraceOf("Bundle:")) names.push_back(t.substr(std::string("Bundle:room/").size()));
+    for (const std::string& t : TraceOf("Bundle:"))
+      names.push_back(t.substr(std::string("Bundle:room/").size()));
     return names;
   }
   static std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
@@ -75,7 +78,8 @@ TEST_F(BaseRoomLoadTest, BundleOrderByGround) {
       {"type 7: floor 2, the entrance effects of 7", Ground(7, 7), false,
        Join({{"floor2.qx", "enter_7.qx"}, kPlain, tail})},
       {"a match", Ground(120, 100), false, Join({{"floor4.qx", "enter_match.qx"}, kPlain, tail})},
-      {"type 0 uses floor 1", Ground(9, 0), false, Join({{"floor1.qx", "enter_a.qx", "enter_b.qx"}, kPlain, tail})},
+      {"type 0 uses floor 1", Ground(9, 0), false,
+       Join({{"floor1.qx", "enter_a.qx", "enter_b.qx"}, kPlain, tail})},
       {"id 4: the pirate ship", Ground(4, 3), false, Join({{"floor3.qx"}, kPlain, kPirate, tail})},
       {"id 21: the pearl sets", Ground(21, 21), true, Join({kPearl, tail, kFestival})},  // floor21 unlisted
   };
@@ -110,7 +114,8 @@ TEST_F(BaseRoomLoadTest, BindsTheBattleSceneAndFitsTheCameras) {
   EXPECT_FLOAT_EQ(Room().sceneUIEffectCamera()->mOrthographicSize, 360);  // keeps its size
   EXPECT_EQ(CannonManager::Instance().mRoot.Get(), Room().cannonRoot());
   const std::vector<std::string> managers = {"Warhead.Init:WarheadLockingPanel,ui,fish,WarheadFirePanel",
-                                             "Interim.Init:ui,fish", "Floor.Init:FloorRoot", "FishPool.Start"};
+                                             "Interim.Init:ui,fish", "Floor.Init:FloorRoot",
+                                             "FishPool.Start"};
   std::vector<std::string> seen;
   for (const std::string& t : Trace())
     if (t.find(".Init:") != std::string::npos || t == "FishPool.Start") seen.push_back(t);
@@ -128,7 +133,8 @@ TEST_F(BaseRoomLoadTest, ProgressAndTiming) {
   int framesAt100 = 0;
   for (int i = 0; i < 100 && !Room().loadComplete(); ++i) {
     Step();
-    if (progress.empty() || progress.back() != Room().loadProgress()) progress.push_back(Room().loadProgress());
+    if (progress.empty() || progress.back() != Room().loadProgress())
+      progress.push_back(Room().loadProgress());
     if (Room().loadProgress() == 100 && !Room().loadComplete()) ++framesAt100;
   }
   EXPECT_TRUE(Room().loadComplete());

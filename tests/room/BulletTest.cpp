@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "FireKit.h"
-#include "room/ZR_Bullet.h"
 #include "fx/InterimManager.h"
+#include "room/ZR_Bullet.h"
 #include "room/ZR_BulletManager.h"
 
 namespace basetest {
@@ -19,13 +19,13 @@ constexpr float kEps = 1e-3f;
 
 float Rad(float deg) { return deg * 3.14159265358979f / 180.0f; }
 
-#define EXPECT_VEC(a, b)                      \
-  do {                                        \
-    const engine::Vector3 va = (a);           \
-    const engine::Vector3 vb = (b);           \
-    EXPECT_NEAR(va.x, vb.x, 2e-3f) << #a;     \
-    EXPECT_NEAR(va.y, vb.y, 2e-3f) << #a;     \
-    EXPECT_NEAR(va.z, vb.z, 2e-3f) << #a;     \
+#define EXPECT_VEC(a, b)                  \
+  do {                                    \
+    const engine::Vector3 va = (a);       \
+    const engine::Vector3 vb = (b);       \
+    EXPECT_NEAR(va.x, vb.x, 2e-3f) << #a; \
+    EXPECT_NEAR(va.y, vb.y, 2e-3f) << #a; \
+    EXPECT_NEAR(va.z, vb.z, 2e-3f) << #a; \
   } while (0)
 
 // Bullets whose test against the fish reports a hit for the ids listed.
@@ -53,8 +53,8 @@ class BulletTest : public RoomBaseTest {
     At(10000);
   }
   ZR_BulletManager& Bullets() { return ZR_BulletManager::Instance(); }
-  ZR_Bullet* FireAt(std::uint32_t id, float angle, engine::Vector3 start, std::int64_t born, std::uint16_t chair = 0,
-                    std::uint32_t lock = 0, engine::Vector3 cannon = {0, -60, 0}) {
+  ZR_Bullet* FireAt(std::uint32_t id, float angle, engine::Vector3 start, std::int64_t born,
+                    std::uint16_t chair = 0, std::uint32_t lock = 0, engine::Vector3 cannon = {0, -60, 0}) {
     EXPECT_TRUE(Bullets().Fire(chair, id, 10, angle, lock, born, 100, start, cannon, 1));
     return Bullets().GetBullet(id);
   }
@@ -106,8 +106,9 @@ TEST_F(BulletTest, CornersReverse) {
     engine::Vector3 point;
     float newAngle;
   };
-  for (const Case& c : {Case{corner, {W, H, 0}, corner + 180}, Case{180 - corner, {-W, H, 0}, 360 - corner},
-                        Case{180 + corner, {-W, -H, 0}, corner}, Case{360 - corner, {W, -H, 0}, 180 - corner}}) {
+  for (const Case& c :
+       {Case{corner, {W, H, 0}, corner + 180}, Case{180 - corner, {-W, H, 0}, 360 - corner},
+        Case{180 + corner, {-W, -H, 0}, corner}, Case{360 - corner, {W, -H, 0}, 180 - corner}}) {
     const ZR_Bullet::Boundary b = ZR_Bullet::CalculateLen2TheBoundary({0, 0, 0}, c.angle, Rad(c.angle));
     EXPECT_VEC(b.point, c.point);
     EXPECT_NEAR(b.angle, c.newAngle, kEps) << c.angle;
@@ -164,8 +165,8 @@ TEST_F(BulletTest, AcrossTheTableTheAngleTurnsHalfARound) {
     float flown;
   };
   for (const Case& c : {Case{2, 180, 0}, Case{3, 90, 270}, Case{1, 90, 90}, Case{2, 200, 0}}) {
-    ZR_Bullet* bullet = FireAt(100 + c.chair * 10 + static_cast<std::uint32_t>(c.angle), c.angle, {0, 0, 0}, 10000,
-                               c.chair);
+    ZR_Bullet* bullet =
+        FireAt(100 + c.chair * 10 + static_cast<std::uint32_t>(c.angle), c.angle, {0, 0, 0}, 10000, c.chair);
     EXPECT_NEAR(bullet->mAngle, c.flown, kEps) << c.chair << "/" << c.angle;
   }
 }
@@ -281,7 +282,8 @@ TEST_F(BulletTest, SeatGeometry) {
     std::uint16_t chair, myChair;
     int index;
   };
-  for (const Case& c : {Case{0, 0, 0}, Case{3, 1, 3}, Case{0, 2, 2}, Case{3, 2, 1}, Case{2, 3, 0}, Case{1, 3, 3}}) {
+  for (const Case& c :
+       {Case{0, 0, 0}, Case{3, 1, 3}, Case{0, 2, 2}, Case{3, 2, 1}, Case{2, 3, 0}, Case{1, 3, 3}}) {
     EXPECT_EQ(ZR_BulletManager::ChairToIndex(c.chair, c.myChair), c.index) << c.chair << "/" << c.myChair;
     EXPECT_EQ(ZR_BulletManager::IndexToChair(c.index, c.myChair), c.chair);
   }

@@ -101,7 +101,8 @@ TEST_F(CannonViewFloorTest, FloorNumbers) {
     int asked;
     int shown;
   };
-  for (const Case& c : {Case{0, 1}, Case{-3, 1}, Case{1, 1}, Case{2, 2}, Case{100, 4}, Case{199, 4}, Case{11, 11}}) {
+  for (const Case& c :
+       {Case{0, 1}, Case{-3, 1}, Case{1, 1}, Case{2, 2}, Case{100, 4}, Case{199, 4}, Case{11, 11}}) {
     FloorManager& floor = FloorManager::Instance();
     floor.Init(&engine::GameObject::Create("FloorRoot"));
     floor.Show(c.asked, false, false);

@@ -29,7 +29,8 @@ class RecRoomSocket : public RoomSocketManager {
   template <class T>
   bool Keep(const char* what, const T& cmd) {
     auto bytes = cmd.ToBytes();
-    mSent.push_back({what, bytes ? std::vector<std::uint8_t>(bytes->begin(), bytes->end()) : std::vector<std::uint8_t>{}});
+    mSent.push_back({what, bytes ? std::vector<std::uint8_t>(bytes->begin(), bytes->end())
+                                 : std::vector<std::uint8_t>{}});
     Rec(std::string("Socket.") + what);
     return mAnswer;
   }
@@ -42,8 +43,12 @@ class RecRoomSocket : public RoomSocketManager {
     return Keep("CannonLevel", cmd);
   }
   bool Request_CMD_C_Robot_Fire(const CMD_C_Robot_Fire& cmd) override { return Keep("RobotFire", cmd); }
-  bool Request_CMD_C_Robot_HitFish(const CMD_C_Robot_HitFish& cmd) override { return Keep("RobotHitFish", cmd); }
-  bool Request_CMD_C_Robot_HitBomb(const CMD_C_RobotHitBomb& cmd) override { return Keep("RobotHitBomb", cmd); }
+  bool Request_CMD_C_Robot_HitFish(const CMD_C_Robot_HitFish& cmd) override {
+    return Keep("RobotHitFish", cmd);
+  }
+  bool Request_CMD_C_Robot_HitBomb(const CMD_C_RobotHitBomb& cmd) override {
+    return Keep("RobotHitBomb", cmd);
+  }
   bool Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std::int32_t level) override {
     CMD_C_Robot_CannonLevel cmd;
     cmd.wChair = chair;

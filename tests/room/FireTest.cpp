@@ -105,8 +105,8 @@ class FireTest : public RoomBaseTest {
     return row;
   }
   // The seat of chair seated from myChair's view on the ground.
-  FireSeat& Seat(std::uint16_t chair, std::uint16_t myChair, const ZR_GroundCfg& ground, std::int64_t coins = 1000,
-                 int level = 3, int style = 1) {
+  FireSeat& Seat(std::uint16_t chair, std::uint16_t myChair, const ZR_GroundCfg& ground,
+                 std::int64_t coins = 1000, int level = 3, int style = 1) {
     PlayGround({ground}, myChair);
     auto seat = std::make_unique<FireSeat>(chair);
     FireSeat& ref = *seat;
@@ -137,16 +137,16 @@ TEST_F(FireTest, AimAndTurnClamps) {
     engine::Vector3 end;
     float angle;
   };
-  for (const Aim& a : {Aim{{10, 10, 0}, 45}, Aim{{-10, 0.0001f, 0}, 180}, Aim{{-5, -10, 0}, 180}, Aim{{5, -10, 0}, 0},
-                       Aim{{0, -10, 0}, 180}, Aim{{0, 10, 0}, 90}})
+  for (const Aim& a : {Aim{{10, 10, 0}, 45}, Aim{{-10, 0.0001f, 0}, 180}, Aim{{-5, -10, 0}, 180},
+                       Aim{{5, -10, 0}, 0}, Aim{{0, -10, 0}, 180}, Aim{{0, 10, 0}, 90}})
     EXPECT_NEAR(RoomPlayer::GetFireAngle({0, 0, 0}, a.end), a.angle, 1e-2f) << a.end.x << "," << a.end.y;
 
   FireSeat& seat = Seat(0, 0, Row(3, 3));
   struct Turn {
     float asked, shown;
   };
-  for (const Turn& t : {Turn{-5, 0}, Turn{45, 45}, Turn{180, 180}, Turn{200, 180}, Turn{269, 180}, Turn{270, 0},
-                        Turn{300, 0}}) {
+  for (const Turn& t : {Turn{-5, 0}, Turn{45, 45}, Turn{180, 180}, Turn{200, 180}, Turn{269, 180},
+                        Turn{270, 0}, Turn{300, 0}}) {
     seat.RefreshCannonAngle(t.asked);
     EXPECT_FLOAT_EQ(seat.CannonAngle(), t.shown) << t.asked;
     EXPECT_NEAR(seat.mCannonModel->GetLocalEulerAngles().z, t.shown, 1e-3f);
@@ -164,7 +164,8 @@ TEST_F(FireTest, AShotGoesOutWithItsFieldsAndFliesAtOnce) {
   ASSERT_TRUE(seat.Fire(false));
   ASSERT_EQ(SentNames(), (std::vector<std::string>{"Fire"}));
   // id 0x1001, level 3, style 1, angle 45678, no lock, wild 0, shadow copy 301.
-  EXPECT_EQ(Hex(mSocket->mSent[0].bytes), "01 10 00 00 03 00 00 00 01 00 00 00 6E B2 00 00 00 00 00 00 00 00 00 00 2D 01 00 00");
+  EXPECT_EQ(Hex(mSocket->mSent[0].bytes),
+            "01 10 00 00 03 00 00 00 01 00 00 00 6E B2 00 00 00 00 00 00 00 00 00 00 2D 01 00 00");
   EXPECT_EQ(seat.mBulletCacheScore, 30);
   EXPECT_EQ(seat.mShowingScore, 970);
   EXPECT_EQ(seat.mBulletNum, 1);
@@ -526,7 +527,8 @@ TEST_F(FireTest, RobotShots) {
   EXPECT_EQ(SentNames(), (std::vector<std::string>{"RobotCannonLevel", "RobotFire"}));
   EXPECT_EQ(Hex(mSocket->mSent[0].bytes), "02 00 01 00 00 00");
   // chair 2, style 1, the cannon's own angle for a non-finite one (90), no lock, no skills.
-  EXPECT_EQ(Hex(mSocket->mSent[1].bytes), "02 00 01 00 00 00 90 5F 01 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_EQ(Hex(mSocket->mSent[1].bytes),
+            "02 00 01 00 00 00 90 5F 01 00 00 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_EQ(robot.mCannonLv, 2);  // the seat's own level stays
   EXPECT_EQ(robot.mBulletNum, 1);
   robot.mBulletNum = 20;
@@ -574,7 +576,7 @@ TEST_F(FireTest, TappingAFishWithTheLockSkill) {
   EXPECT_EQ(me.mLockingFishID, 70u);
   tap({40, 20, 0});  // a lockable fish takes over
   EXPECT_EQ(me.mLockingFishID, 71u);
-  EXPECT_TRUE(mSocket->mSent.empty());  // a tap with the skill never fires by itself
+  EXPECT_TRUE(mSocket->mSent.empty());       // a tap with the skill never fires by itself
   EXPECT_EQ(me.mFireLastTime, 50000 - 300);  // the loop shoots on its next pass
 }
 

@@ -52,7 +52,9 @@ class HitReportTest : public RoomBaseTest {
     robots.mIsRobot[chair] = true;
     robots.mMainServerTime = mainSince;
   }
-  std::string SentHex(std::size_t i) { return i < mSocket->mSent.size() ? Hex(mSocket->mSent[i].bytes) : "-"; }
+  std::string SentHex(std::size_t i) {
+    return i < mSocket->mSent.size() ? Hex(mSocket->mSent[i].bytes) : "-";
+  }
   RecRoomSocket* mSocket = nullptr;
   ScriptFish* mFish = nullptr;
 };
@@ -141,8 +143,9 @@ TEST_F(HitReportTest, RobotSeatsMirrorAcrossTheTableAndWaitForTheirMainChair) {
   EXPECT_EQ(SentHex(1), std::string("01 00 0C 00 00 00 ") + kHit77 + " " + kHit78);
   ZR_Bullet acrossBomb = Bullet(2, 13);
   Room().C_Hit_Fish(acrossBomb, 77);
-  EXPECT_EQ(SentHex(2), "02 00 0D 00 00 00 4D 00 00 00 85 FF FF FF EA 00 00 00 32 00 00 00 "
-                        "4E 00 00 00 9C FF FF FF 38 FF FF FF 2C 01 00 00");
+  EXPECT_EQ(SentHex(2),
+            "02 00 0D 00 00 00 4D 00 00 00 85 FF FF FF EA 00 00 00 32 00 00 00 "
+            "4E 00 00 00 9C FF FF FF 38 FF FF FF 2C 01 00 00");
   EXPECT_EQ(TraceOf("Fish.BombOthers").back(), "Fish.BombOthers:77,5");  // searched as I see it
 
   // A robot bullet fired before this client became the main chair is not reported.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/tables/ZR_GroundCfg.h"
 #include "core/ui/ResourceManager.h"
 #include "fx/BigTurntableManager.h"
 #include "fx/InterimManager.h"
@@ -62,13 +63,13 @@ class RecHud : public GroundBaseWndController {
   void ShowWnd(int groundType) override { Rec("HUD.Show:" + Num(groundType)); }
   void HideWnd() override { Rec("HUD.Hide"); }
   void RefreshPlayerInfo(int showIndex, std::uint16_t chair, std::uint16_t myChair, const std::string& nick,
-                         std::int64_t score, std::int64_t diamond, std::int64_t coin, bool offLine, bool poChan,
-                         std::int64_t cost) override {
+                         std::int64_t score, std::int64_t diamond, std::int64_t coin, bool offLine,
+                         bool poChan, std::int64_t cost) override {
     Rec("HUD.Info:" + Line(showIndex, chair, myChair, nick, score, diamond, coin, offLine, poChan, cost));
   }
   void RefreshPlayerInfo2(int showIndex, std::uint16_t chair, std::uint16_t myChair, const std::string& nick,
-                          std::int64_t score, std::int64_t diamond, std::int64_t coin, bool offLine, bool poChan,
-                          std::int64_t cost) override {
+                          std::int64_t score, std::int64_t diamond, std::int64_t coin, bool offLine,
+                          bool poChan, std::int64_t cost) override {
     Rec("HUD.Info2:" + Line(showIndex, chair, myChair, nick, score, diamond, coin, offLine, poChan, cost));
   }
   void CheckSkillIsUnLock() override { Rec("HUD.CheckSkillIsUnLock"); }
@@ -78,11 +79,11 @@ class RecHud : public GroundBaseWndController {
   void S_CommonLogic() override { Rec("HUD.S_CommonLogic"); }
   // "index,chair,my chair,nick,score,diamond,coin,offline,broke,cost"
   static std::string Line(int showIndex, std::uint16_t chair, std::uint16_t myChair, const std::string& nick,
-                          std::int64_t score, std::int64_t diamond, std::int64_t coin, bool offLine, bool poChan,
-                          std::int64_t cost) {
+                          std::int64_t score, std::int64_t diamond, std::int64_t coin, bool offLine,
+                          bool poChan, std::int64_t cost) {
     return Num(showIndex) + "," + Num(chair) + "," + Num(myChair) + "," + nick + "," + Num(score) + "," +
-           Num(diamond) + "," + Num(coin) + "," + (offLine ? "off" : "on") + "," + (poChan ? "broke" : "ok") + "," +
-           Num(cost);
+           Num(diamond) + "," + Num(coin) + "," + (offLine ? "off" : "on") + "," + (poChan ? "broke" : "ok") +
+           "," + Num(cost);
   }
 };
 
@@ -102,7 +103,8 @@ class RecBackground : public BackgroundWndController {
 class RecWarhead : public RecManager<WarheadManager> {
  public:
   RecWarhead() : RecManager<WarheadManager>("Warhead") {}
-  void Init(engine::GameObject* locking, engine::Camera* ui, engine::Camera* fish, engine::GameObject* fire) override {
+  void Init(engine::GameObject* locking, engine::Camera* ui, engine::Camera* fish,
+            engine::GameObject* fire) override {
     Rec(std::string("Warhead.Init:") + (locking ? locking->GetName() : "-") + "," + (ui ? "ui" : "-") + "," +
         (fish ? "fish" : "-") + "," + (fire ? fire->GetName() : "-"));
   }
@@ -181,8 +183,8 @@ class RecRelief : public ReliefPaymentWndController {
 // Answers the match start data when mHas is set.
 class RecMatch : public MatchManager {
  public:
-  bool GetMatchStartData(int groundID, std::int64_t& matchCoin, std::int64_t& baseScore, std::int64_t& timeScore,
-                         std::int64_t& vipScore, std::int64_t& bulletCoin) override {
+  bool GetMatchStartData(int groundID, std::int64_t& matchCoin, std::int64_t& baseScore,
+                         std::int64_t& timeScore, std::int64_t& vipScore, std::int64_t& bulletCoin) override {
     Rec("Match.StartData:" + Num(groundID));
     if (!mHas) return false;
     matchCoin = 11;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "RoomBaseFakes.h"
 #include "core/ZR_VersionManager.h"
 #include "core/tables/BundleLinked.h"
 #include "core/tables/TableParser.h"
@@ -35,7 +36,6 @@
 #include "shop/ShopWndNewController.h"
 #include "vip/ChargeGiftWndController.h"
 #include "widgets/Toolkit.h"
-#include "RoomBaseFakes.h"
 
 namespace fs = std::filesystem;
 

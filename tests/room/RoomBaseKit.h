@@ -57,7 +57,8 @@ class RecSeat : public RoomPlayer {
 class TestRoom : public AbstractBaseRoom<TestRoom> {
  public:
   TestRoom() {
-    for (std::uint16_t chair = 0; chair < CHAIR_COUNT; ++chair) mPlayers[chair] = std::make_unique<RecSeat>(chair);
+    for (std::uint16_t chair = 0; chair < CHAIR_COUNT; ++chair)
+      mPlayers[chair] = std::make_unique<RecSeat>(chair);
   }
 };
 

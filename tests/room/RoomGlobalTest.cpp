@@ -64,7 +64,8 @@ TEST_F(RoomGlobalTest, LevelSteppingCycles) {
     Unlocked(c.unlocked, 1);
     const int got = c.next ? ROOM_GLOBAL::NextCannonLevel(c.from, 1, 10, 1)
                            : ROOM_GLOBAL::FontCannonLevel(c.from, 1, 10, 1);
-    EXPECT_EQ(got, c.expected) << "u=" << c.unlocked << (c.next ? " next from " : " previous from ") << c.from;
+    EXPECT_EQ(got, c.expected) << "u=" << c.unlocked << (c.next ? " next from " : " previous from ")
+                               << c.from;
   }
 }
 
@@ -84,7 +85,8 @@ TEST_F(RoomGlobalTest, TheUnlockedLevelComesFromTheGroundsTable) {
 
 TEST_F(RoomGlobalTest, ShotPrices) {
   PutCannonLevels(10);
-  Put<ZR_GroundCfgManager>(std::vector<ZR_GroundCfg>{Ground(3, 3, 2, 10), Ground(21, 21, 1, 10), Ground(120, 100, 4, 4)});
+  Put<ZR_GroundCfgManager>(
+      std::vector<ZR_GroundCfg>{Ground(3, 3, 2, 10), Ground(21, 21, 1, 10), Ground(120, 100, 4, 4)});
   EXPECT_EQ(ROOM_GLOBAL::CannonCoin(6, 3), 60);
   EXPECT_EQ(ROOM_GLOBAL::CannonCoin(6, 21), 60);
   EXPECT_EQ(ROOM_GLOBAL::CannonCoin(6, 120), 40);   // a match ground prices its minimum level
@@ -100,13 +102,13 @@ TEST_F(RoomGlobalTest, ShotPrices) {
     int level;
   };
   const Case cases[] = {
-      {3, 8, 1000, 1, 80, 8},   // affordable
-      {3, 8, 55, 1, 50, 5},     // priced at the highest cheaper level paid
-      {3, 8, 115, 2, 100, 5},   // with the multiple
-      {3, 8, 19, 1, 0, 8},      // below the minimum level's price
-      {21, 4, 25, 1, 20, 2},    // the pearl table
-      {120, 9, 0, 3, 40, 4},    // a match: the minimum level, unchecked and without the multiple
-      {77, 6, 1000, 1, 0, 6},   // no ground row: nothing can be priced
+      {3, 8, 1000, 1, 80, 8},  // affordable
+      {3, 8, 55, 1, 50, 5},    // priced at the highest cheaper level paid
+      {3, 8, 115, 2, 100, 5},  // with the multiple
+      {3, 8, 19, 1, 0, 8},     // below the minimum level's price
+      {21, 4, 25, 1, 20, 2},   // the pearl table
+      {120, 9, 0, 3, 40, 4},   // a match: the minimum level, unchecked and without the multiple
+      {77, 6, 1000, 1, 0, 6},  // no ground row: nothing can be priced
   };
   for (const Case& c : cases) {
     int level = -5;

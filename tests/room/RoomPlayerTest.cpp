@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "RoomBaseKit.h"
 #include "RoomBaseFakes.h"
+#include "RoomBaseKit.h"
 #include "engine/GameObject.h"
 #include "match/MatchManager.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -20,7 +20,8 @@ class RoomPlayerTest : public RoomBaseTest {
     PutCannonLevels(10);
     PutCannonTypes({1, 5, 701});
     for (int i = 1; i <= 4; ++i)
-      WriteBuiltin("RoomPlayer" + std::to_string(i) + ".prefab", "{\"name\": \"Seat" + std::to_string(i) + R"(",
+      WriteBuiltin("RoomPlayer" + std::to_string(i) + ".prefab",
+                   "{\"name\": \"Seat" + std::to_string(i) + R"(",
         "children": [
           {"name": "Cannon", "position": [0, -300, 0]},
           {"name": "FirePanel", "active": false, "children": [{"name": "FireBox"}]},
@@ -83,8 +84,9 @@ TEST_F(RoomPlayerTest, AnotherSeatHasNoFirePanelAndUsesItsShowIndexTemplate) {
   EXPECT_FALSE(seat.mIsController);
   EXPECT_EQ(seat.mRoot->GetName(), "Seat2");
   EXPECT_FALSE(seat.mRoot->FindChild("FirePanel")->GetActiveSelf());
-  EXPECT_EQ(seat.mRoot->FindChild("FirePanel")->FindChild("FireBox")->GetComponent<widgets::UIEventListener>(),
-            nullptr);
+  EXPECT_EQ(
+      seat.mRoot->FindChild("FirePanel")->FindChild("FireBox")->GetComponent<widgets::UIEventListener>(),
+      nullptr);
   seat.Update();
   EXPECT_TRUE(TraceOf("Seat3.UpdateFire").empty());
 }
