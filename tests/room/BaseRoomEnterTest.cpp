@@ -239,5 +239,20 @@ TEST_F(BaseRoomEnterTest, ForwardingToMySeat) {
   EXPECT_NE(Room().PlayerCannonRoot(2), nullptr);
 }
 
+TEST_F(BaseRoomEnterTest, ALeaveDuringALeaveRunsOneUnload) {
+  PlayGround({Ground(3, 3)}, 0);
+  Room().Leave();
+  Step();
+  Room().Leave();
+  EXPECT_FALSE(Phase().mRoomLeaveFinished);
+  StepFor(3);
+  EXPECT_TRUE(Phase().mRoomLeaveFinished);
+  EXPECT_EQ(TraceOf("FishPool.Clear").size(), 1u);
+  EXPECT_EQ(TraceOf("HUD.Hide").size(), 2u);  // each leave still clears the table
+  Room().Leave();                             // the earlier one has ended: a new unload
+  StepFor(3);
+  EXPECT_EQ(TraceOf("FishPool.Clear").size(), 2u);
+}
+
 }  // namespace
 }  // namespace basetest
