@@ -71,6 +71,19 @@ void TcpStream() {
   Append(stream, Common::EncodePacket(*settings, 0, 2, block));
   Append(stream, Common::EncodePacket(*settings, 0, 1, {}));
   Append(stream, Common::EncodePacket(*settings, 200, 200, fireBytes));
+  // The hall as a peer feeds it: validation, heartbeat answer, a room packet and a
+  // kick-out; a command before any validation; and the harness-framed form.
+  Bytes hall{0};
+  Append(hall, stream);
+  Append(hall, Common::EncodePacket(*settings, 300, 103, Bytes{4, 3, 2, 1}));
+  Write("fuzz_testserver_hall", "stream", hall);
+  Bytes first{0};
+  Append(first, Common::EncodePacket(*settings, 300, 103, Bytes{4, 3, 2, 1}));
+  Write("fuzz_testserver_hall", "command_first", first);
+  Bytes hallFramed{1};
+  for (std::uint16_t v : {0, 1, 0, 300, 103, 4}) Put16(hallFramed, v);
+  Append(hallFramed, Bytes{4, 3, 2, 1});
+  Write("fuzz_testserver_hall", "framed", hallFramed);
   // Raw streams: whole, and cut into reads of 1, 7, 100 and 3 bytes.
   Bytes whole{0, 0};
   Append(whole, stream);

@@ -11,6 +11,8 @@
 #include "net/web/WebShopActions.h"
 #include "net/web/WebTaskActions.h"
 #include "player/PlayerDataJson.h"
+#include "social/FriendChatManager.h"
+#include "social/WebResponse_GetWorldChatSettingsData.h"
 
 #define FUZZ_WEB_RECORDS(R)                       \
   R(WebResponse_BindPhoneNumData)                 \
@@ -81,4 +83,18 @@
   R(WebResponse_RoleTaskGetRewardData)            \
   R(WebResponse_RoleTaskSyncData)                 \
   R(WebResponse_SetGroundGuideStepData)           \
-  R(WebResponse_SignInData)
+  R(WebResponse_SignInData)                       \
+  R(WebResponse_GetWorldChatSettingsData)         \
+  R(FriendChatManager::WebResponse_GetMyFriendsData)            \
+  R(FriendChatManager::WebResponse_SearchFriendData)            \
+  R(FriendChatManager::WebResponse_DeleteFriendData)            \
+  R(FriendChatManager::WebResponse_AddFriendData)               \
+  R(FriendChatManager::WebResponse_ApprovalFriendData)          \
+  R(FriendChatManager::WebResponse_GetApplyFriendsRecordsData)  \
+  R(FriendChatManager::WebResponse_GiveFriendPropData)          \
+  R(FriendChatManager::WebResponse_SendWorldChatData)           \
+  R(FriendChatManager::WebResponse_GetWorldChatRecordsData)     \
+  R(FriendChatManager::WebResponse_GetSensitiveWordsData)       \
+  R(FriendChatManager::WebResponse_SendChatData)                \
+  R(FriendChatManager::WebResponse_GetFriendChatRecordsData)    \
+  R(FriendChatManager::WebResponse_GetFriendLastChatIDData)    

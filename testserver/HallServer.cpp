@@ -63,12 +63,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void OnHead() {
-    const auto head = tcp::BaseStruct::TCP_Head::Read(mHead.data());
-    const std::size_t size = head.CmdInfo.m_wPacketSize;
-    // The client maps every packet and never encrypts or compresses.
-    if (head.CmdInfo.m_cbDataKind != tcp::Common::DK_MAPPED) return Refuse("a packet of an unknown kind");
-    if (size < tcp::Common::SOCKET_TCP_HEAD || size > tcp::Common::SOCKET_TCP_BUFFER)
-      return Refuse("a packet size out of range");
+    std::string why;
+    const std::size_t size = HallPacketSize(mHead.data(), why);
+    if (size == 0) return Refuse(why);
     mPacket.assign(mHead.begin(), mHead.end());
     mPacket.resize(size);
     if (size == tcp::Common::SOCKET_TCP_HEAD) return OnPacket();
@@ -82,31 +79,28 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void OnPacket() {
-    if (!tcp::Common::DecodeMapped(*mShared->settings, mPacket.data(), mPacket.size()))
-      return Refuse("a bad check code");
-    const auto head = tcp::BaseStruct::TCP_Head::Read(mPacket.data());
-    HallServer::Packet packet;
-    packet.mainID = head.CommandInfo.m_wMainCmdID;
-    packet.subID = head.CommandInfo.m_wSubCmdID;
-    packet.payload.assign(mPacket.begin() + tcp::Common::SOCKET_TCP_HEAD, mPacket.end());
-    ArmIdle();
-
-    if (!mValidated) {
-      if (packet.mainID != tcp::Common::MDM_KN_COMMAND ||
-          packet.subID != tcp::Common::SUB_KN_VALIDATE_SOCKET ||
-          packet.payload.size() != tcp::BaseStruct::TCP_Validate::SIZE || !KeyMatches(packet.payload))
-        return Refuse("no valid validation block");
-      mValidated = true;
-      {
-        std::lock_guard<std::mutex> lock(mShared->mutex);
-        ++mShared->validated;
-      }
-      mShared->Log("hall: a client validated");
-      ArmHeartbeat();
-      return ReadHead();
+    HallStep step = ReadHallPacket(*mShared->settings, mPacket, mValidated);
+    switch (step.kind) {
+      case HallStep::Kind::Refuse:
+        return Refuse(step.why);
+      case HallStep::Kind::Validated:
+        ArmIdle();
+        mValidated = true;
+        {
+          std::lock_guard<std::mutex> lock(mShared->mutex);
+          ++mShared->validated;
+        }
+        mShared->Log("hall: a client validated");
+        ArmHeartbeat();
+        return ReadHead();
+      case HallStep::Kind::Heartbeat:
+        ArmIdle();
+        return ReadHead();  // the answer to a heartbeat
+      case HallStep::Kind::Packet:
+        break;
     }
-    if (packet.mainID == tcp::Common::MDM_KN_COMMAND && packet.subID == tcp::Common::SUB_KN_DETECT_SOCKET)
-      return ReadHead();  // the answer to a heartbeat
+    ArmIdle();
+    HallServer::Packet& packet = step.packet;
     mShared->Log("hall: packet " + std::to_string(packet.mainID) + "/" + std::to_string(packet.subID) + ", " +
                  std::to_string(packet.payload.size()) + " bytes" +
                  (packet.mainID == HallServer::MDM_GP_LOBBY && packet.subID == HallServer::SUB_KICK_OUT_ROOM
@@ -117,16 +111,6 @@ class Session : public std::enable_shared_from_this<Session> {
       mShared->packets.push_back(std::move(packet));
     }
     ReadHead();
-  }
-
-  bool KeyMatches(const std::vector<std::uint8_t>& block) const {
-    const std::string& key = mShared->settings->szValidateKey;
-    for (std::size_t i = 0; i < 64; ++i) {
-      const std::uint16_t unit = static_cast<std::uint16_t>(block[2 * i] | (block[2 * i + 1] << 8));
-      const std::uint16_t want = i < key.size() ? static_cast<std::uint8_t>(key[i]) : 0;
-      if (unit != want) return false;
-    }
-    return true;
   }
 
   void Send(std::uint16_t mainID, std::uint16_t subID, std::vector<std::uint8_t> payload) {

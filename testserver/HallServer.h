@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "net/tcp/Common.h"
+#include "testserver/HallProtocol.h"
 
 namespace testserver {
 
@@ -32,11 +33,7 @@ class HallServer {
   };
 
   // One packet a validated peer sent, unmapped.
-  struct Packet {
-    std::uint16_t mainID = 0;
-    std::uint16_t subID = 0;
-    std::vector<std::uint8_t> payload;
-  };
+  using Packet = HallPacket;
 
   HallServer(asio::io_context& io, std::shared_ptr<const Narvo::Net::TCP::TCPSettings> settings,
              Options options);

@@ -1,6 +1,14 @@
 #include "testserver/HttpServer.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <cctype>
+#include <cerrno>
 #include <thread>
 
 #include <asio.hpp>
@@ -60,10 +68,109 @@ void Fill(const HttpResponse& answer, httplib::Response& res) {
   res.set_content(answer.body, answer.contentType.c_str());
 }
 
+// One accepted connection as the library's stream: every read and write waits at most the
+// per-operation time-out, and never past the deadline of the whole connection, so a peer
+// that dribbles a byte inside each time-out is still cut off.
+class DeadlineStream final : public httplib::Stream {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  DeadlineStream(int sock, std::chrono::milliseconds each, Clock::time_point deadline)
+      : mSock(sock), mEach(each), mDeadline(deadline) {}
+
+  bool is_readable() const override { return Wait(POLLIN); }
+  bool is_writable() const override { return Wait(POLLOUT); }
+
+  ssize_t read(char* ptr, size_t size) override {
+    if (!Wait(POLLIN)) return -1;
+    ssize_t n;
+    do {
+      n = ::recv(mSock, ptr, size, 0);
+    } while (n < 0 && errno == EINTR);
+    return n;
+  }
+
+  ssize_t write(const char* ptr, size_t size) override {
+    if (!Wait(POLLOUT)) return -1;
+    ssize_t n;
+    do {
+      n = ::send(mSock, ptr, size, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    return n;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    Name(::getpeername, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    Name(::getsockname, ip, port);
+  }
+  socket_t socket() const override { return mSock; }
+
+ private:
+  // True when the socket is ready for `events` before the operation's time-out and the
+  // connection's deadline, whichever comes first.
+  bool Wait(short events) const {
+    for (;;) {
+      const auto now = Clock::now();
+      if (now >= mDeadline) return false;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(mDeadline - now);
+      const auto wait = std::min(left, mEach);
+      pollfd p{mSock, events, 0};
+      const int r = ::poll(&p, 1, static_cast<int>(std::max<std::int64_t>(wait.count(), 1)));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) return false;
+      return (p.revents & (events | POLLHUP)) != 0 && (p.revents & (POLLERR | POLLNVAL)) == 0;
+    }
+  }
+
+  template <typename GetName>
+  void Name(GetName get, std::string& ip, int& port) const {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    ip.clear();
+    port = 0;
+    if (get(mSock, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (addr.ss_family == AF_INET) {
+      const auto* a = reinterpret_cast<const sockaddr_in*>(&addr);
+      ::inet_ntop(AF_INET, &a->sin_addr, text, sizeof text);
+      port = ntohs(a->sin_port);
+    } else if (addr.ss_family == AF_INET6) {
+      const auto* a = reinterpret_cast<const sockaddr_in6*>(&addr);
+      ::inet_ntop(AF_INET6, &a->sin6_addr, text, sizeof text);
+      port = ntohs(a->sin6_port);
+    }
+    ip = text;
+  }
+
+  int mSock;
+  std::chrono::milliseconds mEach;
+  Clock::time_point mDeadline;
+};
+
+// The library's server with its connection handling replaced: one request per connection,
+// served through a DeadlineStream, then the socket is shut down and closed.
+class DeadlineServer final : public httplib::Server {
+ public:
+  std::chrono::milliseconds each{HttpServer::READ_TIMEOUT};
+  std::chrono::milliseconds whole{HttpServer::CONNECTION_DEADLINE};
+
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    DeadlineStream stream(sock, each, DeadlineStream::Clock::now() + whole);
+    bool closed = false;
+    const bool ok = process_request(stream, true, closed, nullptr);
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return ok;
+  }
+};
+
 }  // namespace
 
 struct HttpServer::Impl {
-  httplib::Server server;
+  DeadlineServer server;
   std::thread thread;
 };
 
@@ -140,6 +247,11 @@ HttpServer::HttpServer(Handler handler)
 
 HttpServer::~HttpServer() { Close(); }
 
+void HttpServer::SetTimeouts(std::chrono::milliseconds each, std::chrono::milliseconds whole) {
+  mReadTimeout = each;
+  mConnectionDeadline = whole;
+}
+
 bool HttpServer::Listen(const std::string& address, std::uint16_t port, std::string& error) {
   asio::error_code ec;
   const asio::ip::address ip = asio::ip::make_address(address, ec);
@@ -155,11 +267,15 @@ bool HttpServer::Listen(const std::string& address, std::uint16_t port, std::str
     error = "already listening";
     return false;
   }
-  httplib::Server& server = mImpl->server;
-  // One request per connection, every read and write bounded.
+  DeadlineServer& server = mImpl->server;
+  // One request per connection, every read and write bounded, and the whole connection too.
+  server.each = mReadTimeout;
+  server.whole = mConnectionDeadline;
   server.set_keep_alive_max_count(1);
-  server.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(READ_TIMEOUT).count(), 0);
-  server.set_write_timeout(std::chrono::duration_cast<std::chrono::seconds>(READ_TIMEOUT).count(), 0);
+  const auto eachSec = mReadTimeout.count() / 1000;
+  const auto eachUsec = (mReadTimeout.count() % 1000) * 1000;
+  server.set_read_timeout(eachSec, eachUsec);
+  server.set_write_timeout(eachSec, eachUsec);
   server.set_payload_max_length(MAX_BODY);
   server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
     if (const int status = CheckHead(req)) {

@@ -2,8 +2,9 @@
 // The test server's HTTP/1.1 side on cpp-httplib: one request per connection, bodies with a
 // Content-Length only, answers made by one handler on the library's worker threads (the
 // handler must be thread-safe). Loopback addresses only. Every read and write has a
-// deadline, and the head and the body have size limits, so a peer that stalls or floods
-// cannot hold the server; malformed heads get a 4xx answer.
+// time-out and the whole connection a deadline, and the head and the body have size
+// limits, so a peer that stalls, dribbles or floods cannot hold the server; malformed heads
+// get a 4xx answer.
 
 #include <chrono>
 #include <cstddef>
@@ -53,12 +54,16 @@ class HttpServer {
   static constexpr std::size_t MAX_BODY = 1024 * 1024;
   // Longest a read or a write of a connection may wait.
   static constexpr std::chrono::seconds READ_TIMEOUT{5};
+  // Longest a connection may last from its accept to its close, however it trickles.
+  static constexpr std::chrono::seconds CONNECTION_DEADLINE{30};
 
   explicit HttpServer(Handler handler);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
+  // Replaces the two limits above; takes effect at the next Listen().
+  void SetTimeouts(std::chrono::milliseconds each, std::chrono::milliseconds whole);
   // Binds the address and port (0: a free port) and starts accepting; false with the reason.
   bool Listen(const std::string& address, std::uint16_t port, std::string& error);
   std::uint16_t Port() const { return mPort; }
@@ -70,6 +75,8 @@ class HttpServer {
   std::unique_ptr<Impl> mImpl;
   std::shared_ptr<const Handler> mHandler;
   std::uint16_t mPort = 0;
+  std::chrono::milliseconds mReadTimeout{READ_TIMEOUT};
+  std::chrono::milliseconds mConnectionDeadline{CONNECTION_DEADLINE};
 };
 
 }  // namespace testserver

@@ -15,10 +15,12 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutTemplate.h"
 #include "engine/Log.h"
 #include "engine/MoviePlayer.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "lobby/MainWndController.h"
 #include "room/RoomBattleScene.h"
@@ -176,6 +178,9 @@ const char* UpdateStatusName(ZR_VersionManager::UpdateStatus s) {
 }
 
 void BuildStartScene() {
+  // The marquee layer of the broadcasts; the broadcast manager finds it by name.
+  if (auto layout = engine::Resources::Load<engine::LayoutTemplate>("UI/WindowLayerBroadCast"))
+    if (const engine::GameObject* marquee = layout->GetTemplate()) engine::Instantiate(*marquee);
   engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
   engine::GameObject& webView = engine::GameObject::Create("QX_WebView");
   QX_WebView& web = webView.AddComponent<QX_WebView>();

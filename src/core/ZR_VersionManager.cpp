@@ -70,6 +70,7 @@ void ZR_VersionManager::Initialize() {
   mL_ResourceFile.clear();
   mNeedDownFilesSize.clear();
   mNeedCopyFilesSize.clear();
+  DiscardStagedRes();
 }
 
 void ZR_VersionManager::Update() {
@@ -424,6 +425,7 @@ engine::Task ZR_VersionManager::DownloadResource() {
   for (const auto& [name, size] : downloads) {
     co_await Download(ServerFileURL(name), root + name, size, false, TIPS_DOWNLOAD, true);
     if (mStatus == UpdateStatus::Error) {
+      DiscardStagedRes();
       ShowMessageBox(engine::StringFormat::Format(TIPS_DOWNLOAD, mLastShownDownSize, mTotalSize), true,
                      &ZR_VersionManager::DownloadResourceErrorTipsCallback);
       co_return;
@@ -438,11 +440,21 @@ engine::Task ZR_VersionManager::DownloadResource() {
     co_await Download("file://" + engine::Files::GetBuiltinDir() + "/" + name, root + name, size, false,
                       TIPS_COPY, false);
     if (mStatus == UpdateStatus::Error) {
+      DiscardStagedRes();
       ShowMessageBox(TIPS_COPY, true, &ZR_VersionManager::DownloadResourceErrorTipsCallback);
       co_return;
     }
   }
 
+  // The last group in place before the list that vouches for it.
+  if (!CommitStagedRes()) {
+    SetTips(std::string(TIPS_RESOURCE_ERROR) + std::to_string(RESOURCE_ERROR_NUMBER));
+    mStatus = UpdateStatus::Error;
+    GLOBAL::LogError("Downloaded resources could not be put in place");
+    ShowMessageBox(engine::StringFormat::Format(TIPS_DOWNLOAD, mLastShownDownSize, mTotalSize), true,
+                   &ZR_VersionManager::DownloadResourceErrorTipsCallback);
+    co_return;
+  }
   UpdateLocalVersionFile();
   mNeedDownFilesSize.clear();
   mNeedCopyFilesSize.clear();
@@ -496,9 +508,28 @@ engine::Task ZR_VersionManager::Download(std::string URL, std::string Output, in
 
 bool ZR_VersionManager::ReplaceLocalRes(const std::string& FilePathName,
                                         const std::vector<std::uint8_t>& data) {
-  if (!engine::Files::WriteAllBytes(FilePathName, data)) return false;
-  GLOBAL::Log("ReplaceLocalRes: " + FilePathName);
-  return true;
+  // Staged, so that the disk flushes of a whole group of files are shared; the old file
+  // stays until the group is put in place.
+  std::optional<engine::Files::StagedFile> staged = engine::Files::StageWrite(FilePathName, data);
+  if (!staged) return false;
+  mStagedBytes += staged->size;
+  mStagedFiles.push_back(std::move(*staged));
+  return mStagedBytes < STAGED_BYTES_LIMIT || CommitStagedRes();
+}
+
+void ZR_VersionManager::DiscardStagedRes() {
+  engine::Files::DiscardStaged(mStagedFiles);
+  mStagedBytes = 0;
+}
+
+bool ZR_VersionManager::CommitStagedRes() {
+  std::vector<std::string> names;
+  for (const auto& f : mStagedFiles) names.push_back(f.target);
+  const bool ok = engine::Files::CommitStaged(mStagedFiles);
+  mStagedBytes = 0;
+  if (ok)
+    for (const std::string& name : names) GLOBAL::Log("ReplaceLocalRes: " + name);
+  return ok;
 }
 
 bool ZR_VersionManager::UpdateLocalVersionFile() {

@@ -25,6 +25,7 @@
 #include "core/ResourceList.h"
 #include "core/ZR_Singleton.h"
 #include "engine/AssetBundle.h"
+#include "engine/Files.h"
 #include "engine/LuaEnv.h"
 #include "engine/Task.h"
 
@@ -166,8 +167,16 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   std::uint64_t mHotfixInstructionLimit = engine::LuaEnv::DEFAULT_INSTRUCTION_LIMIT;
   std::shared_ptr<engine::AssetBundle> mHotfixAssetbundle;
   std::optional<std::vector<std::uint8_t>> mHotfixDownloadData;
+  // Downloaded files written beside their targets and not yet in place; they are put in
+  // place together once this many bytes wait, and at the end of the download step.
+  static constexpr std::size_t STAGED_BYTES_LIMIT = 16u * 1024 * 1024;
+  std::vector<engine::Files::StagedFile> mStagedFiles;
+  std::size_t mStagedBytes = 0;
 
  private:
+  // Puts every staged file in place; false (and nothing staged left) when one could not be.
+  bool CommitStagedRes();
+  void DiscardStagedRes();
   // Runs a task on the entry object; without one the flow cannot go on and stops in Error.
   void StartFlowTask(engine::Task task);
   // Shows a box whose answer goes to the callback only if no later box replaced it.

@@ -26,6 +26,7 @@ namespace {
 struct DeviceState {
   std::optional<NetworkReachability> reachabilityOverride;
   std::string opener = DeviceServices::DEFAULT_BROWSER_OPENER;
+  std::function<bool(const std::string&)> browserOverride;
 };
 
 DeviceState& State() {
@@ -85,6 +86,10 @@ bool DeviceServices::OpenURL(const std::string& url) {
     LogWarning("OpenURL: refused an address that is not http or https");
     return false;
   }
+  if (State().browserOverride) {
+    auto browser = State().browserOverride;  // it may replace itself
+    return browser(url);
+  }
   const std::string& program = State().opener;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -115,6 +120,10 @@ void DeviceServices::SetBrowserOpener(std::string program) {
 }
 
 const std::string& DeviceServices::BrowserOpener() { return State().opener; }
+
+void DeviceServices::SetBrowserOverride(std::function<bool(const std::string& url)> browser) {
+  State().browserOverride = std::move(browser);
+}
 
 void DeviceServices::Quit() { Application::Quit(); }
 

@@ -2,6 +2,7 @@
 // What the client asks of the device: whether a network is up, opening an address in the
 // system browser, and quitting.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,9 @@ class DeviceServices {
   // The opener program, looked up on PATH unless it holds a "/" (default "xdg-open").
   static void SetBrowserOpener(std::string program);
   static const std::string& BrowserOpener();
+  // A stand-in browser (tests): it receives the checked address in place of the opener
+  // program, and its answer is OpenURL's. Null puts the opener program back.
+  static void SetBrowserOverride(std::function<bool(const std::string& url)> browser);
   static constexpr const char* DEFAULT_BROWSER_OPENER = "xdg-open";
 
   // Asks the application to quit at the end of the current frame loop.

@@ -250,6 +250,67 @@ bool Files::WriteAllBytes(std::string_view path, const std::vector<std::uint8_t>
   return true;
 }
 
+std::optional<Files::StagedFile> Files::StageWrite(std::string_view path, const std::vector<std::uint8_t>& bytes) {
+  auto p = ResolveOrLog(path, false, "StageWrite");
+  if (!p) return std::nullopt;
+  const fs::path target = *p;
+  const fs::path dir = target.parent_path();
+  std::error_code ec;
+  if (!MakeFolders(dir) || fs::is_directory(target, ec)) return std::nullopt;
+  std::string tmp = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  bool ok = WriteFully(fd, bytes.data(), bytes.size());
+#ifdef __linux__
+  // Start the write-back now, so that it runs while the caller goes on (the commit's flush
+  // then finds little left to wait for).
+  if (ok) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    LogWarning("Files.StageWrite: could not write " + target.string());
+    return std::nullopt;
+  }
+  return StagedFile{tmp, target.string(), bytes.size()};
+}
+
+bool Files::CommitStaged(std::vector<StagedFile>& staged) {
+  bool ok = true;
+  std::size_t done = 0;
+  // Every temporary on the disk first: no rename may outrun its file's bytes.
+  for (; done < staged.size() && ok; ++done) {
+    int fd = ::open(staged[done].temp.c_str(), O_RDONLY | O_CLOEXEC);
+    ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+  }
+  std::vector<fs::path> folders;
+  std::size_t renamed = 0;
+  if (ok) {
+    for (; renamed < staged.size(); ++renamed) {
+      const StagedFile& f = staged[renamed];
+      if (::rename(f.temp.c_str(), f.target.c_str()) != 0) {
+        ok = false;
+        break;
+      }
+      const fs::path dir = fs::path(f.target).parent_path();
+      if (std::find(folders.begin(), folders.end(), dir) == folders.end()) folders.push_back(dir);
+    }
+  }
+  for (std::size_t i = renamed; i < staged.size(); ++i) {
+    ::unlink(staged[i].temp.c_str());
+    if (!ok) LogWarning("Files.CommitStaged: could not write " + staged[i].target);
+  }
+  for (const fs::path& dir : folders) SyncFolder(dir);
+  staged.clear();
+  return ok;
+}
+
+void Files::DiscardStaged(std::vector<StagedFile>& staged) {
+  for (const StagedFile& f : staged) ::unlink(f.temp.c_str());
+  staged.clear();
+}
+
 bool Files::WriteAllText(std::string_view path, std::string_view text) {
   return WriteAllBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }

@@ -43,6 +43,23 @@ class Files {
   // rename), so after any failure the old file, or none, is still there, never a part.
   static bool WriteAllBytes(std::string_view path, const std::vector<std::uint8_t>& bytes);
   static bool WriteAllText(std::string_view path, std::string_view text);
+
+  // A group of files replaced together, as atomically each as WriteAllBytes but with the
+  // flushes to the disk shared: StageWrite writes the bytes to a temporary beside the target
+  // and starts them on their way to the disk without waiting; CommitStaged then flushes every
+  // staged temporary, renames each over its target in order and flushes each folder once.
+  // Until a file's rename its old version stays; a temporary never committed is removed by
+  // DiscardStaged (or, after a crash, left as an interrupted write leaves one).
+  struct StagedFile {
+    std::string temp;
+    std::string target;
+    std::size_t size = 0;
+  };
+  static std::optional<StagedFile> StageWrite(std::string_view path, const std::vector<std::uint8_t>& bytes);
+  // False when a file could not be flushed or renamed; the files after it are discarded.
+  // The list is empty afterwards.
+  static bool CommitStaged(std::vector<StagedFile>& staged);
+  static void DiscardStaged(std::vector<StagedFile>& staged);
   // True when the file is gone afterwards (also when it never existed).
   static bool Delete(std::string_view path);
   static bool CreateDirectory(std::string_view path);

@@ -10,10 +10,24 @@
 
 namespace engine {
 
+struct Shader;
+
 struct Material {
   Color color;
   Vector2 mainTextureOffset;
   std::map<std::string, float> floats;
+  // The shader it was made from (none for a plain material), its texture properties by name,
+  // and whether it stays out of saved scenes.
+  std::shared_ptr<const Shader> shader;
+  std::map<std::string, std::string> textures;
+  bool dontSave = false;
+
+  void SetTexture(const std::string& name, std::string texture) { textures[name] = std::move(texture); }
+  // Empty for a property never set.
+  std::string GetTexture(const std::string& name) const {
+    auto it = textures.find(name);
+    return it == textures.end() ? std::string() : it->second;
+  }
 
   void SetFloat(const std::string& name, float value) { floats[name] = value; }
   // 0 for a property never set.

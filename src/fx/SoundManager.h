@@ -95,7 +95,7 @@ class SoundManager : public ManagerBase<SoundManager> {
 
   // --- music ---
   virtual void PlayLoginBgMusic();
-  void PlayMainBgMusic();
+  virtual void PlayMainBgMusic();
   virtual void PlayRoomBGMusic(int groundID);
   // Loads a track and plays it when it is still the current one; runs on the entry object.
   static engine::Task LoadBgMusicAudioClipAsync(std::string name, bool loop);

@@ -1,11 +1,23 @@
 #pragma once
-// The death sounds of the fish types, played in rotation.
+// The death sounds of the fish types, each type cycling through its filled slots.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "core/ZR_Singleton.h"
 
-class ZR_FishDeadSoundManager : public ZR_Singleton<ZR_FishDeadSoundManager> {
+class ZR_FishDeadSoundManager : public ManagerBase<ZR_FishDeadSoundManager> {
  public:
-  virtual void Initialize() {}
-  // Plays the fish type's next death sound (the flag is not used).
-  virtual void FishDead(int /*fishType*/, bool /*soundFlag*/) {}
+  void Initialize() override {}
+  // Empties the index map.
+  void Clear() override { mFishDeadIndexDir.reset(); }
+  // Plays the fish type's next death sound (the flag changes nothing).
+  virtual void FishDead(int fishType, bool soundFlag);
+  // The sound of slot index mod 6 of the type's row (an empty slot restarts at DeadSound1);
+  // index moves on past it when there is a sound. Empty when the row is missing or has none.
+  std::string FishDeadSound(int fishType, std::uint32_t& index);
+
+  std::optional<std::map<int, std::uint32_t>> mFishDeadIndexDir;
 };

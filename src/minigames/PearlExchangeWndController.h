@@ -1,10 +1,10 @@
 #pragma once
-// The pearl exchange window's controller. Only what the seats open is here so far.
+// The pearl exchange window's controller. Only what the lobby and the seats call is here so far.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 class PearlExchangeWndController : public ZR_Singleton<PearlExchangeWndController> {
  public:
-  virtual void ShowWnd(GLOBAL::Callback /*callback*/) {}
+  virtual void ShowWnd(GLOBAL::Callback callback) { (void)callback; }
 };

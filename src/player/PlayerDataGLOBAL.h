@@ -18,23 +18,12 @@
 #include "core/GLOBAL.h"
 #include "core/tables/ZR_ItemTypeConfig.h"
 #include "engine/DateTime.h"
+#include "net/web/EGroundScoreRankType.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataJson.h"
 #include "player/RewardItemBase.h"
 
 struct ZR_ChargeGiftConfig;
-
-// The index of a special ground's score in RoleGroundScore's lScores and lAdditions.
-enum class EGroundScoreRankType : int {
-  ColorScore = 0,
-  ColorLuckScore = 1,
-  RoughScore = 2,
-  RoughLuckScore = 3,
-  GemStoneScore = 4,
-  MagicHuntScore = 5,
-  Color_A_Score = 6,
-  Color_A_LuckScore = 7,
-};
 
 class PlayerDataGLOBAL {
  public:

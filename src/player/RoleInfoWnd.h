@@ -160,7 +160,7 @@ class RoleInfoWndController : public ZR_Singleton<RoleInfoWndController>, public
   RoleInfoWndController();
 
   // Opens the window afresh and fills it; isme has no effect.
-  void ShowWnd(bool isme = true);
+  virtual void ShowWnd(bool isme = true);
   void HideWnd();
   // While the window is shown: fills the update message from the player record.
   void RefreshBase();

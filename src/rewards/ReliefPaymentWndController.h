@@ -1,10 +1,14 @@
 #pragma once
-// The relief-payment window's controller. Only what the seats open is here so far.
+// The relief-fund window's controller. Only what the lobby and the seats call is here so far.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "player/PlayerDataGLOBAL.h"
 
 class ReliefPaymentWndController : public ZR_Singleton<ReliefPaymentWndController> {
  public:
-  virtual void ShowWnd(GLOBAL::Callback /*callback*/) {}
+  // Opens the relief window.
+  virtual void ShowWnd(GLOBAL::Callback callback) { (void)callback; }
+  // Whether relief can be claimed now.
+  virtual bool CheckRedPoint() { return PlayerDataGLOBAL::IsReliefPaymentCanGet(false); }
 };

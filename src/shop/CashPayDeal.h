@@ -1,8 +1,76 @@
 #pragma once
-// The cash-payment flow.
+// The cash-payment flow: every real-money purchase asks the web server for an order, sends
+// the player to the order's payment page (the embedded web view, the system browser or
+// Google Play), asks the server whether the order was paid, collects its rewards and answers
+// the caller. A payment left unfinished asks the player whether to go on or give up.
+//
+// One purchase runs at a time; all state is static, and a new CashPay replaces the state of
+// one still running (its caller is then never answered). The caller's callback gets
+//   paid and collected: {true, int kind, int shop id, rewards, int channel}
+//     - kind, shop id and channel as the server's reward reply gives them;
+//     - rewards a std::shared_ptr<std::vector<RewardItemBase>>: the reply's own list, null
+//       when the reply carries none;
+//   given up:           {false}.
+// The unfinished-order check answers {true} (go on with the new purchase) or {false} (stop:
+// the check failed, or the unfinished-order window was shown and has closed).
+//
+// A Google Play purchase is consumed only once the server confirmed the order as paid
+// (error 0, status 2); otherwise it stays unconsumed, so that no paid purchase is finished
+// on the Google side without its reward. Tokens are never logged.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GLOBAL.h"
+#include "net/web/RewardItemBase.h"
+#include "net/web/WebShopActions.h"
+#include "shop/ECashPay.h"
+#include "shop/EThirdPayType.h"
 
 class CashPayDeal {
  public:
-  // Per-frame hook while playing.
+  static constexpr float WAITING_TIMEOUT = 1000;
+  static constexpr int ORDER_STATUS_NOT_PAID = 1;
+  static constexpr int ORDER_STATUS_PAID = 2;
+  static constexpr int STRING_PAY_SUCCESS = 4002;
+  static constexpr int PAY_SUCCESS_TIPS_TYPE = 2;
+
+  using Rewards = std::shared_ptr<std::vector<RewardItemBase>>;
+
+  // Starts a purchase; callback may be null. Returns at once.
+  static void CashPay(ECashPay eCashPay, int shopID, GLOBAL::Callback callback, int thirdPayType);
+  // Asks for paid but uncollected orders and lets the unfinished-order window collect them.
+  static void CheckResidualInfo(GLOBAL::Callback callback);
+  // Per-frame hook while playing: orders are looked up only on the flow's own events.
   static void Update() {}
+
+  // --- the steps, each the callback of the one before ---
+  static void CashOrderCallback(const GLOBAL::Params& param);
+  static void GooglePayCallback(const GLOBAL::Params& param);
+  static void WebView_ShowCashPayCallback(const GLOBAL::Params& param);
+  static void SendCheckCashOrder();
+  static void CheckCashOrderCallback(const GLOBAL::Params& param);
+  static void SendGetCashOrderReward(const std::string& orderInfo);
+  static void GetCashOrderRewardCallback(const GLOBAL::Params& param);
+  static void PaySuccess(int payType, int shopID, Rewards rewards, int thirdPayType);
+  static void PayFailed();
+  static void PayFailedExitSecondSureCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params);
+  static void PayFailedExitSecondSureCallback_CheckResidualInfoCallback(const GLOBAL::Params& param);
+  static void CheckResidualInfoCallback(const GLOBAL::Params& param);
+
+  // --- state of the running purchase (kept after it ends) ---
+  static GLOBAL::Callback mCallback;
+  static ECashPay mCashPay;
+  static int mShopID;
+  static int mThirdPayType;
+  static WebResponse_CashOrderData mWebResponseCashOrderData;
+  static WebResponse_CheckCashOrderData mWebResponseCheckCashOrderData;
+  static bool mGetOrderFlag;  // a Google Play result is awaited
+  static std::string mJXGooglePayToken;
+  static GLOBAL::Callback mGetResidualInfoCallback;
+
+ private:
+  static void Answer(const GLOBAL::Callback& callback, const GLOBAL::Params& params);
 };

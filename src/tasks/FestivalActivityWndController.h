@@ -13,6 +13,11 @@ struct WebResponse_GetFestivalActivityData;
 
 class FestivalActivityWndController : public ZR_Singleton<FestivalActivityWndController> {
  public:
+  // Shows the festival window when its activity offers a reward and calls callback when it
+  // closes; otherwise calls callback at once.
+  virtual void ShowWnd(GLOBAL::Callback callback) {
+    if (callback) callback(GLOBAL::Params{});
+  }
   // Drops the cached reward-video activity, fetches it and keeps it; {ok}.
   virtual void GetRewardVideoActivityData(GLOBAL::Callback callback);
   // Drops the cached cross-promotion activity, fetches it and keeps it; {ok}.

@@ -8,9 +8,19 @@ class TaskWndController : public ZR_Singleton<TaskWndController> {
  public:
   // Recomputes the task window's sheet red points while it is open.
   virtual void RefreshRedPoint() {}
+  // Opens the task window on a sheet (and the main-task sheet).
+  virtual void ShowWnd(int sheet, int mainTaskSheet, GLOBAL::Callback callback) {
+    (void)sheet;
+    (void)mainTaskSheet;
+    (void)callback;
+  }
+  // From the lobby: into the highest classic ground the player can enter.
+  virtual void QuickInClassicsRoom() {}
   // The shared go-to-ground entry: checks the ground, leaves the current room, enters it.
   virtual void GotoGround(int groundID, GLOBAL::Callback callback) {
     (void)groundID;
     (void)callback;
   }
+  // Quick start: outside a room, the highest classic ground the player may enter.
+  virtual void QuickInClassicsRoom() {}
 };

@@ -21,6 +21,18 @@ class ChargeActivityWndController : public ZR_Singleton<ChargeActivityWndControl
   // success, else {false}.
   virtual void GetActivitysData(GLOBAL::Callback callback);
 
+  // Whether the accumulated-charge activity runs: now before its cycle's positive end.
+  virtual bool IsChargeAccumulativeOpen() { return false; }
+  // Whether the daily gift runs: its data loaded, its start come, options offered.
+  virtual bool IsDailyGiftOpen() { return false; }
+  // The accumulated-charge activity runs and one of its targets can be claimed.
+  virtual bool RedPoint() { return false; }
+  // Loads the activity data and opens the window on sheet 1 (accumulated charge) or 2
+  // (daily gift); callback when it closes.
+  virtual void ShowWnd(int sheet, GLOBAL::Callback callback) {
+    (void)sheet;
+    (void)callback;
+  }
   // The charge-activity record as the server sent it; read by the activity windows.
   std::optional<WebJson> mActivitysData;
 };

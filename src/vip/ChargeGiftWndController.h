@@ -1,13 +1,12 @@
 #pragma once
-// The charge-gift window's controller. Only what the seats open is here so far.
+// The charge gift pack window's controller. Only what the lobby and the seats call is here so far.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 class ChargeGiftWndController : public ZR_Singleton<ChargeGiftWndController> {
  public:
-  // Shows the next charge gift; with none the callback runs at once with {false}, otherwise
-  // with {true} when the gift was bought.
+  // Opens the next charge gift pack; without one it calls back at once with {false}.
   virtual void ShowWnd(GLOBAL::Callback callback) {
     if (callback) callback(GLOBAL::Params{false});
   }

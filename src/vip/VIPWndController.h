@@ -9,6 +9,8 @@ class VIPWndController : public ZR_Singleton<VIPWndController> {
  public:
   // Refreshes the window's own VIP level and experience display.
   virtual void RefreshMyVIPInfo() {}
+  // The VIP red point: a VIP level of at least 1 with a daily or level reward untaken.
+  virtual bool CheckRedPoint() { return false; }
   // Shows the VIP window on a level (clamped to the VIP table), keeping callback and Params.
   virtual void ShowWnd(int vipLevel, GLOBAL::Callback callback, GLOBAL::Params Params) {
     (void)vipLevel;

@@ -7,6 +7,7 @@
 #include "widgets/LayoutLoader.h"
 #include "widgets/TemplateProps.h"
 #include "widgets/UIButton.h"
+#include "widgets/UICanvasScaler.h"
 #include "widgets/UIEventListener.h"
 #include "widgets/UIGrid.h"
 #include "widgets/UIInput.h"
@@ -200,6 +201,14 @@ void RegisterWidgetKinds() {
     auto& c = node.AddComponent<engine::BoxCollider>();
     TemplateProps p(node, props, error);
     p.Vec3("center", c.mCenter).Vec3("size", c.mSize);
+    return p.Finish();
+  });
+  Register("UICanvasScaler", [](GameObject& node, const json& props, std::string& error) {
+    auto& c = node.AddComponent<UICanvasScaler>();
+    TemplateProps p(node, props, error);
+    float match = c.mMatchWidthOrHeight;
+    p.Vec2("referenceResolution", c.mReferenceResolution).Float("matchWidthOrHeight", match, 0, 1);
+    c.SetMatchWidthOrHeight(match);
     return p.Finish();
   });
   Register("Camera", [](GameObject& node, const json& props, std::string& error) {

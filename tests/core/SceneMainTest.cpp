@@ -254,9 +254,10 @@ TEST_F(SceneMainTest, PlayingHasNoGuardAndRepeatsItsEntry) {
   RoomPlayPhase::Instance().mGroundID = 7;
   Main().ChangeGameStatus(EGameStatus::Playing);
   // Each entry runs the room phase's init and the whole enter-game sync again (its fetches
-  // answer at once here, so each sync ends by hiding every window).
-  EXPECT_THAT(Trace(), ElementsAre("RoomPlayPhase.Init", "Window.HideActiveWnds", "RoomPlayPhase.Init",
-                                   "Window.HideActiveWnds"));
+  // answer at once here, so each sync ends by hiding every window and showing the lobby,
+  // which puts up the lobby's background).
+  EXPECT_THAT(Trace(), ElementsAre("RoomPlayPhase.Init", "Window.HideActiveWnds", "Background.ShowWnd(2)",
+                                   "RoomPlayPhase.Init", "Window.HideActiveWnds", "Background.ShowWnd(2)"));
   EXPECT_EQ(RoomPlayPhase::Instance().mGroundID, 0);
   EXPECT_EQ(LoginWndController::mLoginStatu, ELoginStatus::Logined);
 }

@@ -70,6 +70,7 @@ class EnterGameSyncHttpTest : public LoginPhaseTest {
     nlohmann::json envelope = {{"ErrorCode", 0}, {"ServerTime", 1700000000000LL}, {"Data", ""}};
     auto it = Replies().find(action);
     if (it != Replies().end()) envelope["Data"] = it->second;
+    if (secondMail) envelope["Data"] = R"({"Records":[],"TotalCount":0,"EmailType":2})";
     HttpTestResponse r = HttpTestResponse::Text(200, envelope.dump(), "application/json");
     if (mHoldAction == action && !mHeld.exchange(true)) r.parts = {{r.body, 0ms, true}};
     return r;
@@ -137,12 +138,12 @@ TEST_F(EnterGameSyncHttpTest, TheStepsSendTheirRequestsInOrderKeepTheRepliesAndO
 
   // Each callee keeps what it was answered.
   const MailManager& mail = MailManager::Instance();
-  ASSERT_TRUE(mail.mSystemMails && mail.mFriendMails && mail.mMailRecords);
-  EXPECT_EQ(mail.mSystemMails->TotalCount, 1);
-  ASSERT_TRUE(ExchangeWndController::Instance().mMallGoodsInfo);
-  EXPECT_EQ(ExchangeWndController::Instance().mMallGoodsInfo->TotalCount, 3);
-  ASSERT_TRUE(ExchangeWndController::Instance().mExchangeConfigs);
-  EXPECT_EQ(ExchangeWndController::Instance().mExchangeConfigs->Configs.at(7).Name, "Gold");
+  ASSERT_TRUE(mail.GetEmailListData(1) && mail.GetEmailListData(2) && mail.mWebResponse_GetGiveOrGetListData);
+  EXPECT_EQ(mail.GetEmailListData(1)->TotalCount, 1);
+  ASSERT_TRUE(ExchangeWndController::mMallGoodsInfoData);
+  EXPECT_EQ(ExchangeWndController::mMallGoodsInfoData->TotalCount, 3);
+  ASSERT_TRUE(ExchangeWndController::mHttp_ExchangeConfigs);
+  EXPECT_EQ(ExchangeWndController::mHttp_ExchangeConfigs->Configs.at(7).Name, "Gold");
   EXPECT_EQ(ChargeActivityWndController::Instance().mActivitysData->at("DailyGift").at("ID"), 2);
   EXPECT_TRUE(MatchManager::Instance().mAllMatchsData->contains("Matchs"));
   EXPECT_EQ(LuckyTreasureWndController::Instance().mLuckyTreasureData->at("Round"), 5);
@@ -204,8 +205,8 @@ TEST_P(HeldReply, AReplyHeldBackUntilAfterAReturnToLoginContinuesNothing) {
   EXPECT_EQ(Actions().back(), GetParam());
   EXPECT_EQ(Count("Main.ShowWnd"), 0);
   EXPECT_EQ(Main().GameStatus(), EGameStatus::Login);
-  EXPECT_FALSE(MailManager::Instance().mSystemMails);
-  EXPECT_FALSE(ExchangeWndController::Instance().mMallGoodsInfo);
+  EXPECT_FALSE(MailManager::Instance().GetEmailListData(1));
+  EXPECT_FALSE(ExchangeWndController::mMallGoodsInfoData);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeldReply, ::testing::Values(11, 25),

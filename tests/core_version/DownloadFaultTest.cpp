@@ -76,5 +76,36 @@ TEST_F(DownloadFaultTest, AWriteEndedBeforeItsRenameLeavesTheOldFileAndTheNextRu
   EXPECT_FALSE(fs::exists(Res(".ui.qx.tmp-Ab12Cd")));
 }
 
+// Files of one update are put in place together: a later file that fails leaves the earlier
+// ones old as well, with nothing of their new bytes beside them.
+TEST_F(DownloadFaultTest, AFailureAfterAnotherFileArrivedKeepsBothOldFilesAndNoTemporary) {
+  const std::string oldA = "A-v1", newA = "A-v2-new";
+  WriteFile(Res("a.qx"), oldA);
+  WriteFile(Res("ui.qx"), kOld);
+  WriteFile(Res("MD5/Updata.ver"), Utf16(Line("a.qx", oldA) + Line("ui.qx", kOld)));
+  ServeControl(ControlWithUpdate());
+  ServeList(Utf16(Line("a.qx", newA) + Line("ui.qx", kNew)));
+  ServeFile("a.qx", newA);
+  engine::testing::HttpTestResponse cut =
+      engine::testing::HttpTestResponse::Text(200, kNew, "application/octet-stream");
+  cut.cutAfter = kNew.size() / 2;
+  mServer.Route("/res/ui.qx", cut);
+  Boot();
+  ASSERT_TRUE(RunToError());
+  EXPECT_EQ(ReadFile(Res("a.qx")), oldA);
+  EXPECT_EQ(ReadFile(Res("ui.qx")), kOld);
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(Res("")))
+    if (e.is_regular_file()) names.push_back(e.path().lexically_relative(Res("")).generic_string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"MD5/Updata.ver", "a.qx", "ui.qx"}));
+  ServeFile("ui.qx", kNew);
+  Restart();
+  ASSERT_TRUE(RunToFinish());
+  EXPECT_EQ(ReadFile(Res("a.qx")), newA);
+  EXPECT_EQ(ReadFile(Res("ui.qx")), kNew);
+  EXPECT_EQ(ReadFile(Res("MD5/Updata.ver")), Utf16(Line("a.qx", newA) + Line("ui.qx", kNew)));
+}
+
 }  // namespace
 }  // namespace versiontest

@@ -124,6 +124,60 @@ TEST_F(DiskFaultTest, AResourceFileOnAFullDiskKeepsTheOldFile) {
   EXPECT_EQ(Listing("Assetbundle"), std::vector<std::string>{"data/table.qx"});
 }
 
+// --- a group of staged files ------------------------------------------------------------
+
+TEST_F(DiskFaultTest, StagedFilesStayAsideUntilTheirCommitAndDiscardedOnesLeaveNothing) {
+  ASSERT_TRUE(Files::WriteAllBytes("Assetbundle/a.qx", Bytes("old a")));
+  std::vector<Files::StagedFile> staged;
+  for (const char* name : {"Assetbundle/a.qx", "Assetbundle/data/b.qx"}) {
+    auto f = Files::StageWrite(name, Bytes(std::string("new ") + name));
+    ASSERT_TRUE(f);
+    staged.push_back(*f);
+  }
+  // Nothing is in place before the commit.
+  EXPECT_EQ(Files::ReadAllBytes("Assetbundle/a.qx"), Bytes("old a"));
+  EXPECT_FALSE(Files::Exists("Assetbundle/data/b.qx"));
+  ASSERT_TRUE(Files::CommitStaged(staged));
+  EXPECT_TRUE(staged.empty());
+  EXPECT_EQ(Files::ReadAllBytes("Assetbundle/a.qx"), Bytes("new Assetbundle/a.qx"));
+  EXPECT_EQ(Files::ReadAllBytes("Assetbundle/data/b.qx"), Bytes("new Assetbundle/data/b.qx"));
+  EXPECT_EQ(Listing("Assetbundle"), (std::vector<std::string>{"a.qx", "data/b.qx"}));
+
+  auto again = Files::StageWrite("Assetbundle/a.qx", Bytes("newer a"));
+  ASSERT_TRUE(again);
+  staged.push_back(*again);
+  Files::DiscardStaged(staged);
+  EXPECT_EQ(Files::ReadAllBytes("Assetbundle/a.qx"), Bytes("new Assetbundle/a.qx"));
+  EXPECT_EQ(Listing("Assetbundle"), (std::vector<std::string>{"a.qx", "data/b.qx"}));
+  // A target outside the data folder is refused before anything is written.
+  EXPECT_FALSE(Files::StageWrite("../outside.qx", Bytes("x")));
+}
+
+TEST_F(DiskFaultTest, ACommitEndedBetweenItsRenamesLeavesEachFileOldOrNewWhole) {
+  ASSERT_TRUE(Files::WriteAllBytes("Assetbundle/a.qx", Bytes("old a")));
+  ASSERT_TRUE(Files::WriteAllBytes("Assetbundle/b.qx", Bytes("old b")));
+  EXPECT_EQ(InChild(gRenamesLeft, 1,
+                    [] {
+                      std::vector<Files::StagedFile> staged;
+                      for (const char* name : {"Assetbundle/a.qx", "Assetbundle/b.qx"})
+                        if (auto f = Files::StageWrite(name, Bytes("new"))) staged.push_back(*f);
+                      Files::CommitStaged(staged);
+                    }),
+            kEnded);
+  Restart();
+  EXPECT_EQ(Files::ReadAllBytes("Assetbundle/a.qx"), Bytes("new"));
+  EXPECT_EQ(Files::ReadAllBytes("Assetbundle/b.qx"), Bytes("old b"));
+}
+
+TEST_F(DiskFaultTest, AStagedFileOnAFullDiskIsRefusedAndLeavesNothing) {
+  ASSERT_TRUE(Files::WriteAllBytes("Assetbundle/data/table.qx", Bytes("old table")));
+  std::optional<Files::StagedFile> staged;
+  WithSizeLimit(1024, [&] { staged = Files::StageWrite("Assetbundle/data/table.qx", std::vector<std::uint8_t>(50000, 7)); });
+  EXPECT_FALSE(staged);
+  EXPECT_EQ(Files::ReadAllBytes("Assetbundle/data/table.qx"), Bytes("old table"));
+  EXPECT_EQ(Listing("Assetbundle"), std::vector<std::string>{"data/table.qx"});
+}
+
 // --- the credential store -----------------------------------------------------------------
 
 TEST_F(DiskFaultTest, ACredentialEndedBeforeItsRenameReadsAsTheOldOne) {

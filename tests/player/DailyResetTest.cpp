@@ -87,8 +87,10 @@ TEST_F(DailyResetTest, TheServerDayTurnsAtHalfPastFiveUtc) {
 
 TEST_F(DailyResetTest, TheDayTierClearsTodayAndKeepsTheRest) {
   PlayerData& d = Filled(Utc(2024, 3, 12, 3));
-  FriendChatManager::Instance().mWebResponse_GetWorldChatSettingsData =
-      std::make_shared<WebResponse_GetWorldChatSettingsData>(WebResponse_GetWorldChatSettingsData{5, 1});
+  auto chatSettings = std::make_shared<WebResponse_GetWorldChatSettingsData>();
+  chatSettings->SendCount = 5;
+  chatSettings->SendCountTimestamp = 1;
+  FriendChatManager::Instance().mWebResponse_GetWorldChatSettingsData = chatSettings;
   SetNow(Utc(2024, 3, 13, 3));
   PlayerDataGLOBAL::FreshDayTimeCrossDeal();
   const TaskData_New& t = d.mTaskData;

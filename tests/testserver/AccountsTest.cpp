@@ -301,5 +301,48 @@ TEST_F(HallTest, PeersThatBreakTheFramingAreClosedAndTheHallGoesOn) {
   EXPECT_EQ(Get(Port(), TestServer::PACKAGE_CONTROL_PATH).status, 200);
 }
 
+// The hall's reading of a byte stream without the sockets: what each packet means, and
+// where a stream that breaks the rules stops.
+TEST_F(HallTest, AStreamIsReadPacketByPacketUntilItsFirstFault) {
+  using testserver::HallStep;
+  using K = HallStep::Kind;
+  auto cat = [](std::initializer_list<std::vector<std::uint8_t>> parts) {
+    std::vector<std::uint8_t> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const auto good = Validation(Settings().szValidateKey);
+  auto kick = Packet(300, 103, {4, 3, 2, 1});
+  auto tail = Packet(300, 104, {9, 9});
+  tail.pop_back();  // the peer has not sent its last byte yet
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::vector<K> kinds;
+  };
+  const Case cases[] = {
+      {"validation, heartbeat, kick-out, a partial packet", cat({good, Packet(0, 1), kick, tail}),
+       {K::Validated, K::Heartbeat, K::Packet}},
+      {"a command first", cat({kick, good}), {K::Refuse}},
+      {"a second block after validation is only a packet", cat({good, good}), {K::Validated, K::Packet}},
+      {"a size out of range mid-stream", cat({good, {1, 0, 7, 0, 0, 0, 0, 0}, kick}), {K::Validated, K::Refuse}},
+      {"an unmapped head", cat({good, {0, 0, 8, 0, 0, 0, 0, 0}}), {K::Validated, K::Refuse}},
+      {"fewer bytes than a head", {1, 0, 8}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto steps = testserver::ReadHallStream(Settings(), c.bytes.data(), c.bytes.size());
+    std::vector<K> kinds;
+    for (const auto& s : steps) kinds.push_back(s.kind);
+    EXPECT_EQ(kinds, c.kinds);
+  }
+  const auto both = cat({good, kick});
+  const auto steps = testserver::ReadHallStream(Settings(), both.data(), both.size());
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[1].packet.mainID, 300);
+  EXPECT_EQ(steps[1].packet.subID, 103);
+  EXPECT_EQ(steps[1].packet.payload, (std::vector<std::uint8_t>{4, 3, 2, 1}));
+}
+
 }  // namespace
 }  // namespace testservertest

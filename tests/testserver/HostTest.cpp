@@ -1,3 +1,8 @@
+#include <poll.h>
+
+#include <chrono>
+#include <thread>
+
 #include <string>
 #include <vector>
 
@@ -292,6 +297,57 @@ TEST_F(HttpEdgeTest, APeerThatSendsNothingDoesNotHoldOthersUp) {
   ASSERT_EQ(::send(idle, "GET /res", 8, MSG_NOSIGNAL), 8);
   EXPECT_EQ(Get(Port(), "/resources/MD5/Updata.ver").status, 200);
   ::close(idle);
+}
+
+// A peer that sends one byte well inside every read time-out is still cut off when the
+// connection's deadline passes, and the server goes on answering others meanwhile.
+TEST(HttpServerTest, APeerThatDribblesIsCutOffAtTheConnectionDeadline) {
+  testserver::HttpServer server(
+      [](const testserver::HttpRequest&) { return testserver::HttpResponse::Text(200, "x"); });
+  server.SetTimeouts(std::chrono::milliseconds(2000), std::chrono::milliseconds(300));
+  std::string error;
+  ASSERT_TRUE(server.Listen("127.0.0.1", 0, error)) << error;
+  const int slow = Connect(server.Port());
+  ASSERT_GE(slow, 0);
+  const std::string head = "GET /aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+  bool cut = false;
+  for (std::size_t i = 0; i < head.size() && !cut; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (::send(slow, &head[i], 1, MSG_NOSIGNAL) != 1) cut = true;
+    pollfd p{slow, POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0) {
+      char c;
+      if (::recv(slow, &c, 1, MSG_DONTWAIT) <= 0) cut = true;
+    }
+    if (i == 2) {
+      EXPECT_EQ(Get(server.Port(), "/").status, 200);
+    }
+  }
+  // Each byte comes well inside the read time-out, so only the deadline can end this.
+  EXPECT_TRUE(cut) << "the dribbling peer was never cut off";
+  ::close(slow);
+  server.Close();
+}
+
+// Within the deadline, a request that arrives in pieces is answered as a whole.
+TEST(HttpServerTest, ARequestInPiecesWithinTheDeadlineIsAnswered) {
+  testserver::HttpServer server([](const testserver::HttpRequest& r) {
+    return testserver::HttpResponse::Text(200, r.method + " " + r.path + " " + r.body);
+  });
+  std::string error;
+  ASSERT_TRUE(server.Listen("127.0.0.1", 0, error)) << error;
+  const int fd = Connect(server.Port());
+  ASSERT_GE(fd, 0);
+  const std::string parts[] = {"POST /a%20b HT", "TP/1.1\r\nHost: x\r\nContent-Le", "ngth: 5\r\n\r\nhe", "llo"};
+  for (const auto& part : parts) {
+    ASSERT_EQ(::send(fd, part.data(), part.size(), MSG_NOSIGNAL), static_cast<ssize_t>(part.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const std::string all = ReadToEnd(fd);
+  ::close(fd);
+  EXPECT_EQ(all.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << all;
+  EXPECT_NE(all.find("\r\n\r\nPOST /a b hello"), std::string::npos) << all;
+  server.Close();
 }
 
 }  // namespace

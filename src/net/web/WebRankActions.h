@@ -7,22 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "net/web/EGroundScoreRankType.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/RewardItemBase.h"
 #include "net/web/WebMailActions.h"
-
-enum class EGroundScoreRankType {
-  Error = -1,
-  ColorScore = 0,
-  ColorLuckScore = 1,
-  RoughScore = 2,
-  RoughLuckScore = 3,
-  GemStoneScore = 4,
-  MagicHuntScore = 5,
-  Color_A_Score = 6,
-  Color_A_LuckScore = 7,
-  RankCount = 8,
-};
 
 enum class EGroundType {
   NoviceGuideGround = 0,

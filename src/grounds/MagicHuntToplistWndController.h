@@ -1,0 +1,33 @@
+#pragma once
+// The magic hunt ground's toplist controller: its score ranking (reward configuration and
+// today's and yesterday's lists) and the look-ups. Only what the ranking collection reads is
+// here so far; until the ground's loader is built it answers {false} at once and loads
+// nothing.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/GLOBAL.h"
+#include "core/ZR_Singleton.h"
+#include "net/web/WebConfigRecords.h"
+#include "net/web/WebRankActions.h"
+
+class MagicHuntToplistWndController : public ZR_Singleton<MagicHuntToplistWndController> {
+ public:
+  using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
+
+  // Reloads the configuration, then today's and yesterday's lists; {true} after the last
+  // step or {false} at the first failure.
+  virtual void GetRankAll(GLOBAL::Callback callback);
+
+  // The limits come from the options of the first reward configuration only.
+  std::int32_t GetMagicHuntScoreRankScoreLimit() const;
+  std::int32_t GetMagicHuntScoreRankNumLimit() const;
+  std::int64_t GetMagicHuntScoreRankScoreLimit(std::int32_t rank) const;
+  const Http_MagicHuntGroundRankRewardConfigOption* GetMagicHuntGroundRankRewardConfigOption(
+      std::int32_t rank) const;
+
+  std::shared_ptr<Http_MagicHuntGroundRankRewardConfigs> mHttp_MagicHuntGroundRankRewardConfigs;
+  RankData mTodayScoreRandData;
+  RankData mYesterScoreRandData;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The rough ground's info window controller: its score and lucky-score rankings (reward
+// configurations and today's and yesterday's lists) and their look-ups. Only what the ranking
+// collection reads is here so far; until the ground's loader is built it answers {false} at
+// once and loads nothing.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/GLOBAL.h"
+#include "core/ZR_Singleton.h"
+#include "net/web/WebConfigRecords.h"
+#include "net/web/WebRankActions.h"
+
+class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController> {
+ public:
+  using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
+
+  // Reloads both configurations, then today's and yesterday's score and lucky-score lists;
+  // the callback gets {true} after the last step or {false} at the first failure.
+  virtual void GetRoughRankAll(GLOBAL::Callback callback);
+
+  std::int32_t GetRoughScoreRankScoreLimit() const;
+  std::int32_t GetRoughLuckyScoreRankScoreLimit() const;
+  std::int32_t GetRoughScoreRankNumLimit() const;
+  std::int32_t GetRoughLuckyScoreRankNumLimit() const;
+  std::int64_t GetRoughScoreRankScoreLimit(std::int32_t rank) const;
+  std::int64_t GetRoughLuckyScoreRankScoreLimit(std::int32_t rank) const;
+  const Http_RoughScoreRankRewardConfig* GetRoughScoreRankRewardConfig(std::int32_t rank) const;
+  const Http_RoughLuckyScoreRankRewardConfig* GetRoughLuckyScoreRankRewardConfig(std::int32_t rank) const;
+
+  std::shared_ptr<Http_RoughScoreRankRewardConfigs> mHttp_RoughScoreRankRewardConfigs;
+  std::shared_ptr<Http_RoughLuckyScoreRankRewardConfigs> mHttp_RoughLuckyScoreRankRewardConfigs;
+  RankData mTodayScoreRandData;
+  RankData mYesterScoreRandData;
+  RankData mTodayLuckyScoreRandData;
+  RankData mYesterLuckyScoreRandData;
+};

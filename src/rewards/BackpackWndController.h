@@ -1,0 +1,16 @@
+#pragma once
+// The backpack window's controller. Only what the lobby calls is here so far.
+
+#include "core/GLOBAL.h"
+#include "core/ZR_Singleton.h"
+
+class BackpackWndController : public ZR_Singleton<BackpackWndController> {
+ public:
+  // Opens the backpack on a sheet with an item selected (-1: none).
+  virtual void ShowWnd(int selectedID, int sheet, GLOBAL::Callback callback, GLOBAL::Params params) {
+    (void)selectedID;
+    (void)sheet;
+    (void)callback;
+    (void)params;
+  }
+};

@@ -1,0 +1,139 @@
+#include "shop/RealCostExtractWndController.h"
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "core/WebReplyRecord.h"
+#include "core/tables/ZR_StringCfg.h"
+#include "core/ui/EGameMsg.h"
+#include "core/ui/MessageManager.h"
+#include "core/ui/RoleInfoTipsWnd.h"
+#include "core/ui/SysMessageWnd.h"
+#include "core/ui/SystemTipsWnd.h"
+#include "core/ui/WaitingWndController.h"
+#include "engine/StringFormat.h"
+#include "fx/SoundManager.h"
+#include "net/web/WebGLOBAL.h"
+#include "net/web/WebShopActions.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "player/ZR_Validator.h"
+#include "shop/ExchangeWndController.h"
+
+namespace {
+
+constexpr int MSG = static_cast<int>(EGameMsg::RealCostExtractWnd);
+constexpr int ITEM_COST = 3;
+
+std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
+
+std::string TextArg(const std::any& value) {
+  const auto* text = std::any_cast<std::string>(&value);
+  return text ? *text : std::string();
+}
+
+RealCostExtractWndController* Self() {
+  return RealCostExtractWndController::HasInstance() ? &RealCostExtractWndController::Instance() : nullptr;
+}
+
+}  // namespace
+
+RealCostExtractWndController::RealCostExtractWndController() {
+  MessageManager::Instance().RegisterHandler(this, MSG, 0);
+  mWindow = &RealCostExtractWnd::Instance();
+}
+
+void RealCostExtractWndController::ShowWnd(int exchangeID, GLOBAL::Callback callback) {
+  SoundManager::Instance().PlayWndSound_Open2();
+  mExchangeID = exchangeID;
+  mCallback = std::move(callback);
+  mWindow->Show();
+}
+
+void RealCostExtractWndController::HideWnd() { mWindow->Hide(); }
+
+void RealCostExtractWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case Window::UPDATE_WND:
+      mWindow->SetUpdateMsg(msg);
+      break;
+    case RealCostExtractWnd::BUTTON_CLOSE:
+      OnClose();
+      break;
+    case RealCostExtractWnd::BUTTON_OK:
+      OnOk(TextArg(msg->arg3));
+      break;
+    default:
+      break;
+  }
+}
+
+void RealCostExtractWndController::OnClose() {
+  SoundManager::Instance().PlayWndSound_Close1();
+  HideWnd();
+  // The callback may open the window again and replace itself: a copy is called.
+  if (GLOBAL::Callback callback = mCallback) callback(GLOBAL::Params{});
+}
+
+void RealCostExtractWndController::OnOk(const std::string& phone) {
+  if (phone.empty()) {
+    RoleInfoTipsWndController::Instance().ShowWnd(1, TEXT_NO_PHONE);
+    return;
+  }
+  if (!ZR_Validator::IsPhoneNumWithMianDian(phone)) {
+    RoleInfoTipsWndController::Instance().ShowWnd(1, TEXT_BAD_PHONE);
+    return;
+  }
+  const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(mExchangeID);
+  if (!config) return;
+  SysMessageWndController::Instance().ShowNormalMsg1(
+      engine::StringFormat::Format(Text(TEXT_SURE), config->Name, phone),
+      [](bool OK, std::shared_ptr<GLOBAL::Params> Params) {
+        RealCostExtractWndController* self = Self();
+        if (!OK || !self || !Params || Params->empty()) return;
+        if (const auto* number = std::any_cast<std::string>(&(*Params)[0]))
+          self->OnOkSecondSureCallback(*number);
+      },
+      true, std::make_shared<GLOBAL::Params>(GLOBAL::Params{phone}));
+}
+
+void RealCostExtractWndController::OnOkSecondSureCallback(const std::string& phone) {
+  // The goods may have gone out of reach since the window opened.
+  const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(mExchangeID);
+  if (!config || !ExchangeWndController::HasPrice(*config)) return OnClose();
+  if (config->NumLimit >= 1 && config->NumLimit - ExchangeWndController::ExchangedCount(mExchangeID) <= 0)
+    return OnClose();
+  if (PlayerDataGLOBAL::ItemNum(config->ConsumeItem.ItemType) < config->ConsumeItem.ItemNum) return OnClose();
+  WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);
+  WebRequest_MallExchange request(mExchangeID, phone, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                  std::nullopt, config->NumLimit > 0);
+  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
+                             [](const GLOBAL::Params& Params) {
+                               if (RealCostExtractWndController* self = Self())
+                                 self->MallExchangeCallback(Params);
+                             });
+}
+
+void RealCostExtractWndController::MallExchangeCallback(const GLOBAL::Params& Params) {
+  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(Params);
+  if (!reply || reply->ErrorCode != 0) {
+    WaitingWndController::Instance().HideWnd();
+    return;
+  }
+  if (auto data = WebReplyRecord::Read<WebResponse_MallExchangeData>(Params)) {
+    const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(data->ShopID);
+    if (config && config->ConsumeItem.ItemType > 0 && config->ConsumeItem.ItemNum > 0) {
+      PlayerDataGLOBAL::SubItemNum(config->ConsumeItem.ItemType, config->ConsumeItem.ItemNum);
+      if (config->ConsumeItem.ItemType == ITEM_COST && PlayerDataGLOBAL::mPlayerData) {
+        std::int32_t& count = PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iCostExchangeCount;
+        count = std::max(0, count - 1);
+      }
+    }
+  }
+  SystemTipsWndController::Instance().ShowCenterWordTips(TIPS_SECONDS, TEXT_DONE);
+  // The opener's reload hides the waiting cover; without an opener nobody would.
+  if (!mCallback) WaitingWndController::Instance().HideWnd();
+  OnClose();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The activity (redeem code) window's controller. Only what the lobby calls is here so far.
+
+#include "core/GLOBAL.h"
+#include "core/ZR_Singleton.h"
+
+class ActivityWndController : public ZR_Singleton<ActivityWndController> {
+ public:
+  // Opens the window on a sheet.
+  virtual void ShowWnd(int sheet, GLOBAL::Callback callback) {
+    (void)sheet;
+    (void)callback;
+  }
+};

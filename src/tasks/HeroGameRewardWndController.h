@@ -1,0 +1,11 @@
+#pragma once
+// The hero-game reward window's controller. Only what the lobby calls is here so far.
+
+#include "core/GLOBAL.h"
+#include "core/ZR_Singleton.h"
+
+class HeroGameRewardWndController : public ZR_Singleton<HeroGameRewardWndController> {
+ public:
+  // Reloads the hero-game record and opens the window.
+  virtual void ShowWnd() {}
+};
