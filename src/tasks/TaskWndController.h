@@ -14,13 +14,12 @@ class TaskWndController : public ZR_Singleton<TaskWndController> {
     (void)mainTaskSheet;
     (void)callback;
   }
-  // From the lobby: into the highest classic ground the player can enter.
+  // Quick start (from the lobby and the exchange): outside a room, into the highest classic
+  // ground the player may enter.
   virtual void QuickInClassicsRoom() {}
   // The shared go-to-ground entry: checks the ground, leaves the current room, enters it.
   virtual void GotoGround(int groundID, GLOBAL::Callback callback) {
     (void)groundID;
     (void)callback;
   }
-  // Quick start: outside a room, the highest classic ground the player may enter.
-  virtual void QuickInClassicsRoom() {}
 };
