@@ -23,6 +23,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "lobby/MainWndController.h"
+#include "room/RoomBattleScene.h"
 #include "shop/QX_WebView.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
   engine::SceneManager::RegisterScene("Start", BuildStartScene);
   // The login phase passes through this scene so that nothing of the last one remains.
   engine::SceneManager::RegisterScene("Empty", [] {});
+  RoomBattleScene::Register();
   ShownLobby& lobby = MainWndController::Install<ShownLobby>();
   if (script) {
     script->SetStepFrames(opt.stepFrames);

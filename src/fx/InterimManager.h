@@ -5,8 +5,14 @@
 #include "core/ZR_Singleton.h"
 #include "engine/Math.h"
 
+namespace engine {
+class Camera;
+}
+
 class InterimManager : public ManagerBase<InterimManager> {
  public:
+  // The room's cameras, once the battle scene is bound.
+  virtual void Init(engine::Camera* /*sceneUIEffectCamera*/, engine::Camera* /*fishCamera*/) {}
   // True while the stage-change wave shows.
   bool mIsShow = false;
   // Screen position of the wave's front (its x is read), refreshed every frame while it shows.

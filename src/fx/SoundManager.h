@@ -96,7 +96,7 @@ class SoundManager : public ManagerBase<SoundManager> {
   // --- music ---
   virtual void PlayLoginBgMusic();
   virtual void PlayMainBgMusic();
-  void PlayRoomBGMusic(int groundID);
+  virtual void PlayRoomBGMusic(int groundID);
   // Loads a track and plays it when it is still the current one; runs on the entry object.
   static engine::Task LoadBgMusicAudioClipAsync(std::string name, bool loop);
   // Boss music paused while a boss entrance plays, else the music source stopped.
@@ -142,7 +142,7 @@ class SoundManager : public ManagerBase<SoundManager> {
   void PlayGoldDropSound(float delayTime);
   void PlayDiamondDropSound() { OtherSound(FISH_PEARL); }
   // The cannon type selects nothing.
-  void PlayCannonCoinChangeSound(int /*cannonType*/) { OtherSound(CANNONCOIN_CHANGE_SOUND); }
+  virtual void PlayCannonCoinChangeSound(int /*cannonType*/) { OtherSound(CANNONCOIN_CHANGE_SOUND); }
   // 1 lock, 2 frost, 3 wild, 4 shadow copy; any other value plays nothing.
   void PlaySkillUseSound(int skillType);
   void PlayDrillSound(const std::string& name) { DrillSound(name); }

@@ -7,9 +7,7 @@
 #include "core/ZR_Singleton.h"
 #include "fx/ZR_ObjectPool.h"
 
-namespace engine {
-class GameObject;
-}
+#include "engine/GameObject.h"
 
 class ZR_BulletEffectManager : public ManagerBase<ZR_BulletEffectManager> {
  public:

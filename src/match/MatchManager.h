@@ -1,6 +1,7 @@
 #pragma once
 // The cached match schedule, the match reminder and the round-result pushes.
 
+#include <cstdint>
 #include <optional>
 
 #include "core/GLOBAL.h"
@@ -16,6 +17,17 @@ class MatchManager : public ManagerBase<MatchManager> {
   virtual void GetMatchAllData(GLOBAL::Callback callback);
   // After entering the game: the user's saved round-result pushes are read back.
   virtual void EnterGameSuccess() {}
+  // The player's current values in the match of the ground; false when there is no such match.
+  virtual bool GetMatchStartData(int groundID, std::int64_t& matchCoin, std::int64_t& baseScore,
+                                 std::int64_t& timeScore, std::int64_t& vipScore, std::int64_t& bulletCoin) {
+    (void)groundID;
+    (void)matchCoin;
+    (void)baseScore;
+    (void)timeScore;
+    (void)vipScore;
+    (void)bulletCoin;
+    return false;
+  }
 
   // The match list record as the server sent it; read by the match windows.
   std::optional<WebJson> mAllMatchsData;

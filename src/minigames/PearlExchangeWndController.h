@@ -1,5 +1,5 @@
 #pragma once
-// The pearl exchange window's controller. Only what the lobby calls is here so far.
+// The pearl exchange window's controller. Only what the lobby and the seats call is here so far.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"

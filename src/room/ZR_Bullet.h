@@ -1,12 +1,89 @@
 #pragma once
-// One visible shot of a seat. Only what the room phase hands on to the room is here so far.
+// One visible shot of a seat. Its flight is a function of the room clock: from its birth time,
+// start point, angle and speed it stands, every frame, at its last wall bounce point plus the
+// distance flown since along the current segment. A bullet with a lock target flies straight at
+// that fish and hits it on arrival; one that loses its target flies on straight from where it is.
 
 #include <cstdint>
 
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
 class ZR_Bullet {
  public:
+  static constexpr float MAX_WEIGHT = 124.4444f;  // the side walls, x = +-
+  static constexpr float MAX_HEIGHT = 70;         // the top and bottom walls, y = +-
+  static constexpr std::uint32_t NO_LOCK = 0xFFFFFFFF;
+  static constexpr float DEFAULT_SPEED = 100;
+
+  // The next wall from a point along an angle (degrees, 0..360; angleH the same in radians).
+  struct Boundary {
+    engine::Vector3 point;
+    float len = 0;
+    float angle = 0;  // the direction after the bounce
+  };
+  // The segment reached after flying len from start at angle: its start, angle and the path
+  // length before it (startPosLen plus the walls passed).
+  struct Segment {
+    engine::Vector3 pos;
+    float angle = 0;
+    float posLen = 0;
+  };
+
+  ZR_Bullet() = default;
   virtual ~ZR_Bullet() = default;
 
-  std::uint16_t mChair = 0;        // firing chair
-  std::uint32_t mBulletObjID = 0;  // the server's bullet id
+  // Places the bullet (or, when its lock target is already nearer than the muzzle, reports the
+  // hit at once and has the manager destroy it). Always true.
+  bool Init(std::uint16_t wChair, std::uint32_t dwBulletObjID, std::int64_t bulletFishCoin, float iAngle,
+            std::uint32_t dwLockFishObjID, std::int64_t lBornTime, float speed, engine::Vector3 startPos,
+            engine::Vector3 cannonPos, int cannonType);
+  void Update();
+  // Drops the lock: the bullet flies on straight from where it is, from now.
+  void SetUnlock();
+  // The model goes back to the pool.
+  void Destroy();
+
+  static Segment CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle, float startPosLen);
+  static Boundary CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH);
+
+  bool IsLocked() const { return mLockFishObjID != 0 && mLockFishObjID != NO_LOCK; }
+  // Where the bullet stands now (the model's local position, or the flight's when it has none).
+  engine::Vector3 CurrentPos() const;
+
+  std::uint16_t mChair = 0;
+  std::int64_t mBulletFishCoin = 0;
+  std::uint32_t mBulletObjID = 0;
+  float mAngle = 0;
+  std::uint32_t mLockFishObjID = 0;
+  std::int64_t mProduceTime = 0;
+  float mSpeed = DEFAULT_SPEED;
+  engine::Vector3 mStartPos;
+  int mCannonType = 0;
+  engine::Ref<engine::GameObject> mModel;
+  engine::Vector3 mPos;
+  engine::Vector3 mPosAngle;
+  float mPosLen = 0;
+  float mPosAngleH = 0;
+
+ private:
+  // Distance flown by the room clock; never negative.
+  float Flown() const;
+  // The flight from mStartPos over the distance: sets the segment and places the bullet.
+  void WalkFromStart(float flown);
+  void Place(engine::Vector3 pos);
+  void SetSegment(const Segment& segment);
+  // Puts a net of the cannon type at the point under the scene effect root.
+  void ShowNet(engine::Vector3 at) const;
+  // The lock target's point in the bullet camera's world, at the depth of z.
+  engine::Vector3 TargetPoint(engine::Vector3 fishPos, float z) const;
+  // The bullet reports the hit on its lock target, shows the net and goes.
+  void HitLockTarget(engine::Vector3 netAt);
+
+  engine::Vector3 mCurPos;  // where the bullet was placed last
 };

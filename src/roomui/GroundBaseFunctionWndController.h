@@ -15,4 +15,15 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void FishChange() {}
   // A fish was created: the window checks whether the summoned pearl boss came in.
   virtual void PearlBossIn(int /*fishID*/, std::uint32_t /*serverID*/) {}
+  // Opens the window with the panels of the ground type; hides it.
+  virtual void ShowWnd(int /*groundType*/) {}
+  virtual void HideWnd() {}
+  // The table is up: the window starts its per-ground work.
+  virtual void GroundStart() {}
+  // The own coin and item counts changed: the bullet panel shows them again.
+  virtual void RefreshBulletInfo() {}
+  // The cannon-level box tips of the level; level 0 (no tips row) closes them.
+  virtual void ShowBoxTipsInfo(int /*cannonLevel*/) {}
+  // The auto-fire panel shows the flag.
+  virtual void RefreshAutoInfo(bool /*flag*/) {}
 };

@@ -10,4 +10,6 @@ class NoviceGuideManager : public ManagerBase<NoviceGuideManager> {
   void Update() override {}
   // Starts the offline tutorial room.
   virtual void Start() {}
+  // The guide's own fire step (the lock skill on the novice ground).
+  virtual void Fire(bool /*resetAngle*/) {}
 };

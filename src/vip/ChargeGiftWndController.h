@@ -1,5 +1,5 @@
 #pragma once
-// The charge gift pack window's controller. Only what the lobby calls is here so far.
+// The charge gift pack window's controller. Only what the lobby and the seats call is here so far.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"

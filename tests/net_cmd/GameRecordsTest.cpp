@@ -116,6 +116,32 @@ std::vector<GoldenCase> ClientCases() {
   v.push_back(SizedCase("HitBombAlone", bomb, 20, H("01 10 00 00") + kHitA, 20));
   bomb.stAnotherHit = {HitN(2, 1, 2, 3), HitN(3, 4, 5, 6)};
   v.push_back(SizedCase("HitBombTwoMore", bomb, 52, H("01 10 00 00") + kHitA + kHitB + kHitC, 20));
+  CMD_C_Robot_Fire robotFire;
+  robotFire.wChair = 2;
+  robotFire.iBaseStyle = 3;
+  robotFire.iAngle = -12345;
+  robotFire.dwLockFishObjID = 0x0A0B;
+  robotFire.iWildSkillID = 7;
+  robotFire.iShadowCopySkillID = 8;
+  v.push_back(SizedCase("RobotFire", robotFire, 22,
+                        H("02 00 03 00 00 00 C7 CF FF FF 0B 0A 00 00 07 00 00 00 08 00 00 00")));
+  CMD_C_Robot_HitFish robotHit;
+  robotHit.wChair = 3;
+  robotHit.dwBulletObjID = 0x1001;
+  robotHit.stHit = HitA();
+  v.push_back(SizedCase("RobotHitFish", robotHit, 22, H("03 00 01 10 00 00") + kHitA));
+  CMD_C_RobotHitBomb robotBomb;
+  robotBomb.wChair = 1;
+  robotBomb.dwBulletObjID = 0x1001;
+  robotBomb.stHit = HitA();
+  v.push_back(SizedCase("RobotHitBombAlone", robotBomb, 22, H("01 00 01 10 00 00") + kHitA, 22));
+  robotBomb.stAnotherHit = {HitN(2, 1, 2, 3), HitN(3, 4, 5, 6)};
+  v.push_back(
+      SizedCase("RobotHitBombTwoMore", robotBomb, 54, H("01 00 01 10 00 00") + kHitA + kHitB + kHitC, 22));
+  CMD_C_Robot_CannonLevel robotLevel;
+  robotLevel.wChair = 3;
+  robotLevel.iCannonLevel = 9;
+  v.push_back(SizedCase("RobotCannonLevel", robotLevel, 6, H("03 00 09 00 00 00")));
   CMD_C_CannonLevel level;
   level.iCannonLevel = 5;
   v.push_back(SizedCase("CannonLevel", level, 4, H("05 00 00 00")));

@@ -103,6 +103,22 @@ TEST_F(RoomRequestsTest, EveryRequestGoesOutWithItsIdAndLayout) {
   rover.stHit = {Hit(10, -1, 2, 3), Hit(10, -1, 2, 3)};
   CMD_C_WarheadGuideKillFish warhead;
   warhead.stHit = Hit(10, -1, 2, 3);
+  CMD_C_Robot_Fire robotFire;
+  robotFire.wChair = 3;
+  robotFire.iBaseStyle = 2;
+  robotFire.iAngle = 45678;
+  robotFire.dwLockFishObjID = 5;
+  robotFire.iWildSkillID = 201;
+  robotFire.iShadowCopySkillID = 301;
+  CMD_C_Robot_HitFish robotHit;
+  robotHit.wChair = 2;
+  robotHit.dwBulletObjID = 9;
+  robotHit.stHit = Hit(10, -1, 2, 3);
+  CMD_C_RobotHitBomb robotBomb;
+  robotBomb.wChair = 2;
+  robotBomb.dwBulletObjID = 9;
+  robotBomb.stHit = Hit(10, -1, 2, 3);
+  robotBomb.stAnotherHit = {Hit(10, -1, 2, 3)};
   CMD_C_CommonLogic logic;
   logic.iAction = 1011;
   logic.sCommonLogicJsIn = "{}";
@@ -135,6 +151,11 @@ TEST_F(RoomRequestsTest, EveryRequestGoesOutWithItsIdAndLayout) {
       {[&] { return Room().Request_CMD_C_WarheadGuideKillFish(warhead); }, 320, kHit},
       {[&] { return Room().Request_CMD_C_CommonLogic(logic); }, 399, H("F3030000") + A8("{}")},
       {[&] { return Room().Request_CMD_C_Match_Fire(matchFire); }, 800, H("08000000") + Z(24)},
+      {[&] { return Room().Request_CMD_C_Robot_Fire(robotFire); }, 700,
+       H("0300 02000000 6EB20000 05000000 C9000000 2D010000")},
+      {[&] { return Room().Request_CMD_C_Robot_HitFish(robotHit); }, 701, H("0200 09000000") + kHit},
+      {[&] { return Room().Request_CMD_C_Robot_HitBomb(robotBomb); }, 702, H("0200 09000000") + kHit + kHit},
+      {[&] { return Room().Request_CMD_C_Robot_CannonLevel(1, 7); }, 703, H("0100 07000000")},
       {[&] { return Room().Request_CMD_C_Mutual_Use_Face(1, 2, 3); }, 900, H("0100 0200 0300")},
       // "3。7。hi" in UTF-16LE after the send type.
       {[&] { return Room().Request_CMD_C_Mutual_Chat(0, "hi"); }, 901,

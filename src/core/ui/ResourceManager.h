@@ -46,7 +46,7 @@ class ResourceManager : public ManagerBase<ResourceManager> {
   // --- loading bundles (tasks the caller runs or awaits) ---
   // Opens FOLDER_RESOURCE_ROOT + BundlePath + BundleName and caches the assets the link table
   // lists for it (every asset, for the table bundle).
-  engine::Task LoadAssetbundleSync(std::string BundlePath, std::string BundleName);
+  virtual engine::Task LoadAssetbundleSync(std::string BundlePath, std::string BundleName);
   // Opens the UI bundle and keeps it open; nothing is cached yet.
   engine::Task LoadUIAssetbundleSync(std::string BundlePath, std::string BundleName);
   // Loads "table.qx" from "data/".
@@ -95,7 +95,7 @@ class ResourceManager : public ManagerBase<ResourceManager> {
   virtual void ClearPreloadResourceList();
   void PreloadLoadingTexture(const std::string& TextureName);
   // Queues the preload list and starts WaitLoading; its task id (0 without an entry object).
-  engine::TaskId ManageResourcesAndPreload();
+  virtual engine::TaskId ManageResourcesAndPreload();
   engine::TaskId PreloadAssetbundle(const std::string& BundleName);
   engine::TaskId PreloadResource(const std::string& FileName);
   engine::TaskId PreloadResource(const std::vector<std::string>& FileNames);

@@ -82,6 +82,71 @@ struct CMD_C_CannonLevel : ZR_NetRecord<CMD_C_CannonLevel> {
   }
 };
 
+// A shot of a robot seat this client drives; the server creates its bullet from the echo.
+struct CMD_C_Robot_Fire : ZR_NetRecord<CMD_C_Robot_Fire> {
+  static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
+  static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_ROBOT_FIRE;
+  static constexpr int CMD_LENGTH = 22;
+
+  std::uint16_t wChair = 0;
+  std::int32_t iBaseStyle = 0;
+  std::int32_t iAngle = 0;
+  std::uint32_t dwLockFishObjID = 0;
+  std::int32_t iWildSkillID = 0;
+  std::int32_t iShadowCopySkillID = 0;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field(r.wChair).Field(r.iBaseStyle).Field(r.iAngle).Field(r.dwLockFishObjID);
+    a.Field(r.iWildSkillID).Field(r.iShadowCopySkillID);
+  }
+};
+
+struct CMD_C_Robot_HitFish : ZR_NetRecord<CMD_C_Robot_HitFish> {
+  static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
+  static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_ROBOT_HIT_FISH;
+  static constexpr int CMD_LENGTH = 22;
+
+  std::uint16_t wChair = 0;
+  std::uint32_t dwBulletObjID = 0;
+  tagHitFishData stHit;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field(r.wChair).Field(r.dwBulletObjID).Field(r.stHit);
+  }
+};
+
+// A robot seat's bomb fish hit with the other fish inside the blast.
+struct CMD_C_RobotHitBomb : ZR_NetRecord<CMD_C_RobotHitBomb> {
+  static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
+  static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_ROBOT_HIT_BOMB;
+
+  std::uint16_t wChair = 0;
+  std::uint32_t dwBulletObjID = 0;
+  tagHitFishData stHit;
+  std::vector<tagHitFishData> stAnotherHit;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field(r.wChair).Field(r.dwBulletObjID).Field(r.stHit).Tail(r.stAnotherHit);
+  }
+};
+
+struct CMD_C_Robot_CannonLevel : ZR_NetRecord<CMD_C_Robot_CannonLevel> {
+  static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
+  static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_ROBOT_CANNON_LEVEL;
+  static constexpr int CMD_LENGTH = 6;
+
+  std::uint16_t wChair = 0;
+  std::int32_t iCannonLevel = 0;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field(r.wChair).Field(r.iCannonLevel);
+  }
+};
+
 struct CMD_C_UseSkill : ZR_NetRecord<CMD_C_UseSkill> {
   static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
   static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_USE_SKILL;

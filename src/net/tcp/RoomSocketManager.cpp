@@ -277,6 +277,19 @@ bool RoomSocketManager::Request_CMD_C_CannonLevel(std::int32_t cannonLevel) {
   return Send(cmd);
 }
 
+bool RoomSocketManager::Request_CMD_C_Robot_Fire(const CMD_C_Robot_Fire& cmd) { return Send(cmd); }
+
+bool RoomSocketManager::Request_CMD_C_Robot_HitFish(const CMD_C_Robot_HitFish& cmd) { return Send(cmd); }
+
+bool RoomSocketManager::Request_CMD_C_Robot_HitBomb(const CMD_C_RobotHitBomb& cmd) { return Send(cmd); }
+
+bool RoomSocketManager::Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std::int32_t cannonLevel) {
+  CMD_C_Robot_CannonLevel cmd;
+  cmd.wChair = chair;
+  cmd.iCannonLevel = cannonLevel;
+  return Send(cmd);
+}
+
 bool RoomSocketManager::Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType) {
   CMD_C_UseSkill cmd;
   cmd.iSkillID = skillID;

@@ -81,12 +81,17 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   bool Request_SUB_C_PING_CLIENT();
 
   // --- Game requests: true when the packet was queued ---
-  bool Request_CMD_C_Fire(const CMD_C_Fire& cmd);
-  bool Request_CMD_C_HitFish(const CMD_C_HitFish& cmd);
+  virtual bool Request_CMD_C_Fire(const CMD_C_Fire& cmd);
+  virtual bool Request_CMD_C_HitFish(const CMD_C_HitFish& cmd);
   bool Request_CMD_C_Match_HitFish(const CMD_C_Match_HitFish& cmd);
-  bool Request_CMD_C_HitBomb(const CMD_C_HitBomb& cmd);
+  virtual bool Request_CMD_C_HitBomb(const CMD_C_HitBomb& cmd);
   bool Request_CMD_C_Match_HitBomb(const CMD_C_Match_HitBomb& cmd);
-  bool Request_CMD_C_CannonLevel(std::int32_t cannonLevel);
+  virtual bool Request_CMD_C_CannonLevel(std::int32_t cannonLevel);
+  // The requests of the robot seats this client drives.
+  virtual bool Request_CMD_C_Robot_Fire(const CMD_C_Robot_Fire& cmd);
+  virtual bool Request_CMD_C_Robot_HitFish(const CMD_C_Robot_HitFish& cmd);
+  virtual bool Request_CMD_C_Robot_HitBomb(const CMD_C_RobotHitBomb& cmd);
+  virtual bool Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std::int32_t cannonLevel);
   bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType);
   bool Request_CMD_C_LaserGun_Fire(std::int32_t angle);
   // The fish is looked up by its server id; false when the fish manager does not hold it.

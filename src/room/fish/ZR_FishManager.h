@@ -80,15 +80,15 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   ZR_Fish* GetRewardFish();
   // The server id of a lock target: a uniform pick among the live, in-view fish of the lowest
   // lock level 1 to 8 that has any, else among all of them; NO_FISH when there are none.
-  std::uint32_t GetSkillLockFish();
+  virtual std::uint32_t GetSkillLockFish();
   // Live, in-view fish other than fishID within radius screen pixels of fishPos.
   void GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fishPos, float radius,
                         std::vector<ZR_Fish*>& out);
-  std::vector<ZR_Fish*> GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fishPos, float radius);
+  virtual std::vector<ZR_Fish*> GetBombOtherFish(std::uint32_t fishID, engine::Vector3 fishPos, float radius);
   // For each row of the kind, in row order: the live, in-view fish other than fishID of that
   // row's fish id. Nothing for a kind without rows.
   void GetKindIDFishs(std::uint32_t fishID, int kindID, std::vector<ZR_Fish*>& out);
-  std::vector<ZR_Fish*> GetKindIDFishs(std::uint32_t fishID, int kindID);
+  virtual std::vector<ZR_Fish*> GetKindIDFishs(std::uint32_t fishID, int kindID);
   // Live, in-view fish the laser can kill within radius screen pixels of the bullet (whose
   // position is on the bullet plane).
   void GetLaserBombFish(engine::Vector3 bulletPos, float radius, std::vector<ZR_Fish*>& out);

@@ -1,0 +1,245 @@
+#pragma once
+// The room base: the shared logic of every fishing table behind the room interface. It owns
+// the four seats (made with the room object, so records and updates that come before the
+// first Enter find them empty), loads the battle scene and the ground's bundles, binds the
+// scene's roots and cameras, brings the table up on Enter, drives the seats and the table's
+// managers every frame, and clears and unloads on Leave. Each room class of a ground derives
+// from AbstractBaseRoom<itself>, which makes it a singleton.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/ZR_Singleton.h"
+#include "core/tables/ZR_GroundCfg.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+#include "engine/Task.h"
+#include "room/IBaseRoom.h"
+#include "room/RoomPlayer.h"
+
+class BaseRoom : public IBaseRoom {
+ public:
+  static constexpr std::uint16_t CHAIR_COUNT = 4;
+  static constexpr const char* BATTLE_SCENE = "ClassicsRoomBattle";
+  static constexpr const char* EMPTY_SCENE = "Empty";
+  static constexpr std::int32_t PROGRESS_SCENE = 97;
+  static constexpr std::int32_t PROGRESS_DONE = 100;
+  static constexpr double LOAD_SETTLE_SECONDS = 1.5;
+  static constexpr double LEAVE_SETTLE_SECONDS = 0.5;
+  static constexpr int COST_ITEM = 3;
+  static constexpr int DIAMOND_ITEM = 2;
+
+  BaseRoom();
+  ~BaseRoom() override;
+
+  // --- life of the table ---
+  void Enter() override;
+  void Leave() override;
+  void Update() override;
+  void Clear() override;
+  void PreLoadList() override {}
+  void Load() override;
+  void SetRoomData(const GLOBAL::Params&) override {}
+  void InitRoomData() override {}
+  virtual engine::Task LoadingTask();
+  virtual void EnterSyncFinished() {}
+
+  // --- user records ---
+  void GR_UserEnter(const tagUserInfoHead&) override {}
+  void GR_UserScore(const CMD_GR_UserScore&) override {}
+  void GR_UserStatus(const CMD_GR_UserStatus& cmd) override;
+  void GR_UserGameData(const CMD_GR_UserGameData&) override {}
+
+  // --- game records (their handling stands with the table's other code) ---
+  void S_GameScene(const CMD_S_GameScene&) override {}
+  void S_CommonLogic(const CMD_S_CommonLogic&) override {}
+  void S_Fire(const CMD_S_Fire&) override {}
+  void S_Catch(const CMD_S_Catch&) override {}
+  void S_Bomb(const CMD_S_Bomb&) override {}
+  void S_CannonIndex(const CMD_S_CannonIndex&) override {}
+  void S_BulletID(const CMD_S_BulletID&) override {}
+  void S_UseSkill(const CMD_S_UseSkill&) override {}
+  void S_GetSpecialPlay(const CMD_S_GetSpecialPlay&) override {}
+  void S_LaserGun_Fire(const CMD_S_LaserGun_Fire&) override {}
+  void S_LaserGun_Catch(const CMD_S_LaserGun_Catch&) override {}
+  void S_DiceFish_Bet(const CMD_S_DiceFish_Bet&) override {}
+  void S_UseItemKillFish(const CMD_S_UseItemKillFish&) override {}
+  void S_Lottery(const CMD_S_Lottery&) override {}
+  void S_LotteryStart(const CMD_S_LotteryStart&) override {}
+  void C_LotteryEnd(const CMD_S_Lottery&) override {}
+  void S_OnGameRewardGet(const CMD_S_OnGameRewardGet&) override {}
+  void S_OnRoleLevelUp(const CMD_S_RoleLevelUp&) override {}
+  void S_OnUserDataSync(const CMD_S_UserDataSync&) override {}
+  void S_OnBossSummon(const CMD_S_BossSummon&) override {}
+  void S_OnMermaidPlayFinish(const CMD_S_MermaidPlayFinish&) override {}
+  void S_SeaRoverStart(const CMD_S_SeaRoverStart&) override {}
+  void S_SeaRoverEnd(const CMD_S_SeaRoverEnd&) override {}
+  void S_SeaRoverKillFish(const CMD_S_SeaRoverKillFish&) override {}
+  void S_MysteriousTurntableStart(const CMD_S_MysteriousTurntableStart&) override {}
+  void S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd&) override {}
+  void S_MysteriousBoxStart(const CMD_S_MysteriousBoxStart&) override {}
+  void S_MysteriousBoxShake(const CMD_S_MysteriousBoxShake&) override {}
+  void S_MysteriousBoxEnd(const CMD_S_MysteriousBoxEnd&) override {}
+  void S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish&) override {}
+  void S_OnFishSync(const CMD_S_FishSync&) override {}
+  void S_OnBulletSync(const CMD_S_BulletSync&) override {}
+  void S_OnPlayerSync(const CMD_S_PlayerSync&) override {}
+  void S_OnBuffSync(const CMD_S_BuffSync&) override {}
+  void S_OnClientEndSync() override {}
+  void S_TimeOut() override {}
+  void S_FishBorn(const CMD_S_FishBorn&) override {}
+  void S_FishShoal(const CMD_S_FishShoal&) override {}
+  void S_DropItem(const CMD_S_DropItem&) override {}
+  void S_GroundScore(const CMD_S_GetGroundScore&) override {}
+  void S_GameStage(const CMD_S_GameStage&) override {}
+  void S_GroundJackpot(const CMD_S_GroundJackpot&) override {}
+  void S_CTRL_Begin() override {}
+  void S_CTRL_Super_Kill(const CMD_S_CTRL_SuperKill&) override {}
+  void S_CTRL_End() override {}
+
+  // --- requests of seats, bullets and windows ---
+  void C_Fire(const CMD_C_Fire&, std::int64_t) override {}
+  // The hit report: the fish shows its hit; the own seat and the robot seats this client drives
+  // send a plain, area-bomb or same-kind-bomb hit; another human seat's bullets are only counted off.
+  void C_Hit_Fish(ZR_Bullet& bullet, std::uint32_t fishID) override;
+  void C_BaseStyle(std::int32_t style) override;
+  void C_UseSkill(std::int32_t skillID) override;
+  // The bullet-fish test: a ray from the fish camera through the bullet's screen point; a first
+  // hit on a "Fish" collider named by a fish id reports the hit and shows the net.
+  bool CheckBulletHitFish(ZR_Bullet& bullet) override;
+  std::int64_t PlayerCoin(std::uint16_t chair) override;
+  std::int64_t PlayerDiamond(std::uint16_t chair) override;
+  std::string PlayerNickName(std::uint16_t chair) override;
+  engine::Vector3 PlayerCannonPos(std::uint16_t chair) override;
+  void DiceFinish(const GLOBAL::Params&) override {}
+  void WardheadFinish(const GLOBAL::Params&) override {}
+  void CannonLevelChange(bool addOrSub) override;
+  void CostRandFinished(std::int64_t) override {}
+  void MermaidPlayFinished(const CMD_S_GetSpecialPlay&) override {}
+  void DiceFinished() override;
+  void CancelUnLockCannonLevel() override;
+  bool IsSpecialPlaying(std::uint16_t chair) override;
+  void RoughMergeSuccess() override {}
+  void AddCacheGold(std::int64_t) override {}
+  void AddCacheDiamond(std::int64_t) override {}
+  void AddCacheCost(std::int64_t) override {}
+
+  // --- match records and the match shot ---
+  void S_Match_Fire(const CMD_S_Match_Fire&) override {}
+  void S_Match_Catch(const CMD_S_Match_Catch&) override {}
+  void S_Match_Bomb(const CMD_S_Match_Bomb&) override {}
+  void S_Match_UserDataSync(const CMD_S_Match_UserDataSync&) override {}
+  void S_Match_AllUserDataSync(const CMD_S_Match_AllUserDataSync&) override {}
+  void S_Match_SessionOver(const CMD_S_Match_SessionOver&) override {}
+  void C_Match_Fire(const CMD_C_Match_Fire&, std::int64_t) override {}
+
+  // --- properties ---
+  bool loadComplete() const override { return mLoadComplete; }
+  void loadComplete(bool value) override { mLoadComplete = value; }
+  std::int32_t loadProgress() const override { return mLoadProgress; }
+  void loadProgress(std::int32_t value) override { mLoadProgress = value; }
+  engine::GameObject* fishRoot() const override { return mFishRootNode.Get(); }
+  void fishRoot(engine::GameObject* value) override { mFishRootNode = value; }
+  engine::GameObject* bulletRoot() const override { return mBulletRootNode.Get(); }
+  void bulletRoot(engine::GameObject* value) override { mBulletRootNode = value; }
+  engine::GameObject* sceneEffectRoot() const override { return mSceneEffectRootNode.Get(); }
+  void sceneEffectRoot(engine::GameObject* value) override { mSceneEffectRootNode = value; }
+  engine::GameObject* sceneUIEffectRoot() const override { return mSceneUIEffectRootNode.Get(); }
+  void sceneUIEffectRoot(engine::GameObject* value) override { mSceneUIEffectRootNode = value; }
+  engine::GameObject* cannonRoot() const override { return mCannonRootNode.Get(); }
+  void cannonRoot(engine::GameObject* value) override { mCannonRootNode = value; }
+  engine::Camera* fishCamera() const override { return mFishCameraProp.Get(); }
+  void fishCamera(engine::Camera* value) override { mFishCameraProp = value; }
+  engine::Camera* bulletCamera() const override { return mBulletCameraProp.Get(); }
+  void bulletCamera(engine::Camera* value) override { mBulletCameraProp = value; }
+  engine::Camera* cannonCamera() const override { return mCannonCameraProp.Get(); }
+  void cannonCamera(engine::Camera* value) override { mCannonCameraProp = value; }
+  engine::Camera* sceneUIEffectCamera() const override { return mSceneUIEffectCameraProp.Get(); }
+  void sceneUIEffectCamera(engine::Camera* value) override { mSceneUIEffectCameraProp = value; }
+  engine::Camera* sceneEffectCamera() const override { return mSceneEffectCameraProp.Get(); }
+  void sceneEffectCamera(engine::Camera* value) override { mSceneEffectCameraProp = value; }
+  engine::GameObject* PlayerCannonRoot(std::uint16_t chair) override;
+  std::uint16_t tableID() const override { return mTableID; }
+  void tableID(std::uint16_t value) override { mTableID = value; }
+  std::uint16_t myChairID() const override { return mMyChairID; }
+  void myChairID(std::uint16_t value) override { mMyChairID = value; }
+  const ZR_GroundCfg& groundCfg() const override { return mGroundCfg; }
+  void groundCfg(const ZR_GroundCfg& value) override { mGroundCfg = value; }
+
+  // --- my seat ---
+  void SetAutoFireFlag(bool value) override;
+  void CannonLevelUpSuccess() override;
+  bool RobotFire(std::uint16_t chair, float angle) override;
+  void RobotChangeCannonIndex(std::uint16_t chair) override;
+  void ShowTestLaserGun() override;
+
+  // --- the cost counter ---
+  std::int64_t MyCost() override { return mCostNum - mCacheCostNum; }
+  std::int64_t mMyCost() const final { return mMyCostValue; }
+  void mMyCost(std::int64_t value) final { mMyCostValue = value; }
+  std::int64_t mMyCacheCost() const final { return mMyCacheCostValue; }
+  void mMyCacheCost(std::int64_t value) final { mMyCacheCostValue = value; }
+  void UpdateCost(std::int64_t) final {}
+  void AddCost(std::int64_t, std::int64_t) final {}
+
+  void DayCross() override {}
+
+  // The seat of a chair; null outside the table.
+  RoomPlayer* Player(std::uint16_t chair) const {
+    return chair < CHAIR_COUNT ? mPlayers[chair].get() : nullptr;
+  }
+
+  // --- state ---
+  std::array<std::unique_ptr<RoomPlayer>, CHAIR_COUNT> mPlayers;
+  engine::Ref<engine::GameObject> mRoomBattleRoot;
+  engine::Ref<engine::Camera> mFishCamera, mBulletCamera, mSceneEffectCamera, mSceneUIEffectCamera,
+      mCannonCamera;
+  std::optional<CMD_S_FishSync> mFishSync;
+  std::optional<CMD_S_BulletSync> mBulletSync;
+  std::optional<CMD_S_PlayerSync> mPlayerSync;
+  std::optional<CMD_S_BuffSync> mBuffSync;
+  std::optional<CMD_S_Match_AllUserDataSync> mAllUserDataSync;
+  engine::Vector3 tempPos;
+  engine::Ray tempRay;
+  engine::RaycastHit tempRayHit;
+  std::int64_t mCostNum = 0;
+  std::int64_t mCacheCostNum = 0;
+
+ protected:
+  // The leave routine: unloads the battle scene and then lets the room phase go on.
+  engine::Task WaitForLeave();
+  // Shows the cost count (the cost counter's own code fills it).
+  void RefreshMyCost() {}
+  // The own seat; null when the own chair lies outside the table.
+  RoomPlayer* MyPlayer() const { return Player(mMyChairID); }
+
+ private:
+  // Loads the bundle when the link table lists it; an unlisted bundle is skipped.
+  engine::Task LoadBundle(std::string bundleName);
+  // Binds the scene's roots and cameras and starts the table's managers.
+  void BindScene();
+
+  bool mLoadComplete = false;
+  std::int32_t mLoadProgress = 0;
+  engine::Ref<engine::GameObject> mFishRootNode, mBulletRootNode, mSceneEffectRootNode,
+      mSceneUIEffectRootNode, mCannonRootNode;
+  engine::Ref<engine::Camera> mFishCameraProp, mBulletCameraProp, mCannonCameraProp, mSceneUIEffectCameraProp,
+      mSceneEffectCameraProp;
+  std::uint16_t mTableID = 0;
+  std::uint16_t mMyChairID = 0;
+  ZR_GroundCfg mGroundCfg;
+  std::int64_t mMyCostValue = 0;
+  std::int64_t mMyCacheCostValue = 0;
+  // Raised by every Load and Leave: a loading routine of an earlier visit sees it and stops.
+  std::uint64_t mLoadSerial = 0;
+  engine::TaskId mLeaveTask = 0;  // the leave routine under way, if any
+};
+
+template <class T>
+class AbstractBaseRoom : public BaseRoom, public ZR_Singleton<T> {
+ protected:
+  AbstractBaseRoom() = default;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The reward for time spent at a table. Only what the room base drives is here so far.
+
+#include "core/ZR_Singleton.h"
+
+struct ZR_GroundCfg;
+
+namespace ZR_FrameForm {
+
+class OnGameRewardManager : public ManagerBase<OnGameRewardManager> {
+ public:
+  // A table of the ground was entered.
+  virtual void Init(const ZR_GroundCfg& /*groundCfg*/) {}
+};
+
+}  // namespace ZR_FrameForm

@@ -1,0 +1,256 @@
+#pragma once
+// One of the four cannon seats of a table: the user seated there, the coin and diamond counts
+// the server last reported and the counts shown while rewards are still on their way, the
+// cannon level and skin, and the seat's scene object. The room makes the four seats with
+// itself and drives them.
+//
+// Shown coins are always the true coins less the bullet, gold, lottery, warhead and dice
+// caches; shown diamonds the true diamonds less the diamond cache.
+//
+// Firing, the lock and its aim line, skills, the laser guns, the sea rover and match shots
+// are hooks here that their own code fills in.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/GLOBAL.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "net/cmd/CMD_C_Fire.h"
+#include "net/cmd/CMD_S_CommonLogic.h"
+#include "net/cmd/CMD_S_Fire.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+struct ZR_GroundCfg;
+
+class RoomPlayer {
+ public:
+  static constexpr std::uint16_t EMPTY_CHAIR = 0xFFFF;
+  static constexpr std::uint32_t NO_USER = 0xFFFFFFFF;
+  static constexpr std::uint32_t NO_FISH = 0xFFFFFFFF;
+  static constexpr int PEARL_GROUND = 21;
+  static constexpr int PEARL_STYLE = 701;
+  static constexpr int GOLD_ITEM = 1;
+  static constexpr int DIAMOND_ITEM = 2;
+  static constexpr std::int64_t DEFAULT_FIRE_MIN_INTERVAL = 100;
+  static constexpr std::int64_t DEFAULT_AUTO_FIRE_INTERVAL = 300;
+  static constexpr std::int64_t MATCH_BULLET_COIN = 10000;
+
+  explicit RoomPlayer(std::uint16_t chair);
+  virtual ~RoomPlayer();
+  RoomPlayer(const RoomPlayer&) = delete;
+  RoomPlayer& operator=(const RoomPlayer&) = delete;
+
+  // --- life of the seat ---
+  // Seats a user (nickName is not used: the nick comes from the room's user list).
+  void Enter(std::uint16_t chair, std::int64_t curFishCoin, std::int32_t cannonLevel, std::int32_t baseStyle,
+             std::int64_t curDiamondNum, const std::string& nickName, std::uint32_t userID);
+  // Per frame; nothing while the seat is empty.
+  void Update();
+  // Empties the values and hides the scene object.
+  void Clear();
+  // Empties the seat, destroys its scene object and laser gun and lets the HUD hide the seat.
+  void Destroy();
+
+  // --- display ---
+  // Pushes the seat's state to the HUD; with checkPoChan (a shot refused for lack of coins)
+  // also acts on the broke state once per broke episode.
+  void RefreshPlayerInfo(bool checkPoChan);
+  engine::Vector3 CannonRootPos() const;
+  void SetOffLineFlag(bool flag);
+  void CountShowingScore();
+  void CountShowingDiamond();
+  void AddCacheGold(std::int64_t cacheGold);
+  void AddCacheDiamond(std::int64_t cacheDiamond);
+  void AddCacheCost(std::int64_t cacheCost);
+  // Flown coins or diamonds leave their cache (never below 0) and join the shown count.
+  void GoldCacheScore2Showing(std::int64_t turnScore);
+  void DiamondCacheScore2Showing(std::int64_t turnScore);
+
+  // --- syncs ---
+  void S_CommonLogic(const CMD_S_CommonLogic& cmd);
+  void S_OnUserDataSync(const CMD_S_UserDataSync& cmd);
+  void S_OnGameRewardGet(const CMD_S_OnGameRewardGet& cmd);
+
+  // --- cannon level and style ---
+  // Only a level other than the current one: the level, its coin per shot and a refresh.
+  void RefreshCannonCoin(std::int32_t level);
+  // Shows a level: the root, the coin-change effect, the own seat's sound, then the level coin.
+  void ChangeCannonCoin(std::int32_t level);
+  // The skin; 701 on the pearl ground; the model stays while the wild skill is active.
+  void ChangeBaseStyle(std::int32_t style);
+
+  // --- the broke chain (gold grounds) ---
+  void ChargeGiftCallback_Gold(const GLOBAL::Params& params);
+  void ShopCallback_Gold(const GLOBAL::Params& params);
+
+  // --- firing ---
+  // The aim at the current touch from the cannon; from start to end. Never downwards: a point
+  // below gives 0 or 180.
+  static float GetFireAngle(engine::Vector3 cannonPos);
+  static float GetFireAngle(engine::Vector3 startPos, engine::Vector3 endPos);
+  // Turns the cannon (0..180; a non-finite angle keeps the turn it has).
+  void RefreshCannonAngle(float angle);
+  // The cannon's angle in the seat's own frame.
+  float CannonAngle() const { return mCannonAngle; }
+  // The own seat's fire box.
+  virtual void OnPressFireBox(bool pressed);
+  // The lock refresh (runs the skill expiry first).
+  virtual void UpdateLockEffect();
+  // The own seat's fire loop.
+  virtual void UpdateFire();
+  // An own shot through its gates; false when one refuses (only the aim may have changed).
+  bool Fire(bool resetAngle);
+  // Shows an own shot at once.
+  void Fire(const CMD_C_Fire& cmd, std::int64_t fireScore);
+  // The server's echo of a shot of this seat.
+  void Fire(const CMD_S_Fire& cmd);
+  // Another seat's bullet of the join sync, placed where it has flown by now.
+  void SyncFire(const CMD_S_Fire& cmd);
+  bool FireForNoviceGuide(std::uint32_t bulletID, bool resetAngle);
+  virtual void SetAutoFireFlag(bool flag);
+  // Locks the fish (0xFFFFFFFF, or a fish gone, dying or out of the field, releases).
+  virtual void SetLockingFishID(std::uint32_t fishID);
+  // A robot seat's shot: its bullet comes with the server's echo.
+  virtual bool RobotFire(float angle);
+
+  // --- hooks filled by skills, the aim line, the laser gun, special plays and matches ---
+  virtual void UpdateSkill() {}
+  // Makes the lock aim line under mLockEffecParent; shows and hides it.
+  virtual void CreateLockEffect() {}
+  virtual void ShowLockLine(engine::Vector3 from, engine::Vector3 to, float angle) {
+    (void)from;
+    (void)to;
+    (void)angle;
+  }
+  virtual void HideLockLine() {}
+  // The laser gun's status: 0 off, 2 waiting for its shot; and its shot.
+  virtual int LaserGunStatus() const { return 0; }
+  virtual void LaserGunShoot(engine::Vector3 start, float angle, std::int64_t time) {
+    (void)start;
+    (void)angle;
+    (void)time;
+  }
+  // The match shot.
+  virtual void MatchFire(bool resetAngle) { (void)resetAngle; }
+  virtual void ResetSeaRover() {
+    mSpecialPlaySeaRover = false;
+    mSpecialPlaySeaRoverTime = 0;
+  }
+  virtual void UpdateSeaRover() {}
+  // The seat's laser gun and its test twin on the child "LaserGun".
+  virtual void CreateLaserGuns(engine::GameObject* laserGunNode) { (void)laserGunNode; }
+  virtual void UpdateLaserGuns() {}
+  virtual void DestroyLaserGun() {}
+  virtual void RefreshMatchPanel() {}
+  virtual void ShowTestLaserGun() {}
+  virtual void CannonLevelUpSuccess() {}
+  virtual void C_UseSkill(std::int32_t skillID) { (void)skillID; }
+  virtual void CannonLevelChange(bool addOrSub) { (void)addOrSub; }
+  virtual void CancelUnLockCannonLevel() {}
+  virtual void RobotChangeCannonIndex() {}
+
+  // --- state ---
+  bool mIsCosting = false;
+  bool mIsFreeLotterying = false;
+  bool mIsSpecialPlaying = false;
+  bool mIsController = false;
+  std::int32_t mShowIndex = 0;
+  std::uint16_t mChair = EMPTY_CHAIR;
+  std::int64_t mCurFishCoin = 0;
+  std::int64_t mShowingScore = 0;
+  std::int64_t mBulletCacheScore = 0;
+  std::int64_t mGoldCacheScore = 0;
+  std::int64_t mWarheadCacheScore = 0;
+  std::int64_t mLotteryCacheScore = 0;
+  std::int64_t mDiceCacheScore = 0;
+  std::int64_t mMermaidPlayCacheScore = 0;
+  std::int64_t mCurDiamondNum = 0;
+  std::int64_t mShowingDiamond = 0;
+  std::int64_t mCacheDiamond = 0;
+  std::int64_t mCacheCost = 0;
+  std::int32_t mBaseStyle = 0;
+  std::string mNickName;
+  std::uint32_t mUserID = NO_USER;
+  std::int64_t mBulletNum = 0;
+  engine::Ref<engine::GameObject> mRoot;
+  engine::Ref<engine::GameObject> mCannonRoot;
+  std::optional<ZR_CannonTypeConfig> mCannonTypeConfig;
+  engine::Ref<engine::GameObject> mCannonModel;
+  engine::Ref<engine::Animator> mCannonModelAnim;
+  bool mIsMatch = false;
+  std::int64_t mMatchCoin = 0;
+  std::int64_t mMatchBulletCoin = 0;
+  std::int64_t mMatchBaseScore = 0;
+  std::int64_t mMatchTimeScore = 0;
+  std::int64_t mMatchVIPScore = 0;
+  std::int64_t mMatchCacheScore = 0;
+  std::int64_t mMatchCacheCoin = 0;
+  bool mPoChanFlag = false;
+  std::int32_t mCannonLv = -1;
+  std::int64_t mCurCannonCoin = 0;
+  bool mOffLineFlag = false;
+  bool mAutoFireFlag = false;
+  bool mFireFlag = false;
+  std::int64_t mFireLastTime = 0;
+  std::int64_t mFireMinIntervalTime = DEFAULT_FIRE_MIN_INTERVAL;
+  std::int64_t mAutoFireIntervalTime = DEFAULT_AUTO_FIRE_INTERVAL;
+  bool mLockingFlag = false;
+  std::uint32_t mLockingFishID = NO_FISH;
+  engine::Ref<engine::GameObject> mLockEffecParent;
+  std::int32_t mSkill_AutoLockStatu = 0;
+  std::int64_t mSkill_AutoLockEndTime = 0;
+  std::int32_t mSkill_AutoLockID = 0;
+  std::int32_t mSkill_WildStatu = 0;
+  std::int64_t mSkill_WildEndTime = 0;
+  std::int32_t mSkill_WildID = 0;
+  std::int32_t mSkill_ShadowCopyStatu = 0;
+  std::int64_t mSkill_ShadowCopyEndTime = 0;
+  std::int32_t mSkill_ShadowCopySkillID = 0;
+  bool mSpecialPlaySeaRover = false;
+  float mSpecialPlaySeaRoverTime = 0;
+  float mCannonAngle = 90;  // the cannon's turn, kept also without a model
+
+ protected:
+  // The ground row of the room being played (an empty row without one).
+  static const ZR_GroundCfg& Ground();
+  static std::uint16_t MyChair();
+  bool IsPoChanNow() const;
+
+ private:
+  // The lock skill's target: the fish manager's choice when none is locked; none during the
+  // fish-tide transition. False when nothing is locked afterwards.
+  bool LockTargetStep();
+  // The bullet of a shot: cannon position and muzzle in the bullet camera's world.
+  void LaunchBullet(std::uint32_t bulletID, std::int64_t coin, float cannonAngle, float worldAngle,
+                    std::uint32_t lockFishID, std::int64_t bornTime, float speed, int cannonType);
+  // The fire sound, the "Fire" animation and the muzzle flash of the current cannon type.
+  void ShowFireEffects(float worldAngle);
+  // The cannon type row of another seat's shot (the wild skill's cannon, else the style),
+  // falling back on the seat's current type.
+  const ZR_CannonTypeConfig* ShotCannonType(const CMD_S_Fire& cmd) const;
+  std::int64_t EchoCoin(const CMD_S_Fire& cmd, std::int64_t levelCoin) const;
+  engine::Vector3 CannonModelPos() const;
+  bool IsAcross() const;
+  // The wire angle of a cannon angle; a non-finite angle sends the cannon's turn.
+  std::int32_t WireAngle(float angle) const;
+  // Tells the player the cannon level is locked: auto fire off and the unlock tips.
+  void RefuseLockedLevel();
+
+  // Zeroes coins, caches, diamonds and skill states (Clear and Destroy).
+  void ZeroValues();
+  // The cannon type row of mBaseStyle, its intervals and its model under the cannon root
+  // (a style without a row: the default intervals and no model).
+  void ShowCannonModel();
+  void DestroyCannonModel();
+
+  // Turns false when the seat goes, so a window's late answer finds no seat to act on.
+  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};

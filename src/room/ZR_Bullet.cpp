@@ -1,0 +1,250 @@
+#include "room/ZR_Bullet.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/GLOBAL.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "fx/InterimManager.h"
+#include "fx/ZR_BulletEffectManager.h"
+#include "room/RoomPlayPhase.h"
+#include "room/ZR_BulletManager.h"
+#include "room/ZR_ServerTimeManager.h"
+#include "room/fish/ZR_Fish.h"
+#include "room/fish/ZR_FishManager.h"
+
+namespace {
+
+constexpr float DEG2RAD = 3.14159265358979f / 180.0f;
+constexpr float NEAR_DEGREES = 1;
+constexpr float CORNER = 0.1f;
+// A walk never takes more bounces than this: a bullet replayed from far back still ends.
+constexpr int MAX_BOUNCES = 1000000;
+
+bool Near(float a, float b) { return std::fabs(a - b) < NEAR_DEGREES; }
+
+float Distance2D(engine::Vector3 a, engine::Vector3 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+engine::Vector3 Direction(float angleH) { return {std::cos(angleH), std::sin(angleH), 0}; }
+
+engine::Vector3 FishPoint(const ZR_Fish& fish) {
+  return fish.mModel ? fish.mModel->GetPosition() : fish.CurrentPos();
+}
+
+}  // namespace
+
+ZR_Bullet::Boundary ZR_Bullet::CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH) {
+  const float W = MAX_WEIGHT;
+  const float H = MAX_HEIGHT;
+  const float x = pos.x;
+  const float y = pos.y;
+  const float z = pos.z;
+  const float cs = std::cos(angleH);
+  const float sn = std::sin(angleH);
+  Boundary r{pos, 0, 0};
+  if (angle < NEAR_DEGREES || Near(angle, 360)) {
+    r = {{W, y, z}, W - x, 180};
+  } else if (Near(angle, 90)) {
+    r = {{x, H, z}, H - y, 270};
+  } else if (Near(angle, 180)) {
+    r = {{-W, y, z}, x + W, 0};
+  } else if (Near(angle, 270)) {
+    r = {{x, -H, z}, y + H, 90};
+  } else if (angle < 90) {
+    const float a = (W - x) / cs;
+    const float c = (H - y) / sn;
+    if (std::fabs(a - c) < CORNER)
+      r = {{W, H, z}, a, angle + 180};
+    else if (a < c)
+      r = {{W, y + a * sn, z}, a, 180 - angle};
+    else
+      r = {{x + c * cs, H, z}, c, 360 - angle};
+  } else if (angle < 180) {
+    const float f = (-W - x) / cs;
+    const float c = (H - y) / sn;
+    if (std::fabs(f - c) < CORNER)
+      r = {{-W, H, z}, f, angle + 180};
+    else if (c < f)
+      r = {{x + c * cs, H, z}, c, 360 - angle};
+    else
+      r = {{-W, y + f * sn, z}, f, 180 - angle};
+  } else if (angle < 270) {
+    const float a = (-W - x) / cs;
+    const float c = (-H - y) / sn;
+    if (std::fabs(a - c) < CORNER)
+      r = {{-W, -H, z}, a, angle - 180};
+    else if (c > a)
+      r = {{-W, y + a * sn, z}, a, 540 - angle};
+    else
+      r = {{x + c * cs, -H, z}, c, 360 - angle};
+  } else if (angle < 360) {
+    const float a = (W - x) / cs;
+    const float c = (-H - y) / sn;
+    if (std::fabs(a - c) < CORNER)
+      r = {{W, -H, z}, a, angle - 180};
+    else if (a > c)
+      r = {{x + c * cs, -H, z}, c, 360 - angle};
+    else
+      r = {{W, y + a * sn, z}, a, 540 - angle};
+  }
+  return r;
+}
+
+ZR_Bullet::Segment ZR_Bullet::CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle,
+                                                 float startPosLen) {
+  Segment s{startPos, startAngle, startPosLen};
+  for (int bounce = 0; bounce < MAX_BOUNCES; ++bounce) {
+    const Boundary b = CalculateLen2TheBoundary(s.pos, s.angle, s.angle * DEG2RAD);
+    if (!(len >= b.len)) break;  // also ends on a non-finite length
+    s.pos = b.point;
+    s.angle = b.angle;
+    len -= b.len;
+    s.posLen += b.len;
+  }
+  return s;
+}
+
+float ZR_Bullet::Flown() const {
+  const std::int64_t elapsed = ZR_ServerTimeManager::Instance().CurServerTime() - mProduceTime;
+  // A clock moved back (a shoal start) finds the bullet at its start, as a fresh one of its birth.
+  if (elapsed <= 0) return 0;
+  return mSpeed * static_cast<float>(elapsed) / 1000.0f;
+}
+
+void ZR_Bullet::SetSegment(const Segment& segment) {
+  mPos = segment.pos;
+  mPosLen = segment.posLen;
+  mPosAngle = {0, 0, segment.angle};
+  mPosAngleH = segment.angle * DEG2RAD;
+  if (mModel) mModel->SetLocalEulerAngles(mPosAngle);
+}
+
+void ZR_Bullet::Place(engine::Vector3 pos) {
+  mCurPos = pos;
+  if (mModel) mModel->SetLocalPosition(pos);
+}
+
+void ZR_Bullet::WalkFromStart(float flown) {
+  float angle = mAngle;
+  if (angle >= 360) angle -= 360;
+  SetSegment(CalculateNextPoint(flown, mStartPos, angle, 0));
+  Place(mPos + Direction(mPosAngleH) * (flown - mPosLen));
+}
+
+engine::Vector3 ZR_Bullet::CurrentPos() const { return mCurPos; }
+
+engine::Vector3 ZR_Bullet::TargetPoint(engine::Vector3 fishPos, float z) const {
+  RoomPlayPhase& phase = RoomPlayPhase::Instance();
+  return ZR_BulletManager::MapBetween(phase.FishCamera(), phase.BulletCamera(), fishPos, z);
+}
+
+void ZR_Bullet::ShowNet(engine::Vector3 at) const {
+  engine::GameObject* net = ZR_CannonTypeConfigManager::GetNetObj(mCannonType, true);
+  if (!net) return;
+  net->SetName(std::to_string(mCannonType));
+  net->SetParent(RoomPlayPhase::Instance().SceneEffectRoot(), true);
+  net->SetPosition(at);
+  net->SetActive(true);
+}
+
+void ZR_Bullet::HitLockTarget(engine::Vector3 netAt) {
+  RoomPlayPhase::Instance().C_Hit_Fish(*this, mLockFishObjID);
+  ShowNet(netAt);
+  ZR_BulletManager::Instance().DestroyBullet(this);
+}
+
+bool ZR_Bullet::Init(std::uint16_t wChair, std::uint32_t dwBulletObjID, std::int64_t bulletFishCoin,
+                     float iAngle, std::uint32_t dwLockFishObjID, std::int64_t lBornTime, float speed,
+                     engine::Vector3 startPos, engine::Vector3 cannonPos, int cannonType) {
+  mChair = wChair;
+  mBulletObjID = dwBulletObjID;
+  mBulletFishCoin = bulletFishCoin;
+  mAngle = iAngle;
+  mLockFishObjID = dwLockFishObjID;
+  mProduceTime = lBornTime;
+  mStartPos = startPos;
+  mCannonType = cannonType;
+  mCurPos = startPos;
+
+  if (IsLocked()) {
+    ZR_Fish* fish = ZR_FishManager::Instance().GetFish(mLockFishObjID);
+    if (!fish || fish->IsDead()) {
+      mLockFishObjID = 0;
+    } else if (!InterimManager::Instance().mIsShow) {
+      const engine::Vector3 target = TargetPoint(FishPoint(*fish), cannonPos.z);
+      // The fish is nearer than the muzzle: it is hit at once.
+      if (Distance2D(cannonPos, target) < Distance2D(cannonPos, startPos)) {
+        HitLockTarget(startPos);
+        return true;
+      }
+    }
+  }
+
+  mSpeed = speed;
+  if (engine::GameObject* model = ZR_CannonTypeConfigManager::GetBulletObj(cannonType)) {
+    const engine::Vector3 scale = model->GetLocalScale();
+    model->SetName("Bullet_" + std::to_string(dwBulletObjID));
+    model->SetParent(RoomPlayPhase::Instance().BulletRoot(), false);
+    model->SetLocalScale(scale);
+    mModel = model;
+  }
+  mStartPos = {startPos.x, startPos.y, 0};
+  WalkFromStart(Flown());
+  if (mModel) mModel->SetActive(true);
+  return true;
+}
+
+void ZR_Bullet::Update() {
+  if (IsLocked()) {
+    ZR_Fish* fish = ZR_FishManager::Instance().GetFish(mLockFishObjID);
+    if (!fish || InterimManager::Instance().mIsShow || fish->IsDead() || fish->IsOut()) {
+      SetUnlock();
+      return;
+    }
+    const engine::Vector3 target = TargetPoint(FishPoint(*fish), mStartPos.z);
+    const engine::Vector3 flat{target.x, target.y, mStartPos.z};
+    const float dist = Distance2D(mStartPos, flat);
+    const float flown = Flown();
+    if (dist > flown) {
+      const float angle = GLOBAL::PointToXYAngle(mStartPos, flat);
+      mPosAngle = {0, 0, angle};
+      mPosAngleH = angle * DEG2RAD;
+      if (mModel) mModel->SetLocalEulerAngles(mPosAngle);
+      Place(mStartPos + (flat - mStartPos) * (flown / dist));
+    } else {
+      HitLockTarget(flat);
+    }
+    return;
+  }
+
+  const float flown = Flown();
+  // The clock moved back past the last bounce: the walk starts again from the muzzle.
+  if (flown < mPosLen) WalkFromStart(flown);
+  const float remaining = flown - mPosLen;
+  const Boundary wall = CalculateLen2TheBoundary(mPos, mPosAngle.z, mPosAngleH);
+  if (remaining < wall.len) {
+    Place(mPos + Direction(mPosAngleH) * remaining);
+  } else {
+    mPosLen += wall.len;
+    SetSegment(CalculateNextPoint(remaining - wall.len, wall.point, wall.angle, mPosLen));
+    Place(mPos + Direction(mPosAngleH) * (flown - mPosLen));
+  }
+  if (!InterimManager::Instance().mIsShow && RoomPlayPhase::Instance().CheckBulletHitFish(*this))
+    ZR_BulletManager::Instance().DestroyBullet(this);
+}
+
+void ZR_Bullet::SetUnlock() {
+  if (!IsLocked()) return;
+  mLockFishObjID = NO_LOCK;
+  mStartPos = CurrentPos();
+  mAngle = mPosAngle.z;
+  mProduceTime = ZR_ServerTimeManager::Instance().CurServerTime();
+  WalkFromStart(0);
+}
+
+void ZR_Bullet::Destroy() {
+  if (mModel) ZR_BulletEffectManager::Instance().Recycle(std::to_string(mCannonType), mModel.Get());
+  mModel = nullptr;
+}
