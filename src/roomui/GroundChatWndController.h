@@ -37,8 +37,8 @@ class GroundChatWndController : public ZR_Singleton<GroundChatWndController>, pu
   virtual void AddChatItemInfo(std::uint16_t chair, std::uint16_t sendType, const std::string& content,
                                const std::string& nickName);
   // Appends one entry; shows the bubble of a text line or a known quick phrase.
-  virtual void AddChatItemInfo(std::uint16_t chair, std::uint16_t sendType, const std::string& content,
-                               const std::string& nickName, int vipLv, int faceID);
+  void AddChatItemInfo(std::uint16_t chair, std::uint16_t sendType, const std::string& content,
+                       const std::string& nickName, int vipLv, int faceID);
   // Empties the table's chat list (a ground is entered).
   static void ClearChatList() { mChatItemInfos.reset(); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "roomui/GroundChatWndController.h"
+#include "roomui/GroundFaceEffectWnd.h"
 #include "roomui/GroundFaceEffectWndController.h"
 #include "roomui/RoomChatKit.h"
 #include "widgets/UIInput.h"
@@ -78,6 +79,16 @@ TEST_F(GroundChatWndTest, ReceivedLinesAreSplitIntoVipFaceAndPayload) {
   Ctl().AddChatItemInfo(1, 0, "", "Bob|0");
   Ctl().AddChatItemInfo(1, 0, "1" + kDot + "2" + kDot + "x", "");
   EXPECT_TRUE(List().empty());
+}
+
+TEST_F(GroundChatWndTest, AReceivedChatFacePlaysAtTheSendersSeat) {
+  AddFaceModel(4);
+  GroundFaceEffectWndController::Instance().ShowWnd();
+  Ctl().AddChatItemInfo(3, 1, "0" + kDot + "0" + kDot + "4", "Bob|0");
+  auto& models = GroundFaceEffectWnd::Instance().mEffect6s;  // chair 3 sits in the top row
+  ASSERT_EQ(models.size(), 1u);
+  EXPECT_EQ(models[0]->mIcon, "Ground_Face_04");
+  EXPECT_FLOAT_EQ(models[0]->mGo.Get()->GetLocalPosition().x, -307);
 }
 
 TEST_F(GroundChatWndTest, QuickPhrasesResolveInTheOwnTableAndUnknownIdsShowTheirNumber) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "lobby/BackgroundWnd.h"
 #include "room/RoomPlayPhase.h"
 #include "roomui/GroundFaceEffectWndController.h"
 #include "roomui/RoomChatKit.h"
@@ -162,6 +165,34 @@ TEST_F(GroundFaceEffectWndTest, RequestsWhileHiddenAreDroppedAndHidingStopsEffec
   Ctl().ShowWnd();
   EXPECT_EQ(Busy(W().mEffect1s), 0);
   for (auto& w : W().mWordEffect) EXPECT_FALSE(w.mGo.Get()->GetActiveSelf());
+}
+
+TEST_F(GroundFaceEffectWndTest, UnderTheFestivalSwitchThrownFacesPlayFestivalEmojis) {
+  BackgroundWnd::IS_SHOW_FESTIVALEFFECT = true;
+  for (int k = 1; k <= 4; ++k) {
+    const std::string name = "FestivalEmojiEffect" + std::to_string(k);
+    std::ofstream(mRoot / "builtin" / (name + ".prefab"))
+        << R"({"name": ")" << name << R"(", "components": [{"kind": "UIPanel", "depth": 0}], "children": [)"
+        << R"({"name": "Fly", "components": [{"kind": "UISprite", "atlas": "room", "sprite": "fly", "width": 10, "height": 10}]},)"
+        << R"({"name": "Icon", "components": [{"kind": "UISprite", "atlas": "room", "sprite": "icon", "width": 10, "height": 10}]}]})";
+  }
+  Ctl().ShowEffect(0, 2, 100);
+  Ctl().ShowEffect(0, 2, 103);
+  ASSERT_EQ(W().mFestivalEmojiEffects.size(), 2u);
+  EXPECT_EQ(Busy(W().mEffect2s), 0);
+  auto& e = *W().mFestivalEmojiEffects[0];
+  EXPECT_EQ(e.mEffectName, "FestivalEmojiEffect1");
+  EXPECT_EQ(W().mFestivalEmojiEffects[1]->mEffectName, "FestivalEmojiEffect4");
+  EXPECT_FLOAT_EQ(e.mStartPos.y, -265);
+  EXPECT_FLOAT_EQ(e.mEndPos.y, 265);
+  Frames(1, 0.51);
+  EXPECT_EQ(e.mIcon.Get()->GetSpriteName(), "FestivalEmoji_Type2Icon1_1");
+  EXPECT_TRUE(e.mIcon.Get()->GetGameObject().GetActiveSelf());
+  EXPECT_FALSE(e.mCartoonIcon.Get()->GetGameObject().GetActiveSelf());
+  Run(2.3);
+  EXPECT_EQ(e.mStatu, 0);
+  Ctl().ShowEffect(1, 3, 100);
+  EXPECT_EQ(W().mFestivalEmojiEffects.size(), 2u);  // the idle one of that name is reused
 }
 
 }  // namespace
