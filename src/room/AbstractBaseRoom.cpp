@@ -199,7 +199,7 @@ void BaseRoom::BindScene() {
 
 void BaseRoom::Enter() {
   RoomPlayPhase& phase = RoomPlayPhase::Instance();
-  GroundChatWndController::mChatItemInfos.clear();
+  GroundChatWndController::ClearChatList();
 
   const std::int64_t cost = PlayerDataGLOBAL::ItemNum(COST_ITEM);
   mMyCostValue = cost;

@@ -475,6 +475,7 @@ engine::Task RoomPlayPhase::YK_WaitSync() {
     if (superseded()) co_return;
   }
   RoomSocketManager::Instance().SetStatus(RoomStatus::Playing);
+  GroundChatWndController::ClearChatList();  // each ground starts with an empty chat
   if (mCurrentRoom) mCurrentRoom->Enter();
   mStatus = PlayStatus::PLAY_ROOM;
   mTimeOutFlag = false;

@@ -43,10 +43,11 @@ class BaseRoomEnterTest : public RoomBaseTest {
 
 TEST_F(BaseRoomEnterTest, EnterRunsItsStepsInOrder) {
   PlayGround({Ground(7, 7)}, 1);
-  GroundChatWndController::mChatItemInfos.push_back({});
+  GroundChatWndController::mChatItemInfos =
+      std::make_unique<std::vector<GroundChatWndUpdateMsg::ChatItemInfo>>(1);
   PlayerDataGLOBAL::SetItemNum(3, 40);
   Room().Enter();
-  EXPECT_TRUE(GroundChatWndController::mChatItemInfos.empty());
+  EXPECT_FALSE(GroundChatWndController::mChatItemInfos);
   EXPECT_EQ(Room().mMyCost(), 40);
   EXPECT_EQ(Room().mMyCacheCost(), 0);
   EXPECT_EQ(Room().MyCost(), 40);

@@ -121,7 +121,7 @@ void RoomBaseTest::TearDown() {
   EngineTest::TearDown();
   TableParser::SetSource({});
   PlayerDataGLOBAL::mPlayerData.reset();
-  GroundChatWndController::mChatItemInfos.clear();
+  GroundChatWndController::ClearChatList();
   std::error_code ec;
   fs::remove_all(mRoot, ec);
 }

@@ -120,9 +120,9 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   void Request_CMD_C_CommonLogic(std::int32_t actionID, const std::string& dataJson,
                                  GLOBAL::Callback callback);
   bool Request_CMD_C_Match_Fire(const CMD_C_Match_Fire& cmd);
-  bool Request_CMD_C_Mutual_Use_Face(std::uint16_t useChair, std::uint16_t beUsedChair,
-                                     std::uint16_t faceIndex);
-  bool Request_CMD_C_Mutual_Chat(std::uint16_t sendType, const std::string& content);
+  virtual bool Request_CMD_C_Mutual_Use_Face(std::uint16_t useChair, std::uint16_t beUsedChair,
+                                             std::uint16_t faceIndex);
+  virtual bool Request_CMD_C_Mutual_Chat(std::uint16_t sendType, const std::string& content);
 
   // The room-socket road of a common-logic web action, for the HTTP sender: taken only while
   // Playing. False when not playing (the action goes by HTTP); true when this socket took it.
