@@ -57,7 +57,8 @@ void ClassicsRoomWnd::OnInit() {
   engine::GameObject* root = wndNode();
   engine::GameObject* back = Child(BACK_BTN);
   engine::GameObject* backBtn = back ? Child(BACK_BTN, back, false) : nullptr;
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, backBtn ? backBtn : back, true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, backBtn ? backBtn : back, true);
 
   engine::GameObject* roomBtns = Child(ROOM_BTNS);
   mRoomBtnsControl.Reset(roomBtns ? roomBtns->GetComponent<RoomBtnsControl>() : nullptr);
@@ -71,7 +72,8 @@ void ClassicsRoomWnd::OnInit() {
     engine::GameObject* card = roomBtns ? Child(name, roomBtns) : nullptr;
     engine::GameObject* more = card ? card->Find(MORE_BTN) : nullptr;
     mMoreBtns[n - 1].Reset(more);
-    mMoreButtons[n - 1] = SetupClickButton([this](engine::GameObject& go) { OnClickMoreBtn(go); }, more, true);
+    mMoreButtons[n - 1] =
+        SetupClickButton([this](engine::GameObject& go) { OnClickMoreBtn(go); }, more, true);
     mLockFlags[n - 1].Reset(card ? card->Find(LOCK_FLAG) : nullptr);
     FillEntryTexts(card, GroundOfPosition(n - 1));
   }
@@ -157,7 +159,8 @@ void ClassicsRoomWnd::OnUpdate() {
       mJackpotMoveStatu = 0;
     } else {
       const float t = std::clamp((now - mJackpotMoveStartTime) / JACKPOT_MOVE_TIME, 0.0f, 1.0f);
-      const float start = static_cast<float>(mJackpotStartNum), target = static_cast<float>(mJackpotTargetNum);
+      const float start = static_cast<float>(mJackpotStartNum),
+                  target = static_cast<float>(mJackpotTargetNum);
       mJackpotCurNum = static_cast<std::int64_t>(start + (target - start) * t);
     }
     RefreshJackpotLabel();

@@ -68,4 +68,3 @@ void ClassicsRoomWnd::FillEntryTexts(engine::GameObject* card, int groundID) {
     SetShown(single, true);
   }
 }
-

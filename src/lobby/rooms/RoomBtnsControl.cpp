@@ -17,8 +17,8 @@ namespace {
 
 // The armature child of each card, by card value 1..6.
 constexpr const char* ARMATURES[RoomBtnsControl::CARTOON_NUM] = {
-    "001TwinSharkWaters", "002MechanicalCrab",   "004SongOfSeaMonster",
-    "006AncientPterosaur", "003PirateCaptain", "005GoldenDragonAndS"};
+    "001TwinSharkWaters",  "002MechanicalCrab", "004SongOfSeaMonster",
+    "006AncientPterosaur", "003PirateCaptain",  "005GoldenDragonAndS"};
 constexpr const char* COVER = "Cover";
 
 engine::GameObject* At(engine::GameObject* root, const std::string& path) {
@@ -59,8 +59,8 @@ void RoomBtnsControl::CartoonInfo::Init(engine::GameObject* go, const std::strin
   AddSprite(mSprites, At(down, "LanSeDiYuan"));
   AddSprite(mSprites, At(down, "BaiSeGuang"));
   engine::GameObject* rewards = At(down, "Rewards");
-  for (const char* path : {"LanSeDiYuan", "Item1/Sprite", "Item1/Icon", "Item2/Sprite", "Item2/Icon", "Item3/Sprite",
-                           "Item3/Icon", "MoreBtn/Sprite"})
+  for (const char* path : {"LanSeDiYuan", "Item1/Sprite", "Item1/Icon", "Item2/Sprite", "Item2/Icon",
+                           "Item3/Sprite", "Item3/Icon", "MoreBtn/Sprite"})
     AddSprite(mSprites, At(rewards, path));
   engine::GameObject* more = At(rewards, "MoreBtn");
   AddLabel(mLabels, At(more, "Label1"));
@@ -71,16 +71,19 @@ void RoomBtnsControl::CartoonInfo::Init(engine::GameObject* go, const std::strin
   mTipsPanel.Reset(up ? up->GetComponent<widgets::UIPanel>() : nullptr);
   if (!up) return;
   engine::GameObject* langHua = At(up, "LangHua");
-  for (int i = 1; i <= 6; ++i) AddSprite(mSprites, At(langHua, engine::StringFormat::Format("LangHua{0}", {i})));
+  for (int i = 1; i <= 6; ++i)
+    AddSprite(mSprites, At(langHua, engine::StringFormat::Format("LangHua{0}", {i})));
   if (engine::GameObject* lock = At(up, "LockFlag"))
-    for (int i = 1; i <= 6; ++i) AddSprite(mSprites, At(lock, engine::StringFormat::Format("Sprite{0}", {i})));
+    for (int i = 1; i <= 6; ++i)
+      AddSprite(mSprites, At(lock, engine::StringFormat::Format("Sprite{0}", {i})));
   if (engine::GameObject* frame = At(up, "HuangSeKuang1")) {
     AddSprite(mSprites, frame);
     AddSprite(mSprites, At(frame, "LieMoChangWenZi"));
   }
   engine::GameObject* desc = At(up, "JingBiPaoDengJi");
   AddSprite(mSprites, At(desc, "HuangSeKuang2"));
-  for (const char* name : {"CoinLimitDesc", "CannonLevelDesc", "SingleDesc"}) AddLabel(mLabels, At(desc, name));
+  for (const char* name : {"CoinLimitDesc", "CannonLevelDesc", "SingleDesc"})
+    AddLabel(mLabels, At(desc, name));
   if (engine::GameObject* pot = At(up, "PotNum")) {
     for (const char* name : {"GoldSprite", "Bg1", "Bg2"}) AddSprite(mSprites, At(pot, name));
     AddLabel(mLabels, At(pot, "Num"));
@@ -149,10 +152,14 @@ int RoomBtnsControl::Wrap(int v) {
 
 int RoomBtnsControl::RestDisOf(int slot) const {
   switch (slot) {
-    case 1: return 3 * a;
-    case 2: return 2 * a;
-    case 3: return a;
-    default: return 0;
+    case 1:
+      return 3 * a;
+    case 2:
+      return 2 * a;
+    case 3:
+      return a;
+    default:
+      return 0;
   }
 }
 
@@ -188,7 +195,8 @@ void RoomBtnsControl::SetDis(float d) {
   Resolve();
   if (mCartoonInfos.empty()) {
     mCartoonInfos.resize(CARTOON_NUM);
-    for (int i = 0; i < CARTOON_NUM; ++i) mCartoonInfos[i].Init(mCartoons[i].Get(), ARMATURES[i], mMaterials[i]);
+    for (int i = 0; i < CARTOON_NUM; ++i)
+      mCartoonInfos[i].Init(mCartoons[i].Get(), ARMATURES[i], mMaterials[i]);
   }
   for (int k = 0; k < BTN_NUM; ++k) {
     const SlotPlace place = PlaceOf(k, d);
@@ -389,30 +397,30 @@ void RoomBtnsControl::OnPressBtns(engine::GameObject& go, bool pressed) {
 
 void RoomBtnsControl::RegisterKind() {
   if (widgets::FindComponentKind("RoomBtnsControl")) return;
-  widgets::RegisterComponentKind("RoomBtnsControl", [](engine::GameObject& node, const nlohmann::json& props,
-                                                       std::string& error) {
-    RoomBtnsControl c;
-    widgets::TemplateProps p(node, props, error);
-    p.Int("a", c.a, 1, 100000).Int("b", c.b, 0, 100000);
-    auto names = [&p](const char* key, std::vector<std::string>& out, std::size_t count) {
-      const nlohmann::json* list = p.Json(key);
-      if (!p.Ok() || !list) return;
-      if (!list->is_array() || list->size() != count) {
-        p.Fail(key, "expected " + std::to_string(count) + " child names");
-        return;
-      }
-      for (const auto& n : *list) {
-        if (!n.is_string()) {
-          p.Fail(key, "expected child names");
-          return;
-        }
-        out.push_back(n.get<std::string>());
-      }
-    };
-    names("btns", c.mBtnNames, BTN_NUM);
-    names("cartoons", c.mCartoonNames, CARTOON_NUM);
-    if (!p.Finish()) return false;
-    node.AddComponentCopy(c);
-    return true;
-  });
+  widgets::RegisterComponentKind(
+      "RoomBtnsControl", [](engine::GameObject& node, const nlohmann::json& props, std::string& error) {
+        RoomBtnsControl c;
+        widgets::TemplateProps p(node, props, error);
+        p.Int("a", c.a, 1, 100000).Int("b", c.b, 0, 100000);
+        auto names = [&p](const char* key, std::vector<std::string>& out, std::size_t count) {
+          const nlohmann::json* list = p.Json(key);
+          if (!p.Ok() || !list) return;
+          if (!list->is_array() || list->size() != count) {
+            p.Fail(key, "expected " + std::to_string(count) + " child names");
+            return;
+          }
+          for (const auto& n : *list) {
+            if (!n.is_string()) {
+              p.Fail(key, "expected child names");
+              return;
+            }
+            out.push_back(n.get<std::string>());
+          }
+        };
+        names("btns", c.mBtnNames, BTN_NUM);
+        names("cartoons", c.mCartoonNames, CARTOON_NUM);
+        if (!p.Finish()) return false;
+        node.AddComponentCopy(c);
+        return true;
+      });
 }

@@ -32,7 +32,8 @@ class RoomBtnsControl : public engine::Cloneable<RoomBtnsControl> {
   // Render handles of one card.
   class CartoonInfo {
    public:
-    void Init(engine::GameObject* go, const std::string& armatureName, std::shared_ptr<engine::Material> material);
+    void Init(engine::GameObject* go, const std::string& armatureName,
+              std::shared_ptr<engine::Material> material);
     // Brightness c: material and sprites (c, c, c, 1), labels alpha c², armature time scale
     // c, the "MoreBtn" collider only when c > 0.9.
     void SetCover(float c);

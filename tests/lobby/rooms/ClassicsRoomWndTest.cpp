@@ -17,14 +17,17 @@ class ClassicsRoomTest : public RoomsTest {
     mCtrl->ShowWnd(value, std::move(callback));
     Run(0.4);
   }
-  bool Locked(int n) { return Shows(Path("RoomBtns/" + Holder(n) + "/Cartoon" + std::to_string(n) + "/UpPanel/LockFlag")); }
+  bool Locked(int n) {
+    return Shows(Path("RoomBtns/" + Holder(n) + "/Cartoon" + std::to_string(n) + "/UpPanel/LockFlag"));
+  }
   // The object path of the slot the card object "Cartoon{n}" rides on.
   std::string Holder(int n) {
     engine::GameObject* card = Wnd().mLockFlags[n - 1].Get()->GetParent()->GetParent();
     return card->GetParent()->GetName();
   }
   std::string Desc(int n, const std::string& label) {
-    return Path("RoomBtns/" + Holder(n) + "/Cartoon" + std::to_string(n) + "/UpPanel/JingBiPaoDengJi/" + label);
+    return Path("RoomBtns/" + Holder(n) + "/Cartoon" + std::to_string(n) + "/UpPanel/JingBiPaoDengJi/" +
+                label);
   }
 };
 
@@ -88,16 +91,16 @@ TEST_F(ClassicsRoomTest, RefreshLockFlagWhileHiddenChangesNothing) {
 TEST_F(ClassicsRoomTest, EntryTextsFollowTheGroundRows) {
   Open(1);
   struct Case {
-    int card;  // the object "Cartoon{card}"
+    int card;                                    // the object "Cartoon{card}"
     std::string coinLimit, cannonLevel, single;  // "-" hidden
   };
   const Case cases[] = {
-      {1, "-", "-", "Free entry"},                       // ground 1: the layout's own text
-      {2, "Gold 1,234,567", "Bet 1,000", "-"},           // cannon level and an item
-      {3, "-", "-", "Bet 25,000"},                       // cannon level alone
-      {4, "-", "-", "Gold 5,000"},                       // an item alone
-      {5, "-", "-", "-"},                                // nothing needed
-      {6, "-", "-", "Bet 1,000,000"},                    // ground 7
+      {1, "-", "-", "Free entry"},              // ground 1: the layout's own text
+      {2, "Gold 1,234,567", "Bet 1,000", "-"},  // cannon level and an item
+      {3, "-", "-", "Bet 25,000"},              // cannon level alone
+      {4, "-", "-", "Gold 5,000"},              // an item alone
+      {5, "-", "-", "-"},                       // nothing needed
+      {6, "-", "-", "Bet 1,000,000"},           // ground 7
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.card);
@@ -208,7 +211,8 @@ TEST_F(ClassicsRoomTest, MoreOpensTheShowcaseOfItsPositionsGround) {
     SCOPED_TRACE(c.card);
     Open(c.value);
     Calls().clear();
-    ASSERT_TRUE(widgets::Click(Path("RoomBtns/Btn0/Cartoon" + std::to_string(c.card) + "/DownPanel/Rewards/MoreBtn")));
+    ASSERT_TRUE(widgets::Click(
+        Path("RoomBtns/Btn0/Cartoon" + std::to_string(c.card) + "/DownPanel/Rewards/MoreBtn")));
     EXPECT_EQ(Calls(), (Strings{c.call}));
   }
 }

@@ -41,7 +41,8 @@ TEST_F(CarouselTest, FirstIndexFillsTheSlotsAroundTheFrontValue) {
     int index;
     Values values;
   };
-  for (const Case& c : {Case{1, {1, 2, 3, 6}}, Case{6, {6, 1, 2, 5}}, Case{7, {1, 2, 3, 6}}, Case{3, {3, 4, 5, 2}}}) {
+  for (const Case& c :
+       {Case{1, {1, 2, 3, 6}}, Case{6, {6, 1, 2, 5}}, Case{7, {1, 2, 3, 6}}, Case{3, {3, 4, 5, 2}}}) {
     SCOPED_TRACE(c.index);
     Open(c.index);
     EXPECT_EQ(Control().mBtnsValue, c.values);
@@ -55,7 +56,8 @@ TEST_F(CarouselTest, FirstIndexFillsTheSlotsAroundTheFrontValue) {
       for (int j = 0; j < 4 && slot < 0; ++j)
         if (c.values[j] == i + 1) slot = j;
       EXPECT_EQ(card->GetActiveSelf(), slot >= 0) << "card value " << i + 1;
-      EXPECT_EQ(card->GetParent(), slot >= 0 ? Btn(slot) : &Control().GetGameObject()) << "card value " << i + 1;
+      EXPECT_EQ(card->GetParent(), slot >= 0 ? Btn(slot) : &Control().GetGameObject())
+          << "card value " << i + 1;
     }
     mCtrl->HideWnd();
   }
@@ -68,7 +70,8 @@ TEST_F(CarouselTest, RestPlacesScalesAndBrightness) {
     int depth, bg;
   };
   // Slot 0 in front, 1 on the right, 2 behind, 3 on the left (a = 300, b = 100).
-  const Slot slots[4] = {{0, -100, 1, 10, 4}, {300, 0, 0.65f, 8, 1}, {0, 100, 0.4225f, 8, 1}, {-300, 0, 0.65f, 10, 4}};
+  const Slot slots[4] = {
+      {0, -100, 1, 10, 4}, {300, 0, 0.65f, 8, 1}, {0, 100, 0.4225f, 8, 1}, {-300, 0, 0.65f, 10, 4}};
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
     engine::GameObject* btn = Btn(k);
@@ -161,9 +164,9 @@ TEST_F(CarouselTest, PressesFollowTheMoveTable) {
   struct Case {
     int front, k, from, to;
   };
-  const Case cases[] = {{0, 1, 4 * a, 3 * a}, {0, 2, 0, 2 * a}, {0, 3, 0, a},         {1, 0, 3 * a, 4 * a},
-                        {1, 2, 3 * a, 2 * a}, {1, 3, 3 * a, a}, {2, 0, 2 * a, 0},     {2, 1, 2 * a, 3 * a},
-                        {2, 3, 2 * a, a},     {3, 0, a, 0},     {3, 1, a, 3 * a},     {3, 2, a, 2 * a}};
+  const Case cases[] = {{0, 1, 4 * a, 3 * a}, {0, 2, 0, 2 * a}, {0, 3, 0, a},     {1, 0, 3 * a, 4 * a},
+                        {1, 2, 3 * a, 2 * a}, {1, 3, 3 * a, a}, {2, 0, 2 * a, 0}, {2, 1, 2 * a, 3 * a},
+                        {2, 3, 2 * a, a},     {3, 0, a, 0},     {3, 1, a, 3 * a}, {3, 2, a, 2 * a}};
   Open(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.front) + " -> " + std::to_string(c.k));

@@ -29,17 +29,19 @@ void LoadStandardTables(std::map<std::string, std::string>& tables) {
     g.NeedVIPLV = vip;
     return g;
   };
-  Load<ZR_GroundCfgManager>(tables, std::vector<ZR_GroundCfg>{ground(1, 0, 0, 0, 0), ground(2, 10, 1, 1234567, 0),
-                                                       ground(3, 20, 0, 0, 0), ground(4, 0, 2, 5000, 0),
-                                                       ground(5, 0, 0, 0, 0), ground(7, 30, 0, 0, 1)});
+  Load<ZR_GroundCfgManager>(
+      tables,
+      std::vector<ZR_GroundCfg>{ground(1, 0, 0, 0, 0), ground(2, 10, 1, 1234567, 0), ground(3, 20, 0, 0, 0),
+                                ground(4, 0, 2, 5000, 0), ground(5, 0, 0, 0, 0), ground(7, 30, 0, 0, 1)});
   auto level = [](int lv, int coin) {
     ZR_CannonLevelConfig c;
     c.CannonLv = lv;
     c.Coin = coin;
     return c;
   };
-  Load<ZR_CannonLevelConfigManager>(tables, std::vector<ZR_CannonLevelConfig>{level(1, 1), level(10, 1000), level(20, 25000),
-                                                                       level(30, 1000000)});
+  Load<ZR_CannonLevelConfigManager>(
+      tables,
+      std::vector<ZR_CannonLevelConfig>{level(1, 1), level(10, 1000), level(20, 25000), level(30, 1000000)});
   auto text = [](int id, std::string mw) {
     ZR_StringCfg s;
     s.ID = id;
