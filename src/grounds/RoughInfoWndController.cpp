@@ -15,6 +15,10 @@ void RoughInfoWndController::GetRoughRankAll(GLOBAL::Callback callback) {
   if (callback) callback(GLOBAL::Params{false});
 }
 
+void RoughInfoWndController::GetCurRoughPotInfo(GLOBAL::Callback callback) {
+  if (callback) callback(GLOBAL::Params{false});
+}
+
 std::int32_t RoughInfoWndController::GetRoughScoreRankScoreLimit() const {
   return rankbands::ScoreLimit(Bands(mHttp_RoughScoreRankRewardConfigs));
 }

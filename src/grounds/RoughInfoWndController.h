@@ -19,6 +19,9 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController> {
   // Reloads both configurations, then today's and yesterday's score and lucky-score lists;
   // the callback gets {true} after the last step or {false} at the first failure.
   virtual void GetRoughRankAll(GLOBAL::Callback callback);
+  // Requests the current rough pot behind the waiting cover; the callback gets {true, the reply
+  // (std::shared_ptr<WebResponse_GetCurRoughPotInfoData>)} or {false}.
+  virtual void GetCurRoughPotInfo(GLOBAL::Callback callback);
 
   std::int32_t GetRoughScoreRankScoreLimit() const;
   std::int32_t GetRoughLuckyScoreRankScoreLimit() const;
