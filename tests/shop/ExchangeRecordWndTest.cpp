@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/WaitingWnd.h"
+#include "engine/Log.h"
 #include "shop/ExchangeKit.h"
 #include "widgets/DumpTree.h"
 
@@ -126,6 +127,8 @@ TEST_F(ExchangeRecordTest, TheRecordButtonOpensSheetOneAndClosingReopensTheExcha
 // written; other players' phone numbers nowhere; closing plays "close1".
 TEST_F(ExchangeRecordTest, TheTickerOpensSheetTwoWithNicknamesOnly) {
   OpenExchange();
+  std::vector<std::string> logs;
+  engine::SetLogSink([&logs](engine::LogLevel, std::string_view text) { logs.emplace_back(text); });
   mWeb.Reply(kAllRecords, 0,
              Reply({{.shop = 3, .state = 3, .phone = "09998887776", .nick = "[ff0000]Red"},
                     {.shop = 2, .phone = "09998887775", .nick = "Blue"}}),
@@ -145,6 +148,7 @@ TEST_F(ExchangeRecordTest, TheTickerOpensSheetTwoWithNicknamesOnly) {
   const std::string dump = widgets::DumpTree();
   EXPECT_THAT(dump, HasSubstr("Order UILabel \"[ff0000]Red\"")) << "not read as markup";
   EXPECT_THAT(dump, Not(HasSubstr("0999888777")));
+  for (const std::string& line : logs) EXPECT_THAT(line, Not(HasSubstr("0999888777")));
   Sounds().clear();
   ASSERT_TRUE(Click(std::string(kAni) + "/CloseBtn"));
   EXPECT_THAT(Sounds(), ElementsAre("close1"));
