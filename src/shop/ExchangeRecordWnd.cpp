@@ -164,7 +164,7 @@ void ExchangeRecordWnd::OnDestroy() {
   mMenu2.Reset();
   mScrollView.Reset();
   mScrollPanel.Reset();
-  mItemInfos = nullptr;
+  mItemInfos.clear();
   mWrapper.Reset();
   mItem.Reset();
   mRootPanel.Reset();
@@ -217,17 +217,17 @@ void ExchangeRecordWnd::OnRefresh() {
     p->GetGameObject().SetLocalPosition(engine::Vector3{0, 0, 0});
     p->SetClipOffset(engine::Vector2{0, 0});
   }
-  mItemInfos = &msg->mItemInfos;
+  mItemInfos.assign(msg->mItemInfos.begin(), msg->mItemInfos.begin() + count);
   SetListShown(true);
   SetActive(mNothing, false);
   if (widgets::UIRecycleList* list = mWrapper.Get()) list->Resize(count);
 }
 
 void ExchangeRecordWnd::FillRow(engine::GameObject& row, int index) {
-  if (!mItemInfos || index < 0 || index >= static_cast<int>(mItemInfos->size())) return;
+  if (index < 0 || index >= static_cast<int>(mItemInfos.size())) return;
   ZR_ExchangeRecordScrollViewItemData* data = row.GetComponent<ZR_ExchangeRecordScrollViewItemData>();
   if (!data) data = &row.AddComponent<ZR_ExchangeRecordScrollViewItemData>();
-  const ExchangeRecordWndUpdateMsg::ScrollItemInfo& info = (*mItemInfos)[index];
+  const ExchangeRecordWndUpdateMsg::ScrollItemInfo& info = mItemInfos[index];
   data->SetData(info.Order, info.Time, info.Name, info.Statu, index, mItemSheet);
 }
 

@@ -120,7 +120,8 @@ class ExchangeRecordWnd : public Window, public ZR_Singleton<ExchangeRecordWnd> 
   engine::Ref<widgets::UIScrollView> mScrollView;
   engine::Ref<widgets::UIPanel> mScrollPanel;
   int mItemSheet = 1;
-  const std::vector<ExchangeRecordWndUpdateMsg::ScrollItemInfo>* mItemInfos = nullptr;
+  // The rows of the last update shown (a copy: the list fills rows later, as it scrolls).
+  std::vector<ExchangeRecordWndUpdateMsg::ScrollItemInfo> mItemInfos;
   engine::Ref<widgets::UIRecycleList> mWrapper;
   engine::Ref<engine::GameObject> mItem;
   engine::Ref<widgets::UIPanel> mRootPanel;

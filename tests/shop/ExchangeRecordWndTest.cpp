@@ -179,7 +179,9 @@ TEST_F(ExchangeRecordTest, SheetOneStatesByUseTypeAndExchangeState) {
 // reply of unknown goods only shows "Nothing".
 TEST_F(ExchangeRecordTest, RecordsOfUnknownGoodsTakeNoRow) {
   OpenExchange();
-  mWeb.Reply(kOwnRecords, 0, Reply({{.shop = 2}, {.shop = 77}, {.shop = 3, .state = 2}}), kDay1);
+  json three = json::parse(Reply({{.shop = 2}, {.shop = 77}, {.shop = 3, .state = 2}}));
+  three["Records"].push_back(nullptr);  // a null entry takes no row either
+  mWeb.Reply(kOwnRecords, 0, three.dump(), kDay1);
   Rc().ShowWnd(1, nullptr);
   WaitAnswers(kOwnRecords, 1);
   EXPECT_THAT(Rows(), ElementsAre("Gold|2023-12-09 01:00|T139|T140|recordinfobg1",
