@@ -62,7 +62,12 @@ const std::map<int, std::string> kTexts = [] {
                                       {123, "T123"},
                                       {124, "T124"},
                                       {126, "T126 {0} {1}"},
+                                      {134, "T134"},
+                                      {135, "T135"},
                                       {137, "T137 {0} {1} {2}"},
+                                      {138, "T138"},
+                                      {139, "T139"},
+                                      {140, "T140"},
                                       {700, "T700 {0} {1}"},
                                       {705, "T705 {0}"},
                                       {706, "T706"},
@@ -205,7 +210,7 @@ std::string ExchangeTest::Catalogue(const std::vector<Goods>& goods) {
                 {"Name", g.name},
                 {"BroadCast", false},
                 {"IconType", g.iconType},
-                {"Recommend", false}};
+                {"Recommend", g.recommend}};
     configs += "\"" + std::to_string(g.id) + "\":" + row.dump();
   }
   const std::string text = "{\"Configs\":{" + configs + "}}";

@@ -112,6 +112,7 @@ struct Goods {
   std::string name = "Goods";
   int iconType = 1;
   std::int64_t rewardNum = 100;
+  bool recommend = false;
 };
 
 class ExchangeTest : public engine::testing::EngineTest {
