@@ -156,6 +156,8 @@ TEST_F(MailWndFixture, SevenMailsCloneRowsNinetyThreeApart) {
   EXPECT_TRUE(ActiveAt(Row("Item2/Open")));
   EXPECT_TRUE(ActiveAt(Row("Item1/Close")));
   EXPECT_FALSE(ActiveAt(Row("Item3/AccessoryFlag")));
+  EXPECT_TRUE(ActiveAt("MailWnd/AniObj/Sheet1/Selected/RedPoint")) << "unread mail";
+  EXPECT_FALSE(ActiveAt("MailWnd/AniObj/Sheet2/Normal/RedPoint"));
 
   Reply(kList, 0, List({mails[0], mails[1]}));
   Ctl().HideWnd();
@@ -380,6 +382,13 @@ TEST_F(MailWndFixture, SeatedTheCollectGoesOverTheRoomSocket) {
   ASSERT_TRUE(Click(Move("GetBtn")));
   std::optional<tcptest::Plain> packet = NextRoomPacket();
   ASSERT_TRUE(packet);
+  EXPECT_EQ(packet->mainID, 200);
+  EXPECT_EQ(packet->subID, 399);
+  const std::string body = R"({"EmailType":1,"RecordIds":[5]})";
+  tcptest::Bytes expected = {0x36, 0x08, 0x00, 0x00};  // action 2102, little-endian
+  expected.insert(expected.end(), body.begin(), body.end());
+  EXPECT_EQ(packet->payload, expected);
+  EXPECT_TRUE(Waiting());
   EXPECT_TRUE(Requests(kReward).empty()) << "not over HTTP";
   Reply(kList, 0, List({}));
   AnswerRoom(kReward, 0, R"({"EmailType":1,"EmailItems":{"5":{"Rewards":[{"ItemType":1,"ItemNum":7,"BindFlag":true}]}}})");
@@ -403,8 +412,13 @@ TEST_F(MailWndFixture, ClosingRunsTheCallbackOrPlaysTheSound) {
     args = p.size();
   });
   EXPECT_EQ(Wnd().mStatu, MailWnd::STATU_OPENING);
-  EXPECT_FALSE(Click("MailWnd/AniObj/CloseBtn") && !Wnd().isShow()) << "the close button waits for the opening";
+  Click("MailWnd/AniObj/CloseBtn");
+  Click("MailWnd/AniObj/Sheet2/Normal");
+  EXPECT_TRUE(Wnd().isShow()) << "close and tabs wait for the opening to end";
+  EXPECT_EQ(Wnd().mStatu, MailWnd::STATU_OPENING);
+  EXPECT_EQ(Ctl().mSheetType, SheetType::SystemMailList);
   RunFrames(30);
+  EXPECT_EQ(Wnd().wndNode()->GetLocalScale().x, 1);
   mSound->mSounds.clear();
   ASSERT_TRUE(Click("MailWnd/AniObj/CloseBtn"));
   EXPECT_EQ(calls, 1);
