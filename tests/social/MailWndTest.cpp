@@ -169,6 +169,20 @@ TEST_F(MailWndFixture, SevenMailsCloneRowsNinetyThreeApart) {
   EXPECT_FALSE(ActiveAt(Row("Item16")));
 }
 
+// A failed reload still redraws the list from the stored copy.
+TEST_F(MailWndFixture, AFailedReloadRedrawsTheStoredList) {
+  Open({{.id = 1, .read = true}, {.id = 2, .read = true}});
+  EXPECT_FALSE(ActiveAt("MailWnd/AniObj/Sheet1/Selected/RedPoint")) << "nothing unread or waiting";
+  Ctl().HideWnd();
+  Reply(kList, 9, "");
+  Ctl().ShowWnd(MailWndController::SHEET_SYSTEMMAIL, nullptr);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Requests(kList).size(), 2u);
+  EXPECT_TRUE(ActiveAt(Row("Item2")));
+  EXPECT_TRUE(ActiveAt(Btn("DelAllBtn")));
+  EXPECT_FALSE(ActiveAt(Btn("NoDate")));
+}
+
 // The list stays locked for 0.6 s of real time after showing.
 TEST_F(MailWndFixture, ScrollingIsLockedRightAfterAShow) {
   Reply(kList, 0, List({mMail}));
