@@ -41,7 +41,8 @@ T* ComponentOf(engine::GameObject* go) {
 void SetFixedText(engine::GameObject* go, int id) {
   if (!go) return;
   engine::GameObject* labelGo = Panel::FindChildObj(LABEL, go, true);
-  if (widgets::UILabel* label = ComponentOf<widgets::UILabel>(labelGo ? labelGo : go)) label->SetText(Text(id));
+  if (widgets::UILabel* label = ComponentOf<widgets::UILabel>(labelGo ? labelGo : go))
+    label->SetText(Text(id));
 }
 
 void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {
@@ -60,7 +61,8 @@ std::vector<std::string> Lines(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t bar = text.find('|', start);
-    const std::string_view piece = text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
+    const std::string_view piece =
+        text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
     if (!piece.empty()) out.emplace_back(piece);
     if (bar == std::string_view::npos) break;
     start = bar + 1;
@@ -114,7 +116,8 @@ void SystemMailListPanel::OnInit() {
   for (engine::GameObject* go : {mGetAllBtn.Get(), mGetAllDisable.Get()}) SetFixedText(go, TEXT_GETALL);
   SetFixedText(mNoDate.Get(), TEXT_NO_MAIL);
   if (engine::GameObject* tips = ani ? Child("Tips", ani) : nullptr)
-    if (widgets::UILabel* label = tips->GetComponent<widgets::UILabel>()) label->SetText(Text(TEXT_LIST_TIPS));
+    if (widgets::UILabel* label = tips->GetComponent<widgets::UILabel>())
+      label->SetText(Text(TEXT_LIST_TIPS));
   mButtons.push_back(SetupClickButton(
       [this](engine::GameObject&) { mOwner.SendWithId(MailWnd::BUTTON_SYSTEMMAILLIST_DELALL, {}); },
       mDelAllBtn.Get(), true));
@@ -129,7 +132,8 @@ void SystemMailListPanel::OnInit() {
   engine::GameObject* grid = view ? Child("Grid", view, false) : nullptr;
   mIteminfos.clear();
   for (int i = 1; i <= LAYOUT_ROWS; ++i)
-    if (engine::GameObject* row = grid ? Child("Item" + std::to_string(i), grid, false) : nullptr) BindRow(row);
+    if (engine::GameObject* row = grid ? Child("Item" + std::to_string(i), grid, false) : nullptr)
+      BindRow(row);
 }
 
 void SystemMailListPanel::BindRow(engine::GameObject* go) {
@@ -166,7 +170,8 @@ void SystemMailListPanel::OnDestroy() {
 }
 
 void SystemMailListPanel::OnShow() {
-  for (const auto* go : {&mDelAllBtn, &mGetAllBtn, &mDelAllDisable, &mGetAllDisable, &mNoDate}) SetActive(*go, false);
+  for (const auto* go : {&mDelAllBtn, &mGetAllBtn, &mDelAllDisable, &mGetAllDisable, &mNoDate})
+    SetActive(*go, false);
   if (widgets::UIPanel* panel = mScrollViewPanel.Get()) panel->GetGameObject().SetActive(false);
   if (widgets::UIScrollView* view = mUIScrollView.Get()) {
     view->DisableSpring();
@@ -211,7 +216,8 @@ void SystemMailListPanel::OnRefresh() {
       SetActive(row.mAccessoryGetted, info.AccessoryFlag && info.AccessoryGetted);
       SetActive(row.mGO, true);
     }
-    for (std::size_t i = static_cast<std::size_t>(rows); i < mIteminfos.size(); ++i) SetActive(mIteminfos[i]->mGO, false);
+    for (std::size_t i = static_cast<std::size_t>(rows); i < mIteminfos.size(); ++i)
+      SetActive(mIteminfos[i]->mGO, false);
     if (widgets::UIPanel* panel = mScrollViewPanel.Get()) {
       if (rows > 0) {
         panel->GetGameObject().SetLocalPosition({0, 0, 0});
@@ -254,13 +260,14 @@ void SystemMailDetailPanel::OnInit() {
   SetFixedText(mGetBtn.Get(), TEXT_DETAIL_GET);
   SetFixedText(mDelBtn.Get(), TEXT_DETAIL_DEL);
   mButtons.push_back(SetupClickButton(
-      [this](engine::GameObject&) { mOwner.SendWithId(MailWnd::BUTTON_SYSTEMMAIDETAIL_GET, mMailID); }, mGetBtn.Get(),
-      true));
+      [this](engine::GameObject&) { mOwner.SendWithId(MailWnd::BUTTON_SYSTEMMAIDETAIL_GET, mMailID); },
+      mGetBtn.Get(), true));
   mButtons.push_back(SetupClickButton(
-      [this](engine::GameObject&) { mOwner.SendWithId(MailWnd::BUTTON_SYSTEMMAIDETAIL_DEL, mMailID); }, mDelBtn.Get(),
-      true));
-  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { mOwner.ShowSystemMailDetailPanel(false); },
-                                      Child("Mask", nullptr, false), false));
+      [this](engine::GameObject&) { mOwner.SendWithId(MailWnd::BUTTON_SYSTEMMAIDETAIL_DEL, mMailID); },
+      mDelBtn.Get(), true));
+  mButtons.push_back(
+      SetupClickButton([this](engine::GameObject&) { mOwner.ShowSystemMailDetailPanel(false); },
+                       Child("Mask", nullptr, false), false));
   mIteminfos.clear();
   if (engine::GameObject* item = move ? Child("Item", move) : nullptr) {
     auto slot = std::make_unique<ItemInfo>();
@@ -328,7 +335,8 @@ void SystemMailDetailPanel::OnRefresh() {
   SetActive(mDelBtn, !msg->mIsCanGet);
 
   const int count = std::clamp<int>(msg->mItemNum, 0, static_cast<int>(msg->mItemInfos.size()));
-  std::vector<SystemMailDetailPanelItemInfo> entries(msg->mItemInfos.begin(), msg->mItemInfos.begin() + count);
+  std::vector<SystemMailDetailPanelItemInfo> entries(msg->mItemInfos.begin(),
+                                                     msg->mItemInfos.begin() + count);
   // A gift mark goes to the second slot.
   if (entries.size() >= 3) {
     auto gift = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.Presented; });
@@ -420,7 +428,8 @@ void MailWnd::OnInit() {
   engine::GameObject* list = systemList ? Child("List", systemList, false) : nullptr;
   mResetDepth4.Reset(list ? ComponentOf<widgets::UIPanel>(Child("ScrollView", list, false)) : nullptr);
   engine::GameObject* friendView = friendList ? Child("Sheet1ScrollView", friendList, false) : nullptr;
-  mResetDepth5.Reset(friendView ? ComponentOf<widgets::UIPanel>(Child("ScrollView", friendView, false)) : nullptr);
+  mResetDepth5.Reset(friendView ? ComponentOf<widgets::UIPanel>(Child("ScrollView", friendView, false))
+                                : nullptr);
 }
 
 void MailWnd::OnDestroy() {

@@ -9,22 +9,22 @@
 
 #include "core/GLOBAL.h"
 #include "core/WebReplyRecord.h"
+#include "core/tables/ZR_CannonLevelConfig.h"
 #include "core/tables/ZR_CannonTypeConfig.h"
+#include "core/tables/ZR_ItemTypeConfig.h"
+#include "core/tables/ZR_SigninConfig.h"
+#include "core/tables/ZR_StringCfg.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
 #include "core/ui/SysMessageWnd.h"
 #include "core/ui/WaitingWndController.h"
+#include "engine/NumberParse.h"
+#include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/RewardGettedWndController.h"
 #include "social/MailManager.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_SigninConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "engine/NumberParse.h"
-#include "engine/StringFormat.h"
 
 namespace {
 

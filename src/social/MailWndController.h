@@ -42,7 +42,8 @@ class MailWndController : public ZR_Singleton<MailWndController>, public IMessag
   static constexpr float WAITING_SECONDS = 100;
   // Item type of a cannon reward; its count is the cannon type.
   static constexpr std::int32_t ITEM_TYPE_CANNON = 200000;
-  static constexpr std::size_t PRESENTED_AFTER = 6;  // a month-card mail with more items marks its last as a gift
+  // A month-card mail with more items than this marks its last one as a gift.
+  static constexpr std::size_t PRESENTED_AFTER = 6;
   // Message boxes.
   static constexpr int TEXT_NOTHING_TO_DELETE = 906;
   static constexpr int TEXT_DELETED_ALL = 907;

@@ -28,7 +28,7 @@ struct SystemMailListPanelItemInfo {
 struct SystemMailDetailPanelItemInfo {
   std::int32_t ID = 0;  // item type, or cannon type for a cannon; 0 hides the slot
   std::string Icon;
-  std::string Num;           // count text; empty for a cannon
+  std::string Num;            // count text; empty for a cannon
   std::int32_t IconType = 1;  // 1 item icon, 2 cannon icon
   bool Presented = false;     // marked as a gift
 };

@@ -90,8 +90,11 @@ void MailWndTest::TearDown() {
 }
 
 void MailWndTest::Reply(int action, std::uint32_t errorCode, const std::string& data) {
-  json envelope = {
-      {"ErrorCode", errorCode}, {"Action", std::to_string(action)}, {"Message", "m"}, {"ServerTime", kTime}, {"Data", data}};
+  json envelope = {{"ErrorCode", errorCode},
+                   {"Action", std::to_string(action)},
+                   {"Message", "m"},
+                   {"ServerTime", kTime},
+                   {"Data", data}};
   std::lock_guard<std::mutex> lock(mMutex);
   mScript[action].push_back(HttpTestResponse::Text(200, envelope.dump(), "application/json"));
 }
@@ -109,9 +112,15 @@ HttpTestResponse MailWndTest::Answer(const HttpTestRequest& request) {
 }
 
 static json MailJson(const Mail& m) {
-  return {{"RecordID", m.id},         {"SendGameID", 0},         {"SendNickname", ""},
-          {"Title", m.title},         {"IsRead", m.read},        {"SendTime", m.sendTime},
-          {"ShowType", m.showType},   {"ShowParam", m.showParam}, {"HasAttachment", m.attachment},
+  return {{"RecordID", m.id},
+          {"SendGameID", 0},
+          {"SendNickname", ""},
+          {"Title", m.title},
+          {"IsRead", m.read},
+          {"SendTime", m.sendTime},
+          {"ShowType", m.showType},
+          {"ShowParam", m.showParam},
+          {"HasAttachment", m.attachment},
           {"AttachmentGetted", m.getted}};
 }
 
@@ -126,7 +135,8 @@ std::string MailWndTest::Detail(const Mail& mail, const std::string& content, co
   detail["Content"] = content;
   json list = json::array();
   for (const json& item : items)
-    list.push_back({{"ItemType", item[0]}, {"ItemNum", item[1]}, {"BindFlag", item.size() > 2 && item[2].get<bool>()}});
+    list.push_back(
+        {{"ItemType", item[0]}, {"ItemNum", item[1]}, {"BindFlag", item.size() > 2 && item[2].get<bool>()}});
   detail["Items"] = list;
   return json{{"WebMailDetail", detail}}.dump();
 }

@@ -38,7 +38,9 @@ class RecSound : public SoundManager {
 };
 class RecRewards : public RewardGettedWndController {
  public:
-  void ShowWnd(const std::vector<RewardItemBase>& itemBases, GLOBAL::Callback) override { mShown.push_back(itemBases); }
+  void ShowWnd(const std::vector<RewardItemBase>& itemBases, GLOBAL::Callback) override {
+    mShown.push_back(itemBases);
+  }
   std::vector<std::vector<RewardItemBase>> mShown;
 };
 

@@ -73,8 +73,10 @@ TEST_F(MailWndFixture, AnEmptyMailboxShowsTheNoticeWithBothButtonsDisabled) {
   EXPECT_FALSE(ActiveAt(kDetailPanel));
   // Hidden looks and panels keep their fixed texts too.
   const std::pair<const char*, const char*> texts[] = {
-      {"MailWnd/AniObj/Sheet1/Normal/Label", "T909"},     {"MailWnd/AniObj/Sheet1/Selected/Label", "T909"},
-      {"MailWnd/AniObj/Sheet2/Normal/Label", "T910"},     {"MailWnd/AniObj/Sheet2/Selected/Label", "T910"},
+      {"MailWnd/AniObj/Sheet1/Normal/Label", "T909"},
+      {"MailWnd/AniObj/Sheet1/Selected/Label", "T909"},
+      {"MailWnd/AniObj/Sheet2/Normal/Label", "T910"},
+      {"MailWnd/AniObj/Sheet2/Selected/Label", "T910"},
       {"MailWnd/SystemMailListPanel/AniObj/DelAllBtn/Label", "T911"},
       {"MailWnd/SystemMailListPanel/AniObj/DelAllDisable/Label", "T911"},
       {"MailWnd/SystemMailListPanel/AniObj/GetAllBtn/Label", "T912"},
@@ -103,7 +105,9 @@ TEST_F(MailWndFixture, AnEmptyMailboxShowsTheNoticeWithBothButtonsDisabled) {
 // Delete-all is enabled by a mail without a waiting attachment, but only read ones go: with
 // none read, message 906 and no request.
 TEST_F(MailWndFixture, DeleteAllOnUnreadMailsShows906AndDeletesNothing) {
-  Open({{.id = 1, .read = false}, {.id = 2, .attachment = true, .getted = true}, {.id = 3, .attachment = true}});
+  Open({{.id = 1, .read = false},
+        {.id = 2, .attachment = true, .getted = true},
+        {.id = 3, .attachment = true}});
   EXPECT_TRUE(ActiveAt(Btn("DelAllBtn")));
   EXPECT_TRUE(ActiveAt(Btn("GetAllBtn")));
   ASSERT_TRUE(Click(Btn("DelAllBtn")));
@@ -136,7 +140,11 @@ TEST_F(MailWndFixture, DeleteAllSendsTheReadFinishedMailsAndReloads) {
 TEST_F(MailWndFixture, SevenMailsCloneRowsNinetyThreeApart) {
   std::vector<Mail> mails;
   for (int i = 1; i <= 7; ++i)
-    mails.push_back({.id = i, .sendTime = kTime + i * kDay, .read = i % 2 == 0, .attachment = i >= 6, .getted = i == 7,
+    mails.push_back({.id = i,
+                     .sendTime = kTime + i * kDay,
+                     .read = i % 2 == 0,
+                     .attachment = i >= 6,
+                     .getted = i == 7,
                      .title = "M" + std::to_string(i)});
   Open(mails);
   ASSERT_EQ(Wnd().mSystemMailListPanel.mIteminfos.size(), 7u);
@@ -234,8 +242,8 @@ TEST_F(MailWndFixture, AMonthCardMailOfSevenItemsShowsTheGiftSecond) {
   mMail.showType = 1;
   Open({mMail});
   OpenDetail("Item1", Detail(mMail, "", json{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}));
-  EXPECT_EQ(Slots(), (std::vector<std::string>{"Item:1", "Item1:7*", "Item2:3", "Item3:4", "Item4:5", "Item5:6",
-                                               "Item6:2"}));
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"Item:1", "Item1:7*", "Item2:3", "Item3:4", "Item4:5",
+                                               "Item5:6", "Item6:2"}));
   EXPECT_EQ(LabelText(Move("Content")), "T970");
   EXPECT_TRUE(ActiveAt(Move("Content")));
   EXPECT_FALSE(ActiveAt(Move("SysContent")));
@@ -243,7 +251,8 @@ TEST_F(MailWndFixture, AMonthCardMailOfSevenItemsShowsTheGiftSecond) {
   // Six items mark nothing; the surplus slot hides.
   Wnd().ShowSystemMailDetailPanel(false);
   OpenDetail("Item1", Detail(mMail, "", json{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
-  EXPECT_EQ(Slots(), (std::vector<std::string>{"Item:1", "Item1:2", "Item2:3", "Item3:4", "Item4:5", "Item5:6"}));
+  EXPECT_EQ(Slots(),
+            (std::vector<std::string>{"Item:1", "Item1:2", "Item2:3", "Item3:4", "Item4:5", "Item5:6"}));
 }
 
 TEST_F(MailWndFixture, AServerContentOfFiveLinesShowsTheFirstFour) {
@@ -405,7 +414,9 @@ TEST_F(MailWndFixture, SeatedTheCollectGoesOverTheRoomSocket) {
   EXPECT_TRUE(Waiting());
   EXPECT_TRUE(Requests(kReward).empty()) << "not over HTTP";
   Reply(kList, 0, List({}));
-  AnswerRoom(kReward, 0, R"({"EmailType":1,"EmailItems":{"5":{"Rewards":[{"ItemType":1,"ItemNum":7,"BindFlag":true}]}}})");
+  AnswerRoom(
+      kReward, 0,
+      R"({"EmailType":1,"EmailItems":{"5":{"Rewards":[{"ItemType":1,"ItemNum":7,"BindFlag":true}]}}})");
   ASSERT_TRUE(RunUntil([&] { return !mRewards->mShown.empty(); }));
   EXPECT_EQ(mRewards->mShown[0], (std::vector<RewardItemBase>{{1, 7, true}}));
   ASSERT_TRUE(Settle());
