@@ -1,14 +1,30 @@
 #include "social/MailWndController.h"
 
 #include <algorithm>
+#include <any>
+#include <limits>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "core/GLOBAL.h"
+#include "core/WebReplyRecord.h"
 #include "core/tables/ZR_CannonLevelConfig.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
 #include "core/tables/ZR_ItemTypeConfig.h"
 #include "core/tables/ZR_SigninConfig.h"
 #include "core/tables/ZR_StringCfg.h"
+#include "core/ui/EGameMsg.h"
+#include "core/ui/MessageManager.h"
+#include "core/ui/SysMessageWnd.h"
+#include "core/ui/WaitingWndController.h"
 #include "engine/NumberParse.h"
 #include "engine/StringFormat.h"
+#include "fx/SoundManager.h"
+#include "net/web/WebGLOBAL.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "rewards/RewardGettedWndController.h"
+#include "social/MailManager.h"
 
 namespace {
 
@@ -124,4 +140,347 @@ std::string MailWndController::MailContent(int showType, int showParam, const st
     case EMailShowType::ChargeAccumulativeReward: break;
   }
   return Fmt(982, content);
+}
+
+// --- the window -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int MSG = static_cast<int>(EGameMsg::MailWnd);
+
+MailWndController* Self() { return MailWndController::HasInstance() ? &MailWndController::Instance() : nullptr; }
+
+MailManager* Mails() { return MailManager::HasInstance() ? &MailManager::Instance() : nullptr; }
+
+const WebResponse_GetEmailListData* SystemList() {
+  MailManager* mails = Mails();
+  return mails ? mails->GetEmailListData(MailManager::EMAIL_TYPE_SYSTEM) : nullptr;
+}
+
+bool Waits(const WebMailBase& mail) { return mail.HasAttachment && !mail.AttachmentGetted; }
+
+std::string ServerDate(std::int64_t ms, const char* pattern) { return GLOBAL::ToServerTime(ms).ToString(pattern); }
+
+void ShowWaiting() { WaitingWndController::Instance().ShowWnd(MailWndController::WAITING_SECONDS, true, nullptr); }
+
+void HideWaiting() { WaitingWndController::Instance().HideWnd(); }
+
+void MessageBox(int textId) { SysMessageWndController::Instance().ShowNormalMsg1(textId, nullptr, true, nullptr); }
+
+// The next entry of a list that is grown as needed and never shrunk.
+template <class T>
+T& Entry(std::vector<T>& list, std::size_t index) {
+  if (index >= list.size()) list.resize(index + 1);
+  return list[index];
+}
+
+}  // namespace
+
+MailWndController::MailWndController() {
+  MessageManager::Instance().RegisterHandler(this, MSG, 0);
+  mWindow = &MailWnd::Instance();
+}
+
+void MailWndController::Push() { HandleMessage(&mMsg); }
+
+void MailWndController::HandleMessage(Message* msg) {
+  const std::string* id = std::any_cast<std::string>(&msg->arg3);
+  const std::string mailID = id ? *id : std::string();
+  switch (msg->cmd) {
+    case Window::UPDATE_WND:
+      mWindow->SetUpdateMsg(msg);
+      break;
+    case MailWnd::BUTTON_CLOSE:
+      OnClose();
+      break;
+    case MailWnd::BUTTON_SHEET:
+      if (const SheetType* sheet = std::any_cast<SheetType>(&msg->arg3)) OnSheet(*sheet);
+      break;
+    case MailWnd::BUTTON_SYSTEMMAILLIST_GETALL:
+      GetAllSystemRewards();
+      break;
+    case MailWnd::BUTTON_SYSTEMMAILLIST_DELALL:
+      DeleteAllSystemMails();
+      break;
+    case MailWnd::BUTTON_SYSTEMMAILLIST_ITEM:
+      OpenSystemMail(mailID);
+      break;
+    case MailWnd::BUTTON_SYSTEMMAIDETAIL_GET:
+      if (std::optional<std::int64_t> n = engine::NumberParse::ParseLong(mailID)) GetReward({*n});
+      break;
+    case MailWnd::BUTTON_SYSTEMMAIDETAIL_DEL:
+      if (std::optional<std::int64_t> n = engine::NumberParse::ParseLong(mailID))
+        DeleteSystemMails({*n}, TEXT_DELETED_ONE);
+      break;
+    default:
+      break;
+  }
+}
+
+void MailWndController::ShowWnd(int sheetType, GLOBAL::Callback callback) {
+  SoundManager::Instance().PlayWndSound_Open2();
+  mSheetType = sheetType == SHEET_FRIENDMAIL ? SheetType::FriendMailList : SheetType::SystemMailList;
+  mFriendSheetType = FriendSheetType::MailList;
+  mCallback = std::move(callback);
+  mWindow->Show();
+  DrawSheet();
+  if (mSheetType == SheetType::SystemMailList)
+    ReloadSystemList();
+  else
+    RefreshFriendSheet();
+  RefreshRedPoint();
+}
+
+void MailWndController::HideWnd() { mWindow->Hide(); }
+
+void MailWndController::RefreshRedPoint() {
+  if (!mWindow || !mWindow->isShow()) return;
+  MailManager* mails = Mails();
+  mMsg.Reset();
+  mMsg.mSheet1RedPoint = mails && mails->CheckSysMailRedPoint();
+  mMsg.mSheet2RedPoint = mails && mails->CheckFriendMailRedPoint();
+  mMsg.updateSheetRedPoint = true;
+  Push();
+}
+
+void MailWndController::OnClose() {
+  if (mCallback) {
+    const GLOBAL::Callback callback = mCallback;
+    callback(GLOBAL::Params{});
+  } else {
+    SoundManager::Instance().PlayWndSound_Close1();
+  }
+  HideWnd();
+}
+
+void MailWndController::OnSheet(SheetType sheet) {
+  if (sheet == mSheetType) return;
+  mSheetType = sheet;
+  DrawSheet();
+  if (sheet == SheetType::SystemMailList) {
+    ReloadSystemList();
+    return;
+  }
+  mFriendSheetType = FriendSheetType::MailList;
+  if (MailManager* mails = Mails())
+    mails->GetWebMailInfo(MailManager::EMAIL_TYPE_FRIEND, [](const GLOBAL::Params&) {
+      if (MailWndController* self = Self(); self && self->mSheetType == SheetType::FriendMailList)
+        self->RefreshFriendSheet();
+    });
+}
+
+void MailWndController::DrawSheet() {
+  mMsg.Reset();
+  mMsg.mSheetType = mSheetType;
+  mMsg.updateSheet = true;
+  Push();
+}
+
+void MailWndController::ReloadSystemList() {
+  MailManager* mails = Mails();
+  if (!mails) return;
+  mails->GetWebMailInfo(MailManager::EMAIL_TYPE_SYSTEM, [](const GLOBAL::Params&) {
+    if (MailWndController* self = Self(); self && self->mSheetType == SheetType::SystemMailList)
+      self->RefreshSystemMailList();
+  });
+}
+
+void MailWndController::ReloadAfterChange() {
+  MailManager* mails = Mails();
+  if (!mails) return;
+  mails->GetWebMailInfo(MailManager::EMAIL_TYPE_SYSTEM, [](const GLOBAL::Params&) {
+    MailWndController* self = Self();
+    if (!self) return;
+    self->RefreshSystemMailList();
+    if (self->mFriendSheetType == FriendSheetType::MailList) self->RefreshFriendMailList(true);
+  });
+}
+
+void MailWndController::RefreshSystemMailList() {
+  if (mSheetType != SheetType::SystemMailList) return;
+  mMsg.Reset();
+  SystemMailListPanelUpdateMsg& list = mMsg.mSystemMailListPanelUpdateMsg;
+  std::size_t rows = 0;
+  bool anyWaiting = false;
+  bool anyFinished = false;
+  if (MailManager* mails = Mails(); mails && mails->mEmailListDatas) {
+    auto it = mails->mEmailListDatas->find(MailManager::EMAIL_TYPE_SYSTEM);
+    if (it != mails->mEmailListDatas->end()) {
+      std::vector<WebMailBase>& records = it->second.Records;
+      std::sort(records.begin(), records.end(),
+                [](const WebMailBase& a, const WebMailBase& b) { return a.SendTime > b.SendTime; });
+      for (const WebMailBase& mail : records) {
+        SystemMailListPanelItemInfo& row = Entry(list.mItemInfos, rows++);
+        row.ID = std::to_string(mail.RecordID);
+        row.OpenFlag = mail.IsRead;
+        row.AccessoryFlag = mail.HasAttachment;
+        row.AccessoryGetted = mail.AttachmentGetted;
+        row.Desc = MailTitle(mail.ShowType, static_cast<std::int32_t>(mail.ShowParam), mail.Title);
+        row.Day = ServerDate(mail.SendTime, "yyyy-MM-dd");
+        (Waits(mail) ? anyWaiting : anyFinished) = true;
+      }
+    }
+  }
+  list.mItemNum = static_cast<std::int32_t>(rows);
+  list.mGetAllFlag = !anyWaiting;
+  list.mDelAllFlag = !anyFinished;
+  list.updateAll = true;
+  Push();
+}
+
+void MailWndController::OpenSystemMail(const std::string& id) {
+  mWindow->ShowSystemMailDetailPanel(true);
+  const std::optional<std::int64_t> recordID = engine::NumberParse::ParseLong(id);
+  if (!recordID) return;  // not one of our rows
+  WebGLOBAL::SendActionInLogined(
+      WebRequest_GetEmail(*recordID, MailManager::EMAIL_TYPE_SYSTEM),
+      [](const GLOBAL::Params& params) {
+        std::optional<WebResponse_GetEmailData> reply = WebReplyRecord::Read<WebResponse_GetEmailData>(params);
+        if (MailWndController* self = Self(); self && reply) self->ShowSystemMailDetail(reply->WebMailDetail);
+      },
+      true);
+  // Read at once, without waiting for the detail; the server marks it read with the detail.
+  mMsg.Reset();
+  mMsg.mSystemMailListPanelUpdateMsg.updateRead = true;
+  mMsg.mSystemMailListPanelUpdateMsg.mMailID = id;
+  Push();
+  if (MailManager* mails = Mails()) mails->SetSystemEmailRead(*recordID);
+}
+
+void MailWndController::ShowSystemMailDetail(const WebMailDetail& mail) {
+  mMsg.Reset();
+  SystemMailDetailPanelUpdateMsg& detail = mMsg.mSystemMailDetailPanelUpdateMsg;
+  const std::int32_t showParam = static_cast<std::int32_t>(mail.ShowParam);
+  detail.mMailID = std::to_string(mail.RecordID);
+  detail.mTitle = MailTitle(mail.ShowType, showParam, mail.Title);
+  detail.mTime = ServerDate(mail.SendTime, "yyy-MM-dd");
+  int contentType = CONTENT_TYPE_TEXT;
+  detail.mContent = MailContent(mail.ShowType, showParam, mail.Title, mail.Content, contentType);
+  detail.mContentType = contentType;
+  detail.mIsCanGet = Waits(mail);
+  std::size_t filled = 0;
+  for (const RewardItemBase& item : mail.Items) {
+    if (item.ItemType <= 0 || item.ItemNum < 0) continue;
+    SystemMailDetailPanelItemInfo& entry = Entry(detail.mItemInfos, filled++);
+    if (item.ItemType == ITEM_TYPE_CANNON) {
+      const ZR_CannonTypeConfig* row =
+          ZR_CannonTypeConfigManager::Instance().GetItem(static_cast<std::int32_t>(item.ItemNum));
+      entry.ID = row ? row->CannonType : 0;
+      entry.Icon = row ? ZR_CannonTypeConfigManager::GetIcon(row->CannonType) : std::string();
+      entry.Num.clear();
+      entry.IconType = row ? 2 : 1;
+    } else {
+      entry.ID = item.ItemType;
+      entry.Icon = ZR_ItemTypeConfigManager::GetNormalIcon(item.ItemType);
+      entry.Num = ZR_ItemTypeConfigManager::GetNumString(item.ItemType, item.ItemNum, false, false);
+      entry.IconType = 1;
+    }
+  }
+  if (filled > PRESENTED_AFTER && mail.ShowType == static_cast<int>(EMailShowType::MonthCardDayReward))
+    detail.mItemInfos[filled - 1].Presented = true;
+  detail.mItemNum = static_cast<std::int32_t>(filled);
+  detail.updateAll = true;
+  Push();
+}
+
+// --- collecting -----------------------------------------------------------------------------
+
+std::vector<RewardItemBase> MailWndController::KeptRewards(const WebResponse_GetEmailRewardData& reply) {
+  std::vector<RewardItemBase> kept;
+  for (const auto& [recordID, detail] : reply.EmailItems) {
+    (void)recordID;
+    if (!detail.is_object()) continue;
+    auto rewards = detail.find("Rewards");
+    if (rewards == detail.end() || !rewards->is_array()) continue;
+    for (const WebJson& item : *rewards) {
+      RewardItemBase reward;
+      if (item.is_null() || !WebFromJson(item, reward)) continue;
+      if (reward.ItemType <= 0 || reward.ItemNum <= 0) continue;
+      kept.push_back(reward);
+    }
+  }
+  return kept;
+}
+
+std::vector<RewardItemBase> MailWndController::MergeRewards(const std::vector<RewardItemBase>& rewards) {
+  std::map<std::int32_t, RewardItemBase> merged;
+  for (const RewardItemBase& r : rewards) {
+    if (r.ItemType <= 0 || r.ItemNum <= 0) continue;
+    auto [it, added] = merged.try_emplace(r.ItemType, r);
+    if (added) continue;
+    RewardItemBase& m = it->second;
+    m.ItemNum = r.ItemNum > std::numeric_limits<std::int64_t>::max() - m.ItemNum
+                    ? std::numeric_limits<std::int64_t>::max()
+                    : m.ItemNum + r.ItemNum;
+    m.BindFlag = m.BindFlag || r.BindFlag;
+  }
+  std::vector<RewardItemBase> out;
+  for (const auto& [type, r] : merged) out.push_back(r);
+  return out;
+}
+
+void MailWndController::GetReward(std::vector<std::int64_t> ids) {
+  ShowWaiting();
+  WebRequest_GetEmailReward request(MailManager::EMAIL_TYPE_SYSTEM, std::move(ids));
+  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
+                             [](const GLOBAL::Params& params) {
+                               if (MailWndController* self = Self()) self->GetRewardCallback(params);
+                             });
+}
+
+void MailWndController::GetRewardCallback(const GLOBAL::Params& params) {
+  HideWaiting();
+  if (std::optional<WebResponse_GetEmailRewardData> reply = WebReplyRecord::Read<WebResponse_GetEmailRewardData>(params)) {
+    if (reply->EmailType != MailManager::EMAIL_TYPE_SYSTEM) return;
+    // Each reward is booked with its own bind flag; only the popup shows them merged.
+    const std::vector<RewardItemBase> kept = KeptRewards(*reply);
+    const std::vector<RewardItemBase> merged = MergeRewards(kept);
+    if (!merged.empty()) {
+      PlayerDataGLOBAL::SetRewardInPlayerData(kept);
+      RewardGettedWndController::Instance().ShowWnd(merged, nullptr);
+    }
+  }
+  mWindow->ShowSystemMailDetailPanel(false);
+  ReloadAfterChange();
+}
+
+void MailWndController::GetAllSystemRewards() {
+  const WebResponse_GetEmailListData* list = SystemList();
+  if (!list) return;
+  std::vector<std::int64_t> ids;
+  for (const WebMailBase& mail : list->Records)
+    if (Waits(mail)) ids.push_back(mail.RecordID);
+  if (ids.empty()) return;
+  GetReward(std::move(ids));
+}
+
+// --- deleting -------------------------------------------------------------------------------
+
+void MailWndController::DeleteSystemMails(std::vector<std::int64_t> ids, int doneText) {
+  ShowWaiting();
+  WebGLOBAL::SendActionInLogined(
+      WebRequest_DeleteEmail(MailManager::EMAIL_TYPE_SYSTEM, std::move(ids)),
+      [doneText](const GLOBAL::Params& params) {
+        HideWaiting();
+        std::optional<WebResponse_DeleteEmailData> reply = WebReplyRecord::Read<WebResponse_DeleteEmailData>(params);
+        MailWndController* self = Self();
+        if (!self || !reply || reply->EmailType != MailManager::EMAIL_TYPE_SYSTEM) return;
+        MessageBox(doneText);
+        self->mWindow->ShowSystemMailDetailPanel(false);
+        self->ReloadAfterChange();
+      },
+      true);
+}
+
+void MailWndController::DeleteAllSystemMails() {
+  const WebResponse_GetEmailListData* list = SystemList();
+  if (!list || list->Records.empty()) return;
+  std::vector<std::int64_t> ids;
+  for (const WebMailBase& mail : list->Records)
+    if (mail.IsRead && !Waits(mail)) ids.push_back(mail.RecordID);
+  if (ids.empty()) {
+    MessageBox(TEXT_NOTHING_TO_DELETE);
+    return;
+  }
+  DeleteSystemMails(std::move(ids), TEXT_DELETED_ALL);
 }
