@@ -53,10 +53,11 @@ void ChatWndTest::SetUp() {
   widgets::InstallToolkit();
   engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
   std::vector<ZR_StringCfg> texts;
-  for (int id : {9901, 9902, 9903, 9904, 9906, 9909, 9910, 9912, 10006})
+  for (int id : {9901, 9902, 9903, 9904, 9909, 9910, 9912, 10006})
     texts.push_back({id, "t", "T" + std::to_string(id)});
   texts.push_back({9905, "t", "free {0} of {1}"});
   texts.push_back({9911, "t", "pay {0}?"});
+  texts.push_back({9906, "t", "need vip {0}"});
   const std::string table = ZR_StringCfg::Schema().EncodeTable(texts);
   TableParser::SetSource([table](const std::string& name) -> std::optional<std::string> {
     if (name == ZR_StringCfgManager::TABLE_NAME) return table;
