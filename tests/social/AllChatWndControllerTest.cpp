@@ -12,6 +12,7 @@
 #include "core/SceneMain.h"
 #include "core/ui/SysMessageWnd.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "social/AllChatWndKit.h"
 
@@ -304,6 +305,58 @@ TEST_F(AllChatWndControllerTest, ANonFriendOpensTheFirstFriendAndAnEmptyListSele
   Type(1, "hi");
   Face(1, 2);
   EXPECT_EQ(Sent(kSendChat), 0u);
+}
+
+TEST_F(AllChatWndControllerTest, AnotherFriendsMessagesCarryThatFriendsFaceAndVipAndTheSameFriendDoesNothing) {
+  json a = friendtest::Friend(kA, 10, 2, true);
+  json b = friendtest::Friend(kB, 5, 4, false);
+  b["FaceID"] = 13;
+  FriendList({a, b});
+  OpenFriend(kA);
+  AnswerData(kChatRecords, {{"Records",
+                             {{{"RecordID", 1}, {"SendType", 0}, {"Sender", kB}, {"Receiver", kMe}, {"Content", "yo|0"}, {"AddTime", 1}},
+                              {{"RecordID", 2}, {"SendType", 1}, {"Sender", kMe}, {"Receiver", kB}, {"Content", "7"}, {"AddTime", 2}}}},
+                            {"LastRecordID", 2}});
+  Message select;
+  select.cmd = AllChatWnd::SELECT_FRIEND;
+  select.arg3 = kB;
+  Ctl().HandleMessage(&select);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Ctl().mFriendSelectUserID, kB);
+  const auto& rows = Ctl().mMsg.mFriendChatItemInfos;
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0].HeadIcon, "5");  // face 13 modulo 8
+  EXPECT_EQ(rows[0].VIPLvIcon, "allchatwnd_vipicon_4");
+  EXPECT_EQ(rows[0].MsgContent, "yo|0");
+  EXPECT_FALSE(rows[0].IsMe);
+  EXPECT_TRUE(rows[1].IsMe);
+  EXPECT_EQ(rows[1].MsgContent, "");
+  EXPECT_EQ(rows[1].FaceIcon, "faceicon_7");
+  EXPECT_EQ(rows[1].VIPLvIcon, "allchatwnd_vipicon_0");
+  // The window's rows follow the selection.
+  EXPECT_TRUE(Ctl().mMsg.mFriendItemInfos[1].IsSelected);
+  EXPECT_FALSE(Ctl().mMsg.mFriendItemInfos[0].IsSelected);
+
+  Calls().clear();
+  const std::size_t fetches = Sent(kChatRecords);
+  Ctl().HandleMessage(&select);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(Sent(kChatRecords), fetches);
+}
+
+TEST_F(AllChatWndControllerTest, TheRefreshTickPollsAndEveryWorldReplyReArmsIt) {
+  OpenWorld();
+  Wnd().mRandomSeconds = [] { return 2; };
+  const std::size_t lastIds = Sent(63);
+  const std::size_t world = Sent(58);
+  Wnd().mRefreshDataNextTime = 0;
+  Run(1, 0);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Sent(63) + Sent(58), lastIds + world + 1 + (Mgr().mWebResponse_GetMyFriendsData ? 1 : 0));
+  EXPECT_EQ(Sent(58), world + 1);
+  // The world reply re-armed the tick 2 s ahead.
+  EXPECT_LT(Wnd().mRefreshDataNextTime, engine::Time::realtimeSinceStartup() + 2.5);
 }
 
 TEST_F(AllChatWndControllerTest, ClosingCallsTheCallerBackOrPlaysTheCloseSound) {
