@@ -191,9 +191,11 @@ TEST_F(AllChatWndTest, AFaceCountsOnlyOnceTheGridIsFullyOpenThenTheGridHides) {
   Run(10, 0.01);
   EXPECT_EQ(Wnd().mFaceChoosePanel.mAniMoveStatu, AllChatWnd::ANI_OPEN);
   EXPECT_FLOAT_EQ(Wnd().mFaceChoosePanel.mAniMove->GetLocalScale().y, 1.0f);
+  EXPECT_NE(widgets::DumpTree().find("faceicon_18"), std::string::npos);
   ASSERT_TRUE(Click(face3));
   EXPECT_EQ(Calls(), (Strings{"cmd 4 2 3"}));
   EXPECT_FALSE(Shows(kGrid));
+  EXPECT_EQ(widgets::DumpTree().find("faceicon_"), std::string::npos);
 }
 
 TEST_F(AllChatWndTest, APressOnTheGridsZoneHidesItAtOnceAndASheetChangeHidesItToo) {
@@ -306,7 +308,7 @@ TEST_F(AllChatWndTest, NamesOf125OrMoreGoToTheClippedLabelAndMarkupShowsAsTyped)
   // Digits are 11 wide, "_" is 10: 4·11 + 8·10 = 124 and 5·11 + 7·10 = 125.
   const std::string fits = "1111________|0";
   const std::string clipped = "11111_______|0";
-  Friends({fits, clipped, "[ff0000]Bob[-]|0"}, 0);
+  Friends({fits, clipped, "[b]B[/b]|0"}, 0);
   engine::GameObject* row0 = Row(Wnd().mSheet1Friend, 0);
   engine::GameObject* row1 = Row(Wnd().mSheet1Friend, 1);
   engine::GameObject* row2 = Row(Wnd().mSheet1Friend, 2);
@@ -324,7 +326,8 @@ TEST_F(AllChatWndTest, NamesOf125OrMoreGoToTheClippedLabelAndMarkupShowsAsTyped)
   EXPECT_TRUE(row1->FindChild("Nickname2")->GetActiveSelf());
   EXPECT_EQ(row1->FindChild("Nickname2")->GetComponent<widgets::UILabel>()->GetText(), "11111_______");
   // A name holding markup is shown as typed, not read as colour codes.
-  EXPECT_EQ(row2->FindChild("Nickname")->GetComponent<widgets::UILabel>()->GetPrintedText(), "[ff0000]Bob[-]");
+  EXPECT_EQ(row2->FindChild("Nickname")->GetComponent<widgets::UILabel>()->GetPrintedText(), "[b]B[/b]");
+  EXPECT_NE(widgets::DumpTree().find("Item/Nickname UILabel \"[b]B[/b]\""), std::string::npos) << widgets::DumpTree();
   // Offline rows are grey, online ones white.
   EXPECT_EQ(row1->FindChild("HeadIcon")->GetComponent<widgets::UISprite>()->GetColor(),
             engine::Color(0.5f, 0.5f, 0.5f, 1));
