@@ -5,7 +5,7 @@
 #include "core/ui/EGameMsg.h"
 #include "engine/Time.h"
 #include "player/LanguageChooseWnd.h"
-#include "social/ZR_AllChatWndWordChatListItemData.h"
+#include "roomui/ZR_GroundChatListItemData.h"
 #include "widgets/UIEventListener.h"
 
 namespace {
@@ -142,7 +142,7 @@ void GroundChatWnd::OnInit() {
   };
   bindList(mSheet1List, mSheet1Info.Get());
   bindList(mSheet2List, mSheet2Info.Get());
-  if (engine::GameObject* item = mSheet1List.mItem.Get()) item->GetOrAddComponent<ZR_AllChatWndWordChatListItemData>();
+  if (engine::GameObject* item = mSheet1List.mItem.Get()) item->GetOrAddComponent<ZR_GroundChatListItemData>();
   if (engine::GameObject* item = mSheet2List.mItem.Get()) item->GetOrAddComponent<ZR_GroundChatWndSheet2ListItemData>();
   if (widgets::UIRecycleList* list = mSheet1List.mWrapper.Get()) {
     list->mOnFillRow = [this](engine::GameObject& row, int index) { FillSheet1Row(row, index); };
@@ -329,7 +329,7 @@ void GroundChatWnd::OnRefresh() {
 void GroundChatWnd::FillSheet1Row(engine::GameObject& row, int index) {
   if (index < 0 || index >= mSheet1RowCount) return;
   const auto& e = mSheet1Rows[index];
-  if (auto* data = row.GetComponent<ZR_AllChatWndWordChatListItemData>())
+  if (auto* data = row.GetComponent<ZR_GroundChatListItemData>())
     data->Set(e.UserID, e.HeadIcon, e.VIPLvIcon, e.Nickname, e.MsgContent, e.FaceIcon, e.IsMe);
 }
 

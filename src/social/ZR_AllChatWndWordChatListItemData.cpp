@@ -1,54 +1,62 @@
 #include "social/ZR_AllChatWndWordChatListItemData.h"
 
-#include <algorithm>
-
-#include "core/ui/Panel.h"
 #include "player/LanguageChooseWnd.h"
-#include "widgets/UILabel.h"
-#include "widgets/UISprite.h"
+#include "widgets/ComponentKinds.h"
+#include "widgets/TemplateProps.h"
 
-namespace {
+using namespace chatrows;
 
-template <class T>
-T* Under(engine::GameObject* parent, const char* name) {
-  engine::GameObject* go = parent ? Panel::FindChildObj(name, parent, true) : nullptr;
-  return go ? go->GetComponent<T>() : nullptr;
+void ZR_AllChatWndWordChatListItemData::RegisterKind() {
+  if (widgets::FindComponentKind(KIND_NAME)) return;
+  widgets::RegisterComponentKind(KIND_NAME, [](engine::GameObject& node, const nlohmann::json& props,
+                                               std::string& error) {
+    widgets::TemplateProps p(node, props, error);
+    if (!p.Finish()) return false;
+    node.AddComponentCopy(ZR_AllChatWndWordChatListItemData());
+    return true;
+  });
 }
 
-void Active(engine::GameObject* go, bool active) {
-  if (go) go->SetActive(active);
+void ZR_AllChatWndWordChatListItemData::Bind() {
+  mBound = true;
+  engine::GameObject* row = &GetGameObject();
+  mMsgLabel = Find<widgets::UILabel>(row, "MsgLabel");
+  mLeft = Find(row, "Left");
+  mRight = Find(row, "Right");
+  MsgSide left;
+  left.Bind(mLeft.Get());
+  MsgSide right;
+  right.Bind(mRight.Get());
+  mLeftHeadIcon = left.mHeadIcon;
+  mLeftVIPIcon = left.mVIPIcon;
+  mLeftMsgBg = left.mMsgBg;
+  mLeftFace = left.mFace;
+  mLeftMsg = left.mMsg;
+  mRightHeadIcon = right.mHeadIcon;
+  mRightVIPIcon = right.mVIPIcon;
+  mRightMsgBg = right.mMsgBg;
+  mRightFace = right.mFace;
+  mRightMsg = right.mMsg;
+  mLeftNickname = left.mNickname;
+  mRightNickname = right.mNickname;
 }
 
-}  // namespace
-
-void ZR_AllChatWndWordChatListItemData::Set(std::uint32_t userID, const std::string& headIcon,
-                                            const std::string& vipLvIcon, const std::string& nickname,
-                                            const std::string& msg, const std::string& faceIcon, bool isMe) {
+void ZR_AllChatWndWordChatListItemData::Set(std::uint32_t userID, const std::string& headIcon, const std::string& vipLvIcon,
+           const std::string& nickname, const std::string& msg, const std::string& faceIcon, bool isMe) {
+  if (!mBound) Bind();
   mUserID = userID;
-  engine::GameObject& row = GetGameObject();
-  engine::GameObject* left = Panel::FindChildObj("Left", &row, false);
-  engine::GameObject* right = Panel::FindChildObj("Right", &row, false);
-  Active(left, !isMe);
-  Active(right, isMe);
-  engine::GameObject* side = isMe ? right : left;
-  if (!side) return;
-  if (auto* s = Under<widgets::UISprite>(side, "HeadIcon")) s->SetSpriteName(headIcon);
-  if (auto* s = Under<widgets::UISprite>(side, "VIPIcon")) s->SetSpriteName(vipLvIcon);
-  LanguageChooseWndController::SetNickName(nickname, Under<widgets::UILabel>(side, "Nickname"), false);
-  auto* label = Under<widgets::UILabel>(side, "Msg");
-  auto* face = Under<widgets::UISprite>(side, "FaceIcon");
-  auto* bubble = Under<widgets::UISprite>(side, "Bubble");
-  if (msg.empty()) {
-    if (label) label->SetText("");
-    if (face) {
-      face->SetSpriteName(faceIcon);
-      face->GetGameObject().SetActive(true);
-    }
-    if (bubble) bubble->SetWidth(FACE_BUBBLE_WIDTH);
-    return;
-  }
-  if (face) face->GetGameObject().SetActive(false);
-  LanguageChooseWndController::SetNickName(msg, label, false);
-  const float w = label ? label->GetPrintedWidth() : 0;
-  if (bubble) bubble->SetWidth(std::clamp(static_cast<int>(w) + BUBBLE_PADDING, BUBBLE_MIN, BUBBLE_MAX));
+  SetActive(mLeft, !isMe);
+  SetActive(mRight, isMe);
+  MsgSide shown;
+  shown.mGo = isMe ? mRight : mLeft;
+  shown.mHeadIcon = isMe ? mRightHeadIcon : mLeftHeadIcon;
+  shown.mVIPIcon = isMe ? mRightVIPIcon : mLeftVIPIcon;
+  shown.mMsgBg = isMe ? mRightMsgBg : mLeftMsgBg;
+  shown.mFace = isMe ? mRightFace : mLeftFace;
+  shown.mMsg = isMe ? mRightMsg : mLeftMsg;
+  shown.mNickname = isMe ? mRightNickname : mLeftNickname;
+  SetSprite(shown.mHeadIcon, headIcon);
+  SetSprite(shown.mVIPIcon, vipLvIcon);
+  LanguageChooseWndController::SetNickName(nickname, shown.mNickname.Get(), false);
+  FillMessage(shown, mMsgLabel.Get(), msg, faceIcon, WORLDCHAT_BUBBLE_MAX);
 }

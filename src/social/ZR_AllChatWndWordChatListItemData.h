@@ -1,25 +1,43 @@
 #pragma once
-// One chat row, shared by the chat lists: own rows on the right ("Right"), others on the left
-// ("Left"); each side holds the sprites "HeadIcon" and "VIPIcon", the label "Nickname", the
-// bubble sprite "Bubble" with the label "Msg", and the sprite "FaceIcon". Nick name and
-// message go through the language tag and show as typed; an empty message shows the face
-// sprite in a bubble 100 wide, else the bubble is the text width + 30, clamped to 70..400.
+// A row of the world chat: the sender's head, VIP icon and name and a text or face bubble, on the
+// right for the player's own messages.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "social/AllChatWndRowParts.h"
+#include "widgets/UILabel.h"
+#include "widgets/UISprite.h"
 
 class ZR_AllChatWndWordChatListItemData : public engine::Cloneable<ZR_AllChatWndWordChatListItemData> {
  public:
-  static constexpr int FACE_BUBBLE_WIDTH = 100;
-  static constexpr int BUBBLE_PADDING = 30;
-  static constexpr int BUBBLE_MIN = 70;
-  static constexpr int BUBBLE_MAX = 400;
+  static constexpr const char* KIND_NAME = "ZR_AllChatWndWordChatListItemData";
 
-  virtual void Set(std::uint32_t userID, const std::string& headIcon, const std::string& vipLvIcon,
-                   const std::string& nickname, const std::string& msg, const std::string& faceIcon, bool isMe);
+  static void RegisterKind();
+
+  void Set(std::uint32_t userID, const std::string& headIcon, const std::string& vipLvIcon,
+           const std::string& nickname, const std::string& msg, const std::string& faceIcon, bool isMe);
 
   std::uint32_t mUserID = 0;
+  bool mBound = false;
+  engine::Ref<widgets::UILabel> mMsgLabel;  // hidden; measures a text before it is shown
+  engine::Ref<engine::GameObject> mLeft;
+  engine::Ref<engine::GameObject> mRight;
+  engine::Ref<widgets::UISprite> mLeftHeadIcon;
+  engine::Ref<widgets::UISprite> mLeftVIPIcon;
+  engine::Ref<widgets::UISprite> mLeftMsgBg;
+  engine::Ref<widgets::UISprite> mLeftFace;
+  engine::Ref<widgets::UILabel> mLeftMsg;
+  engine::Ref<widgets::UISprite> mRightHeadIcon;
+  engine::Ref<widgets::UISprite> mRightVIPIcon;
+  engine::Ref<widgets::UISprite> mRightMsgBg;
+  engine::Ref<widgets::UISprite> mRightFace;
+  engine::Ref<widgets::UILabel> mRightMsg;
+  engine::Ref<widgets::UILabel> mLeftNickname;
+  engine::Ref<widgets::UILabel> mRightNickname;
+
+ private:
+  void Bind();
 };
