@@ -1,6 +1,21 @@
 #include "ResidualKit.h"
 
 #include "core/GLOBAL.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
+#include "core/tables/ZR_ChargeGiftConfig.h"
+#include "core/tables/ZR_ColorGiftConfig_A.h"
+#include "core/tables/ZR_ConstantConfig.h"
+#include "core/tables/ZR_EasyUpGiftConfig.h"
+#include "core/tables/ZR_GemStoneGiftConfig.h"
+#include "core/tables/ZR_MagicHuntGiftConfig.h"
+#include "core/tables/ZR_MonthCardConfig.h"
+#include "core/tables/ZR_PayBaseConfig.h"
+#include "core/tables/ZR_RoughGiftConfig.h"
+#include "core/tables/ZR_ShopCannonConfig.h"
+#include "core/tables/ZR_ShopDiamondConfig.h"
+#include "core/tables/ZR_ShopGiftConfig.h"
+#include "core/tables/ZR_ShopGoldConfig.h"
+#include "core/tables/ZR_ShopMatchTicketConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 
 namespace shoptest {
@@ -135,7 +150,7 @@ void ResidualFixture::SetUp() {
       {{.ShopID = 1, .PayID = 351, .ScoreAddition = 14, .KillAddition = 24, .RewardAddition = 34,
         .Reward1ItemType = 3, .Reward1ItemNum = 1, .Reward2ItemType = 1, .Reward2ItemNum = 100,
         .Reward3ItemType = 1, .Reward3ItemNum = 50, .WayPayGoldPercent = 50}});
-  Table<ZR_ConstantConfig, ZR_ConstantConfigManager>({{.ID = 1, .ShopGiftLimitVIPLv = 3}});
+  Table<ZR_ConstantConfig, ZR_ConstantConfigManager>({{.ID = 1, .ShopGiftLimitVIPLv = 3, .TimeZone = 650}});
   std::vector<ZR_PayBaseConfig> pay;
   for (int id : {1, 51, 52, 101, 151, 152, 201, 301, 351, 401, 411, 451, 501, 603, 701, 801}) {
     ZR_PayBaseConfig row;

@@ -8,21 +8,6 @@
 
 #include "ShopFixture.h"
 #include "core/tables/TableParser.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ChargeGiftConfig.h"
-#include "core/tables/ZR_ColorGiftConfig_A.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_EasyUpGiftConfig.h"
-#include "core/tables/ZR_GemStoneGiftConfig.h"
-#include "core/tables/ZR_MagicHuntGiftConfig.h"
-#include "core/tables/ZR_MonthCardConfig.h"
-#include "core/tables/ZR_PayBaseConfig.h"
-#include "core/tables/ZR_RoughGiftConfig.h"
-#include "core/tables/ZR_ShopCannonConfig.h"
-#include "core/tables/ZR_ShopDiamondConfig.h"
-#include "core/tables/ZR_ShopGiftConfig.h"
-#include "core/tables/ZR_ShopGoldConfig.h"
-#include "core/tables/ZR_ShopMatchTicketConfig.h"
 #include "lobby/MainWndController.h"
 #include "net/web/IWebRequestBase.h"
 #include "player/PlayerData.h"
@@ -86,7 +71,7 @@ class RecShop : public ShopWndNewController {
 
 class ResidualFixture : public ShopFixture {
  protected:
-  // Noon of 2023-11-15 in a +06:30 server zone.
+  // Noon of 2023-11-14 in a +06:30 server zone.
   static constexpr std::int64_t kZone = 650 * 36000;
   static constexpr std::int64_t kDay = 86400000;
   static constexpr std::int64_t kNow = 1700000000000 / kDay * kDay - kZone + kDay / 2;
