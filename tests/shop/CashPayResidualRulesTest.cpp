@@ -106,16 +106,14 @@ TEST_F(CashPayResidualRulesTest, EachKindCollectableOnlyWhileThePlayerCanStillUs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
+    NewPlayer();
     c.setup(Player());
     EXPECT_EQ(Ctrl::CheckOrderCanGet(c.kind, c.shop), c.expected);
     if (c.kind >= 1 && c.kind <= 15) {
       c.setup(Player());  // the daily reset of the first check may have cleared the purchases
       EXPECT_EQ(perKind[static_cast<std::size_t>(c.kind)](c.shop), c.expected);
     }
-    TearDown();
   }
-  SetUp();  // the fixture's own TearDown follows
 }
 
 TEST_F(CashPayResidualRulesTest, DailyGiftClosedIsNeverCollectable) {

@@ -156,6 +156,7 @@ TEST_F(CashPayResidualWndTest, SixCollectableOrdersShowFiveAndOneIsCollected) {
   EXPECT_NE(rows.find("ThirdType UILabel \"WaveMoney\""), std::string::npos) << rows;
   EXPECT_EQ(rows.find("GettedFlalg"), std::string::npos);
   EXPECT_FALSE(CoverShown());
+  EXPECT_EQ(Wnd().mResetDepth1.Get()->GetSortingOrder(), Wnd().depth() * 100);
   for (int i = 1; i < 5; ++i) {
     EXPECT_FLOAT_EQ(Wnd().mOrderInfos[static_cast<std::size_t>(i)]->mGo.Get()->GetLocalPosition().y,
                     Wnd().mOrderInfos[0]->mGo.Get()->GetLocalPosition().y - 80.0f * static_cast<float>(i));

@@ -90,14 +90,7 @@ void ResidualFixture::SetUp() {
   GroundBaseFunctionWndController::Install<RecFunction>();
   ShopWndNewController::Install<RecShop>();
 
-  PlayerDataGLOBAL::mPlayerData = std::make_shared<PlayerData>();
-  PlayerData& p = Player();
-  p.mRoleBaseData.ulStateFlag = static_cast<std::uint64_t>(EPlayerStateFlag::NotNewGiftShop);
-  p.mFreshDayTime = kNow;
-  p.mRoleVIPData.iLevel = 3;
-  p.mRoleClassicCannonLevel.iLevel = 10;
-  p.mTaskData.NoviceStage = 5;
-  p.mRoleChargeGift.iBuyedID = 1;
+  NewPlayer();
 
   Table<ZR_ShopDiamondConfig, ZR_ShopDiamondConfigManager>({{.ShopID = 1, .PayID = 1}});
   Table<ZR_ShopGoldConfig, ZR_ShopGoldConfigManager>({{.ShopID = 3, .PayID = 603}});
@@ -165,6 +158,17 @@ void ResidualFixture::TearDown() {
   GLOBAL::s_lTimeZone = 0;
   PlayerDataGLOBAL::mPlayerData.reset();
   ShopFixture::TearDown();
+}
+
+void ResidualFixture::NewPlayer() {
+  PlayerDataGLOBAL::mPlayerData = std::make_shared<PlayerData>();
+  PlayerData& p = Player();
+  p.mRoleBaseData.ulStateFlag = static_cast<std::uint64_t>(EPlayerStateFlag::NotNewGiftShop);
+  p.mFreshDayTime = kNow;
+  p.mRoleVIPData.iLevel = 3;
+  p.mRoleClassicCannonLevel.iLevel = 10;
+  p.mTaskData.NoviceStage = 5;
+  p.mRoleChargeGift.iBuyedID = 1;
 }
 
 PlayerData& ResidualFixture::Player() { return *PlayerDataGLOBAL::mPlayerData; }

@@ -84,6 +84,9 @@ class ResidualFixture : public ShopFixture {
     mTables[Manager::TABLE_NAME] = Row::Schema().EncodeTable(rows);
     Manager::Instance().LoadTable();
   }
+  // A player who bought the new-player gift, VIP 3, classic cannon level 10, novice stage 5,
+  // charge gift 1 bought, the daily reset done today.
+  void NewPlayer();
   PlayerData& Player();
 
   RecPopups* mPopups = nullptr;
