@@ -11,6 +11,8 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void RefreshLotteryInfo() {}
   // Recomputes and shows the in-room function bar's red points while it is shown.
   virtual void RefreshRedPoint() {}
+  // The charge-gift entry of the function bar after a purchase.
+  virtual void RefreshChargeGiftInfo() {}
   // The fish of the room changed (some removed, a group created): the window recounts them.
   virtual void FishChange() {}
   // A fish was created: the window checks whether the summoned pearl boss came in.

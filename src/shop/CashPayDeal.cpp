@@ -248,6 +248,7 @@ void CashPayDeal::CheckResidualInfoCallback(const GLOBAL::Params& param) {
     bool readable = reply.has_value();
     if (reply) {
       for (const WebJson& j : reply->Records) {
+        if (j.is_null()) continue;  // a null record is skipped, not a broken reply
         CashPayResidualInfoBase record;
         if (!record.FromJson(j)) {
           readable = false;

@@ -25,6 +25,8 @@ class ChargeActivityWndController : public ZR_Singleton<ChargeActivityWndControl
   virtual bool IsChargeAccumulativeOpen() { return false; }
   // Whether the daily gift runs: its data loaded, its start come, options offered.
   virtual bool IsDailyGiftOpen() { return false; }
+  // Whether the daily gift's purchase of the current day is still open for option `giftID`.
+  virtual bool IsDailyGiftCanBuyToday(int /*giftID*/) { return false; }
   // The accumulated-charge activity runs and one of its targets can be claimed.
   virtual bool RedPoint() { return false; }
   // Loads the activity data and opens the window on sheet 1 (accumulated charge) or 2

@@ -1,0 +1,10 @@
+#pragma once
+// The novice task window's controller. Only what the payment windows call is here so far.
+
+#include "core/ZR_Singleton.h"
+
+class NoviceTaskWndController : public ZR_Singleton<NoviceTaskWndController> {
+ public:
+  // While the novice task window shows: its task rows again; moveFlag also scrolls the list.
+  virtual void RefreshTaskDatas(bool moveFlag) { (void)moveFlag; }
+};
