@@ -80,11 +80,20 @@ void BaseRoom::S_UseSkill(const CMD_S_UseSkill& cmd) {
   TaskData_New* task = MyTaskData();
   if (!row || !task) return;
   switch (row->SkillType) {
-    case 1: ++task->iLockUseCount; break;
-    case 2: ++task->iFrostUseCount; break;
-    case 3: ++task->iWildUseCount; break;
-    case 4: ++task->iShadowCopyUseCount; break;
-    default: return;
+    case 1:
+      ++task->iLockUseCount;
+      break;
+    case 2:
+      ++task->iFrostUseCount;
+      break;
+    case 3:
+      ++task->iWildUseCount;
+      break;
+    case 4:
+      ++task->iShadowCopyUseCount;
+      break;
+    default:
+      return;
   }
   GroundBaseFunctionWndController::Instance().RefreshNoviceTaskInfo();
 }
@@ -119,7 +128,9 @@ void BaseRoom::CatchCoinCounters(std::int64_t total) {
   }
 }
 
-void BaseRoom::SetMyCoinItem(std::int64_t curFishCoin) { PlayerDataGLOBAL::SetItemNum(CoinItemType(), curFishCoin); }
+void BaseRoom::SetMyCoinItem(std::int64_t curFishCoin) {
+  PlayerDataGLOBAL::SetItemNum(CoinItemType(), curFishCoin);
+}
 
 void BaseRoom::NoviceCounters(int fishID) {
   TaskData_New* task = MyTaskData();
@@ -192,7 +203,8 @@ void BaseRoom::S_Bomb(const CMD_S_Bomb& cmd) {
     NoviceCounters(data.iFishID);
   }
   if (row && row->BigTurntableID > 0 && total >= 1)
-    BigTurntableManager::Instance().Show(row->BigTurntableID, cmd.wChair, myChair, total, CoinItemType(), delay);
+    BigTurntableManager::Instance().Show(row->BigTurntableID, cmd.wChair, myChair, total, CoinItemType(),
+                                         delay);
 }
 
 // --- warheads ---
@@ -207,7 +219,8 @@ void BaseRoom::S_UseItemKillFish(const CMD_S_UseItemKillFish& cmd) {
     seat->mWarheadCacheScore += cmd.stCatch.lReceiveCoin;
     seat->mCurFishCoin = cmd.lCurFishCoin;
   }
-  WarheadManager::Instance().OnCMD_S_UseItemKillFish(cmd, [this](const GLOBAL::Params& data) { WardheadFinish(data); });
+  WarheadManager::Instance().OnCMD_S_UseItemKillFish(
+      cmd, [this](const GLOBAL::Params& data) { WardheadFinish(data); });
 }
 
 void BaseRoom::S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& cmd) {
@@ -234,7 +247,8 @@ void BaseRoom::WardheadFinish(const GLOBAL::Params& data) {
 }
 
 void BaseRoom::WardheadFinishForWarheadGuide(const GLOBAL::Params& data) {
-  if (const auto* cmd = FirstRecord<CMD_S_WarheadGuideKillFish>(data)) WarheadLanded(cmd->stCatch, cmd->wChair);
+  if (const auto* cmd = FirstRecord<CMD_S_WarheadGuideKillFish>(data))
+    WarheadLanded(cmd->stCatch, cmd->wChair);
 }
 
 // --- the sea rover ---

@@ -88,7 +88,7 @@ void BaseRoom::FishShoalSync() {
   const CMD_S_FishShoal& shoal = mFishSync->stFishShoal;
   if (shoal.dwBeginObjID == 0) return;
   ZR_ShoalManager::Instance().StartShoalForSync(shoal.iShoalID, shoal.dwBeginObjID, shoal.lBornTime,
-                                               mFishSync->dwFishAliveObjIDs);
+                                                mFishSync->dwFishAliveObjIDs);
 }
 
 void BaseRoom::FishGroupSync() {
@@ -137,7 +137,8 @@ void BaseRoom::BulletSync() {
 
 void BaseRoom::S_GameStage(const CMD_S_GameStage& cmd) {
   // Before any snapshot there is no stage to write; the rest still follows the message.
-  if (const auto& scene = PlayerDataManager::Instance().mSGameScene) scene->enCurGameStage = cmd.enCurGameStage;
+  if (const auto& scene = PlayerDataManager::Instance().mSGameScene)
+    scene->enCurGameStage = cmd.enCurGameStage;
   const enGameStage stage = cmd.enCurGameStage;
   if (stage == GS_Advance || stage == GS_Interim) ZR_BuffManager::Instance().Clear();
   if (stage == GS_Interim) {

@@ -20,7 +20,9 @@
 namespace {
 
 // A boss, or an area bomb: the big burst and label.
-bool IsBigCatch(const ZR_FishCfg* row) { return ZR_FishCfgManager::IsBoss(row) || ZR_FishCfgManager::IsBomb(row); }
+bool IsBigCatch(const ZR_FishCfg* row) {
+  return ZR_FishCfgManager::IsBoss(row) || ZR_FishCfgManager::IsBomb(row);
+}
 
 // A fish position seen by the fish camera, as a world point of window layer 1 (depth 0);
 // unchanged when either camera is missing.
@@ -99,9 +101,9 @@ void RoomPlayer::S_DropItem(const CMD_S_DropItem& cmd) {
 void RoomPlayer::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
   if (cmd.iGroundScoreType >= 1 && cmd.iGroundScoreType <= 4) return;
   const std::string text = "Ground score: chair " + std::to_string(cmd.wChair) + ", type " +
-                           std::to_string(cmd.iGroundScoreType) + ", total " + std::to_string(cmd.lTotalScore) +
-                           ", lucky " + std::to_string(cmd.lLuckyScore) + ", addition " +
-                           std::to_string(cmd.iScoreAddition);
+                           std::to_string(cmd.iGroundScoreType) + ", total " +
+                           std::to_string(cmd.lTotalScore) + ", lucky " + std::to_string(cmd.lLuckyScore) +
+                           ", addition " + std::to_string(cmd.iScoreAddition);
   SystemTipsWndController::Instance().ShowCenterWordTips(GROUND_SCORE_TIP_SECONDS, text);
 }
 

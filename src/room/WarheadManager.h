@@ -24,7 +24,8 @@ class WarheadManager : public ManagerBase<WarheadManager> {
                     engine::Camera* /*fishCamera*/, engine::GameObject* /*firePanel*/) {}
   // A confirmed warhead kill of any seat, and the tutorial's: the warhead flies to the fish and
   // the callback gets the list {record} when it lands.
-  virtual void OnCMD_S_UseItemKillFish(const CMD_S_UseItemKillFish& /*record*/, GLOBAL::Callback /*callback*/) {}
+  virtual void OnCMD_S_UseItemKillFish(const CMD_S_UseItemKillFish& /*record*/,
+                                       GLOBAL::Callback /*callback*/) {}
   virtual void OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& /*record*/,
                                             GLOBAL::Callback /*callback*/) {}
 };

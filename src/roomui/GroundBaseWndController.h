@@ -31,11 +31,11 @@ class GroundBaseWndController : public ZR_Singleton<GroundBaseWndController> {
   // The coin burst of a catch from the fish to the seat; the callback gets the list
   // {chair, amount} when the coins arrive.
   virtual void ShowGoldEffect(std::uint16_t /*chair*/, std::uint16_t /*myChair*/, std::int64_t /*goldScore*/,
-                              int /*goldNum*/, bool /*isBoss*/, engine::Vector3 /*fishPos*/, float /*delayTime*/,
-                              GLOBAL::Callback /*callback*/) {}
+                              int /*goldNum*/, bool /*isBoss*/, engine::Vector3 /*fishPos*/,
+                              float /*delayTime*/, GLOBAL::Callback /*callback*/) {}
   // The floating coin label at a window-layer-1 position.
-  virtual void ShowGoldLabel(std::int64_t /*goldNum*/, engine::Vector3 /*pos*/, bool /*isBoss*/, bool /*scale*/,
-                             float /*delayTime*/, bool /*isMe*/) {}
+  virtual void ShowGoldLabel(std::int64_t /*goldNum*/, engine::Vector3 /*pos*/, bool /*isBoss*/,
+                             bool /*scale*/, float /*delayTime*/, bool /*isMe*/) {}
   // The own item counts changed.
   virtual void S_CommonLogic() {}
 };

@@ -132,7 +132,8 @@ class RecFlyHud : public RecHud {
         (big ? "big" : "small") + "," + P(pos) + "," + F(delay));
     mLandings.push_back({std::move(callback), gold, chair});
   }
-  void ShowGoldLabel(std::int64_t gold, engine::Vector3, bool big, bool scale, float delay, bool me) override {
+  void ShowGoldLabel(std::int64_t gold, engine::Vector3, bool big, bool scale, float delay,
+                     bool me) override {
     Rec("HUD.Label:" + Num(gold) + "," + (big ? "big" : "small") + "," + (scale ? "scale" : "-") + "," +
         F(delay) + "," + (me ? "me" : "other"));
   }
@@ -153,14 +154,15 @@ class RecFlyHud : public RecHud {
 
 class RecTurntables : public RecBigTurntable {
  public:
-  void Show(int id, std::uint16_t chair, std::uint16_t my, std::int64_t num, int itemType, float delay) override {
-    Rec("BigTurntable.Show:" + Num(id) + "," + Num(chair) + "," + Num(my) + "," + Num(num) + "," + Num(itemType) +
-        "," + F(delay));
+  void Show(int id, std::uint16_t chair, std::uint16_t my, std::int64_t num, int itemType,
+            float delay) override {
+    Rec("BigTurntable.Show:" + Num(id) + "," + Num(chair) + "," + Num(my) + "," + Num(num) + "," +
+        Num(itemType) + "," + F(delay));
   }
   void ShowFor2Reward(int id, std::uint16_t chair, std::uint16_t my, std::int64_t num, std::int64_t num2,
                       int type1, int type2, float delay) override {
-    Rec("BigTurntable.Show2:" + Num(id) + "," + Num(chair) + "," + Num(my) + "," + Num(num) + "," + Num(num2) +
-        "," + Num(type1) + "," + Num(type2) + "," + F(delay));
+    Rec("BigTurntable.Show2:" + Num(id) + "," + Num(chair) + "," + Num(my) + "," + Num(num) + "," +
+        Num(num2) + "," + Num(type1) + "," + Num(type2) + "," + F(delay));
   }
   bool S_Catch(const CMD_S_Catch& cmd) override {
     Rec("BigTurntable.S_Catch:" + Num(cmd.stCatch.dwFishObjID));
@@ -178,7 +180,9 @@ class RecLightning : public ZR_LightningEffect {
 
 class RecPirate : public HaiDaoChuanEffectManager {
  public:
-  void ShowEffect(std::uint16_t chair, int index) override { Rec("Pirate.Show:" + Num(chair) + "," + Num(index)); }
+  void ShowEffect(std::uint16_t chair, int index) override {
+    Rec("Pirate.Show:" + Num(chair) + "," + Num(index));
+  }
 };
 
 // Keeps the landing callbacks of the warheads.
@@ -188,7 +192,8 @@ class RecWarheadKill : public RecWarhead {
     Rec("Warhead.Kill:" + Num(cmd.wChair) + "," + Num(cmd.stCatch.lReceiveCoin));
     mLand = [cmd, callback] { callback(GLOBAL::Params{std::any(cmd)}); };
   }
-  void OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& cmd, GLOBAL::Callback callback) override {
+  void OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& cmd,
+                                    GLOBAL::Callback callback) override {
     Rec("Warhead.Guide:" + Num(cmd.wChair) + "," + Num(cmd.stCatch.lReceiveCoin));
     mLand = [cmd, callback] { callback(GLOBAL::Params{std::any(cmd)}); };
   }

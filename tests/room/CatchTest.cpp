@@ -78,7 +78,7 @@ class CatchTest : public CatchTestBase {
 TEST_F(CatchTest, MyPlainCatchInOrder) {
   Room().S_Catch(CatchCmd(0, Catch(77, 5, 300, 150, -250, 75), 4321));
   EXPECT_EQ(Table(), (std::vector<std::string>{"Fish.Kill:77,5,1.5/-2.5/0.75,0", "BigTurntable.S_Catch:77",
-                                              "BigTurntable.Show:15,0,0,300,1,0"}));
+                                               "BigTurntable.Show:15,0,0,300,1,0"}));
   // The seat took the coins first: its flight was started before the fish died.
   ASSERT_FALSE(TraceOf("HUD.GoldEffect:").empty());
   EXPECT_LT(std::find(Trace().begin(), Trace().end(), TraceOf("HUD.GoldEffect:")[0]) - Trace().begin(),
@@ -184,9 +184,16 @@ TEST_F(CatchTest, Bombs) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"area bomb", 2, 100, 50,
-       {"Fish.Kill:77,2,1/2/3,0", "Fish.KillID:78,0", "Fish.KillID:79,0", "BigTurntable.Show:12,0,0,200,1,0"}},
-      {"same-kind bomb one second later", 3, 100, 50,
+      {"area bomb",
+       2,
+       100,
+       50,
+       {"Fish.Kill:77,2,1/2/3,0", "Fish.KillID:78,0", "Fish.KillID:79,0",
+        "BigTurntable.Show:12,0,0,200,1,0"}},
+      {"same-kind bomb one second later",
+       3,
+       100,
+       50,
        {"Lightning.Show:77,0", "Fish.Kill:77,3,1/2/3,1", "Fish.KillID:78,1", "Fish.KillID:79,1",
         "BigTurntable.Show:13,0,0,200,1,1"}},
       {"no turntable row", 1, 100, 50, {"Fish.Kill:77,1,1/2/3,0", "Fish.KillID:78,0", "Fish.KillID:79,0"}},

@@ -78,13 +78,15 @@ TEST_F(SeatCatchTest, CatchAcrossTheTableStartsMirrored) {
   cmd.stCatch = Catch(77, 1, 40, 150, -250, 75);
   cmd.lCurFishCoin = 99;
   Seat(2).S_Catch(cmd);
-  EXPECT_EQ(TraceOf("HUD.GoldEffect:"), (std::vector<std::string>{"HUD.GoldEffect:2,0,40,3,small,-1.5/2.5/0.75,0"}));
+  EXPECT_EQ(TraceOf("HUD.GoldEffect:"),
+            (std::vector<std::string>{"HUD.GoldEffect:2,0,40,3,small,-1.5/2.5/0.75,0"}));
   EXPECT_EQ(TraceOf("HUD.Label:"), (std::vector<std::string>{"HUD.Label:40,small,scale,0,other"}));
   // Chair 1 sits on my side: not mirrored.
   Trace().clear();
   cmd.wChair = 1;
   Seat(1).S_Catch(cmd);
-  EXPECT_EQ(TraceOf("HUD.GoldEffect:"), (std::vector<std::string>{"HUD.GoldEffect:1,0,40,3,small,1.5/-2.5/0.75,0"}));
+  EXPECT_EQ(TraceOf("HUD.GoldEffect:"),
+            (std::vector<std::string>{"HUD.GoldEffect:1,0,40,3,small,1.5/-2.5/0.75,0"}));
 }
 
 TEST_F(SeatCatchTest, SameKindBombOfThreeFlightsAfterOneSecond) {
@@ -117,7 +119,7 @@ TEST_F(SeatCatchTest, AreaBombAndOrdinaryMainFish) {
   me.S_Bomb(cmd);
   EXPECT_EQ(TraceOf("Sound.Other:boom").size(), 1u);
   EXPECT_EQ(TraceOf("HUD.GoldEffect:"), (std::vector<std::string>{"HUD.GoldEffect:0,0,70,9,big,0/0/0,0",
-                                                                   "HUD.GoldEffect:0,0,30,3,small,0/0/0,0"}));
+                                                                  "HUD.GoldEffect:0,0,30,3,small,0/0/0,0"}));
   EXPECT_EQ(me.mGoldCacheScore, 100);
 
   // An ordinary main fish: the true coins, and no flight at all, also for the others.
