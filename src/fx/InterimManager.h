@@ -13,6 +13,9 @@ class InterimManager : public ManagerBase<InterimManager> {
  public:
   // The room's cameras, once the battle scene is bound.
   virtual void Init(engine::Camera* /*sceneUIEffectCamera*/, engine::Camera* /*fishCamera*/) {}
+  // The stage-change wave comes into view; it goes again.
+  virtual void Show() { mIsShow = true; }
+  virtual void Hide() { mIsShow = false; }
   // True while the stage-change wave shows.
   bool mIsShow = false;
   // Screen position of the wave's front (its x is read), refreshed every frame while it shows.

@@ -45,7 +45,8 @@ class BaseRoom : public IBaseRoom {
   void SetRoomData(const GLOBAL::Params&) override {}
   void InitRoomData() override {}
   virtual engine::Task LoadingTask();
-  virtual void EnterSyncFinished() {}
+  // The end of the join replay: the fish recount and the waiting window closes.
+  virtual void EnterSyncFinished();
 
   // --- user records ---
   void GR_UserEnter(const tagUserInfoHead&) override {}
@@ -54,19 +55,20 @@ class BaseRoom : public IBaseRoom {
   void GR_UserGameData(const CMD_GR_UserGameData&) override {}
 
   // --- game records (their handling stands with the table's other code) ---
-  void S_GameScene(const CMD_S_GameScene&) override {}
+  void S_GameScene(const CMD_S_GameScene& cmd) override;
   void S_CommonLogic(const CMD_S_CommonLogic&) override {}
-  void S_Fire(const CMD_S_Fire&) override {}
-  void S_Catch(const CMD_S_Catch&) override {}
-  void S_Bomb(const CMD_S_Bomb&) override {}
-  void S_CannonIndex(const CMD_S_CannonIndex&) override {}
-  void S_BulletID(const CMD_S_BulletID&) override {}
-  void S_UseSkill(const CMD_S_UseSkill&) override {}
+  void S_Fire(const CMD_S_Fire& cmd) override;
+  void S_Catch(const CMD_S_Catch& cmd) override;
+  void S_Bomb(const CMD_S_Bomb& cmd) override;
+  // Another chair's level; my own chair's echo is ignored.
+  void S_CannonIndex(const CMD_S_CannonIndex& cmd) override;
+  void S_BulletID(const CMD_S_BulletID& cmd) override;
+  void S_UseSkill(const CMD_S_UseSkill& cmd) override;
   void S_GetSpecialPlay(const CMD_S_GetSpecialPlay&) override {}
-  void S_LaserGun_Fire(const CMD_S_LaserGun_Fire&) override {}
-  void S_LaserGun_Catch(const CMD_S_LaserGun_Catch&) override {}
+  void S_LaserGun_Fire(const CMD_S_LaserGun_Fire& cmd) override;
+  void S_LaserGun_Catch(const CMD_S_LaserGun_Catch& cmd) override;
   void S_DiceFish_Bet(const CMD_S_DiceFish_Bet&) override {}
-  void S_UseItemKillFish(const CMD_S_UseItemKillFish&) override {}
+  void S_UseItemKillFish(const CMD_S_UseItemKillFish& cmd) override;
   void S_Lottery(const CMD_S_Lottery&) override {}
   void S_LotteryStart(const CMD_S_LotteryStart&) override {}
   void C_LotteryEnd(const CMD_S_Lottery&) override {}
@@ -75,26 +77,28 @@ class BaseRoom : public IBaseRoom {
   void S_OnUserDataSync(const CMD_S_UserDataSync&) override {}
   void S_OnBossSummon(const CMD_S_BossSummon&) override {}
   void S_OnMermaidPlayFinish(const CMD_S_MermaidPlayFinish&) override {}
-  void S_SeaRoverStart(const CMD_S_SeaRoverStart&) override {}
-  void S_SeaRoverEnd(const CMD_S_SeaRoverEnd&) override {}
-  void S_SeaRoverKillFish(const CMD_S_SeaRoverKillFish&) override {}
+  void S_SeaRoverStart(const CMD_S_SeaRoverStart& cmd) override;
+  void S_SeaRoverEnd(const CMD_S_SeaRoverEnd& cmd) override;
+  void S_SeaRoverKillFish(const CMD_S_SeaRoverKillFish& cmd) override;
   void S_MysteriousTurntableStart(const CMD_S_MysteriousTurntableStart&) override {}
   void S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd&) override {}
   void S_MysteriousBoxStart(const CMD_S_MysteriousBoxStart&) override {}
   void S_MysteriousBoxShake(const CMD_S_MysteriousBoxShake&) override {}
   void S_MysteriousBoxEnd(const CMD_S_MysteriousBoxEnd&) override {}
-  void S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish&) override {}
-  void S_OnFishSync(const CMD_S_FishSync&) override {}
-  void S_OnBulletSync(const CMD_S_BulletSync&) override {}
-  void S_OnPlayerSync(const CMD_S_PlayerSync&) override {}
-  void S_OnBuffSync(const CMD_S_BuffSync&) override {}
-  void S_OnClientEndSync() override {}
+  void S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& cmd) override;
+  // The join snapshot's records, each replacing the one stored before.
+  void S_OnFishSync(const CMD_S_FishSync& cmd) override { mFishSync = cmd; }
+  void S_OnBulletSync(const CMD_S_BulletSync& cmd) override { mBulletSync = cmd; }
+  void S_OnPlayerSync(const CMD_S_PlayerSync& cmd) override { mPlayerSync = cmd; }
+  void S_OnBuffSync(const CMD_S_BuffSync& cmd) override { mBuffSync = cmd; }
+  // Rebuilds the table from the stored snapshot (the join replay).
+  void S_OnClientEndSync() final;
   void S_TimeOut() override {}
-  void S_FishBorn(const CMD_S_FishBorn&) override {}
-  void S_FishShoal(const CMD_S_FishShoal&) override {}
+  void S_FishBorn(const CMD_S_FishBorn& cmd) override;
+  void S_FishShoal(const CMD_S_FishShoal& cmd) override;
   void S_DropItem(const CMD_S_DropItem&) override {}
   void S_GroundScore(const CMD_S_GetGroundScore&) override {}
-  void S_GameStage(const CMD_S_GameStage&) override {}
+  void S_GameStage(const CMD_S_GameStage& cmd) override;
   void S_GroundJackpot(const CMD_S_GroundJackpot&) override {}
   void S_CTRL_Begin() override {}
   void S_CTRL_Super_Kill(const CMD_S_CTRL_SuperKill&) override {}
@@ -115,7 +119,9 @@ class BaseRoom : public IBaseRoom {
   std::string PlayerNickName(std::uint16_t chair) override;
   engine::Vector3 PlayerCannonPos(std::uint16_t chair) override;
   void DiceFinish(const GLOBAL::Params&) override {}
-  void WardheadFinish(const GLOBAL::Params&) override {}
+  // A warhead landed: element 0 of the list is its kill record.
+  void WardheadFinish(const GLOBAL::Params& data) override;
+  void WardheadFinishForWarheadGuide(const GLOBAL::Params& data);
   void CannonLevelChange(bool addOrSub) override;
   void CostRandFinished(std::int64_t) override {}
   void MermaidPlayFinished(const CMD_S_GetSpecialPlay&) override {}
@@ -211,6 +217,23 @@ class BaseRoom : public IBaseRoom {
  protected:
   // The leave routine: unloads the battle scene and then lets the room phase go on.
   engine::Task WaitForLeave();
+  // The join replay: buffs, fish, other seats' bullets, then EnterSyncFinished, all at once.
+  engine::Task EnterSyncTask();
+  void FishSync();
+  void FishShoalSync();
+  void FishGroupSync();
+  void BulletSync();
+  // My catch's coin bookkeeping: the coin and fish task counters (not on the pearl ground),
+  // then the coin item count.
+  void CatchCoinCounters(std::int64_t total);
+  void SetMyCoinItem(std::int64_t curFishCoin);
+  // My catch's novice counters on ground 1.
+  void NoviceCounters(int fishID);
+  // The net where a still known bullet burst, and the bullet gone.
+  void ShowNetAndDestroyBullet(std::uint32_t bulletObjID, bool soundFlag);
+  // A catch position in my view.
+  engine::Vector3 CatchPos(const tagCatchFishData& data, std::uint16_t chair) const;
+  void WarheadLanded(const tagCatchFishData& data, std::uint16_t chair);
   // Shows the cost count (the cost counter's own code fills it).
   void RefreshMyCost() {}
   // The own seat; null when the own chair lies outside the table.

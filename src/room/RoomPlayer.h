@@ -20,6 +20,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "net/cmd/CMD_C_Fire.h"
+#include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/CMD_S_CommonLogic.h"
 #include "net/cmd/CMD_S_Fire.h"
 
@@ -78,6 +79,31 @@ class RoomPlayer {
   void S_CommonLogic(const CMD_S_CommonLogic& cmd);
   void S_OnUserDataSync(const CMD_S_UserDataSync& cmd);
   void S_OnGameRewardGet(const CMD_S_OnGameRewardGet& cmd);
+
+  // --- catches and rewards in flight ---
+  static constexpr float SAME_KIND_DELAY = 1;
+  static constexpr float GROUND_SCORE_TIP_SECONDS = 10;
+  // The true coins at once; won coins wait in the gold cache until their flight lands.
+  void S_Catch(const CMD_S_Catch& cmd);
+  // Only an area or same-kind bomb starts flights: one per catch with coins, a same-kind
+  // bomb's after SAME_KIND_DELAY seconds.
+  void S_Bomb(const CMD_S_Bomb& cmd);
+  // The coin burst and label of a catch, from the fish (mirrored for a seat across the table).
+  void StartGoldFly(const tagCatchFishData& data, float delayTime);
+  // The burst landed: element 1 of the list is the amount that leaves the gold cache.
+  void GoldFlyFinishedCallback(const GLOBAL::Params& params);
+  // Dropped diamonds: true diamonds at once, held in the diamond cache until their flight lands.
+  void S_DropItem(const CMD_S_DropItem& cmd);
+  // Score types 1 to 4 are the room's; any other shows a centre tip.
+  void S_GroundScore(const CMD_S_GetGroundScore& cmd);
+  // The diamonds a boss summon cost, when it was paid with diamonds.
+  void S_OnBossSummon(const CMD_S_BossSummon& cmd);
+
+  // --- skills, the laser gun and the sea rover (their own code fills these) ---
+  virtual void S_UseSkill(const CMD_S_UseSkill& cmd) { (void)cmd; }
+  virtual void S_LaserGun_Fire(const CMD_S_LaserGun_Fire& cmd) { (void)cmd; }
+  virtual void S_LaserGun_Catch(const CMD_S_LaserGun_Catch& cmd) { (void)cmd; }
+  virtual void S_SeaRoverEnd(const CMD_S_SeaRoverEnd& cmd) { (void)cmd; }
 
   // --- cannon level and style ---
   // Only a level other than the current one: the level, its coin per shot and a refresh.

@@ -1,8 +1,11 @@
 #pragma once
-// The warheads chosen and thrown in a room. Only the start-up, login-phase and fish-manager
-// calls are here so far.
+// The warheads chosen and thrown in a room. Only the start-up, login-phase, fish-manager and
+// kill calls are here so far.
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "net/cmd/CMD_S_BossSummon.h"
+#include "net/cmd/CMD_S_Fire.h"
 
 class ZR_Fish;
 namespace engine {
@@ -19,4 +22,10 @@ class WarheadManager : public ManagerBase<WarheadManager> {
   // The room's targeting panel, cameras and fire panel, once the battle scene is bound.
   virtual void Init(engine::GameObject* /*lockingPanel*/, engine::Camera* /*sceneUIEffectCamera*/,
                     engine::Camera* /*fishCamera*/, engine::GameObject* /*firePanel*/) {}
+  // A confirmed warhead kill of any seat, and the tutorial's: the warhead flies to the fish and
+  // the callback gets the list {record} when it lands.
+  virtual void OnCMD_S_UseItemKillFish(const CMD_S_UseItemKillFish& /*record*/,
+                                       GLOBAL::Callback /*callback*/) {}
+  virtual void OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& /*record*/,
+                                            GLOBAL::Callback /*callback*/) {}
 };

@@ -24,6 +24,8 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void GroundStart() {}
   // The own coin and item counts changed: the bullet panel shows them again.
   virtual void RefreshBulletInfo() {}
+  // The novice task panel shows the task counters again.
+  virtual void RefreshNoviceTaskInfo() {}
   // The cannon-level box tips of the level; level 0 (no tips row) closes them.
   virtual void ShowBoxTipsInfo(int /*cannonLevel*/) {}
   // The auto-fire panel shows the flag.

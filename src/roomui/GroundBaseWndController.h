@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "engine/Math.h"
 
 class GroundBaseWndController : public ZR_Singleton<GroundBaseWndController> {
  public:
@@ -26,6 +28,14 @@ class GroundBaseWndController : public ZR_Singleton<GroundBaseWndController> {
   virtual void CheckSkillIsUnLock() {}
   // The gained-coins label at the seat of the chair.
   virtual void ShowGetGoldLabel(std::uint16_t /*chair*/, std::int64_t /*amount*/) {}
+  // The coin burst of a catch from the fish to the seat; the callback gets the list
+  // {chair, amount} when the coins arrive.
+  virtual void ShowGoldEffect(std::uint16_t /*chair*/, std::uint16_t /*myChair*/, std::int64_t /*goldScore*/,
+                              int /*goldNum*/, bool /*isBoss*/, engine::Vector3 /*fishPos*/,
+                              float /*delayTime*/, GLOBAL::Callback /*callback*/) {}
+  // The floating coin label at a window-layer-1 position.
+  virtual void ShowGoldLabel(std::int64_t /*goldNum*/, engine::Vector3 /*pos*/, bool /*isBoss*/,
+                             bool /*scale*/, float /*delayTime*/, bool /*isMe*/) {}
   // The own item counts changed.
   virtual void S_CommonLogic() {}
 };

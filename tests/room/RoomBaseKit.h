@@ -49,6 +49,12 @@ class RecSeat : public RoomPlayer {
     return true;
   }
   void RobotChangeCannonIndex() override { Hook("RobotChangeCannonIndex"); }
+  void S_UseSkill(const CMD_S_UseSkill& cmd) override { Hook("S_UseSkill:" + std::to_string(cmd.iSkillID)); }
+  void S_LaserGun_Fire(const CMD_S_LaserGun_Fire&) override { Hook("S_LaserGun_Fire"); }
+  void S_LaserGun_Catch(const CMD_S_LaserGun_Catch&) override { Hook("S_LaserGun_Catch"); }
+  void S_SeaRoverEnd(const CMD_S_SeaRoverEnd& cmd) override {
+    Hook("S_SeaRoverEnd:" + std::to_string(cmd.iSpecialPlayType));
+  }
   void Hook(const std::string& what) { Rec("Seat" + std::to_string(mMade) + "." + what); }
   std::uint16_t mMade;
 };

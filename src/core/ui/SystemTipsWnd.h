@@ -67,7 +67,7 @@ class SystemTipsWndController : public ZR_Singleton<SystemTipsWndController>, pu
   SystemTipsWndController();
 
   // Nothing for an empty text (no sound, no window).
-  void ShowCenterWordTips(float showTime, const std::string& content);
+  virtual void ShowCenterWordTips(float showTime, const std::string& content);
   // The same with a text of the text table; an id it lacks shows nothing.
   void ShowCenterWordTips(float showTime, int stringID);
   // Open sound, the window, and the waiting indicator hidden.

@@ -51,7 +51,7 @@ class ZR_BuffManager : public ManagerBase<ZR_BuffManager> {
 
   // A buff ID started at server time `time`: only a speed change (type 1) whose Param1 is a
   // number is kept and pushed on.
-  void AddBuff(std::int32_t ID, std::int64_t time);
+  virtual void AddBuff(std::int32_t ID, std::int64_t time);
   // The buff in force for an object born at beginTime, or none; preTime gets what that
   // object lost before now to the buffs before it.
   std::optional<ZR_SpeedChangeBuffInfo> GetActiveSpeedChangeBuff(std::int64_t beginTime,
