@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "FuzzTcpSettings.h"
 #include "net/tcp/Common.h"
 
 using Narvo::Net::TCP::ByteArray;
@@ -17,18 +18,7 @@ using Narvo::Net::TCP::TCPSettings;
 
 namespace {
 
-const TCPSettings& Settings() {
-  static const TCPSettings settings = [] {
-    if (auto s = TCPSettings::LoadFile(FUZZ_SOURCE_DIR "/assets/config/tcp.json")) return *s;
-    // Any permutation serves where the shared settings file is not at hand.
-    TCPSettings s;
-    for (int i = 0; i < 256; ++i) s.g_SendByteMap[i] = static_cast<std::uint8_t>(i * 167 + 13);
-    for (int i = 0; i < 256; ++i) s.g_RecvByteMap[s.g_SendByteMap[i]] = static_cast<std::uint8_t>(i);
-    s.szValidateKey = "00000000-0000-0000-0000-000000000000";
-    return s;
-  }();
-  return settings;
-}
+const TCPSettings& Settings() { return FuzzTcpSettings(); }
 
 struct Packet {
   std::uint16_t main;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "FuzzTcpSettings.h"
 #include "net/tcp/BaseStruct.h"
 #include "net/tcp/Common.h"
 #include "testserver/HallProtocol.h"
@@ -18,17 +19,7 @@ using testserver::HallStep;
 
 namespace {
 
-const TCPSettings& Settings() {
-  static const TCPSettings settings = [] {
-    if (auto s = TCPSettings::LoadFile(FUZZ_SOURCE_DIR "/assets/config/tcp.json")) return *s;
-    TCPSettings s;
-    for (int i = 0; i < 256; ++i) s.g_SendByteMap[i] = static_cast<std::uint8_t>(i * 167 + 13);
-    for (int i = 0; i < 256; ++i) s.g_RecvByteMap[s.g_SendByteMap[i]] = static_cast<std::uint8_t>(i);
-    s.szValidateKey = "00000000-0000-0000-0000-000000000000";
-    return s;
-  }();
-  return settings;
-}
+const TCPSettings& Settings() { return FuzzTcpSettings(); }
 
 ByteArray ValidationPacket() {
   ByteArray block(Narvo::Net::TCP::BaseStruct::TCP_Validate::SIZE, 0);

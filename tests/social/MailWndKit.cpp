@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
 #include "net/cmd/CMD_S_CommonLogic.h"
+#include "net_tcp/SeatedRoom.h"
 #include "net/tcp/Common.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "net/web/WebGLOBAL.h"
@@ -203,40 +204,17 @@ std::vector<json> MailWndTest::Requests(int action) const {
 }
 
 void MailWndTest::Seat() {
-  RoomSocketManager& room = RoomSocketManager::Instance();
-  room.Connect("127.0.0.1", mRoomServer.Port());
-  ASSERT_TRUE(RunUntil([&] {
-    mRoomConn = mRoomServer.Accept(std::chrono::milliseconds(1));
-    return mRoomConn.has_value();
-  }));
-  ASSERT_TRUE(mRoomConn->ReadExact(136));
-  ASSERT_TRUE(RunUntil([&] { return room.Status() == RoomSocketManager::EStatus::Connected; }));
-  room.SetStatus(RoomSocketManager::EStatus::Playing);
+  tcptest::SeatOnRoom(mRoomServer, mRoomConn, [this](const std::function<bool()>& pred) { return RunUntil(pred); });
 }
 
 std::optional<tcptest::Plain> MailWndTest::NextRoomPacket() {
-  if (!RunUntil([&] { return !mRoomConn->Quiet(std::chrono::milliseconds(1)); })) return std::nullopt;
-  std::optional<tcptest::Bytes> head = mRoomConn->ReadExact(8);
-  if (!head) return std::nullopt;
-  const std::size_t size = static_cast<std::size_t>((*head)[2] | ((*head)[3] << 8));
-  if (size < 8) return std::nullopt;
-  tcptest::Bytes packet = *head;
-  if (size > 8) {
-    auto rest = mRoomConn->ReadExact(size - 8);
-    if (!rest) return std::nullopt;
-    packet.insert(packet.end(), rest->begin(), rest->end());
-  }
-  return tcptest::UnmapClientPacket(packet);
+  return tcptest::NextClientPacket(*mRoomConn, [this](const std::function<bool()>& pred) { return RunUntil(pred); });
 }
 
 void MailWndTest::AnswerRoom(std::int32_t action, std::uint32_t code, const std::string& json) {
-  CMD_S_CommonLogic answer;
-  answer.iAction = action;
-  answer.dwErrorCode = code;
-  answer.sCommonLogicJsOut = json;
-  auto bytes = answer.ToBytes();
-  ASSERT_TRUE(bytes);
-  ASSERT_TRUE(mRoomConn->Write(tcptest::ServerPacket(200, 399, *bytes)));
+  const auto packet = tcptest::CommonLogicAnswer(action, code, json);
+  ASSERT_TRUE(packet);
+  ASSERT_TRUE(mRoomConn->Write(*packet));
 }
 
 }  // namespace mailtest
