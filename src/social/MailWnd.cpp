@@ -647,7 +647,8 @@ void FriendMailListPanel::RefreshSheet1(const FriendMailListPanelUpdateMsg& msg)
   }
   widgets::UIPanel* panel = d1.mScrollViewPanel.Get();
   if (rows > 0) {
-    if (rows > 3 && msg.mSheet1DataResetPos && panel) {
+    // Only a list longer than the four layout rows (a row index above 3) goes back to the top.
+    if (rows > LAYOUT_ROWS && msg.mSheet1DataResetPos && panel) {
       if (widgets::UIScrollView* view = d1.mUIScrollView.Get()) view->DisableSpring();
       panel->GetGameObject().SetLocalPosition({0, 0, 0});
       panel->SetClipOffset({0, 0});
