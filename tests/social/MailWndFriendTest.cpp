@@ -226,6 +226,38 @@ TEST_F(MailWndFriendFixture, AFailedDetailCollectClosesTheDetailAndReloads) {
   EXPECT_TRUE(mRewards->mShown.empty());
 }
 
+// Collect-all asks for every waiting gift in list order; a failed reply reloads nothing.
+TEST_F(MailWndFriendFixture, CollectAllTakesEveryWaitingGiftAndAFailureReloadsNothing) {
+  OpenFriend({{.id = 1, .sendTime = 3, .attachment = true},
+              {.id = 2, .sendTime = 2, .read = true},
+              {.id = 3, .sendTime = 1, .attachment = true}});
+  Reply(kReward, 12, "");
+  ASSERT_TRUE(Click(At(kSheet1, "GetAllBtn")));
+  EXPECT_TRUE(Waiting());
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(Requests(kReward).size(), 1u);
+  EXPECT_EQ(Requests(kReward)[0], (json{{"EmailType", 2}, {"RecordIds", {1, 3}}}));
+  EXPECT_EQ(Requests(kList).size(), 2u);
+  EXPECT_FALSE(Waiting());
+  EXPECT_TRUE(ActiveAt(At(kSheet1, "GetAllBtn")));
+
+  Reply(kReward, 0, R"({"EmailType":2,"EmailItems":{
+      "1":{"ShowType":5,"ShowParam":101,"Rewards":[{"ItemType":1,"ItemNum":4,"BindFlag":false}]},
+      "3":{"ShowType":5,"ShowParam":101,"Rewards":[{"ItemType":1,"ItemNum":6,"BindFlag":true}]}}})");
+  Reply(kList, 0, List({{.id = 2, .read = true}}, 2));
+  // The sender's error box still covers the window: the command goes in directly.
+  Wnd().SendWithId(MailWnd::BUTTON_FRIENDMAILLIST_GETALL, {});
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Requests(kList).size(), 3u);
+  ASSERT_EQ(mRewards->mShown.size(), 1u);
+  EXPECT_EQ(mRewards->mShown[0], (std::vector<RewardItemBase>{{1, 10, true}}));
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), 10);
+  EXPECT_TRUE(ActiveAt(At(kSheet1, "GetAllDisable")));
+  EXPECT_FALSE(ActiveAt(At(kSheet1, "GetAllBtn")));
+  ASSERT_TRUE(Mails().mWebResponse_GetGiveOrGetListData.has_value());
+  EXPECT_FALSE(Mails().mWebResponse_GetGiveOrGetListData->Records.empty());
+}
+
 TEST_F(MailWndFriendFixture, DeletingOneHidesTheDetailAndReloads) {
   const Mail mail{.id = 5, .sendTime = kTime, .read = true};
   OpenFriend({mail});
