@@ -126,16 +126,118 @@ class SystemMailDetailPanel : public Panel {
   std::vector<std::shared_ptr<ZR_Button>> mButtons;
 };
 
-// The friend sheet's panels; the friend sheet draws them.
+// The friend sheet: two inner tabs over the friend mail list (Sheet1Data) and the
+// give/receive log (Sheet2Data).
 class FriendMailListPanel : public Panel {
  public:
-  void OnInit() override {}
-  void OnDestroy() override {}
+  static constexpr float ROW_SPACING = 93;
+  static constexpr int LAYOUT_ROWS = 4;
+  static constexpr int RECORD_ROWS = FriendMailListPanelUpdateMsg::RECORD_ROWS;
+  static constexpr double SCROLL_LOCK_SECONDS = 0.6;
+
+  struct Sheet1Data {
+    struct ItemInfo {
+      std::string mMailID;
+      engine::Ref<engine::GameObject> mGo;
+      engine::Ref<widgets::UILabel> mDesc;
+      engine::Ref<widgets::UILabel> mNickName;
+      engine::Ref<widgets::UILabel> mDay;
+      engine::Ref<engine::GameObject> mOpen;
+      engine::Ref<engine::GameObject> mClose;
+      engine::Ref<engine::GameObject> mAccessoryGetted;
+      std::shared_ptr<ZR_Button> mButton;
+    };
+    engine::Ref<engine::GameObject> mGo;
+    engine::Ref<engine::GameObject> mGetAllBtn;
+    engine::Ref<engine::GameObject> mGetAllDisable;
+    engine::Ref<engine::GameObject> mDelAllBtn;
+    engine::Ref<engine::GameObject> mDelAllDisable;
+    engine::Ref<engine::GameObject> mNoDate;
+    engine::Ref<engine::GameObject> mScrollViewObj;
+    engine::Ref<widgets::UIPanel> mScrollViewPanel;
+    engine::Ref<widgets::UIScrollView> mUIScrollView;
+    std::vector<std::unique_ptr<ItemInfo>> mIteminfos;
+    bool mShowFlag = false;
+    double mShowEndTime = 0;
+  };
+
+  struct Sheet2Data {
+    struct ItemInfo {
+      std::string mRecordID;
+      engine::Ref<engine::GameObject> mGo;
+      engine::Ref<widgets::UILabel> mID;
+      engine::Ref<widgets::UILabel> mNickName;
+      engine::Ref<widgets::UILabel> mItemName;
+      engine::Ref<widgets::UILabel> mTime;
+      engine::Ref<engine::GameObject> mStatu1;
+      engine::Ref<engine::GameObject> mStatu2;
+    };
+    engine::Ref<engine::GameObject> mGo;
+    engine::Ref<engine::GameObject> mDelAllBtn;
+    engine::Ref<engine::GameObject> mDelAllDisable;
+    engine::Ref<engine::GameObject> mNoData;
+    std::array<ItemInfo, RECORD_ROWS> mItemInfo;
+  };
+
+  explicit FriendMailListPanel(MailWnd& owner) : mOwner(owner) {}
+  void OnInit() override;
+  void OnDestroy() override;
+  // Opens with both tabs and both halves hidden.
+  void OnShow() override;
+  // Unlocks the mail list's scroll view once the lock after showing has passed.
+  void OnUpdate() override;
+  void OnRefresh() override;
+
+  std::array<SheetItem, 2> mSheetItems;
+  Sheet1Data mSheet1Data;
+  Sheet2Data mSheet2Data;
+
+ private:
+  void BindRow(engine::GameObject* go);
+  void ShowSheet1(bool show);
+  void ShowSheet2(bool show);
+  static void ClearRecord(Sheet2Data::ItemInfo& row);
+  void OnClickSheet(engine::GameObject& go);
+  void OnClickItem(engine::GameObject& go);
+  void RefreshSheet1(const FriendMailListPanelUpdateMsg& msg);
+  void RefreshSheet2(const FriendMailListPanelUpdateMsg& msg);
+  MailWnd& mOwner;
+  std::vector<std::shared_ptr<ZR_Button>> mButtons;
 };
+
 class FriendMailDetailPanel : public Panel {
  public:
-  void OnInit() override {}
-  void OnDestroy() override {}
+  static constexpr float SLOT_SPACING = 110;
+
+  struct ItemInfo {
+    engine::Ref<engine::GameObject> mGO;
+    int mID = 0;
+    engine::Ref<widgets::UISprite> mIcon;
+    engine::Ref<widgets::UILabel> mValue;
+    engine::Ref<engine::GameObject> mGettedFlag;
+  };
+
+  explicit FriendMailDetailPanel(MailWnd& owner) : mOwner(owner) {}
+  void OnInit() override;
+  void OnDestroy() override;
+  // Opens empty: no title, date or content, every slot and both buttons hidden.
+  void OnShow() override;
+  void OnRefresh() override;
+
+  std::string mMailID;
+  engine::Ref<widgets::UILabel> mTitle;
+  engine::Ref<widgets::UILabel> mTitleNickName;
+  engine::Ref<widgets::UILabel> mDay;
+  engine::Ref<widgets::UILabel> mContent;
+  engine::Ref<widgets::UILabel> mContentNickName;
+  std::vector<std::unique_ptr<ItemInfo>> mIteminfos;
+  engine::Ref<engine::GameObject> mGetBtn;
+  engine::Ref<engine::GameObject> mDelBtn;
+
+ private:
+  void AddSlot(engine::GameObject* go);
+  MailWnd& mOwner;
+  std::vector<std::shared_ptr<ZR_Button>> mButtons;
 };
 
 class MailWnd : public Window, public ZR_Singleton<MailWnd> {
@@ -153,6 +255,13 @@ class MailWnd : public Window, public ZR_Singleton<MailWnd> {
   static constexpr int BUTTON_SYSTEMMAILLIST_ITEM = 6;
   static constexpr int BUTTON_SYSTEMMAIDETAIL_GET = 7;
   static constexpr int BUTTON_SYSTEMMAIDETAIL_DEL = 8;
+  static constexpr int BUTTON_FRIENDMAIL_SHEET = 9;
+  static constexpr int BUTTON_FRIENDMAILLIST_DELALL = 10;
+  static constexpr int BUTTON_FRIENDMAILLIST_GETALL = 11;
+  static constexpr int BUTTON_FRIENDRECORD_DELALL = 12;
+  static constexpr int BUTTON_FRIENDMAILLIST_ITEM = 13;
+  static constexpr int BUTTON_FRIENDMAILDETAIL_GET = 14;
+  static constexpr int BUTTON_FRIENDMAILDETAIL_DEL = 15;
 
   // Interaction states.
   static constexpr int STATU_OPENING = 1;
@@ -173,11 +282,12 @@ class MailWnd : public Window, public ZR_Singleton<MailWnd> {
 
   void ShowSystemMailDetailPanel(bool show);
   void ShowFriendMailDetailPanel(bool show);
-  // The friend sheet's tab change animation.
-  void PlayFriendSheetChangeAni();
+  // The friend sheet's tab change animation: only while ready, which it turns into the
+  // sheet-change state for 0.2 s; false when the window was not ready.
+  bool PlayFriendSheetChangeAni();
 
-  // Sends a command with a mail id text.
-  void SendWithId(int cmd, const std::string& id);
+  // Sends a command with a mail id text (and a number in arg1).
+  void SendWithId(int cmd, const std::string& id, int arg1 = 0);
   void OnClickClose();
   void OnClickSheet(engine::GameObject& go);
 

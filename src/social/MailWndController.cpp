@@ -212,6 +212,28 @@ void MailWndController::HandleMessage(Message* msg) {
       if (std::optional<std::int64_t> n = engine::NumberParse::ParseLong(mailID))
         DeleteSystemMails({*n}, TEXT_DELETED_ONE);
       break;
+    case MailWnd::BUTTON_FRIENDMAIL_SHEET:
+      OnFriendSheet(msg->arg1);
+      break;
+    case MailWnd::BUTTON_FRIENDMAILLIST_DELALL:
+      DeleteAllFriendMails();
+      break;
+    case MailWnd::BUTTON_FRIENDMAILLIST_GETALL:
+      GetAllFriendRewards();
+      break;
+    case MailWnd::BUTTON_FRIENDRECORD_DELALL:
+      ClearRecords();
+      break;
+    case MailWnd::BUTTON_FRIENDMAILLIST_ITEM:
+      OpenFriendMail(mailID);
+      break;
+    case MailWnd::BUTTON_FRIENDMAILDETAIL_GET:
+      if (std::optional<std::int64_t> n = engine::NumberParse::ParseLong(mailID)) GetFriendReward({*n}, true);
+      break;
+    case MailWnd::BUTTON_FRIENDMAILDETAIL_DEL:
+      if (std::optional<std::int64_t> n = engine::NumberParse::ParseLong(mailID))
+        DeleteFriendMails({*n}, TEXT_FRIEND_DELETED_ONE, true);
+      break;
     default:
       break;
   }
@@ -483,4 +505,254 @@ void MailWndController::DeleteAllSystemMails() {
     return;
   }
   DeleteSystemMails(std::move(ids), TEXT_DELETED_ALL);
+}
+
+// --- the friend sheet -------------------------------------------------------------------------
+
+namespace {
+
+const WebResponse_GetEmailListData* FriendList() {
+  MailManager* mails = Mails();
+  return mails ? mails->GetEmailListData(MailManager::EMAIL_TYPE_FRIEND) : nullptr;
+}
+
+std::uint32_t OwnGameID() {
+  return PlayerDataGLOBAL::mPlayerData ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iGameID : 0;
+}
+
+void Confirm(int textId, std::function<void()> onOK) {
+  SysMessageWndController::Instance().ShowNormalMsg1(
+      textId,
+      [onOK = std::move(onOK)](bool OK, std::shared_ptr<GLOBAL::Params>) {
+        if (OK) onOK();
+      },
+      true, nullptr);
+}
+
+}  // namespace
+
+void MailWndController::RefreshFriendSheet() {
+  if (mSheetType != SheetType::FriendMailList) return;
+  mMsg.Reset();
+  mMsg.mFriendMailListPanelUpdateMsg.mSheet = mFriendSheetType;
+  mMsg.mFriendMailListPanelUpdateMsg.updateSheet = true;
+  Push();
+  RefreshFriendMailList(true);
+  RefreshFriendRecord();
+}
+
+void MailWndController::RefreshFriendMailList(bool resetPosition) {
+  if (mFriendSheetType != FriendSheetType::MailList) return;
+  mMsg.Reset();
+  FriendMailListPanelUpdateMsg& list = mMsg.mFriendMailListPanelUpdateMsg;
+  std::size_t rows = 0;
+  bool anyWaiting = false;
+  bool anyFinished = false;
+  if (MailManager* mails = Mails(); mails && mails->mEmailListDatas) {
+    auto it = mails->mEmailListDatas->find(MailManager::EMAIL_TYPE_FRIEND);
+    if (it != mails->mEmailListDatas->end()) {
+      std::vector<WebMailBase>& records = it->second.Records;
+      std::sort(records.begin(), records.end(),
+                [](const WebMailBase& a, const WebMailBase& b) { return a.SendTime > b.SendTime; });
+      for (const WebMailBase& mail : records) {
+        SystemMailListPanelItemInfo& row = Entry(list.mSheet1DataItemInfos, rows++);
+        row.ID = std::to_string(mail.RecordID);
+        row.OpenFlag = mail.IsRead;
+        row.AccessoryFlag = mail.HasAttachment;
+        row.AccessoryGetted = mail.AttachmentGetted;
+        row.Desc = mail.SendNickname;
+        row.NickName = mail.SendNickname;
+        row.Day = ServerDate(mail.SendTime, "yyyy-MM-dd");
+        (Waits(mail) ? anyWaiting : anyFinished) = true;
+      }
+    }
+  }
+  list.mSheet1DataGetAllFlag = !anyWaiting;
+  list.mSheet1DataDelAllFlag = !anyFinished;
+  list.mSheet1DataResetPos = resetPosition;
+  list.mSheet1DataItemNum = static_cast<std::int32_t>(rows);
+  list.updateSheet1Data = true;
+  Push();
+}
+
+void MailWndController::RefreshFriendRecord() {
+  if (mFriendSheetType != FriendSheetType::Record) return;
+  mMsg.Reset();
+  FriendMailListPanelUpdateMsg& list = mMsg.mFriendMailListPanelUpdateMsg;
+  std::size_t rows = 0;
+  MailManager* mails = Mails();
+  if (mails && mails->mWebResponse_GetGiveOrGetListData) {
+    const std::uint32_t me = OwnGameID();
+    for (const WebGiveOrGetBase& record : mails->mWebResponse_GetGiveOrGetListData->Records) {
+      if (rows >= RECORD_ROWS) break;
+      FriendMailListPanelRecordInfo& row = list.mSheet2DataItemInfos[rows++];
+      row.RecordID = std::to_string(record.RecordID);
+      row.IsMeGive = record.GiverGameID == me;
+      row.UserID = std::to_string(row.IsMeGive ? record.GetterGameID : record.GiverGameID);
+      row.NickName = row.IsMeGive ? record.GetterNickName : record.GiverNickName;
+      row.ItemName.clear();
+      for (std::size_t i = 0; i < record.Items.size(); ++i) {
+        const RewardItemBase& item = record.Items[i];
+        if (item.ItemType < 1 || item.ItemNum < 1) continue;
+        if (i > 0) row.ItemName += ' ';
+        row.ItemName += engine::StringFormat::Format(
+            "{0}x{1}", ZR_ItemTypeConfigManager::GetItemName(item.ItemType, false, false).value_or(""),
+            item.ItemNum);
+      }
+      row.Time = ServerDate(record.Time, "yyyy-MM-dd HH:mm:ss");
+    }
+  }
+  list.mSheet2DataItemNum = static_cast<std::int32_t>(rows);
+  list.updateSheet2Data = true;
+  Push();
+}
+
+void MailWndController::OnFriendSheet(int sheet) {
+  if (sheet != static_cast<int>(FriendSheetType::MailList) && sheet != static_cast<int>(FriendSheetType::Record))
+    return;
+  const FriendSheetType type = static_cast<FriendSheetType>(sheet);
+  if (type == mFriendSheetType) return;
+  mFriendSheetType = type;
+  RefreshFriendSheet();
+}
+
+void MailWndController::OpenFriendMail(const std::string& id) {
+  mWindow->ShowFriendMailDetailPanel(true);
+  const std::optional<std::int64_t> recordID = engine::NumberParse::ParseLong(id);
+  if (!recordID) return;  // not one of our rows
+  WebGLOBAL::SendActionInLogined(
+      WebRequest_GetEmail(*recordID, MailManager::EMAIL_TYPE_FRIEND),
+      [](const GLOBAL::Params& params) {
+        std::optional<WebResponse_GetEmailData> reply = WebReplyRecord::Read<WebResponse_GetEmailData>(params);
+        if (MailWndController* self = Self(); self && reply) self->ShowFriendMailDetail(reply->WebMailDetail);
+      },
+      true);
+  if (MailManager* mails = Mails()) mails->SetFriendEmailRead(*recordID);
+  RefreshFriendMailList(false);
+}
+
+void MailWndController::ShowFriendMailDetail(const WebMailDetail& mail) {
+  mMsg.Reset();
+  FriendMailDetailPanelUpdateMsg& detail = mMsg.mFriendMailDetailPanelUpdateMsg;
+  const std::int32_t showParam = static_cast<std::int32_t>(mail.ShowParam);
+  detail.mMailID = std::to_string(mail.RecordID);
+  detail.mTitle = MailTitle(mail.ShowType, showParam, mail.Title);
+  detail.mNickName = mail.SendNickname;
+  detail.mTime = ServerDate(mail.SendTime, "yyy-MM-dd");
+  detail.mIsCanGet = Waits(mail);
+  std::size_t filled = 0;
+  for (const RewardItemBase& item : mail.Items) {
+    if (item.ItemType <= 0 || item.ItemNum <= 0) continue;
+    SystemMailDetailPanelItemInfo& entry = Entry(detail.mItemInfos, filled++);
+    entry.ID = item.ItemType;
+    entry.Icon = ZR_ItemTypeConfigManager::GetNormalIcon(item.ItemType);
+    entry.Num = ZR_ItemTypeConfigManager::GetNumString(item.ItemType, item.ItemNum, false, false);
+    entry.IconType = 1;
+  }
+  detail.mItemNum = static_cast<std::int32_t>(filled);
+  int contentType = CONTENT_TYPE_TEXT;
+  detail.mContent = MailContent(mail.ShowType, showParam, mail.Title, mail.Content, contentType);
+  detail.updateAll = true;
+  Push();
+}
+
+void MailWndController::GetFriendReward(std::vector<std::int64_t> ids, bool single) {
+  ShowWaiting();
+  WebRequest_GetEmailReward request(MailManager::EMAIL_TYPE_FRIEND, std::move(ids));
+  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
+                             [single](const GLOBAL::Params& params) {
+                               if (MailWndController* self = Self()) self->GetFriendRewardCallback(params, single);
+                             });
+}
+
+void MailWndController::BookFriendRewards(const WebResponse_GetEmailRewardData& reply) {
+  if (reply.EmailItems.empty()) return;
+  if (MailManager* mails = Mails()) {
+    mails->GetFriendMailsRewardSuccess(reply);
+    mails->GetGiveOrGetRecord(nullptr);
+  }
+  // Each reward is booked with its own bind flag; only the popup shows them merged.
+  const std::vector<RewardItemBase> kept = KeptRewards(reply);
+  const std::vector<RewardItemBase> merged = MergeRewards(kept);
+  if (merged.empty()) return;
+  PlayerDataGLOBAL::SetRewardInPlayerData(kept);
+  RewardGettedWndController::Instance().ShowWnd(merged, nullptr);
+}
+
+void MailWndController::GetFriendRewardCallback(const GLOBAL::Params& params, bool single) {
+  HideWaiting();
+  std::optional<WebResponse_GetEmailRewardData> reply = WebReplyRecord::Read<WebResponse_GetEmailRewardData>(params);
+  if (!reply) {
+    if (!single) return;
+    mWindow->ShowFriendMailDetailPanel(false);
+    ReloadFriendList(true, true);
+    return;
+  }
+  if (reply->EmailType != MailManager::EMAIL_TYPE_FRIEND) return;
+  BookFriendRewards(*reply);
+  if (single) {
+    mMsg.Reset();
+    mMsg.mFriendMailDetailPanelUpdateMsg.updateGetted = true;
+    Push();
+  }
+  ReloadFriendList(single, single);
+}
+
+void MailWndController::ReloadFriendList(bool afterSingleCollect, bool resetPosition) {
+  MailManager* mails = Mails();
+  if (!mails) return;
+  mails->GetWebMailInfo(MailManager::EMAIL_TYPE_FRIEND, [afterSingleCollect, resetPosition](const GLOBAL::Params&) {
+    MailWndController* self = Self();
+    if (!self) return;
+    if (afterSingleCollect) self->RefreshSystemMailList();
+    self->RefreshFriendMailList(resetPosition);
+  });
+}
+
+void MailWndController::GetAllFriendRewards() {
+  const WebResponse_GetEmailListData* list = FriendList();
+  if (!list) return;
+  std::vector<std::int64_t> ids;
+  for (const WebMailBase& mail : list->Records)
+    if (Waits(mail)) ids.push_back(mail.RecordID);
+  if (ids.empty()) return;
+  GetFriendReward(std::move(ids), false);
+}
+
+void MailWndController::DeleteFriendMails(std::vector<std::int64_t> ids, int doneText, bool hideDetail) {
+  ShowWaiting();
+  WebGLOBAL::SendActionInLogined(
+      WebRequest_DeleteEmail(MailManager::EMAIL_TYPE_FRIEND, std::move(ids)),
+      [doneText, hideDetail](const GLOBAL::Params& params) {
+        HideWaiting();
+        std::optional<WebResponse_DeleteEmailData> reply = WebReplyRecord::Read<WebResponse_DeleteEmailData>(params);
+        MailWndController* self = Self();
+        if (!self || !reply || reply->EmailType != MailManager::EMAIL_TYPE_FRIEND) return;
+        MessageBox(doneText);
+        if (hideDetail) self->mWindow->ShowFriendMailDetailPanel(false);
+        self->ReloadFriendList(false, true);
+      },
+      true);
+}
+
+void MailWndController::DeleteAllFriendMails() {
+  Confirm(TEXT_FRIEND_DELETE_ALL_ASK, [] {
+    MailWndController* self = Self();
+    const WebResponse_GetEmailListData* list = FriendList();
+    if (!self || !list) return;
+    std::vector<std::int64_t> ids;
+    for (const WebMailBase& mail : list->Records)
+      if (!Waits(mail)) ids.push_back(mail.RecordID);
+    if (ids.empty()) return;
+    self->DeleteFriendMails(std::move(ids), TEXT_FRIEND_DELETED_ALL, false);
+  });
+}
+
+void MailWndController::ClearRecords() {
+  Confirm(TEXT_CLEAR_RECORDS_ASK, [] {
+    if (MailManager* mails = Mails()) mails->mWebResponse_GetGiveOrGetListData.reset();
+    if (MailWndController* self = Self()) self->RefreshFriendRecord();
+    // The server's log goes too; no answer is awaited.
+    WebGLOBAL::SendActionInLogined(WebRequest_DelGiveOrGetList(), nullptr, true);
+  });
 }

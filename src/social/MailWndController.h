@@ -48,6 +48,12 @@ class MailWndController : public ZR_Singleton<MailWndController>, public IMessag
   static constexpr int TEXT_NOTHING_TO_DELETE = 906;
   static constexpr int TEXT_DELETED_ALL = 907;
   static constexpr int TEXT_DELETED_ONE = 908;
+  static constexpr int TEXT_CLEAR_RECORDS_ASK = 902;
+  static constexpr int TEXT_FRIEND_DELETED_ONE = 903;
+  static constexpr int TEXT_FRIEND_DELETE_ALL_ASK = 904;
+  static constexpr int TEXT_FRIEND_DELETED_ALL = 905;
+  // Rows of the give/receive log.
+  static constexpr std::size_t RECORD_ROWS = FriendMailListPanelUpdateMsg::RECORD_ROWS;
 
   // Registers for the window's commands.
   MailWndController();
@@ -82,9 +88,12 @@ class MailWndController : public ZR_Singleton<MailWndController>, public IMessag
   FriendSheetType mFriendSheetType = FriendSheetType::MailList;
 
  protected:
-  // The friend sheet's drawing; the friend sheet fills these in.
-  virtual void RefreshFriendSheet() {}
-  virtual void RefreshFriendMailList(bool resetPosition) { (void)resetPosition; }
+  // The inner tabs, then the friend mail list (position reset) and the log; only while the
+  // friend sheet is in front.
+  virtual void RefreshFriendSheet();
+  // Each acts only while its inner tab is the current one.
+  virtual void RefreshFriendMailList(bool resetPosition);
+  virtual void RefreshFriendRecord();
 
  private:
   void Push();
@@ -103,4 +112,20 @@ class MailWndController : public ZR_Singleton<MailWndController>, public IMessag
   void GetAllSystemRewards();
   void DeleteSystemMails(std::vector<std::int64_t> ids, int doneText);
   void DeleteAllSystemMails();
+
+  void OnFriendSheet(int sheet);
+  void OpenFriendMail(const std::string& id);
+  void ShowFriendMailDetail(const WebMailDetail& mail);
+  // Collects the gifts of the mails; single: the one shown in the detail.
+  void GetFriendReward(std::vector<std::int64_t> ids, bool single);
+  void GetFriendRewardCallback(const GLOBAL::Params& params, bool single);
+  // Books a friend reward reply: the log, the player's items and the rewards popup.
+  void BookFriendRewards(const WebResponse_GetEmailRewardData& reply);
+  // Reloads the friend list; then, after a single collect, the system list and the friend
+  // list are redrawn, else the friend list alone.
+  void ReloadFriendList(bool afterSingleCollect, bool resetPosition);
+  void GetAllFriendRewards();
+  void DeleteFriendMails(std::vector<std::int64_t> ids, int doneText, bool hideDetail);
+  void DeleteAllFriendMails();
+  void ClearRecords();
 };

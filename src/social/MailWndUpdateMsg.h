@@ -2,6 +2,7 @@
 // The mail window's one update message: the main tabs, their red dots and one sub-message per
 // sub-panel. The controller keeps a single instance, resets it and fills what it changes.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,14 +60,61 @@ class SystemMailDetailPanelUpdateMsg : public Message {
   std::vector<SystemMailDetailPanelItemInfo> mItemInfos;  // grown as needed
 };
 
-// The friend sheet's messages; the friend sheet fills them.
+// One row of the give/receive log.
+struct FriendMailListPanelRecordInfo {
+  std::string RecordID;  // empty for a cleared row
+  std::string UserID;    // the other player's game id in decimal
+  std::string NickName;  // the other player's nickname with its language tag
+  std::string ItemName;
+  std::string Time;
+  bool IsMeGive = false;  // the player was the giver
+};
+
 class FriendMailListPanelUpdateMsg : public Message {
  public:
-  void Reset() {}
+  static constexpr int RECORD_ROWS = 10;
+  void Reset() {
+    updateSheet = false;
+    updateSheet1Data = false;
+    updateSheet2Data = false;
+    mSheet1DataItemNum = 0;
+    mSheet2DataItemNum = 0;
+    mSheet = FriendSheetType::MailList;
+  }
+  bool updateSheet = false;
+  FriendSheetType mSheet = FriendSheetType::MailList;
+  bool updateSheet1Data = false;
+  bool mSheet1DataResetPos = false;
+  std::int32_t mSheet1DataItemNum = 0;
+  std::vector<SystemMailListPanelItemInfo> mSheet1DataItemInfos;  // grown as needed
+  bool mSheet1DataDelAllFlag = false;                             // delete-all shows disabled
+  bool mSheet1DataGetAllFlag = false;                             // collect-all shows disabled
+  bool updateSheet2Data = false;
+  std::int32_t mSheet2DataItemNum = 0;
+  std::array<FriendMailListPanelRecordInfo, RECORD_ROWS> mSheet2DataItemInfos;
 };
+
 class FriendMailDetailPanelUpdateMsg : public Message {
  public:
-  void Reset() {}
+  void Reset() {
+    updateAll = false;
+    mItemNum = 0;
+    updateGetted = false;
+    for (SystemMailDetailPanelItemInfo& info : mItemInfos) {
+      info.ID = 0;
+      info.Presented = false;
+    }
+  }
+  bool updateAll = false;
+  std::string mMailID;
+  std::string mTitle;
+  std::string mNickName;  // with its language tag
+  std::string mTime;
+  std::string mContent;
+  bool mIsCanGet = false;
+  std::int32_t mItemNum = 0;
+  std::vector<SystemMailDetailPanelItemInfo> mItemInfos;  // grown as needed
+  bool updateGetted = false;                              // show the mail as collected
 };
 
 class MailWndUpdateMsg : public Message {

@@ -37,7 +37,9 @@ class StillVersion : public ZR_VersionManager {
 
 const std::map<int, std::string> kTexts = [] {
   std::map<int, std::string> texts;
-  for (int id = 906; id <= 937; ++id) texts[id] = "T" + std::to_string(id);
+  for (int id = 902; id <= 937; ++id) texts[id] = "T" + std::to_string(id);
+  texts[100001] = "Gold";  // item names
+  texts[100040] = "Gem";
   for (int id = 950; id <= 990; ++id) texts[id] = "T" + std::to_string(id) + " {0}";
   texts[970] = "T970";
   return texts;
@@ -115,7 +117,7 @@ HttpTestResponse MailWndTest::Answer(const HttpTestRequest& request) {
 static json MailJson(const Mail& m) {
   return {{"RecordID", m.id},
           {"SendGameID", 0},
-          {"SendNickname", ""},
+          {"SendNickname", m.nick},
           {"Title", m.title},
           {"IsRead", m.read},
           {"SendTime", m.sendTime},

@@ -54,6 +54,7 @@ struct Mail {
   int showType = 7;
   std::int64_t showParam = 0;
   std::string title = "Title";
+  std::string nick = {};  // the sender's nickname with its language tag
 };
 
 class MailWndTest : public engine::testing::EngineTest {
