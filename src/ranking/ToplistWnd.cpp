@@ -116,8 +116,9 @@ void ToplistWnd::TopThreeInfo::SetWait() {
   ShowObj(mWait, true);
 }
 
-void ToplistWnd::ShowRank(const engine::Ref<widgets::UILabel>& label, const engine::Ref<widgets::UISprite>& icon,
-                          int rank, const std::string& notRanked) {
+void ToplistWnd::ShowRank(const engine::Ref<widgets::UILabel>& label,
+                          const engine::Ref<widgets::UISprite>& icon, int rank,
+                          const std::string& notRanked) {
   if (rank < 1) {
     SetText(label, notRanked);
     SetActive(label, true);
@@ -166,7 +167,8 @@ void ToplistWnd::OnInit() {
     sheet.mSelected.Reset(Under(go, "Selected"));
     if (auto* l = Under<widgets::UILabel>(sheet.mNormal.Get(), "Label")) l->SetText(Text(labels[t]));
     if (auto* l = Under<widgets::UILabel>(sheet.mSelected.Get(), "Label")) l->SetText(Text(labels[t]));
-    mButtons.push_back(SetupClickButton([this, t](engine::GameObject&) { OnClickSheet(t); }, sheet.mNormal.Get(), true));
+    mButtons.push_back(
+        SetupClickButton([this, t](engine::GameObject&) { OnClickSheet(t); }, sheet.mNormal.Get(), true));
   }
   const char* tops[3] = {"Top1Info", "Top2Info", "Top3Info"};
   for (int k = 0; k < 3; ++k) {
@@ -188,7 +190,8 @@ void ToplistWnd::OnInit() {
   }
   engine::GameObject* my = Under(ani, "MyInfo");
   mMyInfo.mGo.Reset(my);
-  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { Send(BUTTON_MYEDITOR); }, Under(my, "EditorBtn"), true));
+  mButtons.push_back(
+      SetupClickButton([this](engine::GameObject&) { Send(BUTTON_MYEDITOR); }, Under(my, "EditorBtn"), true));
   mMyInfo.mRank.Reset(Under<widgets::UILabel>(my, "Rank"));
   mMyInfo.mRankIcon.Reset(Under<widgets::UISprite>(my, "RankIcon"));
   mMyInfo.mName.Reset(Under<widgets::UILabel>(my, "Name"));
@@ -211,7 +214,8 @@ void ToplistWnd::OnInit() {
   mWrapper.Reset(Under<widgets::UIRecycleList>(scroll, "Wrapper"));
   engine::GameObject* item = Under(super, "Item");
   mItem.Reset(item);
-  if (item && !item->GetComponent<ZR_ToplistWndScrollViewItemData>()) item->AddComponent<ZR_ToplistWndScrollViewItemData>();
+  if (item && !item->GetComponent<ZR_ToplistWndScrollViewItemData>())
+    item->AddComponent<ZR_ToplistWndScrollViewItemData>();
   if (item) item->SetActive(false);
   if (widgets::UIRecycleList* list = mWrapper.Get(); list && item) {
     list->mOnFillRow = [this](engine::GameObject& row, int index) { FillRow(row, index); };
@@ -272,7 +276,8 @@ void ToplistWnd::OnRefresh() {
     for (int k = 0; k < 3; ++k) {
       if (k < count) {
         if (warhead)
-          mTopThreeInfos[k].Set(msg->mWarheadInfos[k].UserID, msg->mWarheadInfos[k].Name, msg->mWarheadInfos[k].Icon);
+          mTopThreeInfos[k].Set(msg->mWarheadInfos[k].UserID, msg->mWarheadInfos[k].Name,
+                                msg->mWarheadInfos[k].Icon);
         else
           mTopThreeInfos[k].Set(msg->mTreasureInfos[k].UserID, msg->mTreasureInfos[k].Name,
                                 msg->mTreasureInfos[k].Icon);
@@ -282,7 +287,8 @@ void ToplistWnd::OnRefresh() {
     }
     // The own line.
     const int myRank = warhead ? msg->mMyWarheadInfo.Rank : msg->mMyTreasureInfo.Rank;
-    ShowRank(mMyInfo.mRank, mMyInfo.mRankIcon, myRank, warhead ? Text(TEXT_NONERANK) : std::string(NOT_RANKED));
+    ShowRank(mMyInfo.mRank, mMyInfo.mRankIcon, myRank,
+             warhead ? Text(TEXT_NONERANK) : std::string(NOT_RANKED));
     ShowName(mMyInfo.mName.Get(), warhead ? msg->mMyWarheadInfo.Name : msg->mMyTreasureInfo.Name);
     SetSprite(mMyInfo.mIcon, warhead ? msg->mMyWarheadInfo.Icon : msg->mMyTreasureInfo.Icon);
     if (warhead) {
@@ -326,8 +332,9 @@ void ToplistWnd::OnUpdate() {
   if (mLessTime > 0) {
     const std::int64_t elapsed = static_cast<std::int64_t>(Now() - mRecordLessTime);
     const std::int64_t remaining = std::max<std::int64_t>(0, mLessTime - elapsed);
-    SetText(mLessRankTime, engine::StringFormat::Format("{0:D2}:{1:D2}:{2:D2}",
-                                                        {remaining / 3600, (remaining / 60) % 60, remaining % 60}));
+    SetText(mLessRankTime,
+            engine::StringFormat::Format("{0:D2}:{1:D2}:{2:D2}",
+                                         {remaining / 3600, (remaining / 60) % 60, remaining % 60}));
   }
 }
 
@@ -339,7 +346,8 @@ void ToplistWnd::OnClickSheet(int tab) {
   mStatuEndTime = Now() + CHANGING_SECONDS;
   if (engine::Animator* a = mAnimator.Get())
     a->Play(engine::StringFormat::Format("Sheet{0}Change", {tab + 1}), 0, 0);
-  Send(BUTTON_SHEET, tab == 0 ? static_cast<int>(EToplistType::Treasure) : static_cast<int>(EToplistType::Warhead));
+  Send(BUTTON_SHEET,
+       tab == 0 ? static_cast<int>(EToplistType::Treasure) : static_cast<int>(EToplistType::Warhead));
 }
 
 void ToplistWnd::FillRow(engine::GameObject& row, int index) {

@@ -149,8 +149,8 @@ class ToplistWnd : public Window, public ZR_Singleton<ToplistWnd> {
   void OnClickSheet(int tab);
   void FillRow(engine::GameObject& row, int index);
   // "Rank" and "RankIcon" of a rank; notRanked is the text below rank 1.
-  static void ShowRank(const engine::Ref<widgets::UILabel>& label, const engine::Ref<widgets::UISprite>& icon, int rank,
-                       const std::string& notRanked);
+  static void ShowRank(const engine::Ref<widgets::UILabel>& label, const engine::Ref<widgets::UISprite>& icon,
+                       int rank, const std::string& notRanked);
   static void ShowName(widgets::UILabel* label, const std::string& name);
 
   int mStatu = 0;

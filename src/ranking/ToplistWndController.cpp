@@ -26,7 +26,9 @@ const PlayerData& Me() {
   return player ? *player : none;
 }
 
-std::string Count(std::int64_t n) { return engine::StringFormat::Format("X{0}", {GLOBAL::NumToShowString(n)}); }
+std::string Count(std::int64_t n) {
+  return engine::StringFormat::Format("X{0}", {GLOBAL::NumToShowString(n)});
+}
 std::string Plain(std::int64_t n) { return "X" + std::to_string(n); }
 
 // The same server hour (year, month, day and hour in the server zone).
@@ -37,7 +39,8 @@ bool SameHour(std::int64_t then) {
 }
 
 std::int64_t LessRankTime() {
-  return RankingCollectionWndController::SecondsToNextHour(GLOBAL::ToServerTime(PlayerDataGLOBAL::ServerTimeStamp()));
+  return RankingCollectionWndController::SecondsToNextHour(
+      GLOBAL::ToServerTime(PlayerDataGLOBAL::ServerTimeStamp()));
 }
 
 }  // namespace
@@ -152,7 +155,8 @@ void ToplistWndController::GetGoldRankCallback(const GLOBAL::Params& Params) {
 }
 
 void ToplistWndController::GetBulletRankCallback(const GLOBAL::Params& Params) {
-  std::optional<WebResponse_GetBulletRankData> data = WebReplyRecord::Read<WebResponse_GetBulletRankData>(Params);
+  std::optional<WebResponse_GetBulletRankData> data =
+      WebReplyRecord::Read<WebResponse_GetBulletRankData>(Params);
   if (!data) return;
   mBulletRankData = std::move(*data);
   mBulletRankDataTime = PlayerDataGLOBAL::ServerTimeStamp();

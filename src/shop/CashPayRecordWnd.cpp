@@ -47,7 +47,8 @@ void ZR_CashPayRecordWndScrollViewItem::Find() {
 
 void ZR_CashPayRecordWndScrollViewItem::SetData(const CashPayRecordWndUpdateMsg::OrderInfo& info) {
   if (!Background.Get()) Find();
-  if (widgets::UISprite* bg = Background.Get()) bg->SetSpriteName(info.mIndex % 2 == 0 ? "BottomBox1" : "BottomBox2");
+  if (widgets::UISprite* bg = Background.Get())
+    bg->SetSpriteName(info.mIndex % 2 == 0 ? "BottomBox1" : "BottomBox2");
   SetText(Order, info.mOrder);
   SetText(Name, info.mName);
   SetText(PayType, info.mPayType);

@@ -82,7 +82,9 @@ CashPayRecordWndController::CashPayRecordWndController() {
   mWindow = &CashPayRecordWnd::Instance();
 }
 
-CashPayRecordWndController* CashPayRecordWndController::Self() { return HasInstance() ? &Instance() : nullptr; }
+CashPayRecordWndController* CashPayRecordWndController::Self() {
+  return HasInstance() ? &Instance() : nullptr;
+}
 
 void CashPayRecordWndController::ShowWnd(GLOBAL::Callback callback) {
   mCallback = std::move(callback);
@@ -120,7 +122,8 @@ void CashPayRecordWndController::OnClose() {
 
 void CashPayRecordWndController::GetCashPayRecordsCallback(const GLOBAL::Params& Params) {
   // A transport failure or a server error (the sender has shown it) lists nothing.
-  std::optional<WebResponse_GetCashPayRecordsData> data = WebReplyRecord::Read<WebResponse_GetCashPayRecordsData>(Params);
+  std::optional<WebResponse_GetCashPayRecordsData> data =
+      WebReplyRecord::Read<WebResponse_GetCashPayRecordsData>(Params);
   Refresh(data ? &*data : nullptr);
 }
 
@@ -154,8 +157,9 @@ void CashPayRecordWndController::Refresh(const WebResponse_GetCashPayRecordsData
 }
 
 std::optional<std::string> CashPayRecordWndController::CashPayShopName(int cashPayType, int shopID,
-                                                                      std::int64_t price) {
-  if (cashPayType == 13) return engine::StringFormat::Format(DAILY_GIFT_FORMAT, {GLOBAL::NumToShowString(price)});
+                                                                       std::int64_t price) {
+  if (cashPayType == 13)
+    return engine::StringFormat::Format(DAILY_GIFT_FORMAT, {GLOBAL::NumToShowString(price)});
   std::optional<int> payID = RowPayID(cashPayType, shopID);
   if (!payID) return std::nullopt;
   const ZR_PayBaseConfig* pay = ZR_PayBaseConfigManager::Instance().GetItem(*payID);

@@ -56,9 +56,9 @@ struct Rec {
 };
 
 std::string Json(const Rec& r) {
-  WebJson j = {{"PayType", r.kind},     {"ShopID", r.shop},     {"ThirdPayType", r.channel},
-               {"OrderInfo", r.order},  {"Timestamp", kStamp},  {"ShopName", "server name"},
-               {"Price", r.price},      {"Status", r.status}};
+  WebJson j = {{"PayType", r.kind},    {"ShopID", r.shop},    {"ThirdPayType", r.channel},
+               {"OrderInfo", r.order}, {"Timestamp", kStamp}, {"ShopName", "server name"},
+               {"Price", r.price},     {"Status", r.status}};
   return j.dump();
 }
 std::string Records(const std::vector<std::string>& records) {
@@ -132,10 +132,14 @@ class CashPayRecordWndTest : public ResidualFixture {
 
   CashPayRecordWnd& Wnd() { return CashPayRecordWnd::Instance(); }
   CashPayRecordWndController& Ctl() { return CashPayRecordWndController::Instance(); }
-  static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.Get() && go.Get()->GetActiveInHierarchy(); }
+  static bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go.Get() && go.Get()->GetActiveInHierarchy();
+  }
   bool CoverShown() { return Shown(Wnd().mCover); }
   bool MarkerShown() { return Shown(Wnd().mNoRecordData); }
-  bool ListShown() { return Wnd().mScrollPanel.Get() && Wnd().mScrollPanel.Get()->GetGameObject().GetActiveInHierarchy(); }
+  bool ListShown() {
+    return Wnd().mScrollPanel.Get() && Wnd().mScrollPanel.Get()->GetGameObject().GetActiveInHierarchy();
+  }
   int ListSize() { return Wnd().mWrapper.Get() ? Wnd().mWrapper.Get()->GetDataSize() : -1; }
 
   // The visible rows top to bottom: "order|name|channel|price|time|paid or open|background".
@@ -148,13 +152,18 @@ class CashPayRecordWndTest : public ResidualFixture {
       if (!row || !row->GetActiveInHierarchy()) continue;
       auto* item = row->GetComponent<ZR_CashPayRecordWndScrollViewItem>();
       if (!item) continue;
-      auto text = [](const engine::Ref<widgets::UILabel>& l) { return l.Get() ? l.Get()->GetText() : "<none>"; };
+      auto text = [](const engine::Ref<widgets::UILabel>& l) {
+        return l.Get() ? l.Get()->GetText() : "<none>";
+      };
       const bool paid = Shown(item->Statu1) && !Shown(item->Statu2);
       const bool open = !Shown(item->Statu1) && Shown(item->Statu2);
       rows.push_back({row->GetLocalPosition().y,
                       text(item->Order) + "|" + text(item->Name) + "|" + text(item->PayType) + "|" +
                           text(item->Price) + "|" + text(item->Time) + "|" +
-                          (paid ? "paid" : open ? "open" : "?") + "|" +
+                          (paid   ? "paid"
+                           : open ? "open"
+                                  : "?") +
+                          "|" +
                           (item->Background.Get() ? item->Background.Get()->GetSpriteName() : "<none>")});
     }
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -206,16 +215,16 @@ TEST_F(CashPayRecordWndTest, NamesChannelsPricesAndPaidMarks) {
                  Json({.kind = 12, .shop = 0, .channel = 3, .order = "E", .price = 1000000, .status = 2}),
                  Json({.kind = 99, .shop = 1, .channel = 5, .order = "F", .price = 0, .status = 2}),
                  Json({.kind = 1, .shop = 1, .channel = 6, .order = "G", .price = 1, .status = 2})})});
-  EXPECT_EQ(Rows(), (std::vector<std::string>{
-                        "A|Gold pack|KBZPay|5,000Ks|2023.11.14 12:00:00|open|BottomBox1",
-                        // A gold record without its table row keeps everything but its name.
-                        "B||SMS|7Ks|2023.11.14 12:00:00|open|BottomBox2",
-                        // The one month card whatever the shop id.
-                        "C|Month card|SMS|99,000Ks|2023.11.14 12:00:00|paid|BottomBox1",
-                        "D|1,500Ks လက္ေဆာင္အိတ္|KBZPay|1,500Ks|2023.11.14 12:00:00|open|BottomBox2",
-                        "E|Novice gift|KBZPay|1,000,000Ks|2023.11.14 12:00:00|paid|BottomBox1",
-                        "F||OKDollar|0Ks|2023.11.14 12:00:00|paid|BottomBox2",
-                        "G|Diamond pack|GooglePay|1Ks|2023.11.14 12:00:00|paid|BottomBox1"}));
+  EXPECT_EQ(Rows(),
+            (std::vector<std::string>{"A|Gold pack|KBZPay|5,000Ks|2023.11.14 12:00:00|open|BottomBox1",
+                                      // A gold record without its table row keeps everything but its name.
+                                      "B||SMS|7Ks|2023.11.14 12:00:00|open|BottomBox2",
+                                      // The one month card whatever the shop id.
+                                      "C|Month card|SMS|99,000Ks|2023.11.14 12:00:00|paid|BottomBox1",
+                                      "D|1,500Ks လက္ေဆာင္အိတ္|KBZPay|1,500Ks|2023.11.14 12:00:00|open|BottomBox2",
+                                      "E|Novice gift|KBZPay|1,000,000Ks|2023.11.14 12:00:00|paid|BottomBox1",
+                                      "F||OKDollar|0Ks|2023.11.14 12:00:00|paid|BottomBox2",
+                                      "G|Diamond pack|GooglePay|1Ks|2023.11.14 12:00:00|paid|BottomBox1"}));
 }
 
 TEST_F(CashPayRecordWndTest, FailuresAndEmptyListsShowTheMarker) {
