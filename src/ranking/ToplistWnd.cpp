@@ -203,6 +203,10 @@ void ToplistWnd::OnInit() {
   engine::GameObject* s2 = Under(my, "Sheet2Data");
   mMyInfo.mSheet2Data.Reset(s2);
   mMyInfo.mSheet2Value1.Reset(Under<widgets::UILabel>(s2, "Value1"));
+  engine::GameObject* huo = Under(ani, "HuoJianYu");
+  mDecorations[0].Reset(Under<engine::Armature>(ani, "SeamanFish"));
+  mDecorations[1].Reset(Under<engine::Armature>(huo, "StarsStarsAnimation"));
+  mDecorations[2].Reset(Under<engine::Armature>(huo, "FlyFishAnimation"));
   mNoData.Reset(Under(ani, "NoData"));
   if (auto* l = Under<widgets::UILabel>(mNoData.Get(), "Label")) l->SetText(Text(TEXT_NODATA));
 
@@ -241,6 +245,7 @@ void ToplistWnd::OnDestroy() {
   mTreasureInfos.clear();
   mAnimator.Reset();
   mRootPanel.Reset();
+  mDecorations = {};
 }
 
 void ToplistWnd::OnShow() {
@@ -256,6 +261,8 @@ void ToplistWnd::OnShow() {
   const int d = depth() * 100;
   if (widgets::UIPanel* p = mRootPanel.Get()) p->SetSortingOrder(d);
   if (widgets::UIPanel* p = mScrollPanel.Get()) p->SetSortingOrder(d + 4);
+  for (int i = 0; i < 3; ++i)
+    if (engine::Armature* a = mDecorations[i].Get()) a->SetSortingOrder(d + 3 - i);
 }
 
 void ToplistWnd::SetListShown(bool shown) {

@@ -21,6 +21,7 @@
 #include "core/ui/Window.h"
 #include "core/ui/ZR_Button.h"
 #include "engine/Animator.h"
+#include "engine/Armature.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "widgets/UILabel.h"
@@ -171,6 +172,8 @@ class ToplistWnd : public Window, public ZR_Singleton<ToplistWnd> {
   std::vector<ToplistWndUpdateMsg::TreasureInfo> mTreasureInfos;
   engine::Ref<engine::Animator> mAnimator;
   engine::Ref<widgets::UIPanel> mRootPanel;
+  // Decorations drawn above the list: "SeamanFish", "StarsStarsAnimation", "FlyFishAnimation".
+  std::array<engine::Ref<engine::Armature>, 3> mDecorations;
   Message mNotifyMsg;
 
  private:

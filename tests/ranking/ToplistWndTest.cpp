@@ -6,6 +6,7 @@
 
 #include "RankingKit.h"
 #include "core/tables/ZR_StringCfg.h"
+#include "core/ui/EGameMsg.h"
 #include "core/ui/SysMessageWnd.h"
 #include "engine/Engine.h"
 #include "engine/WebRequest.h"
@@ -213,6 +214,54 @@ TEST_F(ToplistWndTest, ClicksWaitForTheOpeningAndAddFriendIsNotOpen) {
   // Ready now: close answers the callback with an empty list.
   ASSERT_TRUE(widgets::Click(std::string(kAni) + "/CloseBtn"));
   EXPECT_EQ(closes, std::vector<std::size_t>{0});
+  EXPECT_FALSE(Wnd().isShow());
+}
+
+TEST_F(ToplistWndTest, FailuresReplyForTheOtherSheetAndCommands) {
+  // A failure at the first showing leaves the window as its show left it.
+  Reply(kGoldRank, json::object(), Utc(2026, 5, 10, 10, 20, 0), 7);
+  Top().ShowWnd(EToplistType::Treasure, nullptr);
+  Settle();
+  EXPECT_FALSE(Top().mGoldRankData.has_value());
+  EXPECT_FALSE(On(Wnd().mSheetItems[0].mGo.Get()));
+  EXPECT_FALSE(On(Wnd().mMyInfo.mGo.Get()));
+  EXPECT_FALSE(On(Wnd().mNoData.Get()));
+  EXPECT_TRUE(On(Wnd().mTopThreeInfos[0].mWait.Get()));
+  // The decorations stand above the list panel.
+  ASSERT_NE(Wnd().mDecorations[0].Get(), nullptr);
+  EXPECT_EQ(Wnd().mDecorations[0].Get()->GetSortingOrder(), Wnd().depth() * 100 + 3);
+
+  // A warhead reply arriving while the gold sheet shows is kept but not shown.
+  Reply(kBulletRank, Bullets({{1, 7001}}), Utc(2026, 5, 10, 10, 21, 0));
+  Top().GetBulletRank();
+  Settle();
+  ASSERT_TRUE(Top().mBulletRankData.has_value());
+  EXPECT_EQ(Top().mBulletRankData->Records.size(), 1u);
+  EXPECT_TRUE(Wnd().mWarheadInfos.empty());
+  EXPECT_FALSE(On(Wnd().mSheetItems[1].mGo.Get()));
+
+  // An empty list shows the no-data marker with its text.
+  Reply(kGoldRank, Gold(0), Utc(2026, 5, 10, 10, 22, 0));
+  Top().GetGoldRank();
+  Settle();
+  EXPECT_TRUE(On(Wnd().mNoData.Get()));
+  EXPECT_EQ(Label(Wnd().mMyInfo.mRank), ToplistWnd::NOT_RANKED);
+
+  // Command 5 opens the signature window without a callback; 4 does nothing.
+  ClearAll();
+  Message msg;
+  msg.major = static_cast<int>(EGameMsg::ToplistWnd);
+  msg.cmd = ToplistWnd::BUTTON_TOPTHREE;
+  msg.arg3 = std::uint32_t{5001};
+  Top().HandleMessage(&msg);
+  msg.cmd = ToplistWnd::BUTTON_MYEDITOR;
+  Top().HandleMessage(&msg);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"signature"});
+
+  // Closing without a callback plays the close sound.
+  Calls().clear();
+  Top().OnClose();
+  EXPECT_EQ(Calls(), std::vector<std::string>{"sound close1"});
   EXPECT_FALSE(Wnd().isShow());
 }
 
