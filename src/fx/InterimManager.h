@@ -27,7 +27,7 @@ class InterimManager : public ManagerBase<InterimManager> {
   virtual void Show();
   virtual void Hide() { Clear(); }
   // Follows the wave's front on the screen.
-  virtual void Update();
+  void Update() override;
   // Destroys the wave; the flag goes off.
   void Clear() override;
 
