@@ -57,13 +57,15 @@ void UVChainLightning::Update() {
 
 void UVChainLightning::RegisterKind() {
   if (widgets::FindComponentKind("UVChainLightning")) return;
-  widgets::RegisterComponentKind("UVChainLightning", [](engine::GameObject& node, const nlohmann::json& props,
-                                                        std::string& error) {
-    UVChainLightning c;
-    widgets::TemplateProps p(node, props, error);
-    p.Float("detail", c.detail).Float("displacement", c.displacement).Float("TextureOffsetSpeed", c.TextureOffsetSpeed);
-    if (!p.Finish()) return false;
-    node.AddComponentCopy(c);
-    return true;
-  });
+  widgets::RegisterComponentKind(
+      "UVChainLightning", [](engine::GameObject& node, const nlohmann::json& props, std::string& error) {
+        UVChainLightning c;
+        widgets::TemplateProps p(node, props, error);
+        p.Float("detail", c.detail)
+            .Float("displacement", c.displacement)
+            .Float("TextureOffsetSpeed", c.TextureOffsetSpeed);
+        if (!p.Finish()) return false;
+        node.AddComponentCopy(c);
+        return true;
+      });
 }

@@ -85,4 +85,6 @@ void ZR_LightningEffect::ShowRecord(const Record& data, std::uint16_t myChair) {
 
 void ZR_LightningEffect::Show(const CMD_S_Bomb& data, std::uint16_t myChair) { ShowRecord(data, myChair); }
 
-void ZR_LightningEffect::Show(const CMD_S_Match_Bomb& data, std::uint16_t myChair) { ShowRecord(data, myChair); }
+void ZR_LightningEffect::Show(const CMD_S_Match_Bomb& data, std::uint16_t myChair) {
+  ShowRecord(data, myChair);
+}

@@ -185,8 +185,8 @@ TEST_F(BoltTest, PointCountsFromDetailAndDisplacement) {
   };
   // Defaults give 17 points; a displacement below the detail a straight line; a detail that
   // never stops subdividing is held at ten halvings.
-  for (const Case& c : {Case{1, 15, 17}, Case{2, 1, 2}, Case{0, 15, 1025}, Case{-1, 15, 1025},
-                        Case{1e-30f, 15, 1025}}) {
+  for (const Case& c :
+       {Case{1, 15, 17}, Case{2, 1, 2}, Case{0, 15, 1025}, Case{-1, 15, 1025}, Case{1e-30f, 15, 1025}}) {
     SCOPED_TRACE(c.detail);
     UVChainLightning& bolt = Bolt(c.detail, c.displacement);
     bolt.StartPlay({1, 2, 0}, {50, 60, 0}, 10);
