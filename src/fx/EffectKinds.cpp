@@ -3,6 +3,7 @@
 #include "fx/AutoDestroy.h"
 #include "fx/FishEnterEffectAutoDestroy.h"
 #include "fx/ScreenPostEffectBase.h"
+#include "fx/UVChainLightning.h"
 #include "fx/ZR_BulletFireRecycle.h"
 #include "fx/ZR_BulletNetRecycle.h"
 #include "fx/ZR_DragoneMat.h"
@@ -21,4 +22,5 @@ void RegisterEffectKinds() {
   ScreenPostEffectBase::RegisterKinds();
   ZR_DragoneMat::RegisterKinds();
   zr_mesteriousboxwndgolddown::RegisterKind();
+  UVChainLightning::RegisterKind();
 }

@@ -223,7 +223,7 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   engine::Camera* BulletCamera();
   virtual engine::Camera* CannonCamera();
   virtual engine::Camera* SceneUIEffectCamera();
-  engine::Camera* SceneEffectCamera();
+  virtual engine::Camera* SceneEffectCamera();
   void CannonLevelUpSuccess();
   void CannonLevelChange(bool addOrSub);
   void CancelUnLockCannonLevel();

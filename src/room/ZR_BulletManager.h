@@ -39,7 +39,7 @@ class ZR_BulletManager : public ManagerBase<ZR_BulletManager> {
   // The first cached own id (it stays cached); 0 with none.
   std::uint32_t GetBulletID() const { return mMyBulletIDs.empty() ? 0 : mMyBulletIDs.front(); }
   void RemoveBulletID(std::uint32_t bulletID);
-  void UnLockLockBullet(std::uint16_t chair);
+  virtual void UnLockLockBullet(std::uint16_t chair);
 
   // The screen seat (0 bottom left, 1 bottom right, 2 top right, 3 top left) of a chair as seen
   // from my chair. A chair outside the table keeps its number.

@@ -44,12 +44,14 @@ class FakeRoomPhase : public RoomPlayPhase {
   engine::Camera* CannonCamera() override { return mCannonCamera.Get(); }
   engine::Camera* FishCamera() override { return mFishCamera.Get(); }
   engine::Camera* SceneUIEffectCamera() override { return mSceneUIEffectCamera.Get(); }
+  engine::Camera* SceneEffectCamera() override { return mSceneEffectCamera.Get(); }
   engine::GameObject* SceneUIEffectRoot() override { return mSceneUIEffectRoot.Get(); }
 
   engine::Vector3 mCannonPos[4]{};
   engine::Ref<engine::Camera> mCannonCamera;
   engine::Ref<engine::Camera> mFishCamera;
   engine::Ref<engine::Camera> mSceneUIEffectCamera;
+  engine::Ref<engine::Camera> mSceneEffectCamera;
   engine::Ref<engine::GameObject> mSceneUIEffectRoot;
 };
 
