@@ -1,0 +1,34 @@
+#pragma once
+// The friend search and request-records windows against the scripted web server: the shipped
+// layouts, a text table of "T<id>" texts, a server zone far from UTC, and the recording sound
+// and waiting cover of the chat-window tests.
+
+#include <cstdint>
+#include <string>
+
+#include "social/AllChatWndKit.h"
+#include "widgets/UIInput.h"
+
+namespace friendwndtest {
+
+using friendtest::Calls;
+
+class FriendWndsTest : public friendtest::FriendChatTest {
+ protected:
+  static constexpr std::uint32_t kMyGameID = 777;
+  // TimeZone of the constant table: +9:30.
+  static constexpr int kZone = 950;
+  void SetUp() override;
+
+  // The player signed in as kMe with game id kMyGameID.
+  void SignInPlayer();
+  bool Click(const std::string& path);
+  bool Shows(const std::string& path);
+  widgets::UILabel* Label(const std::string& path);
+  widgets::UIInput* Input(const std::string& path);
+  std::string CentreTip();
+  // Closes the centre tip on screen (so the next one can be read).
+  void DropTip();
+};
+
+}  // namespace friendwndtest
