@@ -89,4 +89,9 @@ void FriendWndsTest::DropTip() {
   engine::Engine::Tick(0);
 }
 
+void FriendWndsTest::DropErrorTip() {
+  if (RoleInfoTipsWnd::HasInstance()) RoleInfoTipsWnd::Instance().HideAtOnce();
+  engine::Engine::Tick(0);
+}
+
 }  // namespace friendwndtest

@@ -1,7 +1,7 @@
 #pragma once
 // The friend search and request-records windows against the scripted web server: the shipped
 // layouts, a text table of "T<id>" texts, a server zone far from UTC, and the recording sound
-// and waiting cover of the chat-window tests.
+// waiting cover and error tips of the chat-window tests.
 
 #include <cstdint>
 #include <string>
@@ -29,6 +29,8 @@ class FriendWndsTest : public friendtest::FriendChatTest {
   std::string CentreTip();
   // Closes the centre tip on screen (so the next one can be read).
   void DropTip();
+  // Takes away the sender's error tip, whose mask covers the windows below it.
+  void DropErrorTip();
 };
 
 }  // namespace friendwndtest
