@@ -32,10 +32,15 @@ void FriendWndsTest::SetUp() {
   std::vector<ZR_StringCfg> texts;
   for (int id = 9601; id <= 9610; ++id) texts.push_back({id, "t", "T" + std::to_string(id)});
   for (int id = 9701; id <= 9710; ++id) texts.push_back({id, "t", "T" + std::to_string(id)});
+  for (int id = 9501; id <= 9513; ++id)
+    if (id != 9510) texts.push_back({id, "t", "T" + std::to_string(id)});
+  texts.push_back({9510, "t", "{0}/{1}"});
+  for (int id : {517, 9807}) texts.push_back({id, "t", "T" + std::to_string(id)});
   const std::string table = ZR_StringCfg::Schema().EncodeTable(texts);
   ZR_ConstantConfig constants;
   constants.ID = 1;
   constants.TimeZone = kZone;
+  constants.GiveWarheadVIPLimit = kGiftVIP;
   const std::string constTable = ZR_ConstantConfig::Schema().EncodeTable(std::vector{constants});
   TableParser::SetSource([table, constTable](const std::string& name) -> std::optional<std::string> {
     if (name == ZR_StringCfgManager::TABLE_NAME) return table;
@@ -76,6 +81,12 @@ widgets::UILabel* FriendWndsTest::Label(const std::string& path) {
 widgets::UIInput* FriendWndsTest::Input(const std::string& path) {
   engine::GameObject* go = widgets::FindUIObject(path);
   return go ? go->GetComponent<widgets::UIInput>() : nullptr;
+}
+
+std::string FriendWndsTest::Box() {
+  if (!SysMessageWnd::HasInstance() || !SysMessageWnd::Instance().isShow()) return "";
+  widgets::UILabel* label = SysMessageWnd::Instance().mNormalMsgPanel.mContent.Get();
+  return label ? label->GetText() : "";
 }
 
 std::string FriendWndsTest::CentreTip() {

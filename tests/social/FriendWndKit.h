@@ -18,6 +18,8 @@ class FriendWndsTest : public friendtest::FriendChatTest {
   static constexpr std::uint32_t kMyGameID = 777;
   // TimeZone of the constant table: +9:30.
   static constexpr int kZone = 950;
+  // GiveWarheadVIPLimit of the constant table.
+  static constexpr int kGiftVIP = 3;
   void SetUp() override;
 
   // The player signed in as kMe with game id kMyGameID.
@@ -27,6 +29,8 @@ class FriendWndsTest : public friendtest::FriendChatTest {
   widgets::UILabel* Label(const std::string& path);
   widgets::UIInput* Input(const std::string& path);
   std::string CentreTip();
+  // The text of the message box on screen (empty when none).
+  std::string Box();
   // Closes the centre tip on screen (so the next one can be read).
   void DropTip();
   // Takes away the sender's error tip, whose mask covers the windows below it.
