@@ -12,6 +12,8 @@
 #include "core/ui/SysMessageWnd.h"
 #include "engine/Engine.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "social/FriendAddRecordWndController.h"
+#include "social/FriendSerchWndController.h"
 #include "social/FriendWnd.h"
 #include "social/FriendWndController.h"
 #include "social/FriendWndKit.h"
@@ -259,6 +261,33 @@ TEST_F(FriendWndTest, ApproveAndRefuseWithSuccessAndFailure) {
   FriendWndController::OnAgreeFriend(99, 1);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Sent(kApproval), 4u);
+}
+
+TEST_F(FriendWndTest, UnreadMarksRedrawTheRowsWhenOneChanged) {
+  SetFriends({{5000, true}});
+  Open(1);
+  EXPECT_TRUE(RowShows(Wnd().mSheet1List, 0, "RedPoint"));  // no read marks yet
+  Mgr().mFriendChatRecordIDs.emplace();
+  (*Mgr().mFriendChatRecordIDs)[5000] = FriendChatManager::FriendChatRecordIDSaveData{};
+  Ctl().RefreshSheet1ListRedPoint();
+  engine::Engine::Tick(0);
+  EXPECT_FALSE(RowShows(Wnd().mSheet1List, 0, "RedPoint"));
+  EXPECT_FALSE(Ctl().mMsg.mSheet1ItemInfos[0].IsRedPoint);
+}
+
+TEST_F(FriendWndTest, RecordsAndAddButtonsOpenTheirWindows) {
+  SetApplies({});
+  Open(2);
+  ASSERT_TRUE(Click(std::string(kPage2) + "RecordBtn"));
+  engine::Engine::Tick(0);
+  EXPECT_TRUE(FriendAddRecordWnd::Instance().isShow());
+  FriendAddRecordWndController::Instance().OnClose();
+  engine::Engine::Tick(0);
+  ASSERT_TRUE(Click("FriendWnd/AniMove/Sheet1/Normal"));
+  engine::Engine::Tick(0);
+  ASSERT_TRUE(Click(std::string(kPage1) + "AddBtn"));
+  engine::Engine::Tick(0);
+  EXPECT_TRUE(FriendSerchWnd::Instance().isShow());
 }
 
 }  // namespace
