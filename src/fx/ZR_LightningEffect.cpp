@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"
+#include "fx/EffectKinds.h"
 #include "fx/SoundManager.h"
 #include "fx/UVChainLightning.h"
 #include "room/RoomPlayPhase.h"
@@ -14,6 +15,9 @@
 namespace {
 
 const engine::GameObject* LoadTemplate(const std::string& path) {
+  // The templates carry effect behaviours (AutoDestroy and the like): their kinds must be
+  // known before a template is built, whichever manager started first.
+  RegisterEffectKinds();
   auto asset = engine::Resources::Load<engine::LayoutTemplate>(path);
   const engine::GameObject* source = asset ? asset->GetTemplate() : nullptr;
   if (!source) GLOBAL::LogError(path + " Not Found!");

@@ -11,7 +11,9 @@
 #include "core/GLOBAL.h"
 #include "core/ui/SysMessageWnd.h"
 #include "engine/Engine.h"
+#include "player/PhoneBlindWndController.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "social/AllChatWndController.h"
 #include "social/FriendAddRecordWndController.h"
 #include "social/FriendSerchWndController.h"
 #include "social/FriendWnd.h"
@@ -39,6 +41,17 @@ class RecVIP : public VIPWndController {
  public:
   void ShowWnd(int vipLevel, GLOBAL::Callback, GLOBAL::Params) override {
     Calls().push_back("vip " + std::to_string(vipLevel));
+  }
+};
+
+class RecPhoneBlind : public PhoneBlindWndController {
+ public:
+  void ShowWnd(GLOBAL::Callback) override { Calls().push_back("phone binding"); }
+};
+class RecAllChat : public AllChatWndController {
+ public:
+  void ShowFriendWnd(std::uint32_t userID, GLOBAL::Callback) override {
+    Calls().push_back("chat " + std::to_string(userID));
   }
 };
 
@@ -215,6 +228,21 @@ TEST_F(FriendWndTest, GiftsByVisitorVipAndTheGiveWindow) {
   engine::Engine::Tick(0);
   EXPECT_EQ(friendtest::Count("give 5000 F5000 0 0"), 1);
   EXPECT_EQ(friendtest::Count("vip " + std::to_string(kGiftVIP)), 1);
+}
+
+TEST_F(FriendWndTest, TheVisitorsBoxOpensPhoneBindingAndTheChatButtonTheFriendsChat) {
+  PhoneBlindWndController::Install<RecPhoneBlind>();
+  AllChatWndController::Install<RecAllChat>();
+  SetFriends({{5000, true}});
+  Open(1);
+  FriendWndController::OnGiftFriend(5000);
+  engine::Engine::Tick(0);
+  ASSERT_EQ(Box(), "T9807");
+  ClickBoxOk();
+  EXPECT_EQ(friendtest::Count("phone binding"), 1);
+  EXPECT_EQ(friendtest::Count("give 5000 F5000 0 0"), 0);
+  FriendWndController::OnChatFriend(5000);
+  EXPECT_EQ(friendtest::Count("chat 5000"), 1);
 }
 
 TEST_F(FriendWndTest, ApproveAndRefuseWithSuccessAndFailure) {
