@@ -227,6 +227,8 @@ class WebService {
   std::vector<WebRequest::Impl*> mStalled;
 };
 
+constexpr std::size_t kMaxReserve = std::size_t{64} * 1024 * 1024;
+
 std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
   auto* r = static_cast<WebRequest::Impl*>(user);
   const std::size_t len = size * n;
@@ -267,6 +269,9 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t n, void* user)
       r->tooLarge = true;
       return 0;
     }
+    // Room for the announced body at once, so that it is not copied as it grows; bounded,
+    // since the announcement is the server's word only.
+    if (digits > 0 && r->bytes.empty()) r->bytes.reserve(std::min(announced, kMaxReserve));
   }
   r->responseHeaders.emplace_back(std::string(line.substr(0, colon)), std::string(value));
   return len;
