@@ -12,6 +12,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/BackpackWndController.h"
 #include "social/FriendGiveItemWndController.h"
+#include "social/FriendWndController.h"
 #include "social/FriendWndKit.h"
 #include "widgets/UIPointer.h"
 
@@ -244,6 +245,51 @@ TEST_F(FriendGiveItemWndTest, AFailedGiftByGameIdChangesNothingAndCloses) {
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(102), 4);
   EXPECT_EQ(friendtest::Count("Backpack.RefreshItemPanel"), 0);
   EXPECT_FALSE(Wnd().isShow());
+}
+
+TEST_F(FriendGiveItemWndTest, TheConfirmationLineAndCancel) {
+  Own({{101, 5}});
+  Open(1, 101);
+  Type("4242");
+  Press("SendNumLabel/AddBtn");
+  Press("SureBtn");
+  ASSERT_TRUE(SureShown());
+  const std::string line = std::string(kSure) + "Line1/";
+  widgets::UILabel* nick = Label(line + "Line1_Nickname");
+  widgets::UILabel* label2 = Label(line + "Line1_Label2");
+  widgets::UILabel* label3 = Label(line + "Line1_Label3");
+  ASSERT_TRUE(nick && label2 && label3);
+  EXPECT_EQ(nick->GetText(), "4242");
+  EXPECT_EQ(label3->GetText().substr(label3->GetText().size() - 3), " *2");
+  const float nickX = nick->GetGameObject().GetLocalPosition().x;
+  EXPECT_EQ(label2->GetGameObject().GetLocalPosition().x, nickX + static_cast<float>(nick->GetWidth()));
+  EXPECT_EQ(label3->GetGameObject().GetLocalPosition().x,
+            label2->GetGameObject().GetLocalPosition().x + static_cast<float>(label2->GetWidth()));
+  const int sum = nick->GetWidth() + label2->GetWidth() + label3->GetWidth();
+  engine::GameObject* row = widgets::FindUIObject(line.substr(0, line.size() - 1));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetLocalPosition().x, static_cast<float>((-sum - 194) / 2));
+  ASSERT_TRUE(Click(std::string(kSure) + "Cancel"));
+  engine::Engine::Tick(0);
+  EXPECT_FALSE(SureShown());
+  EXPECT_TRUE(Wnd().isShow());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Sent(kCreateGiveMail), 0u);
+}
+
+TEST_F(FriendGiveItemWndTest, TheSideSlotsMoveTheStripAndTheFriendWindowOpensTheWindow) {
+  Own({{101, 1}, {102, 1}});
+  FriendWndController::Instance().OpenGiveItemWnd(kFriend, "Bob|0", 0, 0);
+  for (int k = 0; k < 4; ++k) engine::Engine::Tick(0.5);
+  ASSERT_TRUE(Wnd().isShow());
+  EXPECT_EQ(Selected(), 102);
+  EXPECT_EQ(Wnd().mUserID, kFriend);
+  Press("Items/AniMove/Item2");
+  for (int k = 0; k < 3; ++k) engine::Engine::Tick(0.1);
+  EXPECT_EQ(Selected(), 101);
+  Press("Items/AniMove/Item4");
+  for (int k = 0; k < 3; ++k) engine::Engine::Tick(0.1);
+  EXPECT_EQ(Selected(), 102);
 }
 
 }  // namespace
