@@ -292,5 +292,33 @@ TEST_F(FriendGiveItemWndTest, TheSideSlotsMoveTheStripAndTheFriendWindowOpensThe
   EXPECT_EQ(Selected(), 102);
 }
 
+TEST_F(FriendGiveItemWndTest, TheRechecksBeforeSendingStopTheGift) {
+  Own({{101, 5}});
+  Open(1, 101);
+  Type("4242");
+  Press("SureBtn");
+  ASSERT_TRUE(SureShown());
+  Own({});  // spent elsewhere while the confirmation showed
+  ASSERT_TRUE(Click(std::string(kSure) + "BtnOk"));
+  engine::Engine::Tick(0);
+  EXPECT_EQ(CentreTip(), "T9805");
+  DropTip();
+  Own({{101, 5}});
+  Press("SendNumLabel/AddBtn");
+  Own({{101, 1}});
+  Ctl().OnItemGiveOKSecondSureCallback(true, EItemType::Warhead1, 2, 4242);
+  engine::Engine::Tick(0);
+  EXPECT_EQ(CentreTip(), "T9805");
+  EXPECT_EQ(Count(), "1");  // the strip was reset
+  DropTip();
+  Ctl().OnSure(EItemType::Warhead1, 1, kMyGameID);
+  engine::Engine::Tick(0);
+  EXPECT_EQ(CentreTip(), "T504");
+  Ctl().OnSure(static_cast<EItemType>(5), 1, 4242);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Sent(kCreateGiveMail), 0u);
+  EXPECT_TRUE(Wnd().isShow());
+}
+
 }  // namespace
 }  // namespace friendwndtest
