@@ -19,7 +19,9 @@ namespace {
 using chatrows::Find;
 using chatrows::SetActive;
 
-void Tip(int id) { SystemTipsWndController::Instance().ShowCenterWordTips(FriendGiveItemWnd::TIPS_SECONDS, id); }
+void Tip(int id) {
+  SystemTipsWndController::Instance().ShowCenterWordTips(FriendGiveItemWnd::TIPS_SECONDS, id);
+}
 
 int Ring(int type, int step) {
   const int index = (type - static_cast<int>(EItemType::Warhead1) + step) % 4;
@@ -71,7 +73,8 @@ void FriendGiveItemWnd::SecondSurePanel::OnInit() {
 }
 
 void FriendGiveItemWnd::SecondSurePanel::Show(std::uint32_t userID, const std::string& nickName,
-                                              EItemType itemType, std::int64_t itemNum, std::int32_t giveType) {
+                                              EItemType itemType, std::int64_t itemNum,
+                                              std::int32_t giveType) {
   mUserID = userID;
   mNickName = nickName;
   mItemType = itemType;
@@ -85,8 +88,8 @@ void FriendGiveItemWnd::SecondSurePanel::OnShow() {
     SetText(mLine1_Nickname, engine::StringFormat::Format("{0}", {mUserID}));
   else
     LanguageChooseWndController::SetNickName(mNickName, mLine1_Nickname.Get(), false);
-  const std::string name =
-      ZR_ItemTypeConfigManager::GetItemName(static_cast<int>(mItemType), false, false).value_or(std::string());
+  const std::string name = ZR_ItemTypeConfigManager::GetItemName(static_cast<int>(mItemType), false, false)
+                               .value_or(std::string());
   SetText(mLine1_Label3, engine::StringFormat::Format("{0} *{1}", {name, mItemNum}));
   SetX(mLine1_Label2, X(mLine1_Nickname) + static_cast<float>(Width(mLine1_Nickname)));
   SetX(mLine1_Label3, X(mLine1_Label2) + static_cast<float>(Width(mLine1_Label2)));
@@ -112,7 +115,8 @@ void FriendGiveItemWnd::SecondSurePanel::OnClickCancelBtn() { Hide(); }
 
 // --- the window -----------------------------------------------------------------------------
 
-FriendGiveItemWnd::FriendGiveItemWnd() : Window(LAYOUT_NAME, EWindowId::FriendGiveItemWnd), mSecondSurePanel(*this) {
+FriendGiveItemWnd::FriendGiveItemWnd()
+    : Window(LAYOUT_NAME, EWindowId::FriendGiveItemWnd), mSecondSurePanel(*this) {
   SetLayer(WINDOW_LAYER);
   mNotifyMsg.major = static_cast<int>(EGameMsg::FriendGiveItemWnd);
   AddPanel(SECONDSURE_PANEL_ID, &mSecondSurePanel);
@@ -219,7 +223,8 @@ void FriendGiveItemWnd::ResetItems() {
     chatrows::SetSprite(mItemItemsIcon[k], ZR_ItemTypeConfigManager::GetNormalIcon(Ring(selected, k - 2)));
   }
   const int type = static_cast<int>(mSelectedItemType);
-  SetText(mSelectedItemName, ZR_ItemTypeConfigManager::GetItemName(type, false, false).value_or(std::string()));
+  SetText(mSelectedItemName,
+          ZR_ItemTypeConfigManager::GetItemName(type, false, false).value_or(std::string()));
   SetText(mSelectedItemHadNum, engine::StringFormat::Format("{0}", {HadNum()}));
   chatrows::SetSprite(mSelectedItemIcon, ZR_ItemTypeConfigManager::GetNormalIcon(type));
   mSendNum = 1;
@@ -248,7 +253,8 @@ void FriendGiveItemWnd::OnUpdate() {
   const float d = 260 * t + 1040 * t * t;
   const bool right = mItemMoveStatu == MOVE_RIGHT;
   if (d < SLOT_STEP) {
-    if (engine::GameObject* strip = mItemAniMove.Get()) strip->SetLocalPosition(engine::Vector3{right ? d : -d, 0, 0});
+    if (engine::GameObject* strip = mItemAniMove.Get())
+      strip->SetLocalPosition(engine::Vector3{right ? d : -d, 0, 0});
     const float k = d * 0.4f / SLOT_STEP;
     SetScale(2, 1.4f - k);
     SetScale(right ? 1 : 3, 1 + k);
@@ -257,7 +263,8 @@ void FriendGiveItemWnd::OnUpdate() {
     return;
   }
   const int type = static_cast<int>(mSelectedItemType);
-  mSelectedItemType = static_cast<EItemType>(right ? (type == 101 ? 104 : type - 1) : (type == 104 ? 101 : type + 1));
+  mSelectedItemType =
+      static_cast<EItemType>(right ? (type == 101 ? 104 : type - 1) : (type == 104 ? 101 : type + 1));
   ResetItems();
 }
 

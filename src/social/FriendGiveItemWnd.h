@@ -17,11 +17,11 @@
 #include <string>
 
 #include "core/ZR_Singleton.h"
+#include "core/tables/ZR_ItemTypeConfig.h"
 #include "core/ui/Message.h"
 #include "core/ui/Window.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
 #include "widgets/UIInput.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"

@@ -25,7 +25,9 @@ void ShowWaiting() {
   WaitingWndController::Instance().ShowWnd(FriendGiveItemWndController::WAITING_SECONDS, true, nullptr);
 }
 void HideWaiting() { WaitingWndController::Instance().HideWnd(); }
-void Tip(int id) { SystemTipsWndController::Instance().ShowCenterWordTips(FriendGiveItemWndController::TIPS_SECONDS, id); }
+void Tip(int id) {
+  SystemTipsWndController::Instance().ShowCenterWordTips(FriendGiveItemWndController::TIPS_SECONDS, id);
+}
 
 bool IsWarhead(int type) {
   return type >= static_cast<int>(EItemType::Warhead1) && type <= static_cast<int>(EItemType::Warhead4);
@@ -46,7 +48,8 @@ std::shared_ptr<T> ParseReply(const GLOBAL::Params& params) {
 template <void (FriendGiveItemWndController::*Handler)(const GLOBAL::Params&)>
 GLOBAL::Callback ToController() {
   return [](const GLOBAL::Params& params) {
-    if (FriendGiveItemWndController::HasInstance()) (FriendGiveItemWndController::Instance().*Handler)(params);
+    if (FriendGiveItemWndController::HasInstance())
+      (FriendGiveItemWndController::Instance().*Handler)(params);
   };
 }
 
@@ -63,8 +66,9 @@ FriendGiveItemWndController::FriendGiveItemWndController() {
   mWindow = &FriendGiveItemWnd::Instance();
 }
 
-void FriendGiveItemWndController::ShowWnd(std::uint32_t userID, const std::string& nickname, std::int32_t giveType,
-                                          std::int32_t default_select_item_type, GLOBAL::Callback callback) {
+void FriendGiveItemWndController::ShowWnd(std::uint32_t userID, const std::string& nickname,
+                                          std::int32_t giveType, std::int32_t default_select_item_type,
+                                          GLOBAL::Callback callback) {
   int type = default_select_item_type;
   if (type == 0) {
     type = static_cast<int>(EItemType::Warhead4);
@@ -120,8 +124,8 @@ void FriendGiveItemWndController::OnSure(EItemType itemType, std::int64_t sendNu
   OnItemGiveOKSecondSureCallback(true, itemType, sendNum, userID);
 }
 
-void FriendGiveItemWndController::OnItemGiveOKSecondSureCallback(bool ok, EItemType itemType, std::int64_t sendNum,
-                                                                 std::uint32_t userID) {
+void FriendGiveItemWndController::OnItemGiveOKSecondSureCallback(bool ok, EItemType itemType,
+                                                                 std::int64_t sendNum, std::uint32_t userID) {
   if (!ok) return;
   if (PlayerDataGLOBAL::ItemNum(itemType) < sendNum) {
     Tip(TEXT_TOO_FEW);

@@ -27,7 +27,8 @@ class FriendGiveItemWndController : public ZR_Singleton<FriendGiveItemWndControl
   void HideWnd();
   void HandleMessage(Message* msg) override;
   void OnSure(EItemType itemType, std::int64_t sendNum, std::uint32_t userID);
-  void OnItemGiveOKSecondSureCallback(bool ok, EItemType itemType, std::int64_t sendNum, std::uint32_t userID);
+  void OnItemGiveOKSecondSureCallback(bool ok, EItemType itemType, std::int64_t sendNum,
+                                      std::uint32_t userID);
   void Refresh();
   void OnClose();
   void GiveFriendPropCallback(const GLOBAL::Params& params);
