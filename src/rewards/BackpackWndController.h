@@ -13,4 +13,8 @@ class BackpackWndController : public ZR_Singleton<BackpackWndController> {
     (void)callback;
     (void)params;
   }
+  // Redraws the item sheet while the backpack shows.
+  virtual void RefreshItemPanel() {}
+  // Redraws the cannon sheet while it shows; resetPos moves its list back to the start.
+  virtual void RefreshFortPanel(bool resetPos) { (void)resetPos; }
 };

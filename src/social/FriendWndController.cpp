@@ -19,6 +19,7 @@
 #include "social/AllChatWndController.h"
 #include "social/FriendAddRecordWndController.h"
 #include "social/FriendChatManager.h"
+#include "social/FriendGiveItemWndController.h"
 #include "social/FriendSerchWndController.h"
 #include "social/FriendWnd.h"
 #include "vip/VIPWndController.h"
@@ -233,10 +234,7 @@ void FriendWndController::RefreshSheet1ListRedPoint() {
 
 void FriendWndController::OpenGiveItemWnd(std::uint32_t userID, const std::string& nickname, int giveType,
                                           int itemType) {
-  (void)userID;
-  (void)nickname;
-  (void)giveType;
-  (void)itemType;
+  FriendGiveItemWndController::Instance().ShowWnd(userID, nickname, giveType, itemType, nullptr);
 }
 
 // --- row actions --------------------------------------------------------------------------

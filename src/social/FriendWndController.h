@@ -46,8 +46,7 @@ class FriendWndController : public ZR_Singleton<FriendWndController>, public IMe
   // While shown: sets the request tab's red point from the pending friend requests.
   virtual void RefreshSheet2RedPoint();
 
-  // Opens the give-item window for a friend. The give-item window is not part of this
-  // client yet: nothing happens until it lands (tests record the call).
+  // Opens the give-item window for a friend (tests record the call instead).
   virtual void OpenGiveItemWnd(std::uint32_t userID, const std::string& nickname, int giveType, int itemType);
 
   // Row actions.

@@ -35,7 +35,7 @@ void FriendWndsTest::SetUp() {
   for (int id = 9501; id <= 9513; ++id)
     if (id != 9510) texts.push_back({id, "t", "T" + std::to_string(id)});
   texts.push_back({9510, "t", "{0}/{1}"});
-  for (int id : {517, 9807}) texts.push_back({id, "t", "T" + std::to_string(id)});
+  for (int id : {504, 507, 508, 517, 9805, 9806, 9807}) texts.push_back({id, "t", "T" + std::to_string(id)});
   const std::string table = ZR_StringCfg::Schema().EncodeTable(texts);
   ZR_ConstantConfig constants;
   constants.ID = 1;
