@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "fx/SoundManager.h"
+#include "net/web/EActionID.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/BackpackWndController.h"
 #include "social/FriendGiveItemWndController.h"
@@ -202,6 +203,10 @@ TEST_F(FriendGiveItemWndTest, AFriendGiftBooksTheReplyAndCloses) {
   EXPECT_EQ(data["ItemCount"], 3);
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(104), 7);
   EXPECT_EQ(CentreTip(), "T9806");
+  // The player data is synced and the give/receive log asked for.
+  Settle();
+  EXPECT_EQ(Sent(static_cast<int>(EActionID::PlayerDataSync)), 1u);
+  EXPECT_EQ(Sent(static_cast<int>(EActionID::GetMailRecords)), 1u);
   EXPECT_FALSE(Wnd().isShow());
   EXPECT_EQ(friendtest::Count("sound " + std::string(SoundManager::WNDSOUND_CLOSE1)), 1);
 }
