@@ -23,57 +23,12 @@
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "shop/CashPayRecordsBase.h"
+#include "shop/CashPayRowPayID.h"
 
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::CashPayRecordWnd);
 
-template <class Manager>
-std::optional<int> PayIDOf(int shopID) {
-  const auto* row = Manager::Instance().GetItem(shopID);
-  if (!row) return std::nullopt;
-  return row->PayID;
-}
-
-// The pay id behind an order of a kind, through the kind's table row.
-std::optional<int> RowPayID(int cashPay, int shopID) {
-  switch (cashPay) {
-    case 1:
-      return PayIDOf<ZR_ShopDiamondConfigManager>(shopID);
-    case 2:
-      return PayIDOf<ZR_ShopGiftConfigManager>(shopID);
-    case 3:
-      return PayIDOf<ZR_ShopCannonConfigManager>(shopID);
-    case 4:
-      return PayIDOf<ZR_ChargeGiftConfigManager>(shopID);
-    case 5:
-      return PayIDOf<ZR_EasyUpGiftConfigManager>(shopID);
-    case 6: {
-      // One month card only: the order's shop id does not matter.
-      const ZR_MonthCardConfig* row = ZR_MonthCardConfigManager::Instance().Const();
-      if (!row) return std::nullopt;
-      return row->PayID;
-    }
-    case 7:
-      return PayIDOf<ZR_ColorGiftConfigManager>(shopID);
-    case 8:
-      return PayIDOf<ZR_RoughGiftConfigManager>(shopID);
-    case 9:
-      return PayIDOf<ZR_GemStoneGiftConfigManager>(shopID);
-    case 10:
-      return PayIDOf<ZR_MagicHuntGiftConfigManager>(shopID);
-    case 11:
-      return PayIDOf<ZR_ShopGoldConfigManager>(shopID);
-    case 12:
-      return ZR_PayBaseConfigManager::PAYID_NOVICETASKGIFT_ID;
-    case 14:
-      return PayIDOf<ZR_ShopMatchTicketConfigManager>(shopID);
-    case 15:
-      return PayIDOf<ZR_ColorGiftConfigManager_A>(shopID);
-    default:
-      return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -160,7 +115,7 @@ std::optional<std::string> CashPayRecordWndController::CashPayShopName(int cashP
                                                                        std::int64_t price) {
   if (cashPayType == 13)
     return engine::StringFormat::Format(DAILY_GIFT_FORMAT, {GLOBAL::NumToShowString(price)});
-  std::optional<int> payID = RowPayID(cashPayType, shopID);
+  std::optional<int> payID = CashPayRowPayID(cashPayType, shopID);
   if (!payID) return std::nullopt;
   const ZR_PayBaseConfig* pay = ZR_PayBaseConfigManager::Instance().GetItem(*payID);
   if (!pay) return std::nullopt;

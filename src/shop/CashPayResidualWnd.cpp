@@ -19,57 +19,13 @@
 #include "core/tables/ZR_ShopMatchTicketConfig.h"
 #include "core/ui/EGameMsg.h"
 #include "engine/StringFormat.h"
+#include "shop/CashPayRowPayID.h"
 #include "vip/ChargeActivityWndController.h"
 
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::CashPayResidualWnd);
 
-template <class Manager>
-std::optional<int> PayIDOf(int shopID) {
-  const auto* row = Manager::Instance().GetItem(shopID);
-  if (!row) return std::nullopt;
-  return row->PayID;
-}
-
-// The pay id of a kind's table row, as the payment flow prices it.
-std::optional<int> RowPayID(int cashPay, int shopID) {
-  switch (cashPay) {
-    case 1:
-      return PayIDOf<ZR_ShopDiamondConfigManager>(shopID);
-    case 2:
-      return PayIDOf<ZR_ShopGiftConfigManager>(shopID);
-    case 3:
-      return PayIDOf<ZR_ShopCannonConfigManager>(shopID);
-    case 4:
-      return PayIDOf<ZR_ChargeGiftConfigManager>(shopID);
-    case 5:
-      return PayIDOf<ZR_EasyUpGiftConfigManager>(shopID);
-    case 6: {
-      const ZR_MonthCardConfig* row = ZR_MonthCardConfigManager::Instance().Const();
-      if (!row) return std::nullopt;
-      return row->PayID;
-    }
-    case 7:
-      return PayIDOf<ZR_ColorGiftConfigManager>(shopID);
-    case 8:
-      return PayIDOf<ZR_RoughGiftConfigManager>(shopID);
-    case 9:
-      return PayIDOf<ZR_GemStoneGiftConfigManager>(shopID);
-    case 10:
-      return PayIDOf<ZR_MagicHuntGiftConfigManager>(shopID);
-    case 11:
-      return PayIDOf<ZR_ShopGoldConfigManager>(shopID);
-    case 12:
-      return ZR_PayBaseConfigManager::PAYID_NOVICETASKGIFT_ID;
-    case 14:
-      return PayIDOf<ZR_ShopMatchTicketConfigManager>(shopID);
-    case 15:
-      return PayIDOf<ZR_ColorGiftConfigManager_A>(shopID);
-    default:
-      return std::nullopt;
-  }
-}
 
 widgets::UILabel* LabelOf(engine::GameObject* go) { return go ? go->GetComponent<widgets::UILabel>() : nullptr; }
 
@@ -159,7 +115,7 @@ std::optional<std::string> CashPayResidualWnd::ShopNameText(const CashPayResidua
     const std::int64_t price = ChargeActivityWndController::Instance().GetDailyGiftPrice(info.ShopID) / 100;
     return engine::StringFormat::Format(DAILY_GIFT_NAME_FORMAT, price);
   }
-  std::optional<int> payID = RowPayID(info.CashPayType, info.ShopID);
+  std::optional<int> payID = CashPayRowPayID(info.CashPayType, info.ShopID);
   if (!payID) return std::nullopt;
   const ZR_PayBaseConfig* pay = ZR_PayBaseConfigManager::Instance().GetItem(*payID);
   if (!pay) return std::nullopt;
