@@ -1,16 +1,44 @@
 #pragma once
-// The controller of the lobby's ground panel. Only what the payment flow calls is here so far.
+// The ground showcase's controller (message major 39): opens the showcase on the entry of a
+// ground, computes the selected entry's right side, and acts on the sheets, the enter button,
+// the unlock offer of a closed ground and the close button.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "core/ui/Message.h"
+#include "grounds/GroundShowWnd.h"
 
-class GroundShowWndController : public ZR_Singleton<GroundShowWndController> {
+struct ZR_GroundShowConfig;
+
+class GroundShowWndController : public ZR_Singleton<GroundShowWndController>, public IMessageHandler {
  public:
-  // While shown: refreshes the panel's right-hand info.
-  virtual void RefreshRightInfo() {}
-  // Opens the showcase of a ground.
-  virtual void ShowWnd(int groundID, GLOBAL::Callback callback) {
-    (void)groundID;
-    (void)callback;
-  }
+  static constexpr int TEXT_NEED_CANNON = 9201;
+  static constexpr int TEXT_NEED_VIP = 9202;
+
+  GroundShowWndController();
+
+  // Opens the showcase on the last showcase row of that ground; nothing without such a row.
+  virtual void ShowWnd(int groundID, GLOBAL::Callback callback);
+  virtual void HideWnd();
+  // While shown: recomputes the selected entry's right side.
+  virtual void RefreshRightInfo();
+  // While shown: recomputes only the selected entry's open state and condition.
+  virtual void RefreshForUnLockSuccess();
+  void HandleMessage(Message* msg) override;
+
+  void RefreshSheet(bool resetPos);
+  void OnClose();
+  void OnSheet(int showID);
+  void OnOpen();
+  void OnEnter();
+
+  GLOBAL::Callback mCallback;
+  GroundShowWnd* mWindow = nullptr;
+  GroundShowWndUpdateMsg mMsg;
+  int mShowID = 0;        // the selected entry
+  int mGotoGroundID = 0;  // the ground whose unlock was last offered
+
+ private:
+  // The open state and condition of a row's ground into the message.
+  void FillState(const ZR_GroundShowConfig& row);
 };

@@ -8,6 +8,8 @@ class GemMazeWndController : public ZR_Singleton<GemMazeWndController> {
  public:
   // Redraws the count while the window shows.
   virtual void RefreshGoldNum() {}
+  // Opens the gem maze for a bet item type (1 gold, 6 pearl).
+  virtual void ShowWnd(int itemType) { (void)itemType; }
   // Whether the gem-maze window shows and was opened for that bet item type (1 gold, 6 pearl).
   virtual bool IsShow(int itemType) {
     (void)itemType;

@@ -9,6 +9,11 @@ class KingKongMainWndController : public ZR_Singleton<KingKongMainWndController>
  public:
   // Redraws the head and the count while the window shows.
   virtual void UpdateBaseInfo() {}
+  // Opens the slot machine for a bet item type (1 gold, 6 pearl).
+  virtual void ShowWnd(int itemType, GLOBAL::Callback callback) {
+    (void)itemType;
+    (void)callback;
+  }
   // Whether the slot-machine window shows and was opened for that bet item type (1 gold, 6 pearl).
   virtual bool IsShow(int itemType) {
     (void)itemType;
