@@ -45,7 +45,9 @@ constexpr int CONDITION_MARGIN = 20;
 
 float RealNow() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
 
-engine::GameObject* At(engine::GameObject* parent, const char* path) { return parent ? parent->Find(path) : nullptr; }
+engine::GameObject* At(engine::GameObject* parent, const char* path) {
+  return parent ? parent->Find(path) : nullptr;
+}
 
 template <class T>
 T* ComponentAt(engine::GameObject* parent, const char* path) {
@@ -157,7 +159,8 @@ void GroundShowWnd::OnInit() {
   engine::GameObject* root = wndNode();
   mRootPanel.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
   engine::GameObject* move = Child(ANI_MOVE);
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_CLOSE); }, At(move, CLOSE_BTN), true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_CLOSE); }, At(move, CLOSE_BTN), true);
   InitSheets(move);
 
   for (int i = 0; i < REWARD_NUM; ++i) {
@@ -190,7 +193,8 @@ void GroundShowWnd::OnInit() {
   mConditionLabel.Reset(ComponentAt<widgets::UILabel>(state, CONDITION_LABEL));
   mEnterBtn.Reset(At(state, ENTER_BTN));
   mOpenBtn.Reset(At(state, OPEN_BTN));
-  mEnterButton = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_ENTER); }, mEnterBtn.Get(), true);
+  mEnterButton =
+      SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_ENTER); }, mEnterBtn.Get(), true);
   mOpenButton = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_OPEN); }, mOpenBtn.Get(), true);
   mEffects[0].Reset(ComponentAt<engine::Renderer>(state, ENTER_EFFECT1));
   mEffects[1].Reset(ComponentAt<engine::Renderer>(state, ENTER_EFFECT2));
@@ -221,12 +225,14 @@ void GroundShowWnd::InitSheets(engine::GameObject* move) {
     const std::string title = engine::StringFormat::Format(SHEET_TITLE, {row.SheetDesc});
     for (engine::GameObject* side : {normal, selected})
       if (widgets::UILabel* label = ComponentAt<widgets::UILabel>(side, LABEL)) label->SetText(title);
-    if (widgets::UISprite* icon = ComponentAt<widgets::UISprite>(normal, ICON)) icon->SetSpriteName(row.NormalSmallIcon);
+    if (widgets::UISprite* icon = ComponentAt<widgets::UISprite>(normal, ICON))
+      icon->SetSpriteName(row.NormalSmallIcon);
     if (widgets::UISprite* icon = ComponentAt<widgets::UISprite>(selected, ICON))
       icon->SetSpriteName(row.SelectSmallIcon);
     const int showID = row.ShowID, groundID = row.GroundID;
     info.mButton = SetupClickButton(
-        [this, showID, groundID](engine::GameObject&) { Notify(BUTTON_SHEET, showID, groundID); }, normal, true);
+        [this, showID, groundID](engine::GameObject&) { Notify(BUTTON_SHEET, showID, groundID); }, normal,
+        true);
     mSheetItemInfos.push_back(std::move(info));
   }
 }
@@ -340,7 +346,8 @@ void GroundShowWnd::RefreshRightInfo(const GroundShowWndUpdateMsg& msg) {
     const int type = j < msg.mRewardShowItemInfoNum ? msg.mRewardShowItemInfos[j].ItemType : 0;
     reward.mItemType = type;
     if (type >= 1)
-      if (widgets::UISprite* icon = reward.mItemIcon.Get()) icon->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(type));
+      if (widgets::UISprite* icon = reward.mItemIcon.Get())
+        icon->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(type));
     SetActive(reward.mGo, type >= 1);
   }
 

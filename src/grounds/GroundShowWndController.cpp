@@ -83,8 +83,9 @@ void GroundShowWndController::RefreshRightInfo() {
     for (int type : {row->Reward1, row->Reward2, row->Reward3, row->Reward4})
       if (type >= 1) mMsg.AddReward(type);
     const std::pair<const std::string*, const std::string*> fish[] = {
-        {&row->Fish1Icon, &row->Fish1Desc}, {&row->Fish2Icon, &row->Fish2Desc}, {&row->Fish3Icon, &row->Fish3Desc},
-        {&row->Fish4Icon, &row->Fish4Desc}, {&row->Fish5Icon, &row->Fish5Desc}, {&row->Fish6Icon, &row->Fish6Desc},
+        {&row->Fish1Icon, &row->Fish1Desc}, {&row->Fish2Icon, &row->Fish2Desc},
+        {&row->Fish3Icon, &row->Fish3Desc}, {&row->Fish4Icon, &row->Fish4Desc},
+        {&row->Fish5Icon, &row->Fish5Desc}, {&row->Fish6Icon, &row->Fish6Desc},
         {&row->Fish7Icon, &row->Fish7Desc}, {&row->Fish8Icon, &row->Fish8Desc}};
     for (const auto& [icon, desc] : fish)
       if (!icon->empty()) mMsg.AddSpecialFish(*icon, *desc);

@@ -52,8 +52,8 @@ void EnterGroundGoldLimitTipsWnd::OnInit() {
   engine::GameObject* root = wndNode();
   mRootPanel.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
   engine::GameObject* move = Child(ANI_MOVE);
-  mOkBtn = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_OK); }, move ? Child(BTN_OK, move) : nullptr,
-                            true);
+  mOkBtn = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_OK); },
+                            move ? Child(BTN_OK, move) : nullptr, true);
   mCancelBtn = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_CANCEL); },
                                 move ? Child(CANCEL, move) : nullptr, true);
   engine::GameObject* l1 = move ? move->Find(LABEL1) : nullptr;
@@ -101,7 +101,8 @@ void EnterGroundGoldLimitTipsWndController::ShowWnd(int groundID) {
   mWindow->Show();
   SoundManager::Instance().PlayWndSound_Open2();
   mMsg.Reset();
-  mMsg.mLabel1 = Text(TEXT_NEED, {ZR_GroundCfgManager::Name(row->GroundID).value_or(""), std::to_string(row->NeedItemNum)});
+  mMsg.mLabel1 = Text(
+      TEXT_NEED, {ZR_GroundCfgManager::Name(row->GroundID).value_or(""), std::to_string(row->NeedItemNum)});
   mMsg.mLabel2 = Text(TEXT_SHORTFALL, {std::to_string(shortfall)});
   mMsg.updateWnd = true;
   HandleMessage(&mMsg);

@@ -81,7 +81,8 @@ class GroundNotOpenTipsWndController : public ZR_Singleton<GroundNotOpenTipsWndC
   GroundNotOpenTipsWndController();
 
   // Shows the box with the text-table text of stringID (an id without a row shows it empty).
-  virtual void ShowNormalMsg1(int stringID, Callback callback, bool mask, std::shared_ptr<GLOBAL::Params> Params);
+  virtual void ShowNormalMsg1(int stringID, Callback callback, bool mask,
+                              std::shared_ptr<GLOBAL::Params> Params);
   virtual void ShowNormalMsg1(const std::string& content, Callback callback, bool mask,
                               std::shared_ptr<GLOBAL::Params> Params);
   virtual void HideWnd();

@@ -44,7 +44,8 @@ NewGroundOpenWndUpdateMsg::NewGroundOpenWndUpdateMsg() {
 
 // --- NewGroundOpenWnd ---
 
-const std::array<NewGroundOpenWnd::GroundShow, NewGroundOpenWnd::GROUND_NUM>& NewGroundOpenWnd::GroundShows() {
+const std::array<NewGroundOpenWnd::GroundShow, NewGroundOpenWnd::GROUND_NUM>&
+NewGroundOpenWnd::GroundShows() {
   static const std::array<GroundShow, GROUND_NUM> shows = {{
       {2, "Ground2", "002MechanicalCrab"},
       {3, "Ground3", "004SongOfSeaMonster"},
@@ -97,7 +98,8 @@ void NewGroundOpenWnd::OnRefresh() {
   auto* msg = dynamic_cast<NewGroundOpenWndUpdateMsg*>(updateMsg());
   if (!msg || !isShow() || !msg->updateWnd) return;
   for (int i = 0; i < GROUND_NUM; ++i)
-    if (engine::GameObject* go = mGrounds[i].Get()) go->SetActive(GroundShows()[i].groundType == msg->mGroundType);
+    if (engine::GameObject* go = mGrounds[i].Get())
+      go->SetActive(GroundShows()[i].groundType == msg->mGroundType);
 }
 
 void NewGroundOpenWnd::Notify(int cmd) {
@@ -175,6 +177,8 @@ void NewGroundOpenWndController::OnGoto() {
     return;
   }
   const std::optional<std::string> pattern = ZR_StringCfgManager::Instance().GetContent(TEXT_ITEM_SHORT);
-  const std::string name = ZR_ItemTypeConfigManager::GetItemName(row->NeedItemType, false, false).value_or("");
-  RoleInfoTipsWndController::Instance().ShowWnd(1, engine::StringFormat::Format(pattern.value_or(""), {name}));
+  const std::string name =
+      ZR_ItemTypeConfigManager::GetItemName(row->NeedItemType, false, false).value_or("");
+  RoleInfoTipsWndController::Instance().ShowWnd(1,
+                                                engine::StringFormat::Format(pattern.value_or(""), {name}));
 }

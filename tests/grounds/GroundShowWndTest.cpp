@@ -136,8 +136,8 @@ class GroundShowTest : public engine::testing::EngineTest {
     // Ground 1 is open to all; 2 needs cannon level 20 (bet 25000) and unlocks through the
     // easy-up gift; 3 needs VIP 3 and unlocks through the VIP window on the own level; 4
     // needs VIP 2 and has no unlock row.
-    Table<ZR_GroundCfgManager>(std::vector<ZR_GroundCfg>{Ground(1, 0, 0, 0), Ground(2, 20, 0, 1), Ground(3, 0, 3, 2),
-                                                         Ground(4, 0, 2, 9)});
+    Table<ZR_GroundCfgManager>(std::vector<ZR_GroundCfg>{Ground(1, 0, 0, 0), Ground(2, 20, 0, 1),
+                                                         Ground(3, 0, 3, 2), Ground(4, 0, 2, 9)});
     ZR_CannonLevelConfig level;
     level.CannonLv = 20;
     level.Coin = 25000;
@@ -149,7 +149,8 @@ class GroundShowTest : public engine::testing::EngineTest {
       u.TypeParam = param;
       return u;
     };
-    Table<ZR_GroundUnLockConfigManager>(std::vector<ZR_GroundUnLockConfig>{unlock(1, 1, 40), unlock(2, 2, 0)});
+    Table<ZR_GroundUnLockConfigManager>(
+        std::vector<ZR_GroundUnLockConfig>{unlock(1, 1, 40), unlock(2, 2, 0)});
     ZR_EasyUpGiftConfig gift;
     gift.GiftID = 40;
     Table<ZR_EasyUpGiftConfigManager>(std::vector<ZR_EasyUpGiftConfig>{gift});
@@ -159,7 +160,8 @@ class GroundShowTest : public engine::testing::EngineTest {
       s.Content_MW = std::move(mw);
       return s;
     };
-    Table<ZR_StringCfgManager>(std::vector<ZR_StringCfg>{text(9201, "Bet {0} opens it"), text(9202, "VIP {0} opens it")});
+    Table<ZR_StringCfgManager>(
+        std::vector<ZR_StringCfg>{text(9201, "Bet {0} opens it"), text(9202, "VIP {0} opens it")});
     mCtrl = &GroundShowWndController::Install<GroundShowWndController>();
     Calls().clear();
   }
@@ -250,7 +252,12 @@ TEST_F(GroundShowTest, TheLaterOfTwoRowsOfAGroundIsShown) {
     EXPECT_EQ(info.mNormal.Get()->Find("Label")->GetComponent<widgets::UILabel>()->GetText(),
               "[b]Sheet " + std::to_string(info.mShowID) + "[/b]");
   }
-  EXPECT_EQ(Wnd().mSheetItemInfos[2].mSelected.Get()->Find("Icon")->GetComponent<widgets::UISprite>()->GetSpriteName(),
+  EXPECT_EQ(Wnd()
+                .mSheetItemInfos[2]
+                .mSelected.Get()
+                ->Find("Icon")
+                ->GetComponent<widgets::UISprite>()
+                ->GetSpriteName(),
             "s9");
   const std::string screen = widgets::DumpTree();
   EXPECT_NE(screen.find("Sheet 9"), std::string::npos) << screen;
@@ -295,8 +302,10 @@ TEST_F(GroundShowTest, TheRightSideIsPackedFromTheFront) {
   EXPECT_TRUE(Visible(P("RewardShow/Item1")));
   EXPECT_FALSE(Visible(P("RewardShow/Item2")));
   EXPECT_FALSE(Visible(P("RewardShow/Item3")));
-  EXPECT_EQ(Wnd().mRewardItemInfos[0].mItemIcon.Get()->GetSpriteName(), ZR_ItemTypeConfigManager::GetNormalIcon(5));
-  EXPECT_EQ(Wnd().mRewardItemInfos[1].mItemIcon.Get()->GetSpriteName(), ZR_ItemTypeConfigManager::GetNormalIcon(2));
+  EXPECT_EQ(Wnd().mRewardItemInfos[0].mItemIcon.Get()->GetSpriteName(),
+            ZR_ItemTypeConfigManager::GetNormalIcon(5));
+  EXPECT_EQ(Wnd().mRewardItemInfos[1].mItemIcon.Get()->GetSpriteName(),
+            ZR_ItemTypeConfigManager::GetNormalIcon(2));
 
   EXPECT_EQ(ShownFish(), (Strings{"fish1", "fish3"}));
   ASSERT_GE(Wnd().mSpecialFishShowItemInfos.size(), 2u);
@@ -326,7 +335,8 @@ TEST_F(GroundShowTest, OpenStateAndConditionFollowTheGround) {
     bool open;
     std::string condition;
   };
-  for (const Case& c : {Case{1, true, ""}, Case{2, false, "Bet 25000 opens it"}, Case{3, false, "VIP 3 opens it"}}) {
+  for (const Case& c :
+       {Case{1, true, ""}, Case{2, false, "Bet 25000 opens it"}, Case{3, false, "VIP 3 opens it"}}) {
     SCOPED_TRACE(c.ground);
     Open(c.ground);
     EXPECT_EQ(Visible(State("State/OpenFlag")), c.open);

@@ -49,8 +49,8 @@ class RecBackground : public BackgroundWndController {
 class RecWaiting : public WaitingWndController {
  public:
   void ShowWnd(float timeout, bool effectDelayShow, TimeOutCallback callback) override {
-    Calls().push_back("Waiting(" + std::to_string(static_cast<int>(timeout)) + (effectDelayShow ? ", delayed" : "") +
-                      (callback ? ", callback)" : ")"));
+    Calls().push_back("Waiting(" + std::to_string(static_cast<int>(timeout)) +
+                      (effectDelayShow ? ", delayed" : "") + (callback ? ", callback)" : ")"));
   }
 };
 
@@ -90,8 +90,8 @@ class GroundTipsTest : public LobbyTest {
     // Grounds 7 and 3 share their minimum level; ground 2 needs gold, ground 4 diamonds.
     Grounds({Ground(2, 10, 1, 5000), Ground(7, 20), Ground(3, 20), Ground(4, 30, 2, 100), Ground(11, 40)});
     Table<ZR_StringCfgManager>(std::vector<ZR_StringCfg>{
-        Str(3000, "Ground closed"), Str(3001, "Need {0}"), Str(8001, "{0} asks {1} gold"), Str(8002, "Short by {0}"),
-        Str(100002, "Diamond"), Str(103002, "Crab Bay")});
+        Str(3000, "Ground closed"), Str(3001, "Need {0}"), Str(8001, "{0} asks {1} gold"),
+        Str(8002, "Short by {0}"), Str(100002, "Diamond"), Str(103002, "Crab Bay")});
     Frames(1);
     Calls().clear();
   }
@@ -112,7 +112,8 @@ TEST_F(GroundTipsTest, NoticeShowsTheFirstGroundWhoseMinimumEqualsTheLevel) {
     int level;
     std::string shown;  // the ground picture, "" for no notice
   };
-  const Case cases[] = {{10, "Ground2"}, {20, "Ground7"}, {30, "Ground4"}, {40, "Ground11"}, {15, ""}, {41, ""}};
+  const Case cases[] = {{10, "Ground2"},  {20, "Ground7"}, {30, "Ground4"},
+                        {40, "Ground11"}, {15, ""},        {41, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     NewGroundOpenWnd::Instance().HideAtOnce();
@@ -254,7 +255,8 @@ TEST_F(NotOpenBoxTest, ShowsTheTextWithTheMaskAndTheSoundVolume) {
   EXPECT_NE(screen.find("Ground closed"), std::string::npos) << screen;
 
   // The text form, without the mask.
-  GroundNotOpenTipsWndController::Instance().ShowNormalMsg1(std::string("Plain text"), Recorder(), false, nullptr);
+  GroundNotOpenTipsWndController::Instance().ShowNormalMsg1(std::string("Plain text"), Recorder(), false,
+                                                            nullptr);
   Frames(30);
   EXPECT_EQ(Text("GroundNotOpenTipsWnd/MessageBox/NormalMsg1/Content"), "Plain text");
   EXPECT_FALSE(Shows("GroundNotOpenTipsWnd/Mask__"));

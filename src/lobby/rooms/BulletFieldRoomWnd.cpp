@@ -43,7 +43,8 @@ widgets::UILabel* LabelAt(engine::GameObject* parent, const char* name) {
 // The card's three labels, all hidden.
 EntryLabels HiddenLabels(engine::GameObject* card) {
   engine::GameObject* desc = card ? card->Find(ENTRY_DESC) : nullptr;
-  EntryLabels labels{LabelAt(desc, COIN_LIMIT_DESC), LabelAt(desc, CANNON_LEVEL_DESC), LabelAt(desc, SINGLE_DESC)};
+  EntryLabels labels{LabelAt(desc, COIN_LIMIT_DESC), LabelAt(desc, CANNON_LEVEL_DESC),
+                     LabelAt(desc, SINGLE_DESC)};
   for (widgets::UILabel* label : {labels.coinLimit, labels.cannonLevel, labels.single})
     if (label) label->GetGameObject().SetActive(false);
   return labels;
@@ -80,7 +81,8 @@ BulletFieldRoomWnd::BulletFieldRoomWnd() : Window("BulletFieldRoomWnd", EWindowI
 void BulletFieldRoomWnd::OnInit() {
   engine::GameObject* back = Child(BACK_BTN);
   engine::GameObject* backBtn = back ? Child(BACK_BTN, back, false) : nullptr;
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_CLOSE); }, backBtn ? backBtn : back, true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_CLOSE); }, backBtn ? backBtn : back, true);
   engine::GameObject* item1 = Child(ITEM1);
   engine::GameObject* item2 = Child(ITEM2);
   engine::GameObject* item3 = Child(ITEM3);
@@ -115,8 +117,8 @@ void BulletFieldRoomWnd::FillGroundTexts(engine::GameObject* card, int groundID,
   const std::string items = GLOBAL::NumToShowString(row->NeedItemNum);
   if (row->NeedCannonLV >= 1) {
     const std::int64_t bet = ZR_CannonLevelConfigManager::Instance().GetCoin(row->NeedCannonLV);
-    const std::string betText = TextWith(TEXT_CANNON_LEVEL, betWithCommas ? GLOBAL::NumToShowString(bet)
-                                                                           : std::to_string(bet));
+    const std::string betText =
+        TextWith(TEXT_CANNON_LEVEL, betWithCommas ? GLOBAL::NumToShowString(bet) : std::to_string(bet));
     if (needItem) {
       ShowText(labels.coinLimit, TextWith(TEXT_ITEM_NUM, items));
       ShowText(labels.cannonLevel, betText);

@@ -141,7 +141,8 @@ void BulletFieldRoomWndController::OnMagicGoldGround() {
       std::make_shared<GLOBAL::Params>(GLOBAL::Params{*row}));
 }
 
-void BulletFieldRoomWndController::OnMagicGoldUnlockAnswer(bool OK, const std::shared_ptr<GLOBAL::Params>& Params) {
+void BulletFieldRoomWndController::OnMagicGoldUnlockAnswer(bool OK,
+                                                           const std::shared_ptr<GLOBAL::Params>& Params) {
   if (!OK || !Params || Params->empty()) return;
   const auto* row = std::any_cast<ZR_GroundCfg>(&Params->front());
   if (!row) return;
@@ -154,7 +155,8 @@ void BulletFieldRoomWndController::OnMagicGoldEasyUpReturn() {
   if (!row) return;
   if (row->NeedItemType > 0 && !PlayerDataGLOBAL::IsItemEnough(row->NeedItemType, row->NeedItemNum)) {
     const std::string pattern = ZR_StringCfgManager::Instance().GetContent(TEXT_ITEM_SHORT).value_or("");
-    const std::string name = ZR_ItemTypeConfigManager::GetItemName(row->NeedItemType, false, false).value_or("");
+    const std::string name =
+        ZR_ItemTypeConfigManager::GetItemName(row->NeedItemType, false, false).value_or("");
     RoleInfoTipsWndController::Instance().ShowWnd(1, engine::StringFormat::Format(pattern, {name}));
     return;
   }

@@ -11,7 +11,8 @@
 #include "core/ui/Message.h"
 #include "lobby/rooms/BulletFieldRoomWnd.h"
 
-class BulletFieldRoomWndController : public ZR_Singleton<BulletFieldRoomWndController>, public IMessageHandler {
+class BulletFieldRoomWndController : public ZR_Singleton<BulletFieldRoomWndController>,
+                                     public IMessageHandler {
  public:
   static constexpr int MAGIC_HUNT_GROUND = 11;
   static constexpr int PEARL_GROUND = 21;

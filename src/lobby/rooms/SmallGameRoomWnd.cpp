@@ -45,7 +45,8 @@ SmallGameRoomWnd::SmallGameRoomWnd() : Window("SmallGameRoomWnd", EWindowId::Sma
 void SmallGameRoomWnd::OnInit() {
   engine::GameObject* back = Child(BACK_BTN);
   engine::GameObject* backBtn = back ? Child(BACK_BTN, back, false) : nullptr;
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_CLOSE); }, backBtn ? backBtn : back, true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_CLOSE); }, backBtn ? backBtn : back, true);
   engine::GameObject* item1 = Child(ITEM1);
   engine::GameObject* item2 = Child(ITEM2);
   mItemBtns[0] = SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_ITEM1); },

@@ -40,9 +40,10 @@ class BulletFieldTest : public ChooserTest {
       s.Content_MW = std::move(mw);
       return s;
     };
-    Table<ZR_StringCfgManager>(std::vector<ZR_StringCfg>{
-        text(601, "Bet {0}"), text(602, "Gold {0}"), text(603, "VIP {0}"), text(604, "Pearl {0}"),
-        text(3000, "Hunt closed"), text(3001, "Need {0}"), text(517, "VIP too low"), text(100002, "Diamond")});
+    Table<ZR_StringCfgManager>(std::vector<ZR_StringCfg>{text(601, "Bet {0}"), text(602, "Gold {0}"),
+                                                         text(603, "VIP {0}"), text(604, "Pearl {0}"),
+                                                         text(3000, "Hunt closed"), text(3001, "Need {0}"),
+                                                         text(517, "VIP too low"), text(100002, "Diamond")});
     auto room = [](int id, int ground) {
       ZR_BulletFieldRoomWndCfg r;
       r.RoomID = id;
@@ -57,8 +58,8 @@ class BulletFieldTest : public ChooserTest {
       u.TypeParam = param;
       return u;
     };
-    Table<ZR_GroundUnLockConfigManager>(
-        std::vector<ZR_GroundUnLockConfig>{unlock(5, 1, 70), unlock(6, 2, 0), unlock(7, 2, 4), unlock(8, 3, 1)});
+    Table<ZR_GroundUnLockConfigManager>(std::vector<ZR_GroundUnLockConfig>{unlock(5, 1, 70), unlock(6, 2, 0),
+                                                                           unlock(7, 2, 4), unlock(8, 3, 1)});
     ZR_EasyUpGiftConfig gift;
     gift.GiftID = 70;
     Table<ZR_EasyUpGiftConfigManager>(std::vector<ZR_EasyUpGiftConfig>{gift});
@@ -100,13 +101,29 @@ TEST_F(BulletFieldTest, EntryTextsFollowTheGroundRowsAndTheSmallGameLimits) {
     std::vector<std::vector<std::string>> want;
   };
   const Case cases[] = {
-      {"bet and item", Ground(11, 10, 2, 1234567, 0), Ground(21, 10, 0, 0, 0), 1500, 3,
+      {"bet and item",
+       Ground(11, 10, 2, 1234567, 0),
+       Ground(21, 10, 0, 0, 0),
+       1500,
+       3,
        {{"Gold 1,234,567", "Bet 1000", "-"}, {"-", "-", "Bet 1,000"}, {"Pearl 1,500", "VIP 3", "-"}}},
-      {"item, VIP, nothing", Ground(11, 0, 0, 0, 12), Ground(21, 0, 1, 5000, 2), 0, 4,
+      {"item, VIP, nothing",
+       Ground(11, 0, 0, 0, 12),
+       Ground(21, 0, 1, 5000, 2),
+       0,
+       4,
        {{"-", "-", "VIP 12"}, {"-", "-", "Gold 5,000"}, {"-", "-", "VIP 4"}}},
-      {"no needs", Ground(11, 0, 0, 0, 0), Ground(21, 0, 1, 0, 0), 2500, 0,
+      {"no needs",
+       Ground(11, 0, 0, 0, 0),
+       Ground(21, 0, 1, 0, 0),
+       2500,
+       0,
        {{"-", "-", "-"}, {"-", "-", "-"}, {"-", "-", "Pearl 2,500"}}},
-      {"no limits", Ground(11, 10, 0, 0, 3), Ground(21, 10, 1, 1000, 0), 0, 0,
+      {"no limits",
+       Ground(11, 10, 0, 0, 3),
+       Ground(21, 10, 1, 1000, 0),
+       0,
+       0,
        {{"-", "-", "Bet 1000"}, {"Gold 1,000", "Bet 1,000", "-"}, {"-", "-", "-"}}},
   };
   for (const Case& c : cases) {

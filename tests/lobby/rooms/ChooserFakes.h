@@ -61,7 +61,9 @@ class RecPearlRoom : public PearlSmallGameRoomWndController {
 
 class RecPearlExchange : public PearlExchangeWndController {
  public:
-  void ShowWnd(GLOBAL::Callback callback) override { Calls().push_back(WithCallback("PearlExchange", callback)); }
+  void ShowWnd(GLOBAL::Callback callback) override {
+    Calls().push_back(WithCallback("PearlExchange", callback));
+  }
 };
 
 class RecGemMaze : public GemMazeWndController {
@@ -88,8 +90,8 @@ class RecMatch : public MatchManager {
 class RecWaiting : public WaitingWndController {
  public:
   void ShowWnd(float timeout, bool effectDelayShow, TimeOutCallback callback) override {
-    Calls().push_back("Waiting(" + std::to_string(static_cast<int>(timeout)) + (effectDelayShow ? ", delayed" : "") +
-                      (callback ? ", callback)" : ")"));
+    Calls().push_back("Waiting(" + std::to_string(static_cast<int>(timeout)) +
+                      (effectDelayShow ? ", delayed" : "") + (callback ? ", callback)" : ")"));
   }
   void HideWnd() override { Calls().push_back("Waiting.Hide"); }
 };
