@@ -117,16 +117,14 @@ void SetSorting(const engine::Ref<engine::Armature>& armature, int order) {
   if (engine::Armature* a = armature.Get()) a->SetSortingOrder(order);
 }
 
-// A double amount cut to a whole number toward zero; not-a-number gives 0, and values past
-// the 64-bit range stop at its ends.
+// A double amount cut to a whole number toward zero; not-a-number gives 0 and amounts past
+// the 64-bit range stop at its ends (a plain cast of those is undefined).
 std::int64_t Truncate(double value) {
-  if (!std::isfinite(value)) return value > 0 ? std::numeric_limits<std::int64_t>::max()
-                                   : value < 0 ? std::numeric_limits<std::int64_t>::min()
-                                               : 0;
-  const double t = std::trunc(value);
-  if (t >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
-  if (t <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(t);
+  constexpr double LIMIT = 9223372036854775808.0;  // 2^63
+  if (std::isnan(value)) return 0;
+  if (value >= LIMIT) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -LIMIT) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
 }
 
 // The scroll view object of a goods panel ("ScrollView" under "ScrollViewObj").

@@ -319,6 +319,18 @@ TEST_F(ShopWndNewTest, BaseShowsBalancesAndTheVIPLine) {
   EXPECT_FLOAT_EQ(bar->GetValue(), 0.3f);
   EXPECT_EQ(At("ShopWnd/VIPInfo/NextVIPLevel")->GetComponent<widgets::UISprite>()->GetSpriteName(), "v2word");
 
+  // The amount is cut toward zero; amounts no player can have still show a number.
+  const std::vector<std::pair<double, std::string>> recharges = {
+      {35.99, "[b]35[-]"}, {0.5, "[b]0[-]"}, {std::nan(""), "[b]0[-]"}, {1e300, "[b]9,223,372,036,854,775,807[-]"}};
+  for (const auto& [recharge, text] : recharges) {
+    Deliver([recharge = recharge](Msg& m) {
+      m.updateBase = true;
+      m.mVIPNextLevel = 2;
+      m.mVIPUpgradeRecharge = recharge;
+    });
+    EXPECT_EQ(LabelAt("ShopWnd/VIPInfo/VIPLevelTips2"), text) << recharge;
+  }
+
   // The top level: only the max-level line of the tips.
   Deliver([](Msg& m) {
     m.updateBase = true;
@@ -408,6 +420,7 @@ class ShopGiftTest : public ShopWndNewTest {
     gift(6, 52, {{1, 8000}, {2, 30}, {101, 2}}, 300000);
     gift(7, 53, {{1, 100}}, 200000);
     gift(8, 54, {{1, 100}, {0, 5}, {2, 1}}, 250000);
+    gift(1, 999, {{1, 100}}, 100);  // channel 1: a pay row that does not exist
     Table<ZR_ShopGiftConfig, ZR_ShopGiftConfigManager>(gifts);
     std::vector<ZR_PayBaseConfig> pays;
     for (auto [id, price] : std::vector<std::pair<int, int>>{{51, 150000}, {52, 99}, {53, 100000}, {54, 120050}}) {
@@ -504,12 +517,16 @@ TEST_F(ShopGiftTest, CardsWithoutAGiftSendNothing) {
   panel.OnBuyClick(*buy);  // the card is hidden after the show; pressed all the same
   EXPECT_TRUE(mController.mCommands.empty());
 
-  // Channel 3 has no gift rows; channel 1's keys 3 and 4 neither.
-  Gifts(3, true, false);
-  EXPECT_FALSE(Shown(Card(1)));
-  EXPECT_FALSE(Shown(Card(2)));
-  panel.OnBuyClick(*buy);
-  EXPECT_TRUE(mController.mCommands.empty());
+  // Channel 3 has no gift rows; channel 1's key 1 has no pay row and key 2 no gift row.
+  for (int channel : {3, 1}) {
+    SCOPED_TRACE(channel);
+    Gifts(channel, true, false);
+    EXPECT_FALSE(Shown(Card(1)));
+    EXPECT_FALSE(Shown(Card(2)));
+    EXPECT_EQ(panel.mItems[0].mGiftID, 0);
+    panel.OnBuyClick(*buy);
+    EXPECT_TRUE(mController.mCommands.empty());
+  }
 }
 
 // --- the goods panels ---
