@@ -32,7 +32,7 @@ constexpr const char* ORIGINAL_PRICE_FORMAT = "[s]ကုန္က်စရိတ
 constexpr const char* NOW_PRICE_FORMAT = "[b]{0}Ks[/b]";
 
 constexpr int TITLE_TEXT = 1209;
-constexpr int SHEET_TEXT_FIRST = 1210;  // sheets 1 to 5: 1210 to 1214
+constexpr int SHEET_TEXT_FIRST = 1210;       // sheets 1 to 5: 1210 to 1214
 constexpr int GIFT_TITLE_TEXT_FIRST = 1215;  // cards 1 to 4: 1215 to 1218
 constexpr int GETTED_TEXT = 1228;
 
@@ -137,7 +137,8 @@ engine::GameObject* ScrollViewOf(Panel& panel) {
 // (entry 0) when the list has none there, under the template's parent, in the grid place of
 // n and named the template's name followed by n.
 template <class Row, class Bind>
-Row* RowAt(std::vector<std::unique_ptr<Row>>& rows, std::size_t n, int columns, float dx, float dy, Bind bind) {
+Row* RowAt(std::vector<std::unique_ptr<Row>>& rows, std::size_t n, int columns, float dx, float dy,
+           Bind bind) {
   if (n < rows.size() && rows[n] && rows[n]->mGO.Get()) return rows[n].get();
   if (rows.empty() || !rows.front() || !rows.front()->mGO.Get()) return nullptr;
   engine::GameObject* templ = rows.front()->mGO.Get();
@@ -165,7 +166,8 @@ template <class Row, class Entry, class Draw, class Hide, class Bind>
 int FillRows(std::vector<std::unique_ptr<Row>>& rows, const std::vector<std::shared_ptr<Entry>>& entries,
              int itemNum, int columns, float dx, float dy, Draw draw, Hide hide, Bind bind) {
   std::size_t n = 0;
-  const std::size_t count = itemNum > 0 ? std::min<std::size_t>(static_cast<std::size_t>(itemNum), entries.size()) : 0;
+  const std::size_t count =
+      itemNum > 0 ? std::min<std::size_t>(static_cast<std::size_t>(itemNum), entries.size()) : 0;
   for (std::size_t j = 0; j < count; ++j) {
     const Entry* entry = entries[j].get();
     if (!entry) continue;
@@ -180,8 +182,8 @@ int FillRows(std::vector<std::unique_ptr<Row>>& rows, const std::vector<std::sha
 }
 
 // The list back at its start, scrolling only when the rows do not all fit.
-void ResetListPosition(const engine::Ref<widgets::UIScrollView>& view, const engine::Ref<widgets::UIPanel>& panel,
-                       int rows, int visible) {
+void ResetListPosition(const engine::Ref<widgets::UIScrollView>& view,
+                       const engine::Ref<widgets::UIPanel>& panel, int rows, int visible) {
   if (widgets::UIScrollView* v = view.Get()) {
     v->DisableSpring();
     v->SetDragEnabled(rows > visible);
@@ -240,9 +242,9 @@ void ShopWndNew::VIPInfo::Init(engine::GameObject* go) {
   mMaxLevelTips.Reset(FindObj("MaxLevelTips", go));
 }
 
-void ShopWndNew::VIPInfo::Set(const std::string& curVIPLevel, const std::string& nextVIPLevel, float progressBar,
-                              const std::string& vIPLevelTips, const std::string& vIPEXPLebel, int vIPNextLevel,
-                              double vIPUpgradeRecharge) {
+void ShopWndNew::VIPInfo::Set(const std::string& curVIPLevel, const std::string& nextVIPLevel,
+                              float progressBar, const std::string& vIPLevelTips,
+                              const std::string& vIPEXPLebel, int vIPNextLevel, double vIPUpgradeRecharge) {
   (void)vIPLevelTips;
   SetSprite(mCurVIPLevel, curVIPLevel);
   SetSprite(mNextVIPLevel, nextVIPLevel);
@@ -332,7 +334,8 @@ void ShopWndNew::GiftPanel::OnInit() {
     card.mBuyDisable.Reset(i >= 2 ? FindObj("BuyDisableBtn", item) : nullptr);
     engine::GameObject* rewards = FindObj("Rewards", item);
     for (std::size_t s = 0; s < 3; ++s) {
-      engine::GameObject* slot = rewards ? GLOBAL::findChildObj("Item" + std::to_string(s + 1), rewards, true) : nullptr;
+      engine::GameObject* slot =
+          rewards ? GLOBAL::findChildObj("Item" + std::to_string(s + 1), rewards, true) : nullptr;
       card.mRewardObj[s].Reset(slot);
       card.mRewardIcon[s].Reset(Find<widgets::UISprite>("Icon", slot));
       card.mRewardNum[s].Reset(Find<widgets::UILabel>("Num", slot));
@@ -412,7 +415,8 @@ bool ShopWndNew::GiftPanel::FillCard(Card& card, int giftKey) {
   if (first) {
     const engine::Vector3 base = first->GetLocalPosition();
     auto place = [&card, &base](std::size_t s, float x) {
-      if (engine::GameObject* slot = card.mRewardObj[s].Get()) slot->SetLocalPosition(engine::Vector3{x, base.y, base.z});
+      if (engine::GameObject* slot = card.mRewardObj[s].Get())
+        slot->SetLocalPosition(engine::Vector3{x, base.y, base.z});
     };
     if (shown == 2) {
       place(0, 0);
@@ -426,8 +430,10 @@ bool ShopWndNew::GiftPanel::FillCard(Card& card, int giftKey) {
     }
   }
   SetText(card.mOriginalPrice,
-          engine::StringFormat::Format(ORIGINAL_PRICE_FORMAT, GLOBAL::NumToShowString(gift->OriginalPrice / 100)));
-  SetText(card.mNowPrice, engine::StringFormat::Format(NOW_PRICE_FORMAT, GLOBAL::NumToShowString(pay->Price / 100)));
+          engine::StringFormat::Format(ORIGINAL_PRICE_FORMAT,
+                                       GLOBAL::NumToShowString(gift->OriginalPrice / 100)));
+  SetText(card.mNowPrice,
+          engine::StringFormat::Format(NOW_PRICE_FORMAT, GLOBAL::NumToShowString(pay->Price / 100)));
   return true;
 }
 
@@ -466,7 +472,8 @@ void ShopWndNew::PackPanel::ItemInfo::Init(engine::GameObject* go) {
   mExternDoubleAddValue.Reset(doubled ? Find<widgets::UILabel>("Value", &doubled->GetGameObject()) : nullptr);
   widgets::UILabel* percent = Find<widgets::UILabel>("PercentAdd", box);
   mExternPercentAdd.Reset(percent);
-  mExternPercentAddValue.Reset(percent ? Find<widgets::UILabel>("Value", &percent->GetGameObject()) : nullptr);
+  mExternPercentAddValue.Reset(percent ? Find<widgets::UILabel>("Value", &percent->GetGameObject())
+                                       : nullptr);
   mExternInitNum.Reset(Find<widgets::UILabel>("InitNum", box));
 }
 
@@ -485,7 +492,8 @@ void ShopWndNew::PackPanel::ItemInfo::Set(const ShopWndNewGoldPanelItemInfo* inf
     return warhead ? engine::StringFormat::Format(WARHEAD_FORMAT, s) : s;
   };
   auto bonus = [warhead](std::int64_t v) {
-    return engine::StringFormat::Format(warhead ? WARHEAD_PLUS_FORMAT : PLUS_FORMAT, GLOBAL::NumToShowString(v));
+    return engine::StringFormat::Format(warhead ? WARHEAD_PLUS_FORMAT : PLUS_FORMAT,
+                                        GLOBAL::NumToShowString(v));
   };
   // The word label and its amount stay centred together.
   auto showBonus = [this](const std::string& text) {
@@ -712,7 +720,9 @@ void ShopWndNew::CannonPanel::ItemInfo::Set(const ShopWndNewCannonPanelItemInfo*
   Select(info->Selected);
   const bool bonus = !info->IsGetted && info->ExterGold >= 1;
   SetActive(mExterGold, bonus);
-  if (bonus) SetText(mExterGoldNum, engine::StringFormat::Format(PLUS_FORMAT, GLOBAL::NumToShowString(info->ExterGold)));
+  if (bonus)
+    SetText(mExterGoldNum,
+            engine::StringFormat::Format(PLUS_FORMAT, GLOBAL::NumToShowString(info->ExterGold)));
   SetActive(mGO, true);
 }
 
@@ -805,7 +815,8 @@ void ShopWndNew::CannonPanel::OnRefresh() {
     if (widgets::UITexture* model = mModel.Get())
       model->SetTextureName(msg->mTexture ? msg->mTexture->GetName() : std::string());
     mFireFlag = true;
-    mFireTime = static_cast<float>(engine::Time::time()) + engine::Random::Range(FIRST_FIRE_MIN, FIRST_FIRE_MAX);
+    mFireTime =
+        static_cast<float>(engine::Time::time()) + engine::Random::Range(FIRST_FIRE_MIN, FIRST_FIRE_MAX);
   }
 }
 
@@ -865,15 +876,15 @@ void ShopWndNew::OnInit() {
   for (std::size_t i = 0; i < mThirdTypeItems.size(); ++i) {
     ThirdTypeItem& item = mThirdTypeItems[i];
     item.Init(FindObj(("Sheet" + std::to_string(i + 1)).c_str(), thirdTypes), static_cast<int>(i) + 1);
-    mButtons.push_back(SetupClickButton([this](engine::GameObject& go) { OnThirdTypeClick(go); },
-                                        item.mNormal.Get(), true));
+    mButtons.push_back(
+        SetupClickButton([this](engine::GameObject& go) { OnThirdTypeClick(go); }, item.mNormal.Get(), true));
   }
   engine::GameObject* shopTypes = Child("ShopTypes");
   for (std::size_t i = 0; i < mShopTypeItems.size(); ++i) {
     ShopTypeItem& item = mShopTypeItems[i];
     item.Init(FindObj(("Sheet" + std::to_string(i + 1)).c_str(), shopTypes), static_cast<int>(i) + 1);
-    mButtons.push_back(SetupClickButton([this](engine::GameObject& go) { OnShopTypeClick(go); },
-                                        item.mNormal.Get(), true));
+    mButtons.push_back(
+        SetupClickButton([this](engine::GameObject& go) { OnShopTypeClick(go); }, item.mNormal.Get(), true));
     const std::string label = Text(SHEET_TEXT_FIRST + static_cast<int>(i));
     if (widgets::UILabel* l = Find<widgets::UILabel>("Label", item.mNormal.Get())) l->SetText(label);
     if (widgets::UILabel* l = Find<widgets::UILabel>("Label", item.mSelected.Get())) l->SetText(label);
@@ -902,10 +913,14 @@ void ShopWndNew::OnInit() {
 
 void ShopWndNew::ResetDepthInit() {
   mResetDepth1.Reset(ComponentOf<widgets::UIPanel>(wndNode()));
-  mResetDepth2.Reset(ComponentOf<widgets::UIPanel>(mGoldPanel.panelNode() ? ScrollViewOf(mGoldPanel) : nullptr));
-  mResetDepth3.Reset(ComponentOf<widgets::UIPanel>(mDiamondPanel.panelNode() ? ScrollViewOf(mDiamondPanel) : nullptr));
-  mResetDepth4.Reset(ComponentOf<widgets::UIPanel>(mItemPanel.panelNode() ? ScrollViewOf(mItemPanel) : nullptr));
-  mResetDepth5.Reset(ComponentOf<widgets::UIPanel>(mCannonPanel.panelNode() ? ScrollViewOf(mCannonPanel) : nullptr));
+  mResetDepth2.Reset(
+      ComponentOf<widgets::UIPanel>(mGoldPanel.panelNode() ? ScrollViewOf(mGoldPanel) : nullptr));
+  mResetDepth3.Reset(
+      ComponentOf<widgets::UIPanel>(mDiamondPanel.panelNode() ? ScrollViewOf(mDiamondPanel) : nullptr));
+  mResetDepth4.Reset(
+      ComponentOf<widgets::UIPanel>(mItemPanel.panelNode() ? ScrollViewOf(mItemPanel) : nullptr));
+  mResetDepth5.Reset(
+      ComponentOf<widgets::UIPanel>(mCannonPanel.panelNode() ? ScrollViewOf(mCannonPanel) : nullptr));
   mResetDepth6.Reset(Control<widgets::UIPanel>("BuySecondSurePanel"));
   engine::GameObject* background = Child("Background");
   mResetDepth8.Reset(ComponentOf<widgets::UIPanel>(background));
@@ -1029,14 +1044,14 @@ void ShopWndNew::OnRefresh() {
   if (msg->updateBase) {
     SetText(mGoldValue, msg->mGoldValue);
     SetText(mDiamondValue, msg->mDiamondValue);
-    mVIPInfo.Set(msg->mCurVIPLevel, msg->mNextVIPLevel, msg->mProgressBar, msg->mVIPLevelTips, msg->mVIPEXPLebel,
-                 msg->mVIPNextLevel, msg->mVIPUpgradeRecharge);
+    mVIPInfo.Set(msg->mCurVIPLevel, msg->mNextVIPLevel, msg->mProgressBar, msg->mVIPLevelTips,
+                 msg->mVIPEXPLebel, msg->mVIPNextLevel, msg->mVIPUpgradeRecharge);
   }
   if (msg->updateSheet) ApplySheet(msg->mThirdType, msg->mShopType);
   if (msg->updateThirdTypeExtendGive) {
-    const std::array<int, 6> percents = {msg->mWavePayExtendGive,    msg->mCodaPayExtendGive,
-                                         msg->mKBZPayExtendGive,     msg->mBluePlanetExtendGive,
-                                         msg->mOKDollarExtendGive,   msg->mGooglePayExtendGive};
+    const std::array<int, 6> percents = {msg->mWavePayExtendGive,  msg->mCodaPayExtendGive,
+                                         msg->mKBZPayExtendGive,   msg->mBluePlanetExtendGive,
+                                         msg->mOKDollarExtendGive, msg->mGooglePayExtendGive};
     for (std::size_t i = 0; i < mThirdTypeItems.size(); ++i) mThirdTypeItems[i].SetExtendGive(percents[i]);
   }
   mGiftPanel.Refresh(&msg->mGiftPanelUpdateMsg);

@@ -67,7 +67,8 @@ class ShopWndNewTest : public ShopFixture {
     for (int id = 1210; id <= 1218; ++id) texts[id] = "T" + std::to_string(id);
     Texts(texts);
     StartEntry();
-    ASSERT_TRUE(MessageManager::Instance().RegisterHandler(&mController, static_cast<int>(EGameMsg::ShopWndNew), 0));
+    ASSERT_TRUE(
+        MessageManager::Instance().RegisterHandler(&mController, static_cast<int>(EGameMsg::ShopWndNew), 0));
     mMsg = std::make_unique<Msg>();
   }
 
@@ -117,8 +118,8 @@ class ShopWndNewTest : public ShopFixture {
       r.mItemInfos = std::move(rows);
     });
   }
-  static std::shared_ptr<Msg::GoldPanelItemInfo> Pack(int id, std::int64_t num, int extend = 0, bool first = false,
-                                                     bool warhead = false) {
+  static std::shared_ptr<Msg::GoldPanelItemInfo> Pack(int id, std::int64_t num, int extend = 0,
+                                                      bool first = false, bool warhead = false) {
     auto e = std::make_shared<Msg::GoldPanelItemInfo>();
     e->ID = id;
     e->Icon = "gold_" + std::to_string(id % 20);
@@ -135,7 +136,7 @@ class ShopWndNewTest : public ShopFixture {
     return rows;
   }
   static std::shared_ptr<Msg::CannonPanelItemInfo> Cannon(int id, bool owned = false, std::int64_t bonus = 0,
-                                                         bool selected = false) {
+                                                          bool selected = false) {
     auto e = std::make_shared<Msg::CannonPanelItemInfo>();
     e->ID = id;
     e->IsGetted = owned;
@@ -175,7 +176,9 @@ class ShopWndNewTest : public ShopFixture {
     return l ? static_cast<int>(std::lround(l->GetPrintedWidth())) : -1;
   }
   std::string Dump() { return Wnd().wndNode() ? widgets::DumpTree(*Wnd().wndNode()) : std::string(); }
-  static bool Has(const std::string& dump, const std::string& line) { return dump.find(line) != std::string::npos; }
+  static bool Has(const std::string& dump, const std::string& line) {
+    return dump.find(line) != std::string::npos;
+  }
 
   FakeController mController;
   std::unique_ptr<Msg> mMsg;
@@ -188,13 +191,17 @@ class ShopWndNewTest : public ShopFixture {
 TEST_F(ShopWndNewTest, ChannelColumnFollowsTheOpenFlags) {
   struct Case {
     const char* what;
-    std::array<bool, 6> open;         // WavePay, CodaPay, KBZPay, BluePlanet, OKDollar, GooglePay
-    std::map<int, float> expected;    // sheet number (channel) -> y
+    std::array<bool, 6> open;       // WavePay, CodaPay, KBZPay, BluePlanet, OKDollar, GooglePay
+    std::map<int, float> expected;  // sheet number (channel) -> y
   };
   const std::vector<Case> cases = {
       {"only GooglePay", {false, false, false, false, false, true}, {{6, 240}}},
-      {"WavePay closed, KBZPay and CodaPay open", {false, true, true, false, false, false}, {{3, 240}, {2, 140}}},
-      {"all open", {true, true, true, true, true, true}, {{1, 240}, {3, 140}, {5, 40}, {6, -60}, {2, -160}, {4, -260}}},
+      {"WavePay closed, KBZPay and CodaPay open",
+       {false, true, true, false, false, false},
+       {{3, 240}, {2, 140}}},
+      {"all open",
+       {true, true, true, true, true, true},
+       {{1, 240}, {3, 140}, {5, 40}, {6, -60}, {2, -160}, {4, -260}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -220,8 +227,12 @@ TEST_F(ShopWndNewTest, ChannelColumnFollowsTheOpenFlags) {
 TEST_F(ShopWndNewTest, ShowSetsTheRenderOrderFromTheWindowDepth) {
   Open();
   const int base = Wnd().depth() * 100;
-  auto order = [](const engine::Ref<widgets::UIPanel>& p) { return p.Get() ? p.Get()->GetSortingOrder() : -1; };
-  auto armature = [](const engine::Ref<engine::Armature>& a) { return a.Get() ? a.Get()->GetSortingOrder() : -1; };
+  auto order = [](const engine::Ref<widgets::UIPanel>& p) {
+    return p.Get() ? p.Get()->GetSortingOrder() : -1;
+  };
+  auto armature = [](const engine::Ref<engine::Armature>& a) {
+    return a.Get() ? a.Get()->GetSortingOrder() : -1;
+  };
   EXPECT_EQ(order(Wnd().mResetDepth1), base + 10);
   for (const auto* p : {&Wnd().mResetDepth2, &Wnd().mResetDepth3, &Wnd().mResetDepth4, &Wnd().mResetDepth5})
     EXPECT_EQ(order(*p), base + 11);
@@ -251,7 +262,8 @@ TEST_F(ShopWndNewTest, SheetMessageShowsItsPanelAndHidesTheVIPBarOnlyForCannons)
       EXPECT_EQ(Shown(entry + "Normal"), i != sheet);
     }
     for (int channel = 1; channel <= 6; ++channel)
-      EXPECT_EQ(Shown("ShopWnd/ThirdTypes/Sheet" + std::to_string(channel) + "/SheetBtn/Selected"), channel == 3);
+      EXPECT_EQ(Shown("ShopWnd/ThirdTypes/Sheet" + std::to_string(channel) + "/SheetBtn/Selected"),
+                channel == 3);
     EXPECT_EQ(Has(Dump(), "ShopWnd/VIPInfo/VIPCheckBtn UIButton"), sheet != 5);
   }
   Sheet(3, 9);  // no such sheet: no panel
@@ -311,7 +323,8 @@ TEST_F(ShopWndNewTest, BaseShowsBalancesAndTheVIPLine) {
   EXPECT_EQ(Pos("ShopWnd/VIPInfo/VIPLevelTips3").x,
             Pos("ShopWnd/VIPInfo/VIPLevelTips2").x + PrintedWidth("ShopWnd/VIPInfo/VIPLevelTips2") + 2);
   EXPECT_GT(PrintedWidth("ShopWnd/VIPInfo/VIPLevelTips2"), 0);
-  for (const char* on : {"VIPLevelTips1", "VIPLevelTips2", "VIPLevelTips3", "VIPLevelTipsIcon", "VIPLevelTips4"})
+  for (const char* on :
+       {"VIPLevelTips1", "VIPLevelTips2", "VIPLevelTips3", "VIPLevelTipsIcon", "VIPLevelTips4"})
     EXPECT_TRUE(Shown(std::string("ShopWnd/VIPInfo/") + on)) << on;
   EXPECT_FALSE(Shown("ShopWnd/VIPInfo/VIPLevelTips5"));
   EXPECT_FALSE(Shown("ShopWnd/VIPInfo/MaxLevelTips"));
@@ -320,8 +333,10 @@ TEST_F(ShopWndNewTest, BaseShowsBalancesAndTheVIPLine) {
   EXPECT_EQ(At("ShopWnd/VIPInfo/NextVIPLevel")->GetComponent<widgets::UISprite>()->GetSpriteName(), "v2word");
 
   // The amount is cut toward zero; amounts no player can have still show a number.
-  const std::vector<std::pair<double, std::string>> recharges = {
-      {35.99, "[b]35[-]"}, {0.5, "[b]0[-]"}, {std::nan(""), "[b]0[-]"}, {1e300, "[b]9,223,372,036,854,775,807[-]"}};
+  const std::vector<std::pair<double, std::string>> recharges = {{35.99, "[b]35[-]"},
+                                                                 {0.5, "[b]0[-]"},
+                                                                 {std::nan(""), "[b]0[-]"},
+                                                                 {1e300, "[b]9,223,372,036,854,775,807[-]"}};
   for (const auto& [recharge, text] : recharges) {
     Deliver([recharge = recharge](Msg& m) {
       m.updateBase = true;
@@ -341,8 +356,8 @@ TEST_F(ShopWndNewTest, BaseShowsBalancesAndTheVIPLine) {
   });
   const std::string dump = Dump();
   EXPECT_TRUE(Has(dump, "ShopWnd/VIPInfo/MaxLevelTips UILabel"));
-  for (const char* off : {"VIPLevelTips1", "VIPLevelTips2", "VIPLevelTips3", "VIPLevelTipsIcon", "VIPLevelTips4",
-                          "VIPLevelTips5"})
+  for (const char* off : {"VIPLevelTips1", "VIPLevelTips2", "VIPLevelTips3", "VIPLevelTipsIcon",
+                          "VIPLevelTips4", "VIPLevelTips5"})
     EXPECT_FALSE(Has(dump, std::string("ShopWnd/VIPInfo/") + off + " ")) << off;
 }
 
@@ -423,7 +438,8 @@ class ShopGiftTest : public ShopWndNewTest {
     gift(1, 999, {{1, 100}}, 100);  // channel 1: a pay row that does not exist
     Table<ZR_ShopGiftConfig, ZR_ShopGiftConfigManager>(gifts);
     std::vector<ZR_PayBaseConfig> pays;
-    for (auto [id, price] : std::vector<std::pair<int, int>>{{51, 150000}, {52, 99}, {53, 100000}, {54, 120050}}) {
+    for (auto [id, price] :
+         std::vector<std::pair<int, int>>{{51, 150000}, {52, 99}, {53, 100000}, {54, 120050}}) {
       ZR_PayBaseConfig p;
       p.PayID = id;
       p.Price = price;
@@ -625,7 +641,8 @@ TEST_F(ShopWndNewTest, PackRowsShowAmountBreakdownAndBadges) {
       {"warhead plain", 1000, 0, false, true, false, "X1,000", "", 0, "", 0, "", 0, "", 0, ""},
       {"warhead both", 5, 20, true, true, false, "", "+X11", 83, "X5", 58, "+X5", 8, "+X1", 33, "20%"},
       {"diamond never X", 1000, 0, false, true, true, "1,000", "", 0, "", 0, "", 0, "", 0, ""},
-      {"diamond both", 1000, 10, true, true, true, "", "+2,100", 83, "1,000", 58, "+1,000", 8, "+100", 33, "10%"},
+      {"diamond both", 1000, 10, true, true, true, "", "+2,100", 83, "1,000", 58, "+1,000", 8, "+100", 33,
+       "10%"},
   };
   Open();
   for (const Case& c : cases) {
