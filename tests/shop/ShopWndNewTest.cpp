@@ -179,6 +179,21 @@ class ShopWndNewTest : public ShopFixture {
   static bool Has(const std::string& dump, const std::string& line) {
     return dump.find(line) != std::string::npos;
   }
+  // The dump's lines that name an object under prefix, without their indentation.
+  static std::string Lines(const std::string& dump, const std::string& prefix) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < dump.size()) {
+      std::size_t end = dump.find('\n', start);
+      if (end == std::string::npos) end = dump.size();
+      const std::string line = dump.substr(start, end - start);
+      const std::size_t text = line.find_first_not_of(' ');
+      if (text != std::string::npos && line.compare(text, prefix.size(), prefix) == 0)
+        out += line.substr(text) + "\n";
+      start = end + 1;
+    }
+    return out;
+  }
 
   FakeController mController;
   std::unique_ptr<Msg> mMsg;
@@ -464,6 +479,22 @@ class ShopGiftTest : public ShopWndNewTest {
 TEST_F(ShopGiftTest, NewPlayerGiftsFillCardsOneAndTwo) {
   Gifts(2, true, false);
   const std::string dump = Dump();
+  // The first card as the screen shows it: two rewards, the struck list price, the price to
+  // pay and the buy button.
+  EXPECT_EQ(Lines(dump, Card(1) + "/"),
+            "ShopWnd/GiftPanel/Item1/Bg UISprite gift_card\n"
+            "ShopWnd/GiftPanel/Item1/Title/Value UILabel \"T1215\"\n"
+            "ShopWnd/GiftPanel/Item1/Icon UISprite gift_icon_1\n"
+            "ShopWnd/GiftPanel/Item1/Icon/LabelNum UILabel \"x2\"\n"
+            "ShopWnd/GiftPanel/Item1/Rewards/Item1/Icon UISprite 1\n"
+            "ShopWnd/GiftPanel/Item1/Rewards/Item1/Num UILabel \"X5000\"\n"
+            "ShopWnd/GiftPanel/Item1/Rewards/Item2/Icon UISprite 2\n"
+            "ShopWnd/GiftPanel/Item1/Rewards/Item2/Num UILabel \"X20\"\n"
+            "ShopWnd/GiftPanel/Item1/OriginalPrice UILabel \"ကုန္က်စရိတ္: 0Ks\"\n"
+            "ShopWnd/GiftPanel/Item1/NowPrice UISprite price_bg\n"
+            "ShopWnd/GiftPanel/Item1/NowPrice/Label UILabel \"1,500Ks\"\n"
+            "ShopWnd/GiftPanel/Item1/BuyBtn UIButton btn_buy\n"
+            "ShopWnd/GiftPanel/Item1/BuyBtn/Label UILabel \"Buy\"\n");
   EXPECT_TRUE(Has(dump, Card(1) + "/BuyBtn UIButton"));
   EXPECT_TRUE(Has(dump, Card(2) + "/BuyBtn UIButton"));
   EXPECT_FALSE(Has(dump, Card(3) + "/"));
