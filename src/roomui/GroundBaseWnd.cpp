@@ -16,6 +16,7 @@
 #include "room/RoomPlayPhase.h"
 #include "room/WarheadManager.h"
 #include "widgets/UIEventListener.h"
+#include "widgets/UIPanel.h"
 
 namespace {
 
@@ -366,6 +367,8 @@ void GroundBaseWnd::OnDestroy() {
 }
 
 void GroundBaseWnd::OnShow() {
+  if (engine::GameObject* root = wndNode())
+    if (auto* panel = root->GetComponent<widgets::UIPanel>()) panel->SetSortingOrder(depth() * 100);
   mCannonCoinChangeStatu = 0;
   mGoldEffecPanel.Show();
   for (PlayerInfo& info : mPlayerInfos) info.Hide();

@@ -260,6 +260,22 @@ TEST_F(DropCostTest, ASecondCostDropDuringTheRollShowsAtOnceAndSpendingFreesTheH
   EXPECT_EQ(Room().mCostNum, 100);
 }
 
+TEST_F(DropCostTest, LandingsAndCachesReachTheSeats) {
+  Seat(kMine).mGoldCacheScore = 100;
+  Room().GoldFlyFinishedCallback(GLOBAL::Params{std::any(kMine), std::any(std::int64_t{60})});
+  EXPECT_EQ(Seat(kMine).mGoldCacheScore, 40);
+  EXPECT_FALSE(TraceOf("HUD.GoldLabel:0,60").empty());
+  Room().GoldFlyFinishedCallback(GLOBAL::Params{std::any(7)});  // a list of other things is ignored
+
+  Trace().clear();
+  Room().AddCacheCost(300);
+  EXPECT_EQ(Room().mMyCacheCost(), 300);
+  EXPECT_EQ(Seat(kMine).mCacheCost, 300);
+  EXPECT_EQ(TraceOf("HUD.Cost"), (std::vector<std::string>{"HUD.Cost:700"}));
+  Room().AddCacheCost(-500);  // never below nothing held back
+  EXPECT_EQ(Room().mMyCacheCost(), 0);
+}
+
 TEST_F(DropCostTest, AnEmptyDropOnlyReachesTheTurntables) {
   Room().S_DropItem(Drop(kMine, {}));
   EXPECT_TRUE(Trace().empty());

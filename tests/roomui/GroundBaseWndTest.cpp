@@ -96,6 +96,22 @@ TEST_F(GroundBaseWndTest, SeatPanelsShowTheOwnAndOtherLayoutsAndEmptySeats) {
   EXPECT_TRUE(Shows("Player2Info/Type1/Cost/Label UILabel \"1,234\""));
 }
 
+TEST_F(GroundBaseWndTest, CannonBackgroundsFollowTheSeatsSinceTheLastShow) {
+  engine::GameObject& root = engine::GameObject::Create("SceneUIEffectRoot");
+  engine::GameObject& panel = engine::GameObject::Create("CannonBgPanel", &engine::GameObject::Create("Bg", &root));
+  for (int k = 1; k <= 4; ++k) engine::GameObject::Create(std::to_string(k), &panel);
+  mRoom->sceneUIEffectRoot(&root);
+  ShowMe();
+  Ctl().RefreshPlayerInfo(3, 3, kMe, "Other|0", 1, 1, 1, false, false, 0);
+  Ctl().RefreshPlayerInfo(2, 0xFFFF, kMe, "", 0, 0, 0, false, false, 0);
+  std::vector<bool> active;
+  for (const auto& go : Ctl().mCannonObjs) active.push_back(go.Get() && go.Get()->GetActiveSelf());
+  EXPECT_EQ(active, (std::vector<bool>{false, true, false, true}));
+  Ctl().HideWnd();
+  ShowMe();
+  EXPECT_FALSE(Ctl().mCannonObjs[3].Get()->GetActiveSelf());
+}
+
 TEST_F(GroundBaseWndTest, TheBrokeMarkComesOnlyWithTheSecondRefresh) {
   ShowMe();
   Ctl().RefreshPlayerInfo(1, kMe, kMe, "Me|0", 0, 50, 10, false, true, 0);
