@@ -82,7 +82,9 @@ bool ParamAt(const GLOBAL::Params& params, std::size_t i, T& out) {
 
 // --- the cost counter ---
 
-void BaseRoom::RefreshMyCost() { GroundBaseWndController::Instance().RefreshMyCost(mMyCostValue - mMyCacheCostValue); }
+void BaseRoom::RefreshMyCost() {
+  GroundBaseWndController::Instance().RefreshMyCost(mMyCostValue - mMyCacheCostValue);
+}
 
 void BaseRoom::UpdateCost(std::int64_t cost) {
   const std::int64_t start = mMyCostValue - mMyCacheCostValue;
@@ -91,7 +93,8 @@ void BaseRoom::UpdateCost(std::int64_t cost) {
   if (end > start) {
     CostFlyEffectManager::Instance().ShowEffect(mMyChairID, mMyChairID, engine::Vector3{});
     BigTurntableManager::Instance().ShowCostTurntableEffect(
-        start, end, ToLayer(RoomPlayPhase::Instance().CannonCamera(), TURNTABLE_LAYER, PlayerCannonPos(mMyChairID)));
+        start, end,
+        ToLayer(RoomPlayPhase::Instance().CannonCamera(), TURNTABLE_LAYER, PlayerCannonPos(mMyChairID)));
   } else if (end < start) {
     mMyCacheCostValue = 0;
   }
@@ -107,7 +110,8 @@ void BaseRoom::AddCost(std::int64_t cost, std::int64_t cacheCost) {
   if (end > start) {
     CostFlyEffectManager::Instance().ShowEffect(mMyChairID, mMyChairID, engine::Vector3{});
     BigTurntableManager::Instance().ShowCostTurntableEffect(
-        start, end, ToLayer(RoomPlayPhase::Instance().CannonCamera(), TURNTABLE_LAYER, PlayerCannonPos(mMyChairID)));
+        start, end,
+        ToLayer(RoomPlayPhase::Instance().CannonCamera(), TURNTABLE_LAYER, PlayerCannonPos(mMyChairID)));
   }
   RefreshMyCost();
 }
@@ -211,9 +215,10 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
     const int type = item.iItemType;
     if (type == DIAMOND_ITEM) {
       SoundManager::Instance().PlayDiamondDropSound();
-      hud.ShowDiamondEffect(chair, item.iCount, FishToLayer(HUD_LAYER, scattered), 1, 1, t + FLY_START,
-                            DIAMOND_SPEED, [this](const GLOBAL::Params& p) { DiamondFlyFinishedCallback(p); },
-                            GLOBAL::Params{std::any(chair), std::any(item.iCount)});
+      hud.ShowDiamondEffect(
+          chair, item.iCount, FishToLayer(HUD_LAYER, scattered), 1, 1, t + FLY_START, DIAMOND_SPEED,
+          [this](const GLOBAL::Params& p) { DiamondFlyFinishedCallback(p); },
+          GLOBAL::Params{std::any(chair), std::any(item.iCount)});
     } else if (type == COST_ITEM) {
       if (mine) {
         CostRandWndController& roll = CostRandWndController::Instance();
@@ -237,9 +242,10 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
     } else if (type >= 141 && type <= 143) {
       itemDropFly(item, t + ROUGH_FLY_START);
     } else {
-      hud.ShowItemFlyEffect(chair, type, item.iCount, FishToLayer(HUD_LAYER, scattered), t + FLY_START, ITEM_SPEED,
-                            [this](const GLOBAL::Params& p) { ItemFlyFinishedCallback(p); },
-                            GLOBAL::Params{std::any(chair), std::any(item.iItemType), std::any(item.iCount)});
+      hud.ShowItemFlyEffect(
+          chair, type, item.iCount, FishToLayer(HUD_LAYER, scattered), t + FLY_START, ITEM_SPEED,
+          [this](const GLOBAL::Params& p) { ItemFlyFinishedCallback(p); },
+          GLOBAL::Params{std::any(chair), std::any(item.iItemType), std::any(item.iCount)});
     }
   }
 }
@@ -249,9 +255,9 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
 void BaseRoom::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
   PlayerDataGLOBAL::FreshDayTimeCrossDeal();
   if (cmd.wChair != mMyChairID) return;
-  const engine::Vector3 p = FishToLayer(
-      ITEM_DROP_LAYER, {static_cast<float>(cmd.iPosX) / 100, static_cast<float>(cmd.iPosY) / 100,
-                        static_cast<float>(cmd.iPosZ) / 100});
+  const engine::Vector3 p =
+      FishToLayer(ITEM_DROP_LAYER, {static_cast<float>(cmd.iPosX) / 100, static_cast<float>(cmd.iPosY) / 100,
+                                    static_cast<float>(cmd.iPosZ) / 100});
   const float t = static_cast<float>(engine::Time::time());
   BigTurntableManager& turntables = BigTurntableManager::Instance();
   auto fly = [&](int itemType, std::int64_t num, int offset, float start) {
@@ -267,8 +273,8 @@ void BaseRoom::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
   };
   auto fail = [](std::size_t entry) {
     SysMessageWndController::Instance().ShowNormalMsg1(
-        std::string(GROUND_SCORE_FAILURE) + ": no ground score record for entry " + std::to_string(entry), nullptr,
-        true, nullptr);
+        std::string(GROUND_SCORE_FAILURE) + ": no ground score record for entry " + std::to_string(entry),
+        nullptr, true, nullptr);
   };
   auto add = [&](std::size_t entry, std::int64_t score, std::int64_t addition) {
     RoleGroundScore* r = record(entry);
@@ -294,7 +300,8 @@ void BaseRoom::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
       break;
     case ROUGH_SCORE:
       if (cmd.lLuckyScore > 0) {
-        if (cmd.lTotalScore > 0) turntables.AddCacheDropRoughScore(cmd.dwFishObjID, cmd.lTotalScore, cmd.lLuckyScore);
+        if (cmd.lTotalScore > 0)
+          turntables.AddCacheDropRoughScore(cmd.dwFishObjID, cmd.lTotalScore, cmd.lLuckyScore);
         fly(GROUND_ROUGH_LUCKY_SCORE, cmd.lLuckyScore, SCORE_OFFSET_RIGHT, t + FLY_START);
         if (cmd.iRoughItemType >= 141 && cmd.iRoughItemType <= 143) {
           if (RoleGroundScore* r = record(ENTRY_ROUGH_LUCKY)) {

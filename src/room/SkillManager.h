@@ -1,6 +1,6 @@
 #pragma once
-// The skill states and public cool-downs of the own seat. Only the start-up and login-phase calls and what the
-// in-room HUD asks are here so far.
+// The skill states and public cool-downs of the own seat. Only the start-up and login-phase calls and what
+// the in-room HUD asks are here so far.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"

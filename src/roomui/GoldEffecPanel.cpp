@@ -84,17 +84,22 @@ engine::Vector3 GoldEffecPanel::GoldEndPos(std::uint16_t chair, std::uint16_t my
   const int side = myChair & 1;
   if (diamond) return DIAMONDFLY_ENDPOS[side];
   return GLOBAL::IsMatchGround(RoomPlayPhase::Instance().mGroundID) ? GOLDFLY_ENDPOS3[side]
-                                                                     : GOLDFLY_ENDPOS2[side];
+                                                                    : GOLDFLY_ENDPOS2[side];
 }
 
 engine::Vector3 GoldEffecPanel::ItemEndPos(std::uint16_t chair, std::uint16_t myChair, int itemType) {
   if (chair == myChair) {
     switch (itemType) {
-      case 11: return ITEMFLY_LOCKCARD;
-      case 12: return ITEMFLY_FROSTCARD;
-      case 13: return ITEMFLY_WILDCARD;
-      case 14: return ITEMFLY_SHADOWCOPYCARD;
-      default: break;
+      case 11:
+        return ITEMFLY_LOCKCARD;
+      case 12:
+        return ITEMFLY_FROSTCARD;
+      case 13:
+        return ITEMFLY_WILDCARD;
+      case 14:
+        return ITEMFLY_SHADOWCOPYCARD;
+      default:
+        break;
     }
   }
   return GLOBAL::SeatToPos(chair, myChair, GOLDFLY_ENDPOS1);
@@ -116,8 +121,8 @@ GoldEffecPanel::GoldEffect::GoldEffect(engine::GameObject* go) : mGo(go) {
 void GoldEffecPanel::GoldEffect::Show(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldNum,
                                       std::int64_t shownNum, engine::Vector3 startPos, engine::Vector3 endPos,
                                       const engine::Vector3* offset, float scalefrom, float scaleto,
-                                      float startTime, float delayTime, float speed, GLOBAL::Callback callback,
-                                      GLOBAL::Params params) {
+                                      float startTime, float delayTime, float speed,
+                                      GLOBAL::Callback callback, GLOBAL::Params params) {
   engine::GameObject* go = mGo.Get();
   if (!go) return;
   if (widgets::UILabel* label = mNumLabel.Get()) {
@@ -220,8 +225,8 @@ GoldEffecPanel::GoldLabelEffect::GoldLabelEffect(engine::GameObject* go) : mGo(g
   mSilverLabel.Reset(ComponentOf<widgets::UILabel>(ChildOf(go, SILVER_LABEL)));
 }
 
-void GoldEffecPanel::GoldLabelEffect::Show(std::int64_t goldNum, engine::Vector3 pos, bool scale, float delayTime,
-                                           bool isMe) {
+void GoldEffecPanel::GoldLabelEffect::Show(std::int64_t goldNum, engine::Vector3 pos, bool scale,
+                                           float delayTime, bool isMe) {
   engine::GameObject* go = mGo.Get();
   if (!go) return;
   widgets::UILabel* chosen = isMe ? mGoldLabel.Get() : mSilverLabel.Get();
@@ -471,8 +476,8 @@ void GoldEffecPanel::ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, s
 }
 
 void GoldEffecPanel::ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, engine::Vector3 startPos,
-                                    float scalefrom, float scaleto, float startTime, float delayTime, float speed,
-                                    GLOBAL::Callback callback, GLOBAL::Params params) {
+                                    float scalefrom, float scaleto, float startTime, float delayTime,
+                                    float speed, GLOBAL::Callback callback, GLOBAL::Params params) {
   GoldEffect* e = Take(mGoldEffects, mGoldInit);
   if (!e) return;
   const std::uint16_t me = MyChair();
@@ -482,7 +487,8 @@ void GoldEffecPanel::ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, e
 
 void GoldEffecPanel::ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool scale, float delayTime,
                                    bool isMe) {
-  if (GoldLabelEffect* e = Take(mGoldLabelEffects, mGoldLabelInit)) e->Show(goldNum, pos, scale, delayTime, isMe);
+  if (GoldLabelEffect* e = Take(mGoldLabelEffects, mGoldLabelInit))
+    e->Show(goldNum, pos, scale, delayTime, isMe);
 }
 
 void GoldEffecPanel::ShowGetGoldLabel(std::int64_t goldNum) {
@@ -499,8 +505,8 @@ void GoldEffecPanel::ShowDiamondEffect(std::uint16_t chair, std::int64_t diamond
   GoldEffect* e = Take(mDiamondEffects, mDiamondInit);
   if (!e) return;
   const std::uint16_t me = MyChair();
-  e->Show(chair, me, diamondNum, diamondNum, startPos, GoldEndPos(chair, me, true), nullptr, scalefrom, scaleto,
-          startTime, 0, speed, std::move(callback), std::move(params));
+  e->Show(chair, me, diamondNum, diamondNum, startPos, GoldEndPos(chair, me, true), nullptr, scalefrom,
+          scaleto, startTime, 0, speed, std::move(callback), std::move(params));
 }
 
 void GoldEffecPanel::ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum,

@@ -54,9 +54,9 @@ class GoldEffecPanel : public Panel {
     // offset: added to the start's local position (the burst's variant); delayTime: hidden
     // until then; the flight leaves at startTime (+ delayTime with an offset).
     void Show(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldNum, std::int64_t shownNum,
-              engine::Vector3 startPos, engine::Vector3 endPos, const engine::Vector3* offset, float scalefrom,
-              float scaleto, float startTime, float delayTime, float speed, GLOBAL::Callback callback,
-              GLOBAL::Params params);
+              engine::Vector3 startPos, engine::Vector3 endPos, const engine::Vector3* offset,
+              float scalefrom, float scaleto, float startTime, float delayTime, float speed,
+              GLOBAL::Callback callback, GLOBAL::Params params);
     void Update();
 
     engine::Ref<engine::GameObject> mGo;
@@ -158,17 +158,18 @@ class GoldEffecPanel : public Panel {
 
   // One coin of a burst (with its start offset) or a plain one; shownNum is the number the
   // coin carries on its label.
-  void ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, std::int64_t shownNum, engine::Vector3 startPos,
-                      engine::Vector3 offset, float scalefrom, float scaleto, float startTime, float delayTime,
-                      float speed, GLOBAL::Callback callback, GLOBAL::Params params);
+  void ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, std::int64_t shownNum,
+                      engine::Vector3 startPos, engine::Vector3 offset, float scalefrom, float scaleto,
+                      float startTime, float delayTime, float speed, GLOBAL::Callback callback,
+                      GLOBAL::Params params);
   void ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, engine::Vector3 startPos, float scalefrom,
                       float scaleto, float startTime, float delayTime, float speed, GLOBAL::Callback callback,
                       GLOBAL::Params params);
   void ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool scale, float delayTime, bool isMe);
   void ShowGetGoldLabel(std::int64_t goldNum);
-  void ShowDiamondEffect(std::uint16_t chair, std::int64_t diamondNum, engine::Vector3 startPos, float scalefrom,
-                         float scaleto, float startTime, float speed, GLOBAL::Callback callback,
-                         GLOBAL::Params params);
+  void ShowDiamondEffect(std::uint16_t chair, std::int64_t diamondNum, engine::Vector3 startPos,
+                         float scalefrom, float scaleto, float startTime, float speed,
+                         GLOBAL::Callback callback, GLOBAL::Params params);
   void ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum, engine::Vector3 startPos,
                          float startTime, float speed, GLOBAL::Callback callback, GLOBAL::Params params);
 

@@ -35,7 +35,9 @@ engine::GameObject* Under(engine::GameObject* parent, const std::string& name) {
   return parent ? Panel::FindChildObj(name, parent, true) : nullptr;
 }
 
-widgets::UILabel* LabelOf(engine::GameObject* go) { return go ? go->GetComponent<widgets::UILabel>() : nullptr; }
+widgets::UILabel* LabelOf(engine::GameObject* go) {
+  return go ? go->GetComponent<widgets::UILabel>() : nullptr;
+}
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
   if (engine::GameObject* g = go.Get()) g->SetActive(active);
@@ -198,9 +200,12 @@ void GroundBaseWnd::PlayerInfo::SetPoChan(int groundType, const GroundBaseWndUpd
   SetActive(mPoChan, !GLOBAL::IsMatchGround(groundType) && info.mIsPoChan);
 }
 
-void GroundBaseWnd::PlayerInfo::SetCost(std::int64_t cost) { SetText(mType1CostLabel, GLOBAL::NumToShowString(cost)); }
+void GroundBaseWnd::PlayerInfo::SetCost(std::int64_t cost) {
+  SetText(mType1CostLabel, GLOBAL::NumToShowString(cost));
+}
 
-void GroundBaseWnd::PlayerInfo::SetMatchData(std::int64_t matchCoin, std::int64_t score, std::int64_t bulletCoin) {
+void GroundBaseWnd::PlayerInfo::SetMatchData(std::int64_t matchCoin, std::int64_t score,
+                                             std::int64_t bulletCoin) {
   if (mType3Obj.Get()) {
     SetText(mType3ScoreLabel, GLOBAL::NumToShowString(score / 100));
     SetText(mType3CoinLabel, GLOBAL::NumToShowString(matchCoin / 100));
@@ -360,7 +365,8 @@ void GroundBaseWnd::OnInit() {
 
 void GroundBaseWnd::OnDestroy() {
   for (PlayerInfo& info : mPlayerInfos) info = PlayerInfo{};
-  for (SkillInfo* s : {&mLockSkillInfo, &mFrostSkillInfo, &mWildSkillInfo, &mShadowCopySkillInfo}) *s = SkillInfo{};
+  for (SkillInfo* s : {&mLockSkillInfo, &mFrostSkillInfo, &mWildSkillInfo, &mShadowCopySkillInfo})
+    *s = SkillInfo{};
   for (auto& b : mSkillButtons) b.reset();
   mGoldEffecPanel.Destroy();
   mOnGameRewardPanelObj.Reset();
@@ -401,10 +407,14 @@ void GroundBaseWnd::OnUpdate() {
 
 GroundBaseWnd::SkillInfo* GroundBaseWnd::SkillButton(ESkillType type) {
   switch (type) {
-    case ESkillType::Lock: return &mLockSkillInfo;
-    case ESkillType::Frost: return &mFrostSkillInfo;
-    case ESkillType::Wild: return &mWildSkillInfo;
-    case ESkillType::ShadowCopy: return &mShadowCopySkillInfo;
+    case ESkillType::Lock:
+      return &mLockSkillInfo;
+    case ESkillType::Frost:
+      return &mFrostSkillInfo;
+    case ESkillType::Wild:
+      return &mWildSkillInfo;
+    case ESkillType::ShadowCopy:
+      return &mShadowCopySkillInfo;
   }
   return nullptr;
 }
@@ -436,7 +446,8 @@ void GroundBaseWnd::OnRefresh() {
       }
     }
   }
-  if (msg->updatePaoTaiWeiJieSuo && panel) panel->SetPaoTaiWeiJieSuoFlag(groundType, msg->mPaoTaiWeiJieSuoFlag);
+  if (msg->updatePaoTaiWeiJieSuo && panel)
+    panel->SetPaoTaiWeiJieSuoFlag(groundType, msg->mPaoTaiWeiJieSuoFlag);
 }
 
 engine::GameObject* GroundBaseWnd::SkillUseRoot(int index) const {
@@ -496,8 +507,8 @@ void GroundBaseWnd::OnFacePress(int index, bool pressed) {
 // --- rewards in flight ---
 
 void GroundBaseWnd::Burst(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldScore, int goldNum,
-                          bool isBoss, engine::Vector3 fishPos, float delayTime, const GLOBAL::Callback& callback,
-                          bool match) {
+                          bool isBoss, engine::Vector3 fishPos, float delayTime,
+                          const GLOBAL::Callback& callback, bool match) {
   (void)myChair;
   // A fish row without a coin count (0, or below 0 from a bad row) still lands its whole
   // amount as one coin, so the seat's gold cache is emptied.
@@ -522,8 +533,9 @@ void GroundBaseWnd::Burst(std::uint16_t chair, std::uint16_t myChair, std::int64
   }
 }
 
-void GroundBaseWnd::ShowGoldEffect(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldScore, int goldNum,
-                                   bool isBoss, engine::Vector3 fishPos, float delayTime, GLOBAL::Callback callback) {
+void GroundBaseWnd::ShowGoldEffect(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldScore,
+                                   int goldNum, bool isBoss, engine::Vector3 fishPos, float delayTime,
+                                   GLOBAL::Callback callback) {
   Burst(chair, myChair, goldScore, goldNum, isBoss, fishPos, delayTime, callback, false);
 }
 
@@ -534,14 +546,14 @@ void GroundBaseWnd::ShowGoldEffectMatch(std::uint16_t chair, std::uint16_t myCha
 }
 
 void GroundBaseWnd::ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, engine::Vector3 startPos,
-                                   float scalefrom, float scaleto, float startTime, float delayTime, float speed,
-                                   GLOBAL::Callback callback, GLOBAL::Params Params) {
+                                   float scalefrom, float scaleto, float startTime, float delayTime,
+                                   float speed, GLOBAL::Callback callback, GLOBAL::Params Params) {
   mGoldEffecPanel.ShowGoldEffect(chair, goldNum, startPos, scalefrom, scaleto, startTime, delayTime, speed,
                                  std::move(callback), std::move(Params));
 }
 
-void GroundBaseWnd::ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool, bool scale, float delayTime,
-                                  bool isMe) {
+void GroundBaseWnd::ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool, bool scale,
+                                  float delayTime, bool isMe) {
   mGoldEffecPanel.ShowGoldLabel(goldNum, pos, scale, delayTime, isMe);
 }
 

@@ -184,12 +184,13 @@ class GroundBaseWnd : public Window, public ZR_Singleton<GroundBaseWnd> {
   void ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, engine::Vector3 startPos, float scalefrom,
                       float scaleto, float startTime, float delayTime, float speed, GLOBAL::Callback callback,
                       GLOBAL::Params Params);
-  void ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool isBoss, bool scale, float delayTime, bool isMe);
+  void ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool isBoss, bool scale, float delayTime,
+                     bool isMe);
   // Own chair only, at most one per 0.1 s.
   void ShowGetGoldLabel(std::uint16_t chair, std::int64_t goldNum);
-  void ShowDiamondEffect(std::uint16_t chair, std::int64_t diamondNum, engine::Vector3 startPos, float scalefrom,
-                         float scaleto, float startTime, float speed, GLOBAL::Callback callback,
-                         GLOBAL::Params Params);
+  void ShowDiamondEffect(std::uint16_t chair, std::int64_t diamondNum, engine::Vector3 startPos,
+                         float scalefrom, float scaleto, float startTime, float speed,
+                         GLOBAL::Callback callback, GLOBAL::Params Params);
   void ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum, engine::Vector3 startPos,
                          float startTime, float speed, GLOBAL::Callback callback, GLOBAL::Params Params);
 
@@ -206,7 +207,7 @@ class GroundBaseWnd : public Window, public ZR_Singleton<GroundBaseWnd> {
   SkillInfo mLockSkillInfo, mFrostSkillInfo, mWildSkillInfo, mShadowCopySkillInfo;
   GoldEffecPanel mGoldEffecPanel;
   engine::Ref<engine::GameObject> mOnGameRewardPanelObj;
-  int mCannonCoinChangeStatu = 0;  // 0 idle, 1 + held, 2 - held
+  int mCannonCoinChangeStatu = 0;        // 0 idle, 1 + held, 2 - held
   float mCannonCoinChangeStatuTime = 0;  // real time of the next held step
 
  private:

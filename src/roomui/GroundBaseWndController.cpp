@@ -125,8 +125,9 @@ void GroundBaseWndController::RefreshGroundType(int groundType) {
 // --- seats ---
 
 void GroundBaseWndController::FillPlayerInfo(int showIndex, std::uint16_t chair, std::uint16_t myChair,
-                                             const std::string& nickName, std::int64_t score, std::int64_t diamond,
-                                             std::int64_t cannonCoin, bool offLine, bool poChan, std::int64_t cost) {
+                                             const std::string& nickName, std::int64_t score,
+                                             std::int64_t diamond, std::int64_t cannonCoin, bool offLine,
+                                             bool poChan, std::int64_t cost) {
   if (showIndex >= 0 && showIndex < 4)
     if (engine::GameObject* bg = mCannonObjs[showIndex].Get()) bg->SetActive(chair != 0xFFFF);
   mMsg.Reset();
@@ -166,9 +167,9 @@ void GroundBaseWndController::RefreshPlayerInfo2(int showIndex, std::uint16_t ch
   if (chair == myChair) GroundBaseFunctionWndController::Instance().RefreshCannonLevelUpInfo();
 }
 
-void GroundBaseWndController::RefreshPlayerMatchInfo(int showIndex, std::uint16_t chair, std::uint16_t myChair,
-                                                     std::int64_t matchCoin, std::int64_t matchScore,
-                                                     std::int64_t bulletCoin) {
+void GroundBaseWndController::RefreshPlayerMatchInfo(int showIndex, std::uint16_t chair,
+                                                     std::uint16_t myChair, std::int64_t matchCoin,
+                                                     std::int64_t matchScore, std::int64_t bulletCoin) {
   if (chair == myChair) MatchGroundWndController::Instance().RefreshMyCurScore(matchScore);
   if (!IsShow()) return;
   mMsg.Reset();
@@ -203,21 +204,39 @@ void GroundBaseWndController::RefreshMyCost(std::int64_t cost) {
 
 std::int64_t* GroundBaseWndController::CurOfItem(int itemType) {
   switch (itemType) {
-    case 11: case 1: return &mCurLockCardNum;
-    case 12: case 2: return &mCurFrostCardNum;
-    case 13: case 3: return &mCurWildCardNum;
-    case 14: case 4: return &mCurShadowCopyCardNum;
-    default: return nullptr;
+    case 11:
+    case 1:
+      return &mCurLockCardNum;
+    case 12:
+    case 2:
+      return &mCurFrostCardNum;
+    case 13:
+    case 3:
+      return &mCurWildCardNum;
+    case 14:
+    case 4:
+      return &mCurShadowCopyCardNum;
+    default:
+      return nullptr;
   }
 }
 
 std::int64_t* GroundBaseWndController::CacheOfItem(int itemType) {
   switch (itemType) {
-    case 11: case 1: return &mCacheLockCardNum;
-    case 12: case 2: return &mCacheFrostCardNum;
-    case 13: case 3: return &mCacheWildCardNum;
-    case 14: case 4: return &mCacheShadowCopyCardNum;
-    default: return nullptr;
+    case 11:
+    case 1:
+      return &mCacheLockCardNum;
+    case 12:
+    case 2:
+      return &mCacheFrostCardNum;
+    case 13:
+    case 3:
+      return &mCacheWildCardNum;
+    case 14:
+    case 4:
+      return &mCacheShadowCopyCardNum;
+    default:
+      return nullptr;
   }
 }
 
@@ -345,10 +364,18 @@ void GroundBaseWndController::UseSkill(int skillType, int consumeType) {
   };
   SkillManager& skills = SkillManager::Instance();
   switch (static_cast<ESkillType>(skillType)) {
-    case ESkillType::Lock: skills.UseLock(std::move(done), consumeType); break;
-    case ESkillType::Frost: skills.UseFrost(std::move(done), consumeType); break;
-    case ESkillType::Wild: skills.UseWild(std::move(done), consumeType); break;
-    case ESkillType::ShadowCopy: skills.UseShadowCopy(std::move(done), consumeType); break;
+    case ESkillType::Lock:
+      skills.UseLock(std::move(done), consumeType);
+      break;
+    case ESkillType::Frost:
+      skills.UseFrost(std::move(done), consumeType);
+      break;
+    case ESkillType::Wild:
+      skills.UseWild(std::move(done), consumeType);
+      break;
+    case ESkillType::ShadowCopy:
+      skills.UseShadowCopy(std::move(done), consumeType);
+      break;
   }
 }
 
@@ -368,8 +395,10 @@ void GroundBaseWndController::OnUseSkill(int skillType) {
   }
   const std::string pattern = ZR_StringCfgManager::Instance().GetContent(SKILL_DIAMOND_ASK_TEXT).value_or("");
   const std::string diamond = ZR_ItemTypeConfigManager::GetItemName(DIAMOND_ITEM, false, false).value_or("");
-  const std::string text = engine::StringFormat::Format(pattern, {cfg->SkillName, cfg->ConsumeItem2Num, diamond});
-  auto params = std::make_shared<GLOBAL::Params>(GLOBAL::Params{std::any(skillType), std::any(cfg->ConsumeItem2Num)});
+  const std::string text =
+      engine::StringFormat::Format(pattern, {cfg->SkillName, cfg->ConsumeItem2Num, diamond});
+  auto params =
+      std::make_shared<GLOBAL::Params>(GLOBAL::Params{std::any(skillType), std::any(cfg->ConsumeItem2Num)});
   SysMessageWndController::Instance().ShowNormalMsg1(
       text,
       [](bool OK, std::shared_ptr<GLOBAL::Params> p) {
@@ -429,21 +458,24 @@ void GroundBaseWndController::ShowGetGoldLabel(std::uint16_t chair, std::int64_t
   mWindow->ShowGetGoldLabel(chair, amount);
 }
 
-void GroundBaseWndController::ShowGoldEffect(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldScore,
-                                             int goldNum, bool isBoss, engine::Vector3 fishPos, float delayTime,
+void GroundBaseWndController::ShowGoldEffect(std::uint16_t chair, std::uint16_t myChair,
+                                             std::int64_t goldScore, int goldNum, bool isBoss,
+                                             engine::Vector3 fishPos, float delayTime,
                                              GLOBAL::Callback callback) {
-  mWindow->ShowGoldEffect(chair, myChair, goldScore, goldNum, isBoss, fishPos, delayTime, std::move(callback));
+  mWindow->ShowGoldEffect(chair, myChair, goldScore, goldNum, isBoss, fishPos, delayTime,
+                          std::move(callback));
 }
 
 void GroundBaseWndController::ShowGoldEffectMatch(std::uint16_t chair, std::uint16_t myChair,
                                                   std::int64_t goldScore, int goldNum, bool isBoss,
                                                   engine::Vector3 fishPos, float delayTime,
                                                   GLOBAL::Callback callback) {
-  mWindow->ShowGoldEffectMatch(chair, myChair, goldScore, goldNum, isBoss, fishPos, delayTime, std::move(callback));
+  mWindow->ShowGoldEffectMatch(chair, myChair, goldScore, goldNum, isBoss, fishPos, delayTime,
+                               std::move(callback));
 }
 
-void GroundBaseWndController::ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool isBoss, bool scale,
-                                            float delayTime, bool isMe) {
+void GroundBaseWndController::ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool isBoss,
+                                            bool scale, float delayTime, bool isMe) {
   mWindow->ShowGoldLabel(goldNum, pos, isBoss, scale, delayTime, isMe);
 }
 
@@ -451,8 +483,8 @@ void GroundBaseWndController::ShowDiamondEffect(std::uint16_t chair, std::int64_
                                                 engine::Vector3 startPos, float scalefrom, float scaleto,
                                                 float startTime, float speed, GLOBAL::Callback callback,
                                                 GLOBAL::Params Params) {
-  mWindow->ShowDiamondEffect(chair, diamondNum, startPos, scalefrom, scaleto, startTime, speed, std::move(callback),
-                             std::move(Params));
+  mWindow->ShowDiamondEffect(chair, diamondNum, startPos, scalefrom, scaleto, startTime, speed,
+                             std::move(callback), std::move(Params));
 }
 
 void GroundBaseWndController::ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum,

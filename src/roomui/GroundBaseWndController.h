@@ -46,7 +46,8 @@ class GroundBaseWndController : public ZR_Singleton<GroundBaseWndController>, pu
                                   std::int64_t cannonCoin, bool offLine, bool poChan, std::int64_t cost);
   // Match values carry two decimals.
   virtual void RefreshPlayerMatchInfo(int showIndex, std::uint16_t chair, std::uint16_t myChair,
-                                      std::int64_t matchCoin, std::int64_t matchScore, std::int64_t bulletCoin);
+                                      std::int64_t matchCoin, std::int64_t matchScore,
+                                      std::int64_t bulletCoin);
   virtual void RefreshPaoTaiWeiJieSuo(int showIndex, bool flag);
   virtual void RefreshMyCost(std::int64_t cost);
   // The own item counts changed: each card count that differs from the store is taken again.
@@ -77,19 +78,21 @@ class GroundBaseWndController : public ZR_Singleton<GroundBaseWndController>, pu
   // The coin burst of a catch from the fish to the seat; the callback gets the list
   // {chair, amount} as each coin arrives. The match form shows each coin's amount / 100.
   virtual void ShowGoldEffect(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldScore, int goldNum,
-                              bool isBoss, engine::Vector3 fishPos, float delayTime, GLOBAL::Callback callback);
+                              bool isBoss, engine::Vector3 fishPos, float delayTime,
+                              GLOBAL::Callback callback);
   virtual void ShowGoldEffectMatch(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldScore,
                                    int goldNum, bool isBoss, engine::Vector3 fishPos, float delayTime,
                                    GLOBAL::Callback callback);
   // The floating coin label at a window-layer-1 position.
-  virtual void ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool isBoss, bool scale, float delayTime,
-                             bool isMe);
+  virtual void ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool isBoss, bool scale,
+                             float delayTime, bool isMe);
   // One diamond or item icon from a window-layer-1 position.
   virtual void ShowDiamondEffect(std::uint16_t chair, std::int64_t diamondNum, engine::Vector3 startPos,
                                  float scalefrom, float scaleto, float startTime, float speed,
                                  GLOBAL::Callback callback, GLOBAL::Params Params);
-  virtual void ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum, engine::Vector3 startPos,
-                                 float startTime, float speed, GLOBAL::Callback callback, GLOBAL::Params Params);
+  virtual void ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum,
+                                 engine::Vector3 startPos, float startTime, float speed,
+                                 GLOBAL::Callback callback, GLOBAL::Params Params);
 
   // The count a card's button shows: current minus pending.
   std::int64_t ShownCardNum(int skillType) const;

@@ -36,24 +36,28 @@ std::vector<Flight>& Flights() {
 
 class RecDropHud : public RecFlyHud {
  public:
-  void ShowDiamondEffect(std::uint16_t chair, std::int64_t num, engine::Vector3 start, float, float, float startTime,
-                         float speed, GLOBAL::Callback cb, GLOBAL::Params p) override {
+  void ShowDiamondEffect(std::uint16_t chair, std::int64_t num, engine::Vector3 start, float, float,
+                         float startTime, float speed, GLOBAL::Callback cb, GLOBAL::Params p) override {
     Flights().push_back({"diamond", chair, 2, num, 0, start, startTime, speed, std::move(cb), std::move(p)});
   }
-  void ShowItemFlyEffect(std::uint16_t chair, int type, std::int64_t num, engine::Vector3 start, float startTime,
-                         float speed, GLOBAL::Callback cb, GLOBAL::Params p) override {
-    Flights().push_back({"hud item", chair, type, num, 0, start, startTime, speed, std::move(cb), std::move(p)});
+  void ShowItemFlyEffect(std::uint16_t chair, int type, std::int64_t num, engine::Vector3 start,
+                         float startTime, float speed, GLOBAL::Callback cb, GLOBAL::Params p) override {
+    Flights().push_back(
+        {"hud item", chair, type, num, 0, start, startTime, speed, std::move(cb), std::move(p)});
   }
   void RefreshMyCost(std::int64_t cost) override { Rec("HUD.Cost:" + Num(cost)); }
   void DropItem(const CMD_S_DropItem& cmd) override { Rec("HUD.Drop:" + Num(cmd.stItem.size())); }
-  void DropItemFlyFinish(int type, std::int64_t num) override { Rec("HUD.Landed:" + Num(type) + "," + Num(num)); }
+  void DropItemFlyFinish(int type, std::int64_t num) override {
+    Rec("HUD.Landed:" + Num(type) + "," + Num(num));
+  }
 };
 
 class RecItemDrops : public ItemDropEffectWndController {
  public:
   void ShowItemFlyEffect(std::uint16_t chair, int type, std::int64_t num, int offsetX, engine::Vector3 start,
                          float startTime, float speed, GLOBAL::Callback cb, GLOBAL::Params p) override {
-    Flights().push_back({"drop item", chair, type, num, offsetX, start, startTime, speed, std::move(cb), std::move(p)});
+    Flights().push_back(
+        {"drop item", chair, type, num, offsetX, start, startTime, speed, std::move(cb), std::move(p)});
   }
 };
 

@@ -158,7 +158,7 @@ TEST_F(GoldEffecPanelTest, DiamondsLandAtTheOwnDiamondCounter) {
   ASSERT_EQ(Panel().mDiamondEffects.size(), 2u);
   EXPECT_EQ(Panel().mDiamondEffects[0]->mEndPos, (engine::Vector3{611, -305, 0}));
   EXPECT_EQ(Panel().mDiamondEffects[1]->mEndPos, (engine::Vector3{305, 348, 0}));  // chair 2: index 2
-  EXPECT_TRUE(Panel().mDiamondEffects[0]->mGo.Get()->GetActiveSelf());  // no delay
+  EXPECT_TRUE(Panel().mDiamondEffects[0]->mGo.Get()->GetActiveSelf());             // no delay
 }
 
 TEST_F(GoldEffecPanelTest, ArrivalLabelsAreThrottledAndOnlyForTheOwnSeat) {

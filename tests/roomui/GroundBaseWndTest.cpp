@@ -19,13 +19,19 @@ class GroundBaseWndTest : public HudTest {
   }
   GroundBaseWnd::SkillInfo& Button(int type) {
     switch (type) {
-      case 1: return Wnd().mLockSkillInfo;
-      case 2: return Wnd().mFrostSkillInfo;
-      case 3: return Wnd().mWildSkillInfo;
-      default: return Wnd().mShadowCopySkillInfo;
+      case 1:
+        return Wnd().mLockSkillInfo;
+      case 2:
+        return Wnd().mFrostSkillInfo;
+      case 3:
+        return Wnd().mWildSkillInfo;
+      default:
+        return Wnd().mShadowCopySkillInfo;
     }
   }
-  static bool Active(const engine::Ref<engine::GameObject>& go) { return go.Get() && go.Get()->GetActiveSelf(); }
+  static bool Active(const engine::Ref<engine::GameObject>& go) {
+    return go.Get() && go.Get()->GetActiveSelf();
+  }
   bool CoverShown(int type) {
     widgets::UISprite* cover = Button(type).mCDCover.Get();
     return cover && cover->GetGameObject().GetActiveSelf();
@@ -98,7 +104,8 @@ TEST_F(GroundBaseWndTest, SeatPanelsShowTheOwnAndOtherLayoutsAndEmptySeats) {
 
 TEST_F(GroundBaseWndTest, CannonBackgroundsFollowTheSeatsSinceTheLastShow) {
   engine::GameObject& root = engine::GameObject::Create("SceneUIEffectRoot");
-  engine::GameObject& panel = engine::GameObject::Create("CannonBgPanel", &engine::GameObject::Create("Bg", &root));
+  engine::GameObject& panel =
+      engine::GameObject::Create("CannonBgPanel", &engine::GameObject::Create("Bg", &root));
   for (int k = 1; k <= 4; ++k) engine::GameObject::Create(std::to_string(k), &panel);
   mRoom->sceneUIEffectRoot(&root);
   ShowMe();
@@ -146,8 +153,8 @@ TEST_F(GroundBaseWndTest, PearlAndMatchGroundsUseTheirLayouts) {
   EXPECT_FALSE(Shows("Player2Info/Info2/PaoTaiWeiJieSuo"));
   Ctl().HideWnd();
   Ctl().RefreshPlayerMatchInfo(1, kMe, kMe, 1, 2, 3);  // the match window hears it all the same
-  EXPECT_EQ(TakeCalls(),
-            (std::vector<std::string>{"cost fly hide", "item drop hide", "face effects hide", "match score 2"}));
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"cost fly hide", "item drop hide", "face effects hide",
+                                                   "match score 2"}));
 }
 
 TEST_F(GroundBaseWndTest, WildIsUnusableOnAMatchGroundAndTheOthersShowTheirCovers) {
@@ -273,7 +280,8 @@ TEST_F(GroundBaseWndTest, CardsPayFirstAndARunningCooldownOrAClosedSkillStopsThe
   // A failed use changes nothing.
   mSkills->mCDs.clear();
   Ctl().OnUseSkill(1);
-  mSkills->mLast(GLOBAL::Params{std::any(false), std::any(ESkillType::Lock), std::any(11), std::any(std::int64_t{1})});
+  mSkills->mLast(
+      GLOBAL::Params{std::any(false), std::any(ESkillType::Lock), std::any(11), std::any(std::int64_t{1})});
   EXPECT_EQ(CountText(1), "1");
 }
 
@@ -320,7 +328,8 @@ TEST_F(GroundBaseWndTest, SkillClicksWaitForTheWarheadGuideAndFacesOpenTheChoose
 TEST_F(GroundBaseWndTest, ShowingAndHidingDrivesTheEffectWindows) {
   Ctl().ShowWnd(1);
   EXPECT_TRUE(Ctl().IsShow());
-  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"cost fly show", "item drop show 1", "face effects show"}));
+  EXPECT_EQ(TakeCalls(),
+            (std::vector<std::string>{"cost fly show", "item drop show 1", "face effects show"}));
   Ctl().HideWnd();
   EXPECT_FALSE(Ctl().IsShow());
   EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"cost fly hide", "item drop hide", "face effects hide"}));
