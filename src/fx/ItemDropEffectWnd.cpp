@@ -283,6 +283,13 @@ void ItemDropEffectWndController::ShowWnd(int) { mWindow->Show(); }
 
 void ItemDropEffectWndController::HideWnd() { mWindow->Hide(); }
 
+void ItemDropEffectWndController::ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum,
+                                                    int offsetX, engine::Vector3 startPos, float startTime,
+                                                    float speed, GLOBAL::Callback callback, GLOBAL::Params Params) {
+  mWindow->ShowItemFlyEffect(chair, itemType, itemNum, offsetX, startPos, startTime, speed, std::move(callback),
+                             std::move(Params));
+}
+
 void ItemDropEffectWndController::HandleMessage(Message* msg) {
   if (msg->cmd == 0) mWindow->SetUpdateMsg(msg);
 }

@@ -125,6 +125,10 @@ class ItemDropEffectWndController : public ZR_Singleton<ItemDropEffectWndControl
   // Shows the window (the ground type is not used).
   virtual void ShowWnd(int groundType);
   virtual void HideWnd();
+  // One flying icon on the window (ItemDropEffectWnd::ShowItemFlyEffect).
+  virtual void ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum, int offsetX,
+                                 engine::Vector3 startPos, float startTime, float speed, GLOBAL::Callback callback,
+                                 GLOBAL::Params Params);
   void HandleMessage(Message* msg) override;
 
   ZR_FrameForm::ItemDropEffectWnd* mWindow = nullptr;

@@ -56,7 +56,8 @@ class BaseRoom : public IBaseRoom {
 
   // --- game records (their handling stands with the table's other code) ---
   void S_GameScene(const CMD_S_GameScene& cmd) override;
-  void S_CommonLogic(const CMD_S_CommonLogic&) override {}
+  // The cost count from the item store, then my seat's own handling.
+  void S_CommonLogic(const CMD_S_CommonLogic& cmd) override;
   void S_Fire(const CMD_S_Fire& cmd) override;
   void S_Catch(const CMD_S_Catch& cmd) override;
   void S_Bomb(const CMD_S_Bomb& cmd) override;
@@ -96,8 +97,11 @@ class BaseRoom : public IBaseRoom {
   void S_TimeOut() override {}
   void S_FishBorn(const CMD_S_FishBorn& cmd) override;
   void S_FishShoal(const CMD_S_FishShoal& cmd) override;
-  void S_DropItem(const CMD_S_DropItem&) override {}
-  void S_GroundScore(const CMD_S_GetGroundScore&) override {}
+  // Items a caught fish dropped: my items stored, the HUD, the function window and the seat
+  // told, and each item flown to where it is counted.
+  void S_DropItem(const CMD_S_DropItem& cmd) override;
+  // My ground score gains: flown from the fish and added to my ground score record.
+  void S_GroundScore(const CMD_S_GetGroundScore& cmd) override;
   void S_GameStage(const CMD_S_GameStage& cmd) override;
   void S_GroundJackpot(const CMD_S_GroundJackpot&) override {}
   void S_CTRL_Begin() override {}
@@ -123,15 +127,16 @@ class BaseRoom : public IBaseRoom {
   void WardheadFinish(const GLOBAL::Params& data) override;
   void WardheadFinishForWarheadGuide(const GLOBAL::Params& data);
   void CannonLevelChange(bool addOrSub) override;
-  void CostRandFinished(std::int64_t) override {}
+  // The cost roll window finished rolling costNum: the held-back amount is shown.
+  void CostRandFinished(std::int64_t costNum) final;
   void MermaidPlayFinished(const CMD_S_GetSpecialPlay&) override {}
   void DiceFinished() override;
   void CancelUnLockCannonLevel() override;
   bool IsSpecialPlaying(std::uint16_t chair) override;
   void RoughMergeSuccess() override {}
-  void AddCacheGold(std::int64_t) override {}
-  void AddCacheDiamond(std::int64_t) override {}
-  void AddCacheCost(std::int64_t) override {}
+  void AddCacheGold(std::int64_t amount) override;
+  void AddCacheDiamond(std::int64_t amount) override;
+  void AddCacheCost(std::int64_t amount) override;
 
   // --- match records and the match shot ---
   void S_Match_Fire(const CMD_S_Match_Fire&) override {}
@@ -188,8 +193,18 @@ class BaseRoom : public IBaseRoom {
   void mMyCost(std::int64_t value) final { mMyCostValue = value; }
   std::int64_t mMyCacheCost() const final { return mMyCacheCostValue; }
   void mMyCacheCost(std::int64_t value) final { mMyCacheCostValue = value; }
-  void UpdateCost(std::int64_t) final {}
-  void AddCost(std::int64_t, std::int64_t) final {}
+  // The shown cost (count minus the held-back part) follows a new count; a rise flies and
+  // rolls on the turntable, a fall drops what was held back.
+  void UpdateCost(std::int64_t cost) final;
+  // As UpdateCost, also holding back cacheCost more (a negative amount releases); a fall
+  // keeps the held-back part.
+  void AddCost(std::int64_t cost, std::int64_t cacheCost) final;
+  // The HUD shows the cost count minus the held-back part.
+  void RefreshMyCost();
+  // Landings of drop flights: {chair, amount}, {chair, item type, amount}, {chair, amount}.
+  void DiamondFlyFinishedCallback(const GLOBAL::Params& params);
+  virtual void ItemFlyFinishedCallback(const GLOBAL::Params& params);
+  void GoldFlyFinishedCallback(const GLOBAL::Params& params);
 
   void DayCross() override {}
 
@@ -234,8 +249,6 @@ class BaseRoom : public IBaseRoom {
   // A catch position in my view.
   engine::Vector3 CatchPos(const tagCatchFishData& data, std::uint16_t chair) const;
   void WarheadLanded(const tagCatchFishData& data, std::uint16_t chair);
-  // Shows the cost count (the cost counter's own code fills it).
-  void RefreshMyCost() {}
   // The own seat; null when the own chair lies outside the table.
   RoomPlayer* MyPlayer() const { return Player(mMyChairID); }
 

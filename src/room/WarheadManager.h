@@ -1,6 +1,6 @@
 #pragma once
-// The warheads chosen and thrown in a room. Only the start-up, login-phase, fish-manager and
-// kill calls are here so far.
+// The warheads chosen and thrown in a room. Only the start-up, login-phase, fish-manager,
+// kill and HUD calls are here so far.
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
@@ -28,4 +28,8 @@ class WarheadManager : public ManagerBase<WarheadManager> {
                                        GLOBAL::Callback /*callback*/) {}
   virtual void OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& /*record*/,
                                             GLOBAL::Callback /*callback*/) {}
+  // Closes the targeting panel.
+  virtual void Hide() {}
+
+  bool mGuideFlag = false;  // the targeting panel was opened by the tutorial
 };

@@ -1,5 +1,8 @@
 #pragma once
-// The controller of the cost-roll window. Only what the sound manager asks is here so far.
+// The controller of the cost-roll window. Only what the sound manager and the room's drops ask
+// is here so far.
+
+#include <cstdint>
 
 #include "core/ZR_Singleton.h"
 
@@ -7,4 +10,6 @@ class CostRandWndController : public ZR_Singleton<CostRandWndController> {
  public:
   // Whether the cost-roll window is shown.
   virtual bool IsShow() { return false; }
+  // Opens the window rolling a cost drop of costNum.
+  virtual void ShowWnd(std::int64_t /*costNum*/) {}
 };

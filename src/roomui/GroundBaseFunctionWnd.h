@@ -2,6 +2,7 @@
 // The in-room function window. Only what the room socket and the boss entrance effects call
 // is here so far.
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 
 class GroundBaseFunctionWnd : public ZR_Singleton<GroundBaseFunctionWnd> {
@@ -19,6 +20,8 @@ class GroundBaseFunctionWnd : public ZR_Singleton<GroundBaseFunctionWnd> {
   // A release on the panel: the second press (less than 2 s after the first) skips the
   // entrance effects and resets the panel.
   void OnBossEnterEffectPanelPress();
+  // A skill of the own seat was used (the HUD's success callback).
+  virtual void UseSkillSuccess(const GLOBAL::Params& /*Params*/) {}
 
   bool mBossEnterEffectPanelActive = false;
   int mBossEnterEffectPressCount = 0;

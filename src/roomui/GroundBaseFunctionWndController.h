@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/ZR_Singleton.h"
+#include "net/cmd/CMD_S_Fire.h"
 
 class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWndController> {
  public:
@@ -30,4 +31,10 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void ShowBoxTipsInfo(int /*cannonLevel*/) {}
   // The auto-fire panel shows the flag.
   virtual void RefreshAutoInfo(bool /*flag*/) {}
+  // Items dropped to the own seat.
+  virtual void DropItem(const CMD_S_DropItem& /*data*/) {}
+  // The own cannon level or coins changed: the level-up panel shows them again.
+  virtual void RefreshCannonLevelUpInfo() {}
+  // The rough panel's jackpot; moveFlag: the shown number rolls to it.
+  virtual void RefreshRoughInfoJackpot(std::int64_t /*jackpot*/, std::int64_t /*other*/, bool /*moveFlag*/) {}
 };
