@@ -19,7 +19,6 @@
 #include "engine/Task.h"
 #include "shop/EThirdPayType.h"
 #include "shop/ShopWndNew.h"
-#include "shop/ShopWndNewUpdateMsg.h"
 
 class CannonViewModule;
 

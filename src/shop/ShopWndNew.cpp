@@ -1,4 +1,4 @@
-#include "shop/ShopWndNewUpdateMsg.h"
+#include "shop/ShopWndNew.h"
 
 #include "core/ui/EGameMsg.h"
 
