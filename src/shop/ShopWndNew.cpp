@@ -5,9 +5,10 @@
 ShopWndNewUpdateMsg::ShopWndNewUpdateMsg() {
   major = static_cast<int>(EGameMsg::ShopWndNew);
   cmd = 0;
-  for (Message* sub : {static_cast<Message*>(&mGiftPanelUpdateMsg), static_cast<Message*>(&mGoldPanelUpdateMsg),
-                       static_cast<Message*>(&mDiamondPanelUpdateMsg), static_cast<Message*>(&mItemPanelUpdateMsg),
-                       static_cast<Message*>(&mCannonPanelUpdateMsg)})
+  for (Message* sub :
+       {static_cast<Message*>(&mGiftPanelUpdateMsg), static_cast<Message*>(&mGoldPanelUpdateMsg),
+        static_cast<Message*>(&mDiamondPanelUpdateMsg), static_cast<Message*>(&mItemPanelUpdateMsg),
+        static_cast<Message*>(&mCannonPanelUpdateMsg)})
     sub->major = major;
 }
 

@@ -144,7 +144,9 @@ CannonViewModule* ShopWndNewController::CannonView() {
 
 bool ShopWndNewController::Shown() const { return mWindow && mWindow->isShow(); }
 
-bool ShopWndNewController::ShownOn(ShopWndNew::SheetType sheet) const { return Shown() && mShopType == sheet; }
+bool ShopWndNewController::ShownOn(ShopWndNew::SheetType sheet) const {
+  return Shown() && mShopType == sheet;
+}
 
 void ShopWndNewController::Deliver() {
   mMsg.cmd = Window::UPDATE_WND;
@@ -166,9 +168,9 @@ void ShopWndNewController::ShowWnd(ShopWndNew::SheetType shopType, GLOBAL::Callb
   }
   // The shop's own order of the channels (the chooser puts OKDollar before GooglePay).
   const std::pair<bool, EThirdPayType> order[] = {
-      {WAVEPAY_OPEN, EThirdPayType::WavePay},   {KBZPAY_OPEN, EThirdPayType::KBZPay},
+      {WAVEPAY_OPEN, EThirdPayType::WavePay},     {KBZPAY_OPEN, EThirdPayType::KBZPay},
       {GOOGLEPAY_OPEN, EThirdPayType::GooglePay}, {OKDOLLAR_OPEN, EThirdPayType::OKDollar},
-      {CODAPAY_OPEN, EThirdPayType::CodaPay},   {BLUEPLANET_OPEN, EThirdPayType::BluePlanet}};
+      {CODAPAY_OPEN, EThirdPayType::CodaPay},     {BLUEPLANET_OPEN, EThirdPayType::BluePlanet}};
   for (const auto& [open, channel] : order) {
     if (open) {
       mThirdPayType = channel;
@@ -295,7 +297,8 @@ void ShopWndNewController::OnGoldAdd() {
 }
 
 void ShopWndNewController::OnDiamondAdd() {
-  if (mShopType != ShopWndNew::SheetType::Diamond) OnShopType(static_cast<int>(ShopWndNew::SheetType::Diamond));
+  if (mShopType != ShopWndNew::SheetType::Diamond)
+    OnShopType(static_cast<int>(ShopWndNew::SheetType::Diamond));
 }
 
 void ShopWndNewController::OnCannonItem(int shopID) {
@@ -378,7 +381,8 @@ void ShopWndNewController::RefreshBase() {
   mMsg.mCurVIPLevel = engine::StringFormat::Format(VIP_SPRITE_FORMAT, {row ? row->VIPLv : level});
   if (!row) {
     // A level the table lacks: no bar, no label, nothing to recharge.
-    mMsg.mNextVIPLevel = next ? engine::StringFormat::Format(VIP_SPRITE_FORMAT, {next->VIPLv}) : mMsg.mCurVIPLevel;
+    mMsg.mNextVIPLevel =
+        next ? engine::StringFormat::Format(VIP_SPRITE_FORMAT, {next->VIPLv}) : mMsg.mCurVIPLevel;
     mMsg.mProgressBar = 0;
     mMsg.mVIPEXPLebel.clear();
     mMsg.mVIPNextLevel = next ? next->VIPLv : 0;
@@ -392,7 +396,8 @@ void ShopWndNewController::RefreshBase() {
     mMsg.mVIPNextLevel = next->VIPLv;
     const int perKyat = ZR_ConstantConfigManager::Instance().Const()->MoneyToVIPExp;
     mMsg.mVIPUpgradeRecharge =
-        perKyat != 0 ? static_cast<double>((row->OpenNeedExp - exp) / static_cast<std::int64_t>(perKyat)) : 0.0;
+        perKyat != 0 ? static_cast<double>((row->OpenNeedExp - exp) / static_cast<std::int64_t>(perKyat))
+                     : 0.0;
   } else {
     mMsg.mNextVIPLevel = mMsg.mCurVIPLevel;
     mMsg.mProgressBar = 1;
@@ -428,17 +433,19 @@ void ShopWndNewController::RefreshDiamondPanel(bool resetPos) {
 
 void ShopWndNewController::FillGoldPanel(bool diamond, bool resetPos) {
   mMsg.Reset();
-  ShopWndNewUpdateMsg::GoldPanelUpdateMsg& panel = diamond ? mMsg.mDiamondPanelUpdateMsg : mMsg.mGoldPanelUpdateMsg;
+  ShopWndNewUpdateMsg::GoldPanelUpdateMsg& panel =
+      diamond ? mMsg.mDiamondPanelUpdateMsg : mMsg.mGoldPanelUpdateMsg;
   panel.updateAll = true;
   panel.mResetPos = resetPos;
   const PlayerData* player = Player();
   const std::vector<std::int32_t> none;
   const std::vector<std::int32_t>& firstBought =
-      !player ? none
-              : (diamond ? player->mRoleDiamondShop.iFirstDoubleTypes : player->mRoleGoldShop.iFirstDoubleTypes);
+      !player
+          ? none
+          : (diamond ? player->mRoleDiamondShop.iFirstDoubleTypes : player->mRoleGoldShop.iFirstDoubleTypes);
   int n = 0;
-  auto fill = [&](int shopID, int payType, int payID, int rewardType, std::int64_t rewardNum, int firstDoubleType,
-                  int extendGive, const char* iconFormat) {
+  auto fill = [&](int shopID, int payType, int payID, int rewardType, std::int64_t rewardNum,
+                  int firstDoubleType, int extendGive, const char* iconFormat) {
     if (payType != Channel()) return;
     const ZR_PayBaseConfig* pay = ZR_PayBaseConfigManager::Instance().GetItem(payID);
     if (!pay) return;  // a row without its price is not offered
@@ -457,13 +464,13 @@ void ShopWndNewController::FillGoldPanel(bool diamond, bool resetPos) {
   if (diamond) {
     if (const auto* rows = ZR_ShopDiamondConfigManager::Instance().GetAllItem())
       for (const ZR_ShopDiamondConfig& r : *rows)
-        fill(r.ShopID, r.PayType, r.PayID, r.RewardItemType, r.RewardItemNum, r.FirstDoubleType, r.ExternGivePercent,
-             "diamond_{0:D2}");
+        fill(r.ShopID, r.PayType, r.PayID, r.RewardItemType, r.RewardItemNum, r.FirstDoubleType,
+             r.ExternGivePercent, "diamond_{0:D2}");
   } else {
     if (const auto* rows = ZR_ShopGoldConfigManager::Instance().GetAllItem())
       for (const ZR_ShopGoldConfig& r : *rows)
-        fill(r.ShopID, r.PayType, r.PayID, r.RewardItemType, r.RewardItemNum, r.FirstDoubleType, r.ExternGivePercent,
-             "gold_{0:D2}");
+        fill(r.ShopID, r.PayType, r.PayID, r.RewardItemType, r.RewardItemNum, r.FirstDoubleType,
+             r.ExternGivePercent, "gold_{0:D2}");
   }
   panel.mItemNum = n;
   Deliver();
@@ -631,10 +638,10 @@ void ShopWndNewController::OnGiftBuyCallback(const GLOBAL::Params& param) {
   const bool fourth = rewards.size() >= 4;
   const RewardItemBase none{};
   const RewardItemBase& r4 = fourth ? rewards[3] : none;
-  RewardGettedWndController::Instance().ShowWnd(rewards[0].ItemType, rewards[0].ItemNum, true, rewards[1].ItemType,
-                                                rewards[1].ItemNum, true, rewards[2].ItemType, rewards[2].ItemNum,
-                                                fourth, r4.ItemType, r4.ItemNum, false, 0, 0, false, 0, 0, false,
-                                                std::move(closed));
+  RewardGettedWndController::Instance().ShowWnd(
+      rewards[0].ItemType, rewards[0].ItemNum, true, rewards[1].ItemType, rewards[1].ItemNum, true,
+      rewards[2].ItemType, rewards[2].ItemNum, fourth, r4.ItemType, r4.ItemNum, false, 0, 0, false, 0, 0,
+      false, std::move(closed));
 }
 
 // --- gold, diamonds, cannons ---
@@ -774,8 +781,8 @@ void ShopWndNewController::OnCannonBuyCallback(const GLOBAL::Params& param) {
   const RewardItemBase none{};
   const RewardItemBase& r2 = rewards.size() >= 2 ? rewards[1] : none;
   RewardGettedWndController::Instance().ShowWnd(rewards[0].ItemType, rewards[0].ItemNum, false, r2.ItemType,
-                                                r2.ItemNum, rewards.size() >= 2, 0, 0, false, 0, 0, false, 0, 0,
-                                                false, 0, 0, false, nullptr);
+                                                r2.ItemNum, rewards.size() >= 2, 0, 0, false, 0, 0, false, 0,
+                                                0, false, 0, 0, false, nullptr);
 }
 
 // --- items ---

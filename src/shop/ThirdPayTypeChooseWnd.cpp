@@ -18,28 +18,29 @@ constexpr int BLUE = static_cast<int>(EThirdPayType::BluePlanet);
 constexpr int OK = static_cast<int>(EThirdPayType::OKDollar);
 constexpr int GOOGLE = static_cast<int>(EThirdPayType::GooglePay);
 
-constexpr const char* CHANNEL_NAMES[7] = {"", "WavePay", "CodaPay", "KBZPay", "BluePlanet", "OKDollar", "GooglePay"};
+constexpr const char* CHANNEL_NAMES[7] = {"",           "WavePay",  "CodaPay",  "KBZPay",
+                                          "BluePlanet", "OKDollar", "GooglePay"};
 constexpr const char* PERCENT_FORMAT = "{0}%";
 constexpr float FLAG_SELECTED_X = -58, FLAG_SELECTED_Y = 64;
 constexpr float FLAG_X = -56, FLAG_Y = 62;
 
 // Extra gold (tips type 1), by channel in enumeration order.
 constexpr const char* TIPS_GOLD[6] = {
-    "[06417B]Wave Money ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // WavePay
-    "[06417B]Coda Money ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // CodaPay
-    "[06417B]KBZPAY ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // KBZPay
+    "[06417B]Wave Money ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",   // WavePay
+    "[06417B]Coda Money ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",   // CodaPay
+    "[06417B]KBZPAY ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",       // KBZPay
     "[06417B]blue planet ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // BluePlanet
-    "[06417B]OKDollar ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // OKDollar
-    "[06417B]Google Pay ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // GooglePay
+    "[06417B]OKDollar ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",     // OKDollar
+    "[06417B]Google Pay ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",   // GooglePay
 };
 // Extra daily-reward gold (any other tips type).
 constexpr const char* TIPS_DAILY[6] = {
-    "[06417B]Wave Money ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // WavePay
-    "[06417B]Coda Money ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // CodaPay
-    "[06417B]KBZPAY ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // KBZPay
+    "[06417B]Wave Money ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",   // WavePay
+    "[06417B]Coda Money ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",   // CodaPay
+    "[06417B]KBZPAY ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",       // KBZPay
     "[06417B]blue planet ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // BluePlanet
-    "[06417B]OKDollar ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // OKDollar
-    "[06417B]Google Pay ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",  // GooglePay
+    "[06417B]OKDollar ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",     // OKDollar
+    "[06417B]Google Pay ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္",   // GooglePay
 };
 
 bool IsOpen(int channel) {
@@ -196,7 +197,8 @@ void ThirdPayTypeChooseWnd::OnInit() {
   mButtons[0] = SetupClickButton([this](engine::GameObject&) { OnClickWavePay(); }, mWavePay.Get(), true);
   mButtons[1] = SetupClickButton([this](engine::GameObject&) { OnClickCodaPay(); }, mCodaPay.Get(), true);
   mButtons[2] = SetupClickButton([this](engine::GameObject&) { OnClickKBZPay(); }, mKBZPay.Get(), true);
-  mButtons[3] = SetupClickButton([this](engine::GameObject&) { OnClickBluePlanet(); }, mBluePlanet.Get(), true);
+  mButtons[3] =
+      SetupClickButton([this](engine::GameObject&) { OnClickBluePlanet(); }, mBluePlanet.Get(), true);
   mButtons[4] = SetupClickButton([this](engine::GameObject&) { OnClickOKDollar(); }, mOKDollar.Get(), true);
   mButtons[5] = SetupClickButton([this](engine::GameObject&) { OnClickGooglePay(); }, mGooglePay.Get(), true);
   mButtons[6] = SetupClickButton([this](engine::GameObject&) { OnClickBtnClose(); }, mCloseBtn.Get(), true);

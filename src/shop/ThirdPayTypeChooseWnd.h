@@ -76,8 +76,9 @@ class ThirdPayTypeChooseWnd : public Window, public ZR_Singleton<ThirdPayTypeCho
   engine::Ref<widgets::UILabel> mWavePayExternPercentObjLabel, mCodaPayExternPercentObjLabel,
       mKBZPayExternPercentObjLabel, mBluePlanetExternPercentObjLabel, mOKDollarExternPercentObjLabel,
       mGooglePayExternPercentObjLabel;
-  engine::Ref<widgets::UILabel> mWavePayExternPercentTips, mCodaPayExternPercentTips, mKBZPayExternPercentTips,
-      mBluePlanetExternPercentTips, mOKDollarExternPercentTips, mGooglePayExternPercentTips;
+  engine::Ref<widgets::UILabel> mWavePayExternPercentTips, mCodaPayExternPercentTips,
+      mKBZPayExternPercentTips, mBluePlanetExternPercentTips, mOKDollarExternPercentTips,
+      mGooglePayExternPercentTips;
   engine::Ref<widgets::UISprite> mBackground;
   engine::Ref<widgets::UISprite> mBackgroundSprite;
   engine::Ref<engine::GameObject> mCloseBtn;

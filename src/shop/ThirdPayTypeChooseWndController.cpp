@@ -21,7 +21,8 @@ ThirdPayTypeChooseWndController* ThirdPayTypeChooseWndController::Self() {
 void ThirdPayTypeChooseWndController::ShowWnd(int ExternPercentTipsType, int WavePayExternPercent,
                                               int CodaPayExternPercent, int KBZPayExternPercent,
                                               int BluePlanetExternPercent, int OKDollarExternPercent,
-                                              int GooglePayExternPercent, Callback callback, GLOBAL::Params Params) {
+                                              int GooglePayExternPercent, Callback callback,
+                                              GLOBAL::Params Params) {
   if (!ShopWndNewController::AnyChannelOpen()) {
     if (callback) callback(false, 0, Params);
     return;

@@ -30,7 +30,9 @@ using engine::testing::HttpTestResponse;
 
 constexpr const char* kPath = "/api/WebService/Handle";
 
-std::string Six(int t, std::int64_t n, bool p) { return std::to_string(t) + "x" + std::to_string(n) + (p ? "g" : ""); }
+std::string Six(int t, std::int64_t n, bool p) {
+  return std::to_string(t) + "x" + std::to_string(n) + (p ? "g" : "");
+}
 
 template <class Info>
 std::vector<Info> Valid(const std::vector<std::shared_ptr<Info>>& list, int count) {
@@ -81,16 +83,17 @@ void RecShopWnd::Refresh(Message* msg) {
 void RecRewards::ShowWnd(const std::vector<RewardItemBase>& itemBases, GLOBAL::Callback callback) {
   std::string out = "list[";
   for (std::size_t i = 0; i < itemBases.size(); ++i)
-    out += (i ? "," : "") + std::to_string(itemBases[i].ItemType) + "x" + std::to_string(itemBases[i].ItemNum);
+    out +=
+        (i ? "," : "") + std::to_string(itemBases[i].ItemType) + "x" + std::to_string(itemBases[i].ItemNum);
   mShown.push_back(out + "]");
   mCallbacks.push_back(std::move(callback));
 }
 
-void RecRewards::ShowWnd(int t1, std::int64_t n1, bool p1, int t2, std::int64_t n2, bool p2, int t3, std::int64_t n3,
-                         bool p3, int t4, std::int64_t n4, bool p4, int t5, std::int64_t n5, bool p5, int t6,
-                         std::int64_t n6, bool p6, GLOBAL::Callback callback) {
-  mShown.push_back("six[" + Six(t1, n1, p1) + "," + Six(t2, n2, p2) + "," + Six(t3, n3, p3) + "," + Six(t4, n4, p4) +
-                   "," + Six(t5, n5, p5) + "," + Six(t6, n6, p6) + "]");
+void RecRewards::ShowWnd(int t1, std::int64_t n1, bool p1, int t2, std::int64_t n2, bool p2, int t3,
+                         std::int64_t n3, bool p3, int t4, std::int64_t n4, bool p4, int t5, std::int64_t n5,
+                         bool p5, int t6, std::int64_t n6, bool p6, GLOBAL::Callback callback) {
+  mShown.push_back("six[" + Six(t1, n1, p1) + "," + Six(t2, n2, p2) + "," + Six(t3, n3, p3) + "," +
+                   Six(t4, n4, p4) + "," + Six(t5, n5, p5) + "," + Six(t6, n6, p6) + "]");
   mCallbacks.push_back(std::move(callback));
 }
 
@@ -143,15 +146,15 @@ void ShopKit::SetUp() {
 
   std::vector<ZR_PayBaseConfig> pay;
   for (auto [id, price, channel] : std::vector<std::tuple<int, int, int>>{{1, 150000, 6},
-                                                                         {2, 99, 6},
-                                                                         {3, 500000, 1},
-                                                                         {11, 200000, 6},
-                                                                         {51, 99900, 1},
-                                                                         {52, 159900, 1},
-                                                                         {53, 159900, 6},
-                                                                         {201, 300000, 1},
-                                                                         {202, 100000, 1},
-                                                                         {203, 300000, 6}}) {
+                                                                          {2, 99, 6},
+                                                                          {3, 500000, 1},
+                                                                          {11, 200000, 6},
+                                                                          {51, 99900, 1},
+                                                                          {52, 159900, 1},
+                                                                          {53, 159900, 6},
+                                                                          {201, 300000, 1},
+                                                                          {202, 100000, 1},
+                                                                          {203, 300000, 6}}) {
     ZR_PayBaseConfig row;
     row.PayID = id;
     row.Price = price;
@@ -159,17 +162,45 @@ void ShopKit::SetUp() {
     pay.push_back(row);
   }
   Table<ZR_PayBaseConfig, ZR_PayBaseConfigManager>(pay);
-  Table<ZR_ShopGoldConfig, ZR_ShopGoldConfigManager>(
-      {{.ShopID = 27, .PayType = 6, .PayID = 1, .RewardItemType = 1, .RewardItemNum = 1000, .ExternGivePercent = 10},
-       {.ShopID = 40, .PayType = 6, .PayID = 2, .RewardItemType = 103, .RewardItemNum = 5, .FirstDoubleType = 1,
-        .ExternGivePercent = 25},
-       {.ShopID = 5, .PayType = 1, .PayID = 3, .RewardItemType = 1, .RewardItemNum = 9000, .FirstDoubleType = 2,
-        .ExternGivePercent = -5},
-       {.ShopID = 41, .PayType = 6, .PayID = 999, .RewardItemType = 1, .RewardItemNum = 1, .ExternGivePercent = 90}});
-  Table<ZR_ShopDiamondConfig, ZR_ShopDiamondConfigManager>(
-      {{.ShopID = 61, .PayType = 6, .PayID = 11, .RewardItemType = 2, .RewardItemNum = 300, .FirstDoubleType = 3,
-        .ExternGivePercent = 15},
-       {.ShopID = 62, .PayType = 1, .PayID = 3, .RewardItemType = 104, .RewardItemNum = 30, .ExternGivePercent = 7}});
+  Table<ZR_ShopGoldConfig, ZR_ShopGoldConfigManager>({{.ShopID = 27,
+                                                       .PayType = 6,
+                                                       .PayID = 1,
+                                                       .RewardItemType = 1,
+                                                       .RewardItemNum = 1000,
+                                                       .ExternGivePercent = 10},
+                                                      {.ShopID = 40,
+                                                       .PayType = 6,
+                                                       .PayID = 2,
+                                                       .RewardItemType = 103,
+                                                       .RewardItemNum = 5,
+                                                       .FirstDoubleType = 1,
+                                                       .ExternGivePercent = 25},
+                                                      {.ShopID = 5,
+                                                       .PayType = 1,
+                                                       .PayID = 3,
+                                                       .RewardItemType = 1,
+                                                       .RewardItemNum = 9000,
+                                                       .FirstDoubleType = 2,
+                                                       .ExternGivePercent = -5},
+                                                      {.ShopID = 41,
+                                                       .PayType = 6,
+                                                       .PayID = 999,
+                                                       .RewardItemType = 1,
+                                                       .RewardItemNum = 1,
+                                                       .ExternGivePercent = 90}});
+  Table<ZR_ShopDiamondConfig, ZR_ShopDiamondConfigManager>({{.ShopID = 61,
+                                                             .PayType = 6,
+                                                             .PayID = 11,
+                                                             .RewardItemType = 2,
+                                                             .RewardItemNum = 300,
+                                                             .FirstDoubleType = 3,
+                                                             .ExternGivePercent = 15},
+                                                            {.ShopID = 62,
+                                                             .PayType = 1,
+                                                             .PayID = 3,
+                                                             .RewardItemType = 104,
+                                                             .RewardItemNum = 30,
+                                                             .ExternGivePercent = 7}});
   Table<ZR_ShopGiftConfig, ZR_ShopGiftConfigManager>({{.ShopID = 1, .ShopType = 1, .PayID = 51},
                                                       {.ShopID = 2, .ShopType = 2, .PayID = 52},
                                                       {.ShopID = 3, .ShopType = 2, .PayID = 53},
@@ -220,9 +251,9 @@ void ShopKit::TearDown() {
 }
 
 void ShopKit::OpenChannels(std::initializer_list<int> channels) {
-  bool* flags[] = {&ShopWndNewController::WAVEPAY_OPEN,    &ShopWndNewController::CODAPAY_OPEN,
-                   &ShopWndNewController::KBZPAY_OPEN,     &ShopWndNewController::BLUEPLANET_OPEN,
-                   &ShopWndNewController::OKDOLLAR_OPEN,   &ShopWndNewController::GOOGLEPAY_OPEN};
+  bool* flags[] = {&ShopWndNewController::WAVEPAY_OPEN,  &ShopWndNewController::CODAPAY_OPEN,
+                   &ShopWndNewController::KBZPAY_OPEN,   &ShopWndNewController::BLUEPLANET_OPEN,
+                   &ShopWndNewController::OKDOLLAR_OPEN, &ShopWndNewController::GOOGLEPAY_OPEN};
   for (bool* f : flags) *f = false;
   for (int c : channels) *flags[c - 1] = true;
 }

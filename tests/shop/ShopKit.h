@@ -65,9 +65,9 @@ class RecPreview : public CannonViewModule {
 class RecRewards : public RewardGettedWndController {
  public:
   void ShowWnd(const std::vector<RewardItemBase>& itemBases, GLOBAL::Callback callback) override;
-  void ShowWnd(int t1, std::int64_t n1, bool p1, int t2, std::int64_t n2, bool p2, int t3, std::int64_t n3, bool p3,
-               int t4, std::int64_t n4, bool p4, int t5, std::int64_t n5, bool p5, int t6, std::int64_t n6, bool p6,
-               GLOBAL::Callback callback) override;
+  void ShowWnd(int t1, std::int64_t n1, bool p1, int t2, std::int64_t n2, bool p2, int t3, std::int64_t n3,
+               bool p3, int t4, std::int64_t n4, bool p4, int t5, std::int64_t n5, bool p5, int t6,
+               std::int64_t n6, bool p6, GLOBAL::Callback callback) override;
   std::vector<std::string> mShown;
   std::vector<GLOBAL::Callback> mCallbacks;
 };

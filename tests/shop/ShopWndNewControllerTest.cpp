@@ -51,8 +51,9 @@ TEST_F(ShopControllerTest, OpeningPicksTheFirstOpenChannelOfTheShopsOrder) {
     EThirdPayType channel;
   };
   const Case cases[] = {
-      {{1, 6}, EThirdPayType::WavePay},    {{5, 6}, EThirdPayType::GooglePay}, {{2, 3, 4}, EThirdPayType::KBZPay},
-      {{2, 4, 5}, EThirdPayType::OKDollar}, {{4, 2}, EThirdPayType::CodaPay},  {{4}, EThirdPayType::BluePlanet},
+      {{1, 6}, EThirdPayType::WavePay},   {{5, 6}, EThirdPayType::GooglePay},
+      {{2, 3, 4}, EThirdPayType::KBZPay}, {{2, 4, 5}, EThirdPayType::OKDollar},
+      {{4, 2}, EThirdPayType::CodaPay},   {{4}, EThirdPayType::BluePlanet},
   };
   for (const Case& c : cases) {
     OpenChannels(c.open);
@@ -75,7 +76,8 @@ TEST_F(ShopControllerTest, OpeningPlaysClearsThePreviewAndRefreshesInOrder) {
 
   Shop().ShowWnd(Sheet::Cannon, nullptr);
   // The first cannon row is selected: its tips and, a frame later, its model.
-  EXPECT_EQ(Parts(Take()), (Strings{"sheet", "extend", "base", "cannon", "sheet", "extend", "cannon", "tips"}));
+  EXPECT_EQ(Parts(Take()),
+            (Strings{"sheet", "extend", "base", "cannon", "sheet", "extend", "cannon", "tips"}));
   Step();
   EXPECT_EQ(Parts(Take()), Strings{"module"});
 }
@@ -171,19 +173,37 @@ TEST_F(ShopControllerTest, TheVIPBar) {
     int nextLevel;
     double recharge;
   };
-  const std::vector<ZR_VIPLevelConfig> three = {{.VIPLv = 0, .OpenNeedExp = 100},
-                                                {.VIPLv = 1, .OpenNeedExp = 400},
-                                                {.VIPLv = 2, .OpenNeedExp = 900}};
-  const std::vector<ZR_VIPLevelConfig> two = {{.VIPLv = 0, .OpenNeedExp = 100}, {.VIPLv = 1, .OpenNeedExp = 400}};
+  const std::vector<ZR_VIPLevelConfig> three = {
+      {.VIPLv = 0, .OpenNeedExp = 100}, {.VIPLv = 1, .OpenNeedExp = 400}, {.VIPLv = 2, .OpenNeedExp = 900}};
+  const std::vector<ZR_VIPLevelConfig> two = {{.VIPLv = 0, .OpenNeedExp = 100},
+                                              {.VIPLv = 1, .OpenNeedExp = 400}};
   const Case cases[] = {
       {"inside level 1", 1, 50, three, 10, 0.3f, "[i]150/500[-]", "v1word", "v2word", 2, 35},
       {"the top level", 1, 50, two, 10, 1.0f, "[i]150/100[-]", "v1word", "v1word", 0, 0},
       {"recharge truncated", 1, 365, three, 20, 465.0f / 500.0f, "[i]465/500[-]", "v1word", "v2word", 2, 1},
       {"no exchange rate", 1, 50, three, 0, 0.3f, "[i]150/500[-]", "v1word", "v2word", 2, 0},
-      {"digit groups", 0, 1500, {{.VIPLv = 0, .OpenNeedExp = 4000}, {.VIPLv = 1}}, 1, 0.375f, "[i]1,500/4,000[-]",
-       "v0word", "v1word", 1, 2500},
-      {"a zero total", 0, 0, {{.VIPLv = 0, .OpenNeedExp = 0}, {.VIPLv = 1}}, 10, 0.0f, "[i]0/0[-]", "v0word",
-       "v1word", 1, 0},
+      {"digit groups",
+       0,
+       1500,
+       {{.VIPLv = 0, .OpenNeedExp = 4000}, {.VIPLv = 1}},
+       1,
+       0.375f,
+       "[i]1,500/4,000[-]",
+       "v0word",
+       "v1word",
+       1,
+       2500},
+      {"a zero total",
+       0,
+       0,
+       {{.VIPLv = 0, .OpenNeedExp = 0}, {.VIPLv = 1}},
+       10,
+       0.0f,
+       "[i]0/0[-]",
+       "v0word",
+       "v1word",
+       1,
+       0},
       {"a level without its row", 5, 70, three, 10, 0.0f, "", "v5word", "v5word", 0, 0},
   };
   for (const Case& c : cases) {

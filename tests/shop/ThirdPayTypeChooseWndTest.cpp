@@ -25,10 +25,8 @@ using Strings = std::vector<std::string>;
 constexpr int W = 1, C = 2, K = 3, B = 4, O = 5, G = 6;
 const char* const NAMES[7] = {"", "WavePay", "CodaPay", "KBZPay", "BluePlanet", "OKDollar", "GooglePay"};
 
-const std::string WAVE_DAILY =
-    "[06417B]Wave Money ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္";
-const std::string GOOGLE_GOLD =
-    "[06417B]Google Pay ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္";
+const std::string WAVE_DAILY = "[06417B]Wave Money ျဖင့္ေငြျဖည့္လွ်င္ ေန႔စဥ္ဆုေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္";
+const std::string GOOGLE_GOLD = "[06417B]Google Pay ျဖင့္ေငြျဖည့္လွ်င္ ေ႐ႊဒဂၤါးအပို[FF0300]{0}%[-]ရမည္";
 
 class ChooserTest : public ShopKit {
  protected:
@@ -57,7 +55,9 @@ class ChooserTest : public ShopKit {
     Sounds().clear();
     return true;
   }
-  engine::GameObject* Button(int c) { return widgets::FindUIObject(std::string("ThirdPayTypeChooseWnd/AniMove/") + NAMES[c]); }
+  engine::GameObject* Button(int c) {
+    return widgets::FindUIObject(std::string("ThirdPayTypeChooseWnd/AniMove/") + NAMES[c]);
+  }
   engine::GameObject* Part(int c, const std::string& path) {
     return widgets::FindUIObject(std::string("ThirdPayTypeChooseWnd/AniMove/") + NAMES[c] + "/" + path);
   }
@@ -114,10 +114,25 @@ TEST_F(ChooserTest, OpenChannelsArePlacedByTheirCount) {
       {"three without WavePay", {C, O, B}, {{C, -240}, {O, 0}, {B, 240}}, 760, 370, O},
       {"four with WavePay", {W, C, K, B}, {{W, -110}, {C, -330}, {K, 110}, {B, 330}}, 900, 440, W},
       {"four without WavePay", {K, O, G, B}, {{K, -330}, {B, -110}, {O, 110}, {G, 330}}, 900, 440, K},
-      {"five without CodaPay", {W, K, B, O, G}, {{G, -440}, {K, -220}, {W, 0}, {O, 220}, {B, 440}}, 1140, 560, W},
+      {"five without CodaPay",
+       {W, K, B, O, G},
+       {{G, -440}, {K, -220}, {W, 0}, {O, 220}, {B, 440}},
+       1140,
+       560,
+       W},
       {"all six", {W, C, K, B, O, G}, {{G, -440}, {K, -220}, {W, 0}, {O, 220}, {B, 440}}, 1140, 560, W},
-      {"five, BluePlanet closed", {W, C, K, O, G}, {{G, -440}, {K, -220}, {W, 0}, {O, 220}, {C, 440}}, 1140, 560, W},
-      {"five, WavePay closed", {C, K, B, O, G}, {{G, -440}, {K, -220}, {C, 0}, {O, 220}, {B, 440}}, 1140, 560, K},
+      {"five, BluePlanet closed",
+       {W, C, K, O, G},
+       {{G, -440}, {K, -220}, {W, 0}, {O, 220}, {C, 440}},
+       1140,
+       560,
+       W},
+      {"five, WavePay closed",
+       {C, K, B, O, G},
+       {{G, -440}, {K, -220}, {C, 0}, {O, 220}, {B, 440}},
+       1140,
+       560,
+       K},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
