@@ -25,14 +25,15 @@ class CannonViewModule {
   static constexpr int LAYER_CANNON = 9;
 
   explicit CannonViewModule(std::string roleViewRoot = "CannonViewRoot", float posX = 10000);
+  virtual ~CannonViewModule() = default;
 
-  void Show();
-  void Hide();
+  virtual void Show();
+  virtual void Hide();
   std::shared_ptr<engine::Texture> GetTexture() const { return mRenderTexture; }
   // Shows the cannon type; the one already shown is kept (modeName is not used).
-  void RefreshCannon(int cannonId, const std::string& modeName);
-  void CannonPlayFire();
-  void Clear();
+  virtual void RefreshCannon(int cannonId, const std::string& modeName);
+  virtual void CannonPlayFire();
+  virtual void Clear();
 
   std::string RoleViewRoot;
   std::shared_ptr<engine::Texture> mRenderTexture;

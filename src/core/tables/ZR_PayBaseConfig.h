@@ -5,16 +5,7 @@
 #include <string>
 
 #include "core/tables/TableManager.h"
-
-// The payment channels.
-enum class EThirdPayType : int {
-  WavePay = 1,
-  CodaPay = 2,
-  KBZPay = 3,
-  BluePlanet = 4,
-  OKDollar = 5,
-  GooglePay = 6
-};
+#include "shop/EThirdPayType.h"  // the channel a row is paid through
 
 struct ZR_PayBaseConfig {
   int PayID = 0;
