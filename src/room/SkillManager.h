@@ -4,4 +4,8 @@
 
 #include "core/ZR_Singleton.h"
 
-class SkillManager : public ManagerBase<SkillManager> {};
+class SkillManager : public ManagerBase<SkillManager> {
+ public:
+  // The skill of the type (1 lock, 2 frost, 3 wild, 4 shadow copy) the player can use; -1 when none.
+  virtual int GetOpenSkillID(int /*skillType*/) const { return -1; }
+};
