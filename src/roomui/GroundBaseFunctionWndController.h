@@ -12,6 +12,7 @@
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 #include "core/ui/Message.h"
+#include "net/cmd/CMD_S_Fire.h"
 #include "net/web/RewardItemBase.h"
 #include "roomui/GroundBaseFunctionWnd.h"
 
@@ -72,7 +73,8 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void RefreshRedPoint();
   // The cannon-level box tips of the level; level 0 (no tips row) closes them.
   virtual void ShowBoxTipsInfo(int cannonLevel);
-  void DropItem() { RefreshRedPoint(); }
+  // An item dropped in the room: the red points again.
+  void DropItem(const CMD_S_DropItem& /*data*/) { RefreshRedPoint(); }
   // The fish of the room changed (some removed, a group created): the summon panels recount.
   virtual void FishChange();
   // A fish was created: the window checks whether the summonable boss came in.

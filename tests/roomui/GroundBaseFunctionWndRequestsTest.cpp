@@ -360,6 +360,33 @@ TEST_F(FunctionUnlockTest, ALevelWithoutARowIsSetWithItsRewardsAndNothingElse) {
   EXPECT_TRUE(TakeCalls().empty());             // no flight, no level-up, no box
 }
 
+TEST_F(FunctionUnlockTest, TheWarheadGuideFollowsTheUnlockOfItsLevelOnGroundOne) {
+  Put<ZR_CannonLevelConfigManager>(std::vector<ZR_CannonLevelConfig>{Level(4, 0, 0), Level(5, 0, 0)});
+  PlayerData& player = *PlayerDataGLOBAL::mPlayerData;
+  player.mTaskData.NoviceStage = 3;
+  player.mRoleClassicCannonLevel.iLevel = 4;
+  struct Case {
+    int ground;
+    bool guideDone;
+    bool guide;
+  };
+  for (const Case c : {Case{1, false, true}, Case{1, true, false}, Case{2, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.ground) + (c.guideDone ? " done" : ""));
+    player.mRoleBaseData.ulStateFlag = c.guideDone ? 32 : 0;
+    player.mRoleClassicCannonLevel.iLevel = 4;
+    Enter(c.ground);
+    Ctl().OnCannonLevelUpInfoBtn(3);
+    TakeCalls();
+    Answer(0, R"({"CannonLv": 5, "Rewards": []})");
+    std::vector<std::string> calls = TakeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "new ground open");
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "warhead guide") != calls.end(), c.guide);
+    Ctl().HideWnd();
+    Frames(2);
+  }
+}
+
 TEST_F(FunctionUnlockTest, AFailedOrLateReplyEndsTheCover) {
   Put<ZR_CannonLevelConfigManager>(std::vector<ZR_CannonLevelConfig>{Level(1, 0, 0), Level(2, 0, 0)});
   Enter(1);

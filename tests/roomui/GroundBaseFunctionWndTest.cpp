@@ -394,6 +394,23 @@ TEST_F(FunctionWndShowTest, BoxIconTogglesTheTipsOfTheNextLevel) {
   EXPECT_FALSE(Wnd().IsBoxTipsInfoShowing());
 }
 
+TEST_F(FunctionWndShowTest, PerFrameWorkResetsWidgetsOnceAndChecksTheDayEveryTenSeconds) {
+  PlayerData& player = *PlayerDataGLOBAL::mPlayerData;
+  player.mTaskData.lWeekLiveness = 5;
+  Enter(1);
+  EXPECT_TRUE(Wnd().mResetUIWidgetFlag);
+  Run(0.31);
+  EXPECT_FALSE(Wnd().mResetUIWidgetFlag);
+  const std::int64_t checked = player.mFreshDayTime;
+  EXPECT_NE(checked, 0);  // the first frame after the show ran the rollover
+  mMain->SetServerTimeStamp(kNow + 8LL * 24 * 3600 * 1000);  // a week later
+  Run(5);
+  EXPECT_EQ(player.mFreshDayTime, checked);
+  Run(5.5);
+  EXPECT_NE(player.mFreshDayTime, checked);
+  EXPECT_EQ(player.mTaskData.lWeekLiveness, 0);
+}
+
 // --- ping and the boss-entry zone ---
 
 TEST_F(FunctionWndShowTest, PingIsSentASecondAfterEachReply) {
