@@ -952,8 +952,12 @@ void GroundBaseFunctionWnd::OnPingClientCallback(float disTime) {
 
 void GroundBaseFunctionWnd::ClientPingUpdate() {
   if (Now() < mClientPingNextTime) return;
+  // A ping that could not be sent gets no reply: the next one is tried a second later.
+  if (!RoomSocketManager::Instance().Request_SUB_C_PING_CLIENT()) {
+    mClientPingNextTime = Now() + PING_NEXT_SECONDS;
+    return;
+  }
   mClientPingNextTime = Now() + PING_WAIT_SECONDS;
-  RoomSocketManager::Instance().Request_SUB_C_PING_CLIENT();
   mClientPingSendTime = PlayerDataGLOBAL::ServerTimeStamp();
   SetActive(mClientPingStatuSending, true);
 }

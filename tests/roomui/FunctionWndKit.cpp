@@ -77,7 +77,7 @@ class StillVersion : public ZR_VersionManager {
 
 bool RecSocket::Request_SUB_C_PING_CLIENT() {
   Rec("ping 200/604");
-  return true;
+  return mAccept;
 }
 bool RecSocket::Request_CMD_C_BossSummon(std::int32_t bossSummonID, std::int32_t consumeItemType) {
   Rec("boss summon " + Num(bossSummonID) + " " + Num(consumeItemType) + (mAccept ? "" : " refused"));

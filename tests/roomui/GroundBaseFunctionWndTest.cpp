@@ -433,6 +433,22 @@ TEST_F(FunctionWndShowTest, PingIsSentASecondAfterEachReply) {
   EXPECT_EQ(pings(), 1);
 }
 
+TEST_F(FunctionWndShowTest, APingThatCannotBeSentIsTriedAgainASecondLater) {
+  static_cast<RecSocket&>(RoomSocketManager::Instance()).mAccept = false;
+  Enter(1);
+  auto pings = [&] {
+    int n = 0;
+    for (const std::string& c : TakeCalls()) n += c == "ping 200/604";
+    return n;
+  };
+  EXPECT_EQ(pings(), 1);
+  EXPECT_FALSE(Visible("PingStatu"));
+  Run(0.9);
+  EXPECT_EQ(pings(), 0);
+  Run(0.2);
+  EXPECT_EQ(pings(), 1);
+}
+
 TEST_F(FunctionWndShowTest, PingReplyWhileHiddenChangesNothing) {
   Enter(1);
   Wnd().OnPingClientCallback(0.1f);
