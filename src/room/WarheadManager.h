@@ -28,8 +28,10 @@ class WarheadManager : public ManagerBase<WarheadManager> {
                                        GLOBAL::Callback /*callback*/) {}
   virtual void OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& /*record*/,
                                             GLOBAL::Callback /*callback*/) {}
-  // Closes the targeting panel.
+  // Opens the targeting for a warhead item (101-104); guideFlag: the warhead guide's throw.
+  virtual void Show(int /*itemType*/, bool /*guideFlag*/) {}
+  // Closes and resets the targeting.
   virtual void Hide() {}
-
-  bool mGuideFlag = false;  // the targeting panel was opened by the tutorial
+  // The warhead guide runs: the function bar ignores its panel buttons.
+  bool mGuideFlag = false;
 };

@@ -8,4 +8,6 @@ class CannonChangeWndController : public ZR_Singleton<CannonChangeWndController>
  public:
   // Equips a skin the player was just given, unless it is already equipped.
   virtual void OnItemEquip(int /*cannonType*/) {}
+  // Opens the cannon change window.
+  virtual void ShowWnd() {}
 };

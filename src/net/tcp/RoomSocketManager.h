@@ -78,7 +78,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
                                   const std::string& tablePassword);
   bool Request_CMD_GR_UserStandUp(std::uint16_t tableID, std::uint16_t chairID, std::uint8_t forceLeave);
   bool Request_CMD_GF_GameOption(std::uint8_t allowLookon);
-  bool Request_SUB_C_PING_CLIENT();
+  virtual bool Request_SUB_C_PING_CLIENT();
 
   // --- Game requests: true when the packet was queued ---
   virtual bool Request_CMD_C_Fire(const CMD_C_Fire& cmd);
@@ -104,8 +104,8 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   bool Request_CMD_C_Lottery(const CMD_C_Lottery& cmd);
   bool Request_CMD_C_LotteryStart();
   bool Request_CMD_C_OnGameRewardGet();
-  bool Request_CMD_C_BossSummon(std::int32_t bossSummonID, std::int32_t consumeItemType);
-  bool Request_CMD_C_SearoverSummon(std::uint16_t index);
+  virtual bool Request_CMD_C_BossSummon(std::int32_t bossSummonID, std::int32_t consumeItemType);
+  virtual bool Request_CMD_C_SearoverSummon(std::uint16_t index);
   bool Request_CMD_C_SeaRoverKillFish(const CMD_C_SeaRoverKillFish& cmd);
   bool Request_CMD_C_MysteriousTurntableStart();
   bool Request_CMD_C_MysteriousBoxStart();

@@ -102,11 +102,11 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   // Every live, in-view fish but fishID.
   std::vector<ZR_Fish*> GetTestBombOtherFish(std::uint32_t fishID);
   // Live fish of that configuration id, in view or not, escaping ones included.
-  int GetFishLiveNum(int fishConfigID) const;
+  virtual int GetFishLiveNum(int fishConfigID) const;
   // Swim time left of that fish (ms); 0 when absent.
   std::int64_t GetFishLessTime(std::uint32_t fishID);
   // Birth time of that fish (server ms); 0 when absent.
-  std::int64_t GetFishStartTime(std::uint32_t fishID) const;
+  virtual std::int64_t GetFishStartTime(std::uint32_t fishID) const;
 
   const std::vector<ZR_Fish*>& FishList() const { return mFishList; }
   const std::vector<std::unique_ptr<ZR_Group>>& GroupList() const { return mGroupList; }
