@@ -122,6 +122,8 @@ class BaseRoom : public IBaseRoom {
   // A warhead landed: element 0 of the list is its kill record.
   void WardheadFinish(const GLOBAL::Params& data) override;
   void WardheadFinishForWarheadGuide(const GLOBAL::Params& data);
+  // An item's fly effect landed; the list is {chair (u16), item type (int), count (i64)}.
+  virtual void ItemFlyFinishedCallback(const GLOBAL::Params&) {}
   void CannonLevelChange(bool addOrSub) override;
   void CostRandFinished(std::int64_t) override {}
   void MermaidPlayFinished(const CMD_S_GetSpecialPlay&) override {}

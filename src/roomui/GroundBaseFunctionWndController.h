@@ -30,4 +30,16 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void ShowBoxTipsInfo(int /*cannonLevel*/) {}
   // The auto-fire panel shows the flag.
   virtual void RefreshAutoInfo(bool /*flag*/) {}
+  // The ground panels' item counts as the room shows them (store count minus what still flies).
+  virtual void RefreshColorInfo(std::int64_t /*color1*/, std::int64_t /*color2*/, std::int64_t /*color3*/,
+                                std::int64_t /*color4*/, std::int64_t /*color5*/) {}
+  virtual void RefreshColorInfo_A(std::int64_t /*color1*/, std::int64_t /*color2*/, std::int64_t /*color3*/,
+                                  std::int64_t /*color4*/, std::int64_t /*color5*/) {}
+  virtual void RefreshRoughInfo(std::int64_t /*rough1*/, std::int64_t /*rough2*/, std::int64_t /*rough3*/) {}
+  virtual void RefreshGemStoneInfo2(std::int64_t /*haveNum*/) {}
+  // The colour grounds' summon panels.
+  virtual void RefreshColorSummonInfo() {}
+  virtual void RefreshColorSummonInfo_A() {}
+  // The own Cost count panel.
+  virtual void RefreshMyCostInfo() {}
 };
