@@ -33,6 +33,14 @@ class GroundBaseWndController : public ZR_Singleton<GroundBaseWndController> {
   virtual void ShowGoldEffect(std::uint16_t /*chair*/, std::uint16_t /*myChair*/, std::int64_t /*goldScore*/,
                               int /*goldNum*/, bool /*isBoss*/, engine::Vector3 /*fishPos*/,
                               float /*delayTime*/, GLOBAL::Callback /*callback*/) {}
+  // A match catch's burst: the same as ShowGoldEffect, each coin showing its amount / 100.
+  virtual void ShowGoldEffectMatch(std::uint16_t /*chair*/, std::uint16_t /*myChair*/, std::int64_t /*goldScore*/,
+                                   int /*goldNum*/, bool /*isBoss*/, engine::Vector3 /*fishPos*/,
+                                   float /*delayTime*/, GLOBAL::Callback /*callback*/) {}
+  // A seat's match panel: shown match coin, shown score and coins per shot.
+  virtual void RefreshPlayerMatchInfo(int /*showIndex*/, std::uint16_t /*chair*/, std::uint16_t /*myChair*/,
+                                      std::int64_t /*matchCoin*/, std::int64_t /*matchScore*/,
+                                      std::int64_t /*bulletCoin*/) {}
   // The floating coin label at a window-layer-1 position.
   virtual void ShowGoldLabel(std::int64_t /*goldNum*/, engine::Vector3 /*pos*/, bool /*isBoss*/,
                              bool /*scale*/, float /*delayTime*/, bool /*isMe*/) {}
