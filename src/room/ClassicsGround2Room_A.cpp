@@ -13,8 +13,8 @@ std::array<RoomItemCounter, 5> ClassicsGround2Room_A::Counters() {
 
 void ClassicsGround2Room_A::Refresh() {
   const auto c = Counters();
-  GroundBaseFunctionWndController::Instance().RefreshColorInfo_A(c[0].Shown(), c[1].Shown(), c[2].Shown(), c[3].Shown(),
-                                                         c[4].Shown());
+  GroundBaseFunctionWndController::Instance().RefreshColorInfo_A(c[0].Shown(), c[1].Shown(), c[2].Shown(),
+                                                                 c[3].Shown(), c[4].Shown());
 }
 
 void ClassicsGround2Room_A::ReReadAndClear() {

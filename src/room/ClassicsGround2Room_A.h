@@ -1,6 +1,6 @@
 #pragma once
-// The room of the second colour ground (ground 7): keeps the five colour counts of the function window in step
-// with the colour items' fly effects, and shows the first-entry guide on an own drop.
+// The room of the second colour ground (ground 7): keeps the five colour counts of the function window in
+// step with the colour items' fly effects, and shows the first-entry guide on an own drop.
 
 #include <array>
 #include <cstdint>

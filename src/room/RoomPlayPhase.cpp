@@ -323,16 +323,25 @@ EGameRoom RoomPlayPhase::RoomKindOf(int groundType) {
 
 IBaseRoom* RoomPlayPhase::RoomOf(EGameRoom kind) {
   switch (kind) {
-    case EGameRoom::ClassicsGround1: return &ClassicsGround1Room::Instance();
-    case EGameRoom::ClassicsGround2: return &ClassicsGround2Room::Instance();
-    case EGameRoom::ClassicsGround3: return &ClassicsGround3Room::Instance();
-    case EGameRoom::ClassicsGround4: return &ClassicsGround4Room::Instance();
-    case EGameRoom::ClassicsGround5: return &ClassicsGround5Room::Instance();
-    case EGameRoom::ClassicsGround6: return &ClassicsGround6Room::Instance();
-    case EGameRoom::ClassicsGround2_A: return &ClassicsGround2Room_A::Instance();
-    case EGameRoom::PearlGround: return &PearlGroundRoom::Instance();
+    case EGameRoom::ClassicsGround1:
+      return &ClassicsGround1Room::Instance();
+    case EGameRoom::ClassicsGround2:
+      return &ClassicsGround2Room::Instance();
+    case EGameRoom::ClassicsGround3:
+      return &ClassicsGround3Room::Instance();
+    case EGameRoom::ClassicsGround4:
+      return &ClassicsGround4Room::Instance();
+    case EGameRoom::ClassicsGround5:
+      return &ClassicsGround5Room::Instance();
+    case EGameRoom::ClassicsGround6:
+      return &ClassicsGround6Room::Instance();
+    case EGameRoom::ClassicsGround2_A:
+      return &ClassicsGround2Room_A::Instance();
+    case EGameRoom::PearlGround:
+      return &PearlGroundRoom::Instance();
     // The magic-hunt and match rooms belong to their grounds' own code, not built yet.
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 

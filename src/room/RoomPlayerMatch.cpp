@@ -177,7 +177,8 @@ void RoomPlayer::GoldFlyMatchFinishedCallback(const GLOBAL::Params& params) {
 void RoomPlayer::S_Match_OnUserDataSync(const CMD_S_Match_UserDataSync& cmd) {
   MatchManager& matches = MatchManager::Instance();
   mMatchCoin = cmd.lCurMatchCoin;
-  mMatchBulletCoin = matches.MatchBulletCoin(matches.GetMatchIDByGroundID(RoomPlayPhase::Instance().mGroundID));
+  mMatchBulletCoin =
+      matches.MatchBulletCoin(matches.GetMatchIDByGroundID(RoomPlayPhase::Instance().mGroundID));
   mMatchBaseScore = cmd.lCurBaseScore;
   mMatchTimeScore = cmd.lCurTimeScore;
   mMatchVIPScore = cmd.lCurVipScore;
@@ -206,5 +207,5 @@ void RoomPlayer::RefreshMatchInfo() {
   const std::int64_t score =
       std::max<std::int64_t>(mMatchBaseScore + mMatchTimeScore + mMatchVIPScore - mMatchCacheScore, 0);
   GroundBaseWndController::Instance().RefreshPlayerMatchInfo(mShowIndex, mChair, MyChair(), coin, score,
-                                                              mMatchBulletCoin);
+                                                             mMatchBulletCoin);
 }

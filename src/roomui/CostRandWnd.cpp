@@ -176,9 +176,12 @@ void CostRandWnd::OnDestroy() {
 
 CostRandWnd::Strip CostRandWnd::StripOf(int k) {
   switch (k) {
-    case 1: return {mNum1Tran, mNum1Statu, mNum1StatuTime, mNum1StatuEndTime, mNum1Value, mNum1StartPos};
-    case 2: return {mNum2Tran, mNum2Statu, mNum2StatuTime, mNum2StatuEndTime, mNum2Value, mNum2StartPos};
-    default: return {mNum3Tran, mNum3Statu, mNum3StatuTime, mNum3StatuEndTime, mNum3Value, mNum3StartPos};
+    case 1:
+      return {mNum1Tran, mNum1Statu, mNum1StatuTime, mNum1StatuEndTime, mNum1Value, mNum1StartPos};
+    case 2:
+      return {mNum2Tran, mNum2Statu, mNum2StatuTime, mNum2StatuEndTime, mNum2Value, mNum2StartPos};
+    default:
+      return {mNum3Tran, mNum3Statu, mNum3StatuTime, mNum3StatuEndTime, mNum3Value, mNum3StartPos};
   }
 }
 

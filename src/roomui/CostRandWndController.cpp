@@ -34,10 +34,17 @@ bool CostRandWndController::IsShow() { return mWindow->isShow(); }
 
 void CostRandWndController::HandleMessage(Message* msg) {
   switch (msg->cmd) {
-    case Window::UPDATE_WND: mWindow->SetUpdateMsg(msg); break;
-    case CostRandWnd::BUTTON_CLOSE: OnClose(); break;
-    case CostRandWnd::BUTTON_SHOWFINISHED: OnShowFinished(); break;
-    default: break;
+    case Window::UPDATE_WND:
+      mWindow->SetUpdateMsg(msg);
+      break;
+    case CostRandWnd::BUTTON_CLOSE:
+      OnClose();
+      break;
+    case CostRandWnd::BUTTON_SHOWFINISHED:
+      OnShowFinished();
+      break;
+    default:
+      break;
   }
 }
 

@@ -34,9 +34,10 @@ class GroundBaseWndController : public ZR_Singleton<GroundBaseWndController> {
                               int /*goldNum*/, bool /*isBoss*/, engine::Vector3 /*fishPos*/,
                               float /*delayTime*/, GLOBAL::Callback /*callback*/) {}
   // A match catch's burst: the same as ShowGoldEffect, each coin showing its amount / 100.
-  virtual void ShowGoldEffectMatch(std::uint16_t /*chair*/, std::uint16_t /*myChair*/, std::int64_t /*goldScore*/,
-                                   int /*goldNum*/, bool /*isBoss*/, engine::Vector3 /*fishPos*/,
-                                   float /*delayTime*/, GLOBAL::Callback /*callback*/) {}
+  virtual void ShowGoldEffectMatch(std::uint16_t /*chair*/, std::uint16_t /*myChair*/,
+                                   std::int64_t /*goldScore*/, int /*goldNum*/, bool /*isBoss*/,
+                                   engine::Vector3 /*fishPos*/, float /*delayTime*/,
+                                   GLOBAL::Callback /*callback*/) {}
   // A seat's match panel: shown match coin, shown score and coins per shot.
   virtual void RefreshPlayerMatchInfo(int /*showIndex*/, std::uint16_t /*chair*/, std::uint16_t /*myChair*/,
                                       std::int64_t /*matchCoin*/, std::int64_t /*matchScore*/,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "FireKit.h"
 #include "RoomBaseFakes.h"
 #include "RoomBaseKit.h"
 #include "core/tables/ZR_SeaRoverConfig.h"
@@ -22,6 +23,7 @@
 #include "room/ClassicsGround6Room.h"
 #include "room/ClassicsRoom.h"
 #include "room/PearlGroundRoom.h"
+#include "room/ZR_BulletManager.h"
 #include "tasks/GroundGuideWnd.h"
 
 namespace basetest {
@@ -43,7 +45,8 @@ class RecGroundFunction : public RecFunction {
   void RefreshMyCostInfo() override { Rec("Function.RefreshMyCostInfo"); }
   void RefreshColorSummonInfo() override { Rec("Function.RefreshColorSummonInfo"); }
   void RefreshColorSummonInfo_A() override { Rec("Function.RefreshColorSummonInfo_A"); }
-  void RefreshColorInfo(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, std::int64_t e) override {
+  void RefreshColorInfo(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d,
+                        std::int64_t e) override {
     Rec("Function.RefreshColorInfo:" + Nums({a, b, c, d, e}));
   }
   void RefreshColorInfo_A(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d,
@@ -67,7 +70,9 @@ class RecPirate : public HaiDaoChuanEffectManager {
   void Start() override { Rec("Pirate.Start"); }
   void Update() override { Rec("Pirate.Update"); }
   void Clear() override { Rec("Pirate.Clear"); }
-  void ShowEffect(std::uint16_t chair, int index) override { Rec("Pirate.Show:" + Num(chair) + "," + Num(index)); }
+  void ShowEffect(std::uint16_t chair, int index) override {
+    Rec("Pirate.Show:" + Num(chair) + "," + Num(index));
+  }
 };
 
 // The phase choosing the rooms as the client does.
@@ -119,11 +124,17 @@ class GroundRoomsTest : public RoomBaseTest {
 
   // The trace entries of the function window's ground panels (the base's own pushes left out).
   static Strings Panels() {
-    static const std::set<std::string> names = {
-        "Function.FishChange",          "Function.RefreshNoviceTaskInfo",    "Function.RefreshMyCostInfo",
-        "Function.RefreshColorSummonInfo", "Function.RefreshColorSummonInfo_A", "Function.RefreshColorInfo",
-        "Function.RefreshColorInfo_A",  "Function.RefreshRoughInfo",         "Function.RefreshGemStoneInfo2",
-        "Guide.Classic2",               "Guide.Classic2_A"};
+    static const std::set<std::string> names = {"Function.FishChange",
+                                                "Function.RefreshNoviceTaskInfo",
+                                                "Function.RefreshMyCostInfo",
+                                                "Function.RefreshColorSummonInfo",
+                                                "Function.RefreshColorSummonInfo_A",
+                                                "Function.RefreshColorInfo",
+                                                "Function.RefreshColorInfo_A",
+                                                "Function.RefreshRoughInfo",
+                                                "Function.RefreshGemStoneInfo2",
+                                                "Guide.Classic2",
+                                                "Guide.Classic2_A"};
     Strings out;
     for (const std::string& t : Trace())
       if (names.count(t.substr(0, t.find(':')))) out.push_back(t);
@@ -223,30 +234,49 @@ struct CounterGround {
 
 std::vector<CounterGround> CounterGrounds() {
   return {
-      {"colour", EGameRoom::ClassicsGround2, {121, 122, 123, 124, 125}, "Function.RefreshColorInfo",
-       "Function.RefreshColorSummonInfo", "Guide.Classic2",
+      {"colour",
+       EGameRoom::ClassicsGround2,
+       {121, 122, 123, 124, 125},
+       "Function.RefreshColorInfo",
+       "Function.RefreshColorSummonInfo",
+       "Guide.Classic2",
        [] {
          auto& r = ClassicsGround2Room::Instance();
          return std::vector<std::int64_t>{r.mCacheColor1Num, r.mCacheColor2Num, r.mCacheColor3Num,
                                           r.mCacheColor4Num, r.mCacheColor5Num};
        },
        true},
-      {"colour A", EGameRoom::ClassicsGround2_A, {221, 222, 223, 224, 225}, "Function.RefreshColorInfo_A",
-       "Function.RefreshColorSummonInfo_A", "Guide.Classic2_A",
+      {"colour A",
+       EGameRoom::ClassicsGround2_A,
+       {221, 222, 223, 224, 225},
+       "Function.RefreshColorInfo_A",
+       "Function.RefreshColorSummonInfo_A",
+       "Guide.Classic2_A",
        [] {
          auto& r = ClassicsGround2Room_A::Instance();
          return std::vector<std::int64_t>{r.mCacheColor1Num, r.mCacheColor2Num, r.mCacheColor3Num,
                                           r.mCacheColor4Num, r.mCacheColor5Num};
        },
        true},
-      {"rough", EGameRoom::ClassicsGround3, {141, 142, 143}, "Function.RefreshRoughInfo", "", "",
+      {"rough",
+       EGameRoom::ClassicsGround3,
+       {141, 142, 143},
+       "Function.RefreshRoughInfo",
+       "",
+       "",
        [] {
          auto& r = ClassicsGround3Room::Instance();
          return std::vector<std::int64_t>{r.mCacheRough1Num, r.mCacheRough2Num, r.mCacheRough3Num};
        },
        false},
-      {"gem stone", EGameRoom::ClassicsGround4, {161}, "Function.RefreshGemStoneInfo2", "", "",
-       [] { return std::vector<std::int64_t>{ClassicsGround4Room::Instance().mCacheGemStoneNum}; }, false},
+      {"gem stone",
+       EGameRoom::ClassicsGround4,
+       {161},
+       "Function.RefreshGemStoneInfo2",
+       "",
+       "",
+       [] { return std::vector<std::int64_t>{ClassicsGround4Room::Instance().mCacheGemStoneNum}; },
+       false},
   };
 }
 
@@ -411,6 +441,29 @@ TEST_F(GroundRoomsTest, GroundOneCountsOwnShotsAfterTheDayCheck) {
   EXPECT_EQ(task.lGroundFire, 43);
 }
 
+TEST_F(GroundRoomsTest, GroundOnesGuideShotFiresTheOwnSeat) {
+  auto& socket = RoomSocketManager::Install<RecRoomSocket>();
+  socket.SetStatus(RoomSocketManager::EStatus::Playing);
+  ClassicsGround1Room& room = static_cast<ClassicsGround1Room&>(Use(EGameRoom::ClassicsGround1));
+  ZR_GroundCfg row = Ground(1, 1);
+  row.MaxPlayerBullet = 20;
+  Put<ZR_GroundCfgManager>(std::vector<ZR_GroundCfg>{row});
+  Phase().mGroundCfg = ZR_GroundCfgManager::Instance().GetItem(1);
+  room.groundCfg(row);
+  PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = 10;
+  PutGameScene();
+  AddHead(kMe, kTable, kMyChair, US_PLAYING, "me|1");
+  room.Enter();
+  Step();
+  CMD_S_BulletID ids;
+  ids.bAdd = true;
+  ids.dwCache[0] = 41;
+  ZR_BulletManager::Instance().AddMyBulletIDs(ids);
+  room.Fire();
+  ASSERT_EQ(socket.mSent.size(), 1u);
+  EXPECT_EQ(socket.mSent[0].what, "Fire");
+}
+
 class PirateRoomTest : public GroundRoomsTest {
  protected:
   void SetUp() override {
@@ -436,7 +489,7 @@ TEST_F(PirateRoomTest, AnOwnStartPaysItsRowOnly) {
   Step();
   room.S_DropItem(Drop(kMyChair, {{161, 10}}));
   Trace().clear();
-  room.S_SeaRoverStart(Start(kOther, 1));  // another seat's ship
+  room.S_SeaRoverStart(Start(kOther, 1));    // another seat's ship
   room.S_SeaRoverStart(Start(kMyChair, 4));  // no row 5
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(161), 100);
   EXPECT_EQ(Panels(), Strings{});

@@ -34,8 +34,8 @@ class MatchSocket : public RecRoomSocket {
 // The HUD's match pushes, with the score bursts kept for landing.
 class MatchHud : public RecFlyHud {
  public:
-  void ShowGoldEffectMatch(std::uint16_t chair, std::uint16_t myChair, std::int64_t gold, int goldNum, bool big,
-                           engine::Vector3, float delay, GLOBAL::Callback callback) override {
+  void ShowGoldEffectMatch(std::uint16_t chair, std::uint16_t myChair, std::int64_t gold, int goldNum,
+                           bool big, engine::Vector3, float delay, GLOBAL::Callback callback) override {
     Rec("HUD.MatchGold:" + Num(chair) + "," + Num(myChair) + "," + Num(gold) + "," + Num(goldNum) + "," +
         (big ? "big" : "small") + "," + F(delay));
     mLandings.push_back({std::move(callback), gold, chair});
@@ -193,7 +193,8 @@ TEST_F(MatchTest, TheMatchShotsGatesInOrder) {
     bool sent;
   };
   const std::vector<Case> cases = {
-      {"socket not playing", [&](RoomPlayer&) { mSocket->SetStatus(RoomSocketManager::EStatus::Logoned); }, false},
+      {"socket not playing", [&](RoomPlayer&) { mSocket->SetStatus(RoomSocketManager::EStatus::Logoned); },
+       false},
       {"bullets at the ground's limit", [](RoomPlayer& s) { s.mBulletNum = 20; }, false},
       {"no bullet id", [](RoomPlayer&) { ZR_BulletManager::Instance().mMyBulletIDs.clear(); }, false},
       {"coins all spent", [](RoomPlayer& s) { s.mMatchCacheCoin = s.mMatchCoin; }, false},

@@ -43,7 +43,8 @@ class RecSound : public SoundManager {
  public:
   void PauseBGM() override { Calls().push_back("PauseBGM"); }
   void UnPauseBGM() override {
-    Calls().push_back(std::string("UnPauseBGM") + (CostRandWndController::Instance().IsShow() ? " shown" : ""));
+    Calls().push_back(std::string("UnPauseBGM") +
+                      (CostRandWndController::Instance().IsShow() ? " shown" : ""));
   }
   float MusicVolume() const override { return 0.25f; }
   float SoundVolume() const override { return 0.75f; }
@@ -51,7 +52,9 @@ class RecSound : public SoundManager {
 
 class RecPhase : public RoomPlayPhase {
  public:
-  void CostRandFinished(std::int64_t costNum) override { Calls().push_back("CostRandFinished:" + std::to_string(costNum)); }
+  void CostRandFinished(std::int64_t costNum) override {
+    Calls().push_back("CostRandFinished:" + std::to_string(costNum));
+  }
 };
 
 class RecFunction : public GroundBaseFunctionWndController {
@@ -106,7 +109,9 @@ class CostRandWndTest : public engine::testing::EngineTest {
   }
   static std::vector<float> Ys() { return {Y(1), Y(2), Y(3)}; }
   static std::size_t WenPlays() { return W().mWenSound.Get()->GetOneShots().size(); }
-  static bool Active(const engine::Ref<engine::GameObject>& go) { return go.Get() && go.Get()->GetActiveSelf(); }
+  static bool Active(const engine::Ref<engine::GameObject>& go) {
+    return go.Get() && go.Get()->GetActiveSelf();
+  }
   // Opens the roll and counts what the callback saw.
   void Open(std::int64_t cost) {
     Ctl().ShowWnd(cost, [this](const GLOBAL::Params& params) {
@@ -125,8 +130,12 @@ TEST_F(CostRandWndTest, TheLastThreePlacesAreRolled) {
     std::int64_t value;
     std::array<int, 3> digits;
   };
-  for (const Case& c : std::vector<Case>{{58, {0, 5, 8}}, {1234, {2, 3, 4}}, {5, {0, 0, 5}}, {0, {0, 0, 0}},
-                                         {907, {9, 0, 7}}, {1000000, {0, 0, 0}}}) {
+  for (const Case& c : std::vector<Case>{{58, {0, 5, 8}},
+                                         {1234, {2, 3, 4}},
+                                         {5, {0, 0, 5}},
+                                         {0, {0, 0, 0}},
+                                         {907, {9, 0, 7}},
+                                         {1000000, {0, 0, 0}}}) {
     EXPECT_EQ(CostRandWnd::Digits(c.value), c.digits) << c.value;
   }
   EXPECT_FLOAT_EQ(CostRandWnd::Wrap(-1450), -150);
@@ -172,7 +181,7 @@ TEST_F(CostRandWndTest, TheStripsRunTheirPhasesAndStopOnTheDigits) {
   EXPECT_FLOAT_EQ(Y(2), -5 - 500 * 0.25f);
   EXPECT_EQ(W().mNum2Statu, CostRandWnd::STRIP_SPEED_UP);
   EXPECT_EQ(W().mNum1Statu, CostRandWnd::STRIP_SPEED_UP);  // its 0.4 s delay is over
-  StepFor(0.5);  // ts + 1.125: full speed
+  StepFor(0.5);                                            // ts + 1.125: full speed
   EXPECT_EQ(W().mNum2Statu, CostRandWnd::STRIP_FULL);
   EXPECT_FLOAT_EQ(Y(2), -505);
   StepFor(1);  // ts + 2.125: 1000 units further, wrapped
