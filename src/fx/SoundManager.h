@@ -92,6 +92,9 @@ class SoundManager : public ManagerBase<SoundManager> {
   void OnMusicVolumeChange(float value);
   void OnSoundVolumeChange(float value);
   void SaveVolumeChange();
+  // The current volumes, 0 to 1, for windows that play on sources of their own.
+  virtual float MusicVolume() const { return mMusicVolume; }
+  virtual float SoundVolume() const { return mSoundVolume; }
 
   // --- music ---
   virtual void PlayLoginBgMusic();
@@ -100,10 +103,10 @@ class SoundManager : public ManagerBase<SoundManager> {
   // Loads a track and plays it when it is still the current one; runs on the entry object.
   static engine::Task LoadBgMusicAudioClipAsync(std::string name, bool loop);
   // Boss music paused while a boss entrance plays, else the music source stopped.
-  void PauseBGM();
+  virtual void PauseBGM();
   // Nothing while a mini-game window that owns the music shows or the lottery draws; else
   // the boss music resumes, or the current clip plays again from its start.
-  void UnPauseBGM();
+  virtual void UnPauseBGM();
   // True while the mysterious-box window shows.
   static bool BgMusicPauseFlag();
 

@@ -29,6 +29,16 @@ class MatchManager : public ManagerBase<MatchManager> {
     return false;
   }
 
+  // The match a ground belongs to (0: none) and the match coins one shot of that match costs.
+  virtual int GetMatchIDByGroundID(int groundID) {
+    (void)groundID;
+    return 0;
+  }
+  virtual std::int64_t MatchBulletCoin(int matchID) {
+    (void)matchID;
+    return 0;
+  }
+
   // The match list record as the server sent it; read by the match windows.
   std::optional<WebJson> mAllMatchsData;
 };

@@ -139,11 +139,14 @@ class BaseRoom : public IBaseRoom {
   void AddCacheCost(std::int64_t amount) override;
 
   // --- match records and the match shot ---
-  void S_Match_Fire(const CMD_S_Match_Fire&) override {}
-  void S_Match_Catch(const CMD_S_Match_Catch&) override {}
-  void S_Match_Bomb(const CMD_S_Match_Bomb&) override {}
-  void S_Match_UserDataSync(const CMD_S_Match_UserDataSync&) override {}
-  void S_Match_AllUserDataSync(const CMD_S_Match_AllUserDataSync&) override {}
+  void S_Match_Fire(const CMD_S_Match_Fire& cmd) override;
+  // The seat's scores, the fish's death at its place in my view, the net and the fish's turntable.
+  void S_Match_Catch(const CMD_S_Match_Catch& cmd) override;
+  void S_Match_Bomb(const CMD_S_Match_Bomb& cmd) override;
+  // An empty seat of another chair is seated from the record first.
+  void S_Match_UserDataSync(const CMD_S_Match_UserDataSync& cmd) override;
+  // Kept for the match room.
+  void S_Match_AllUserDataSync(const CMD_S_Match_AllUserDataSync& cmd) override { mAllUserDataSync = cmd; }
   void S_Match_SessionOver(const CMD_S_Match_SessionOver&) override {}
   void C_Match_Fire(const CMD_C_Match_Fire&, std::int64_t) override {}
 

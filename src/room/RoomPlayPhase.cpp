@@ -26,6 +26,14 @@
 #include "player/LoginWndController.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataManager.h"
+#include "room/ClassicsGround1Room.h"
+#include "room/ClassicsGround2Room.h"
+#include "room/ClassicsGround2Room_A.h"
+#include "room/ClassicsGround3Room.h"
+#include "room/ClassicsGround4Room.h"
+#include "room/ClassicsGround5Room.h"
+#include "room/ClassicsGround6Room.h"
+#include "room/PearlGroundRoom.h"
 #include "room/RobotManager.h"
 #include "room/ZR_BulletManager.h"
 #include "room/fish/ZR_BuffManager.h"
@@ -313,7 +321,29 @@ EGameRoom RoomPlayPhase::RoomKindOf(int groundType) {
   }
 }
 
-IBaseRoom* RoomPlayPhase::RoomOf(EGameRoom) { return nullptr; }
+IBaseRoom* RoomPlayPhase::RoomOf(EGameRoom kind) {
+  switch (kind) {
+    case EGameRoom::ClassicsGround1:
+      return &ClassicsGround1Room::Instance();
+    case EGameRoom::ClassicsGround2:
+      return &ClassicsGround2Room::Instance();
+    case EGameRoom::ClassicsGround3:
+      return &ClassicsGround3Room::Instance();
+    case EGameRoom::ClassicsGround4:
+      return &ClassicsGround4Room::Instance();
+    case EGameRoom::ClassicsGround5:
+      return &ClassicsGround5Room::Instance();
+    case EGameRoom::ClassicsGround6:
+      return &ClassicsGround6Room::Instance();
+    case EGameRoom::ClassicsGround2_A:
+      return &ClassicsGround2Room_A::Instance();
+    case EGameRoom::PearlGround:
+      return &PearlGroundRoom::Instance();
+    // The magic-hunt and match rooms belong to their grounds' own code, not built yet.
+    default:
+      return nullptr;
+  }
+}
 
 void RoomPlayPhase::EnterGround(int groundType) {
   mTimeOutFlag = false;

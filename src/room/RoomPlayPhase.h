@@ -227,7 +227,7 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   void CannonLevelUpSuccess();
   void CannonLevelChange(bool addOrSub);
   void CancelUnLockCannonLevel();
-  void CostRandFinished(std::int64_t costNum);
+  virtual void CostRandFinished(std::int64_t costNum);
   void MermaidPlayFinished(const CMD_S_GetSpecialPlay& cmd);
   void DiceFinished();
   void RoughMergeSuccess();

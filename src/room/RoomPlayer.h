@@ -23,6 +23,7 @@
 #include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/CMD_S_CommonLogic.h"
 #include "net/cmd/CMD_S_Fire.h"
+#include "net/cmd/CMD_S_Match_Fire.h"
 
 namespace engine {
 class Animator;
@@ -105,6 +106,26 @@ class RoomPlayer {
   virtual void S_LaserGun_Catch(const CMD_S_LaserGun_Catch& cmd) { (void)cmd; }
   virtual void S_SeaRoverEnd(const CMD_S_SeaRoverEnd& cmd) { (void)cmd; }
 
+  // --- match shots and scores (match grounds) ---
+  // An own match shot through its gates; false when one refuses or the send fails.
+  virtual bool MatchFire(bool resetAngle);
+  // Shows an own match shot at once.
+  void MatchFire(const CMD_C_Match_Fire& cmd, std::int64_t fireScore);
+  // The echo of this seat's match shot.
+  void S_Match_Fire(const CMD_S_Match_Fire& cmd);
+  // The scores at once into the totals; held in the score cache until their flight lands.
+  void S_Match_Catch(const CMD_S_Match_Catch& cmd);
+  void S_Match_Bomb(const CMD_S_Match_Bomb& cmd);
+  void S_Match_OnUserDataSync(const CMD_S_Match_UserDataSync& cmd);
+  // Every match value 0, then those of the record when there is one.
+  void S_Match_AllUserDataSync(const tagUserGameMatchData* data);
+  void SetMatchBulletCoin(std::int64_t bulletCoin) { mMatchBulletCoin = bulletCoin; }
+  // The shown match values to the HUD; coin and score never below 0.
+  void RefreshMatchInfo();
+  void StartGoldFlyMatch(const tagMatchCatchFishData& data, float delayTime);
+  // The score burst landed: element 1 of the list leaves the score cache (never below 0).
+  void GoldFlyMatchFinishedCallback(const GLOBAL::Params& params);
+
   // --- cannon level and style ---
   // Only a level other than the current one: the level, its coin per shot and a refresh.
   void RefreshCannonCoin(std::int32_t level);
@@ -164,8 +185,6 @@ class RoomPlayer {
     (void)angle;
     (void)time;
   }
-  // The match shot.
-  virtual void MatchFire(bool resetAngle) { (void)resetAngle; }
   virtual void ResetSeaRover() {
     mSpecialPlaySeaRover = false;
     mSpecialPlaySeaRoverTime = 0;
@@ -175,7 +194,8 @@ class RoomPlayer {
   virtual void CreateLaserGuns(engine::GameObject* laserGunNode) { (void)laserGunNode; }
   virtual void UpdateLaserGuns() {}
   virtual void DestroyLaserGun() {}
-  virtual void RefreshMatchPanel() {}
+  // The match panel at entry.
+  virtual void RefreshMatchPanel() { RefreshMatchInfo(); }
   virtual void ShowTestLaserGun() {}
   virtual void CannonLevelUpSuccess() {}
   virtual void C_UseSkill(std::int32_t skillID) { (void)skillID; }
@@ -254,6 +274,8 @@ class RoomPlayer {
   // The lock skill's target: the fish manager's choice when none is locked; none during the
   // fish-tide transition. False when nothing is locked afterwards.
   bool LockTargetStep();
+  // A fish-camera position as a world point of window layer 1 (depth 0).
+  static engine::Vector3 FishToLayer1(engine::Vector3 pos);
   // The bullet of a shot: cannon position and muzzle in the bullet camera's world.
   void LaunchBullet(std::uint32_t bulletID, std::int64_t coin, float cannonAngle, float worldAngle,
                     std::uint32_t lockFishID, std::int64_t bornTime, float speed, int cannonType);

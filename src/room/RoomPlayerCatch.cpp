@@ -24,9 +24,11 @@ bool IsBigCatch(const ZR_FishCfg* row) {
   return ZR_FishCfgManager::IsBoss(row) || ZR_FishCfgManager::IsBomb(row);
 }
 
+}  // namespace
+
 // A fish position seen by the fish camera, as a world point of window layer 1 (depth 0);
 // unchanged when either camera is missing.
-engine::Vector3 FishToLayer1(engine::Vector3 pos) {
+engine::Vector3 RoomPlayer::FishToLayer1(engine::Vector3 pos) {
   engine::Camera* from = RoomPlayPhase::Instance().FishCamera();
   engine::Camera* to = WindowManager::Instance().WndCamera(1);
   if (!from || !to) return pos;
@@ -34,8 +36,6 @@ engine::Vector3 FishToLayer1(engine::Vector3 pos) {
   screen.z = 0;
   return to->ScreenToWorldPoint(screen);
 }
-
-}  // namespace
 
 void RoomPlayer::S_Catch(const CMD_S_Catch& cmd) {
   mCurFishCoin = cmd.lCurFishCoin;

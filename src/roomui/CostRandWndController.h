@@ -1,15 +1,33 @@
 #pragma once
-// The controller of the cost-roll window. Only what the sound manager and the room's drops ask
-// is here so far.
+// The controller of the cost roll window: shows it with the amount of an own Cost drop, pauses
+// the room's music meanwhile, and when the roll has been shown books the amount through the room
+// phase and refreshes the Cost panel.
 
 #include <cstdint>
 
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "core/ui/Message.h"
+#include "roomui/CostRandWnd.h"
 
-class CostRandWndController : public ZR_Singleton<CostRandWndController> {
+class CostRandWndController : public ZR_Singleton<CostRandWndController>, public IMessageHandler {
  public:
-  // Whether the cost-roll window is shown.
-  virtual bool IsShow() { return false; }
-  // Opens the window rolling a cost drop of costNum.
-  virtual void ShowWnd(std::int64_t /*costNum*/) {}
+  CostRandWndController();
+
+  // Shows the roll of costNum; the callback (may be null) runs with an empty list on close.
+  virtual void ShowWnd(std::int64_t costNum, GLOBAL::Callback callback = nullptr);
+  virtual void HideWnd();
+  // Whether the cost roll window is shown (or opening).
+  virtual bool IsShow();
+  void HandleMessage(Message* msg) override;
+
+  // Hides the window, runs the callback and lets the music go on.
+  void OnClose();
+  // The roll was shown: closes, books the amount and refreshes the Cost panel.
+  void OnShowFinished();
+
+  GLOBAL::Callback mCallback;
+  CostRandWnd* mWindow = nullptr;
+  CostRandWndUpdateMsg mMsg;
+  std::int64_t mCostNum = 0;
 };

@@ -47,21 +47,21 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void RefreshLotteryInfo();
   // The own warhead counts.
   virtual void RefreshBulletInfo();
-  void RefreshColorSummonInfo();
-  void RefreshColorSummonInfo_A();
-  void RefreshMyCostInfo();
+  virtual void RefreshColorSummonInfo();
+  virtual void RefreshColorSummonInfo_A();
+  virtual void RefreshMyCostInfo();
   // The novice task panel shows the task counters again.
   virtual void RefreshNoviceTaskInfo();
-  void RefreshColorInfo(std::int64_t color1, std::int64_t color2, std::int64_t color3, std::int64_t color4,
+  virtual void RefreshColorInfo(std::int64_t color1, std::int64_t color2, std::int64_t color3, std::int64_t color4,
                         std::int64_t color5);
-  void RefreshColorInfo_A(std::int64_t color1, std::int64_t color2, std::int64_t color3, std::int64_t color4,
+  virtual void RefreshColorInfo_A(std::int64_t color1, std::int64_t color2, std::int64_t color3, std::int64_t color4,
                           std::int64_t color5);
   // Without counts: the counts of the previous push again.
   void RefreshRoughInfo();
-  void RefreshRoughInfo(std::int64_t rough1, std::int64_t rough2, std::int64_t rough3);
+  virtual void RefreshRoughInfo(std::int64_t rough1, std::int64_t rough2, std::int64_t rough3);
   virtual void RefreshRoughInfoJackpot(std::int64_t jackpot, std::int64_t time, bool moveFlag);
   void RefreshGemStoneInfo(int selectedID);
-  void RefreshGemStoneInfo2(std::int64_t haveNum);
+  virtual void RefreshGemStoneInfo2(std::int64_t haveNum);
   void RefreshMagicHuntInfo(std::int64_t magicGoldNum);
   void RefreshPearlExchangeInfo();
   void RefreshPearlBossCountDownInfo(float time, std::uint32_t fishServerID);

@@ -64,7 +64,7 @@ class RecItemDrops : public ItemDropEffectWndController {
 class RecRoll : public CostRandWndController {
  public:
   bool IsShow() override { return mShown; }
-  void ShowWnd(std::int64_t num) override {
+  void ShowWnd(std::int64_t num, GLOBAL::Callback) override {
     Rec("Roll.Show:" + Num(num));
     mShown = true;
   }

@@ -33,7 +33,10 @@ class FireSeat : public RoomPlayer {
     mLaserAngle = angle;
     Rec("Laser.Shoot:" + std::to_string(time));
   }
-  void MatchFire(bool) override { Rec("MatchFire"); }
+  bool MatchFire(bool) override {
+    Rec("MatchFire");
+    return true;
+  }
   void ShowLockLine(engine::Vector3, engine::Vector3, float angle) override {
     Rec("LockLine.Show:" + std::to_string(static_cast<int>(angle)));
   }

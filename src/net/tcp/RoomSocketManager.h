@@ -119,7 +119,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   // request keeps waiting for its answer.
   void Request_CMD_C_CommonLogic(std::int32_t actionID, const std::string& dataJson,
                                  GLOBAL::Callback callback);
-  bool Request_CMD_C_Match_Fire(const CMD_C_Match_Fire& cmd);
+  virtual bool Request_CMD_C_Match_Fire(const CMD_C_Match_Fire& cmd);
   virtual bool Request_CMD_C_Mutual_Use_Face(std::uint16_t useChair, std::uint16_t beUsedChair,
                                              std::uint16_t faceIndex);
   virtual bool Request_CMD_C_Mutual_Chat(std::uint16_t sendType, const std::string& content);

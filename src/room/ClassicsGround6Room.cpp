@@ -1,0 +1,6 @@
+#include "room/ClassicsGround6Room.h"
+
+void ClassicsGround6Room::Enter() {
+  BaseRoom::Enter();
+  BaseRoom::S_OnClientEndSync();
+}

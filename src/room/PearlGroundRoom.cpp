@@ -1,0 +1,6 @@
+#include "room/PearlGroundRoom.h"
+
+void PearlGroundRoom::Enter() {
+  BaseRoom::Enter();
+  BaseRoom::S_OnClientEndSync();
+}
