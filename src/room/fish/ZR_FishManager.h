@@ -108,7 +108,7 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   // Birth time of that fish (server ms); 0 when absent.
   std::int64_t GetFishStartTime(std::uint32_t fishID) const;
 
-  const std::vector<ZR_Fish*>& FishList() const { return mFishList; }
+  virtual const std::vector<ZR_Fish*>& FishList() const { return mFishList; }
   const std::vector<std::unique_ptr<ZR_Group>>& GroupList() const { return mGroupList; }
   std::size_t FishCount() const { return mFishList.size(); }
 
