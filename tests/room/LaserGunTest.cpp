@@ -300,6 +300,13 @@ TEST_F(LaserGunTest, TheExplosionReportsTheFishAroundAndTheEndFollowsHalfASecond
     EXPECT_FALSE(Gun(me).mBulletModel->GetActiveSelf());
     EXPECT_EQ(TraceOf("Drill.WaitingBombEnd"),
               (std::vector<std::string>{"Drill.WaitingBombEnd:0", "Drill.WaitingBombEnd:0"}));
+
+    // The next laser of the seat flies the same model, now on the plane of depth 0.
+    const engine::GameObject* model = Gun(me).mBulletModel.Get();
+    Launch(me, 0);
+    EXPECT_EQ(Gun(me).mBulletModel.Get(), model);
+    EXPECT_TRUE(model->GetActiveSelf());
+    EXPECT_FLOAT_EQ(model->GetLocalPosition().z, 0);
   }
 }
 
