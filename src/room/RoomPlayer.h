@@ -170,10 +170,8 @@ class RoomPlayer {
   virtual void LaserGunShoot(engine::Vector3 start, float angle, std::int64_t time);
   // The match shot.
   virtual void MatchFire(bool resetAngle) { (void)resetAngle; }
-  virtual void ResetSeaRover() {
-    mSpecialPlaySeaRover = false;
-    mSpecialPlaySeaRoverTime = 0;
-  }
+  // The seat's drill effects go (a seat left or reset keeps no drill in its place); flag off.
+  virtual void ResetSeaRover();
   virtual void UpdateSeaRover() {}
   // The seat's laser gun and its test twin on the child "LaserGun".
   virtual void CreateLaserGuns(engine::GameObject* laserGunNode);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/GameObject.h"
+#include "fx/DrillEffectManager.h"
 #include "net/cmd/NetWireUnits.h"
 #include "room/PlayerLaserGun.h"
 #include "room/RoomPlayPhase.h"
@@ -65,6 +66,12 @@ void RoomPlayer::StartLaserGun(const CMD_S_GetSpecialPlay& cmd) {
                                                             cmd.wChair, MyChair());
   mPlayerLaserGun->Show(ZR_BulletManager::MapBetween(phase.FishCamera(), phase.CannonCamera(), fishPos),
                         cmd.wChair);
+}
+
+void RoomPlayer::ResetSeaRover() {
+  DrillEffectManager::Instance().ClearForPlayerExit(mChair);
+  mSpecialPlaySeaRover = false;
+  mSpecialPlaySeaRoverTime = 0;
 }
 
 void RoomPlayer::LaserGunFinishCallback(const GLOBAL::Params&) { mIsSpecialPlaying = false; }
