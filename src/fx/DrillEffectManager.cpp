@@ -18,7 +18,9 @@ double Now() { return engine::Time::realtimeSinceStartup(); }
 engine::Vector3 Blend(engine::Vector3 a, engine::Vector3 b, float t) { return a + (b - a) * t; }
 
 // The seat's cannon object; null for a seat without one.
-engine::GameObject* SeatCannon(std::uint16_t chair) { return RoomPlayPhase::Instance().PlayerCannonRoot(chair); }
+engine::GameObject* SeatCannon(std::uint16_t chair) {
+  return RoomPlayPhase::Instance().PlayerCannonRoot(chair);
+}
 
 void Call(GLOBAL::Callback& callback) {
   if (!callback) return;
@@ -50,8 +52,8 @@ void DrillEffectManager::DrillEffect::AimAlongCannon() {
   m->SetLocalEulerAngles(cannon->GetLocalEulerAngles() + engine::Vector3{0, 0, OwnSide() ? -90.0f : 90.0f});
 }
 
-void DrillEffectManager::DrillEffect::Show(std::uint16_t chair, std::uint16_t myChair, engine::Vector3 startPos,
-                                           GLOBAL::Callback callback) {
+void DrillEffectManager::DrillEffect::Show(std::uint16_t chair, std::uint16_t myChair,
+                                           engine::Vector3 startPos, GLOBAL::Callback callback) {
   mFlyFinishedCallback = std::move(callback);
   mChair = chair;
   mMyChair = myChair;
@@ -237,7 +239,8 @@ void DrillEffectManager::ShowHitEffect(engine::Vector3 pos, engine::Vector3 angl
   Take(mDrillHitEffects, HIT_TEMPLATE, RoomPlayPhase::Instance().BulletRoot()).Show(pos, angles);
 }
 
-void DrillEffectManager::ShowWaitingBombEffect(std::uint16_t chair, engine::Vector3 pos, engine::Vector3 angles) {
+void DrillEffectManager::ShowWaitingBombEffect(std::uint16_t chair, engine::Vector3 pos,
+                                               engine::Vector3 angles) {
   Take(mDrillWaitingBombEffects, WAITING_BOMB_TEMPLATE, RoomPlayPhase::Instance().BulletRoot())
       .Show(chair, pos, angles);
 }

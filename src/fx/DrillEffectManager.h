@@ -35,7 +35,8 @@ class DrillEffectManager : public ManagerBase<DrillEffectManager> {
     static constexpr double FIRE_SECONDS = 0.15;
 
     explicit DrillEffect(engine::GameObject* model);
-    void Show(std::uint16_t chair, std::uint16_t myChair, engine::Vector3 startPos, GLOBAL::Callback callback);
+    void Show(std::uint16_t chair, std::uint16_t myChair, engine::Vector3 startPos,
+              GLOBAL::Callback callback);
     void Fire(GLOBAL::Callback callback);
     void Updata();
     // Status 0 and hidden; no callback, the seat's cannon untouched.

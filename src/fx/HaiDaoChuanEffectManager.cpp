@@ -128,8 +128,8 @@ void Manager::WordTipsEffectManager::ShowEffect(std::uint16_t chair, int type) {
                                                                    : nullptr;
   if (!list) return;
   WordTipsEffect* tip =
-      Take(*list, WORD_TIPS_TEMPLATE + std::to_string(type), RoomPlayPhase::Instance().SceneUIEffectRoot(), false,
-           [](engine::GameObject* go) { return std::make_unique<WordTipsEffect>(go); });
+      Take(*list, WORD_TIPS_TEMPLATE + std::to_string(type), RoomPlayPhase::Instance().SceneUIEffectRoot(),
+           false, [](engine::GameObject* go) { return std::make_unique<WordTipsEffect>(go); });
   if (!tip) return;
   tip->Hide();
   tip->Show(chair, mPanelDepth);
@@ -223,8 +223,8 @@ void Manager::MoveEffectManager::Clear() {
     }
 }
 
-std::vector<std::unique_ptr<Manager::MoveEffectManager::MoveEffect>>* Manager::MoveEffectManager::List(bool toRight,
-                                                                                                    int type) {
+std::vector<std::unique_ptr<Manager::MoveEffectManager::MoveEffect>>* Manager::MoveEffectManager::List(
+    bool toRight, int type) {
   switch (type) {
     case 1:
       return toRight ? &mMoveEffectRight1s : &mMoveEffectLeft1s;
@@ -254,8 +254,9 @@ void Manager::MoveEffectManager::ShowEffect(std::uint16_t chair, std::uint16_t m
   auto* list = List(toRight, type);
   if (!list) return;
   const std::string name = (toRight ? MOVE_TO_RIGHT_TEMPLATE : MOVE_TO_LEFT_TEMPLATE) + std::to_string(type);
-  MoveEffect* ship = Take(*list, name, RoomPlayPhase::Instance().BulletRoot(), false,
-                          [toRight](engine::GameObject* go) { return std::make_unique<MoveEffect>(go, toRight); });
+  MoveEffect* ship =
+      Take(*list, name, RoomPlayPhase::Instance().BulletRoot(), false,
+           [toRight](engine::GameObject* go) { return std::make_unique<MoveEffect>(go, toRight); });
   if (!ship) return;
   ship->Hide();
   ship->Show(chair, isHitFish, delayTime);
@@ -275,7 +276,8 @@ Manager::BombEffectManager::BombEffect::BombEffect(engine::GameObject* go) : mGo
 
 void Manager::BombEffectManager::BombEffect::Show(engine::Vector3 fishPos) {
   RoomPlayPhase& phase = RoomPlayPhase::Instance();
-  const engine::Vector3 p = ZR_BulletManager::MapBetween(phase.FishCamera(), phase.BulletCamera(), fishPos, 0);
+  const engine::Vector3 p =
+      ZR_BulletManager::MapBetween(phase.FishCamera(), phase.BulletCamera(), fishPos, 0);
   if (engine::GameObject* go = mGo.Get()) go->SetPosition({p.x, p.y, 0});
   mStatu = 1;
   mStatuEndTime = Now() + BOMB_SECONDS;

@@ -55,12 +55,13 @@ widgets::UILabel* LabelOf(engine::GameObject* parent, const char* name) {
 
 }  // namespace
 
-PlayerLaserGun::PlayerLaserGun(engine::GameObject* root, bool isController, GLOBAL::Callback reachFortCallback,
-                               GLOBAL::Callback finishCallback)
+PlayerLaserGun::PlayerLaserGun(engine::GameObject* root, bool isController,
+                               GLOBAL::Callback reachFortCallback, GLOBAL::Callback finishCallback)
     : PlayerLaserGun(root, isController, std::move(reachFortCallback), std::move(finishCallback), false) {}
 
-PlayerLaserGun::PlayerLaserGun(engine::GameObject* root, bool isController, GLOBAL::Callback reachFortCallback,
-                               GLOBAL::Callback finishCallback, bool testFlag)
+PlayerLaserGun::PlayerLaserGun(engine::GameObject* root, bool isController,
+                               GLOBAL::Callback reachFortCallback, GLOBAL::Callback finishCallback,
+                               bool testFlag)
     : mReachFortCallback(std::move(reachFortCallback)),
       mFinishCallback(std::move(finishCallback)),
       mIsController(isController),
@@ -152,8 +153,8 @@ void PlayerLaserGun::Arrive() {
 void PlayerLaserGun::UpdateCountDown() {
   const double now = Now();
   if (now < mStatuEndTime) {
-    const int second = static_cast<int>(
-        std::ceil((mStatuEndTime - now) / COUNT_DOWN_SECONDS * COUNT_DOWN_SHOWN_SECONDS));
+    const int second =
+        static_cast<int>(std::ceil((mStatuEndTime - now) / COUNT_DOWN_SECONDS * COUNT_DOWN_SHOWN_SECONDS));
     if (second == mStatuLastSecond) return;
     SoundManager& sound = SoundManager::Instance();
     if (second == 5)
@@ -185,7 +186,8 @@ void PlayerLaserGun::Fire(engine::Vector3 startPos, float startAngle, std::int64
   mFireStartAngle = startAngle;
   mFireStartTime = startTime;
   mStatu = STATU_LAUNCH;
-  if (mIsController) RoomSocketManager::Instance().Request_CMD_C_LaserGun_Fire(NetWireUnits::ToWireAngle(startAngle));
+  if (mIsController)
+    RoomSocketManager::Instance().Request_CMD_C_LaserGun_Fire(NetWireUnits::ToWireAngle(startAngle));
   DrillEffectManager::Instance().Fire(mChair, Guarded(&PlayerLaserGun::LaunchFinished));
 }
 
@@ -235,8 +237,7 @@ void PlayerLaserGun::LaunchFinished() {
   }
   if (engine::GameObject* model = mBulletModel.Get()) model->SetActive(false);
 
-  const float d =
-      static_cast<float>(RoomNow() - mBulletStartTime) * SPEED / 1000.0f + FIRST_PLACE_LEAD;
+  const float d = static_cast<float>(RoomNow() - mBulletStartTime) * SPEED / 1000.0f + FIRST_PLACE_LEAD;
   SetSegment(CalculateNextPoint(d, mBulletStartPos, mBulletStartAngle, 0));
   Place(mPos + Direction(mPosAngleH) * (d - mPosLen));
   if (engine::GameObject* model = mBulletModel.Get()) model->SetActive(true);

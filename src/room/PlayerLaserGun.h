@@ -78,7 +78,7 @@ class PlayerLaserGun {
   void Destroy();
 
   static ZR_Bullet::Segment CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle,
-                                             float startPosLen);
+                                               float startPosLen);
   static ZR_Bullet::Boundary CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH);
 
   // The count-down label's text of a second.

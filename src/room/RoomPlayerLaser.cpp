@@ -56,14 +56,15 @@ void RoomPlayer::LaserGunShoot(engine::Vector3 start, float angle, std::int64_t 
 
 void RoomPlayer::ShowTestLaserGun() {
   if (!mTestPlayerLaserGun || mTestPlayerLaserGun->mStatu != PlayerLaserGun::STATU_IDLE) return;
-  mTestPlayerLaserGun->TestFire(CannonRootPos(), TEST_SHOT_ANGLE, ZR_ServerTimeManager::Instance().CurServerTime());
+  mTestPlayerLaserGun->TestFire(CannonRootPos(), TEST_SHOT_ANGLE,
+                                ZR_ServerTimeManager::Instance().CurServerTime());
 }
 
 void RoomPlayer::StartLaserGun(const CMD_S_GetSpecialPlay& cmd) {
   if (!mPlayerLaserGun || mPlayerLaserGun->mStatu != PlayerLaserGun::STATU_IDLE) return;
   RoomPlayPhase& phase = RoomPlayPhase::Instance();
-  const engine::Vector3 fishPos = NetWireUnits::FromWirePos(cmd.stCatch.iPosX, cmd.stCatch.iPosY, cmd.stCatch.iPosZ,
-                                                            cmd.wChair, MyChair());
+  const engine::Vector3 fishPos = NetWireUnits::FromWirePos(cmd.stCatch.iPosX, cmd.stCatch.iPosY,
+                                                            cmd.stCatch.iPosZ, cmd.wChair, MyChair());
   mPlayerLaserGun->Show(ZR_BulletManager::MapBetween(phase.FishCamera(), phase.CannonCamera(), fishPos),
                         cmd.wChair);
 }

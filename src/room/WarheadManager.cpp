@@ -34,7 +34,8 @@ namespace {
 double Now() { return engine::Time::time(); }
 
 bool IsRewardFish(const ZR_Fish& fish) {
-  const ZR_FishCfg* row = fish.mFishConfig ? fish.mFishConfig : ZR_FishCfgManager::Instance().GetItem(fish.mFishID);
+  const ZR_FishCfg* row =
+      fish.mFishConfig ? fish.mFishConfig : ZR_FishCfgManager::Instance().GetItem(fish.mFishID);
   return row && row->IsReward != 0;
 }
 
@@ -69,8 +70,9 @@ void WarheadManager::OtherInfo::Destroy() { mGo = nullptr; }
 
 // --- flights ---
 
-void WarheadManager::WarheadFire::Show(std::uint16_t chair, int itemType, int iconItemType, std::int64_t score,
-                                       std::uint32_t fishServerID, engine::Vector3 fishPos, engine::GameObject* origin,
+void WarheadManager::WarheadFire::Show(std::uint16_t chair, int itemType, int iconItemType,
+                                       std::int64_t score, std::uint32_t fishServerID,
+                                       engine::Vector3 fishPos, engine::GameObject* origin,
                                        GLOBAL::Callback callback) {
   SoundManager::Instance().PlayWarheadLaunchSound();
   mCallback = std::move(callback);
@@ -79,7 +81,8 @@ void WarheadManager::WarheadFire::Show(std::uint16_t chair, int itemType, int ic
   mWarheadScore = score;
   mFishServerID = fishServerID;
   mFishPos = fishPos / 100.0f;
-  if (widgets::UISprite* sprite = mSprite.Get()) sprite->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(iconItemType));
+  if (widgets::UISprite* sprite = mSprite.Get())
+    sprite->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(iconItemType));
   engine::GameObject* go = mGo.Get();
   if (go && origin) go->SetPosition(origin->GetPosition());
   mState = STATE_FLY;
@@ -89,9 +92,11 @@ void WarheadManager::WarheadFire::Show(std::uint16_t chair, int itemType, int ic
 
 void WarheadManager::WarheadFire::OnUpdate() {
   if (mState == STATE_FLY && Now() >= mStateEndTime) {
-    if (const ZR_Fish* fish = ZR_FishManager::Instance().GetFish(mFishServerID)) mFishPos = fish->CurrentPos();
+    if (const ZR_Fish* fish = ZR_FishManager::Instance().GetFish(mFishServerID))
+      mFishPos = fish->CurrentPos();
     if (engine::GameObject* go = mGo.Get())
-      go->SetPosition(ZR_BulletManager::MapBetween(mFishCamera.Get(), mSceneUIEffectCamera.Get(), mFishPos, 0));
+      go->SetPosition(
+          ZR_BulletManager::MapBetween(mFishCamera.Get(), mSceneUIEffectCamera.Get(), mFishPos, 0));
     mState = STATE_FALL;
     mStateEndTime = Now() + FALL_SECONDS;
     if (engine::Animator* anim = mEffectWarheadAniCon.Get()) anim->Play("Down", 0, 0);
@@ -243,15 +248,16 @@ WarheadManager::WarheadFire* WarheadManager::FreeFire() {
   return MakeFire(copy);
 }
 
-void WarheadManager::StartFire(std::uint16_t chair, const tagCatchFishData& data, int itemType, int iconItemType,
-                               GLOBAL::Callback callback, const CMD_S_UseItemKillFish* item,
+void WarheadManager::StartFire(std::uint16_t chair, const tagCatchFishData& data, int itemType,
+                               int iconItemType, GLOBAL::Callback callback, const CMD_S_UseItemKillFish* item,
                                const CMD_S_WarheadGuideKillFish* guide) {
   WarheadFire* fire = FreeFire();
   if (ZR_Fish* fish = ZR_FishManager::Instance().GetFish(data.dwFishObjID))
     fish->SetWarheadLock();
   else
     GLOBAL::LogError("fish not find! dwFishObjID:" + std::to_string(data.dwFishObjID));
-  engine::Vector3 pos{static_cast<float>(data.iPosX), static_cast<float>(data.iPosY), static_cast<float>(data.iPosZ)};
+  engine::Vector3 pos{static_cast<float>(data.iPosX), static_cast<float>(data.iPosY),
+                      static_cast<float>(data.iPosZ)};
   // Records give positions in the killer's view: the far side of the table sees them turned.
   if ((chair ^ mMyChairID) > 1) {
     pos.x = -pos.x;
@@ -268,13 +274,14 @@ void WarheadManager::StartFire(std::uint16_t chair, const tagCatchFishData& data
 }
 
 void WarheadManager::OnCMD_S_UseItemKillFish(const CMD_S_UseItemKillFish& record, GLOBAL::Callback callback) {
-  StartFire(record.wChair, record.stCatch, record.iItemType, record.iItemType, std::move(callback), &record, nullptr);
+  StartFire(record.wChair, record.stCatch, record.iItemType, record.iItemType, std::move(callback), &record,
+            nullptr);
 }
 
 void WarheadManager::OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& record,
                                                   GLOBAL::Callback callback) {
-  StartFire(record.wChair, record.stCatch, TUTORIAL_ITEM_TYPE, TUTORIAL_ICON_ITEM_TYPE, std::move(callback), nullptr,
-            &record);
+  StartFire(record.wChair, record.stCatch, TUTORIAL_ITEM_TYPE, TUTORIAL_ICON_ITEM_TYPE, std::move(callback),
+            nullptr, &record);
 }
 
 int WarheadManager::TurntableID(int itemType) {
@@ -312,7 +319,8 @@ void WarheadManager::Land(WarheadFire& fire) {
   ZR_FishManager::Instance().KillFish(fire.mFishServerID, 0);
   if (const int id = TurntableID(fire.mItemType); id >= 0) {
     const int coinItemType = phase.mGroundCfg ? phase.mGroundCfg->CoinItemType : 0;
-    BigTurntableManager::Instance().Show(id, fire.mChair, phase.mMyChairID, fire.mWarheadScore, coinItemType, 0);
+    BigTurntableManager::Instance().Show(id, fire.mChair, phase.mMyChairID, fire.mWarheadScore, coinItemType,
+                                         0);
   }
   SoundManager::Instance().PlayWarheadExplosionSound();
   auto asset = engine::Resources::Load<engine::LayoutTemplate>(EXPLOSION_EFFECT);
@@ -321,7 +329,8 @@ void WarheadManager::Land(WarheadFire& fire) {
     const engine::Quaternion rotation = source->GetLocalRotation();
     engine::GameObject& effect = engine::Instantiate(*source);
     effect.SetParent(phase.SceneEffectRoot(), false);
-    effect.SetPosition(ZR_BulletManager::MapBetween(mFishCamera.Get(), phase.SceneEffectCamera(), fire.mFishPos));
+    effect.SetPosition(
+        ZR_BulletManager::MapBetween(mFishCamera.Get(), phase.SceneEffectCamera(), fire.mFishPos));
     effect.SetLocalScale(scale);
     effect.SetLocalRotation(rotation);
   } else {
@@ -346,7 +355,8 @@ void WarheadManager::Update() {
       continue;
     }
     const engine::Vector3 at = fish->mModel ? fish->mModel->GetPosition() : fish->CurrentPos();
-    marker.Show(marker.mFishID, ZR_BulletManager::MapBetween(mFishCamera.Get(), mSceneUIEffectCamera.Get(), at, 0));
+    marker.Show(marker.mFishID,
+                ZR_BulletManager::MapBetween(mFishCamera.Get(), mSceneUIEffectCamera.Get(), at, 0));
   }
 }
 

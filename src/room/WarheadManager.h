@@ -58,8 +58,9 @@ class WarheadManager : public ManagerBase<WarheadManager> {
     static constexpr int STATE_LANDED = 3;
 
     // fishPos: the record's position x 100 in my view.
-    void Show(std::uint16_t chair, int itemType, int iconItemType, std::int64_t score, std::uint32_t fishServerID,
-              engine::Vector3 fishPos, engine::GameObject* origin, GLOBAL::Callback callback);
+    void Show(std::uint16_t chair, int itemType, int iconItemType, std::int64_t score,
+              std::uint32_t fishServerID, engine::Vector3 fishPos, engine::GameObject* origin,
+              GLOBAL::Callback callback);
     void OnUpdate();
     void Hide();
 
@@ -82,8 +83,8 @@ class WarheadManager : public ManagerBase<WarheadManager> {
 
   void Initialize() override {}
   // The room's targeting panel, cameras and flight panel, once the battle scene is bound.
-  virtual void Init(engine::GameObject* lockingPanel, engine::Camera* sceneUIEffectCamera, engine::Camera* fishCamera,
-                    engine::GameObject* firePanel);
+  virtual void Init(engine::GameObject* lockingPanel, engine::Camera* sceneUIEffectCamera,
+                    engine::Camera* fishCamera, engine::GameObject* firePanel);
   // Opens targeting from idle: a marker over every reward fish. itemType 101 to 104, or 0 with
   // guideFlag for the tutorial.
   virtual void Show(int itemType, bool guideFlag);
@@ -93,7 +94,8 @@ class WarheadManager : public ManagerBase<WarheadManager> {
   // A confirmed warhead kill of any seat, and the tutorial's: the warhead flies to the fish and
   // the callback gets the list {record} when it lands.
   virtual void OnCMD_S_UseItemKillFish(const CMD_S_UseItemKillFish& record, GLOBAL::Callback callback);
-  virtual void OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& record, GLOBAL::Callback callback);
+  virtual void OnCMD_S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& record,
+                                            GLOBAL::Callback callback);
   // A new fish appeared: while targeting, a reward fish gets a marker.
   virtual void FishAdd(ZR_Fish* fish);
   void Update() override;

@@ -135,7 +135,8 @@ class PirateShipTest : public tcptest::SocketManagerTest {
     }
   }
   // The ship of a list, its state and whether it shows.
-  static HaiDaoChuanEffectManager::MoveEffectManager::MoveEffect& Ship(bool right, int type, std::size_t i = 0) {
+  static HaiDaoChuanEffectManager::MoveEffectManager::MoveEffect& Ship(bool right, int type,
+                                                                       std::size_t i = 0) {
     return *Ships().mMoveEffectManager->List(right, type)->at(i);
   }
   // The next kill message on the wire.
@@ -173,7 +174,7 @@ TEST_F(PirateShipTest, AStartShowsTheTipAtOnceAndTheShipFromThreeToEightSeconds)
   EXPECT_TRUE(tip.mGo->GetActiveSelf());
   EXPECT_FALSE(ship.mGo->GetActiveSelf());
   EXPECT_FALSE(Ships().IsAllFinished());  // the delay counts as running
-  Run(0.0625);  // 3 s
+  Run(0.0625);                            // 3 s
   EXPECT_FALSE(tip.mGo->GetActiveSelf());
   EXPECT_TRUE(ship.mGo->GetActiveSelf());
   EXPECT_EQ(ship.mStatu, 2);
@@ -191,13 +192,14 @@ TEST_F(PirateShipTest, TheOwnShipKillsTheFishAheadOfItsHullInOneMessagePerFrame)
   // Right of the hull at x 0: 40 to 50 ahead, |y| up to 40.
   mFish->Add(0x0A, &mKill, {45.25f, -12.345f, 0});
   mFish->Add(0x80000001u, &mKill, {48, 3.75f, -0.5f});
-  mFish->Add(0x0C, &mSpare, {45, 0, 0});     // the ship may not kill it
-  mFish->Add(0x0D, &mKill, {45, 41, 0});     // above the strip
-  mFish->Add(0x0E, &mKill, {39.5f, 0, 0});   // not far enough ahead
+  mFish->Add(0x0C, &mSpare, {45, 0, 0});    // the ship may not kill it
+  mFish->Add(0x0D, &mKill, {45, 41, 0});    // above the strip
+  mFish->Add(0x0E, &mKill, {39.5f, 0, 0});  // not far enough ahead
   Ships().ShowEffect(0, 1);
   Run(3.0);
   // Two fish, positions x 100 truncated toward zero; a negative one in two's complement.
-  EXPECT_EQ(NextKill(), (H("0A000000 AD110000 2EFBFFFF 00000000") + H("01000080 C0120000 77010000 CEFFFFFF")).b);
+  EXPECT_EQ(NextKill(),
+            (H("0A000000 AD110000 2EFBFFFF 00000000") + H("01000080 C0120000 77010000 CEFFFFFF")).b);
   EXPECT_EQ(mFish->mDestroyed, (std::vector<std::uint32_t>{0x0A, 0x80000001u}));
   // A bomb at each fish, on the bullet plane at depth 0.
   auto& bombs = Ships().mBombEffectManager->mBombEffects;
@@ -208,8 +210,8 @@ TEST_F(PirateShipTest, TheOwnShipKillsTheFishAheadOfItsHullInOneMessagePerFrame)
   EXPECT_EQ(bombs[1]->mGo->GetLocalScale(), (engine::Vector3{2, 2, 2}));
   Run(1.0);
   EXPECT_TRUE(mConn->Quiet(std::chrono::milliseconds(20)));  // the dead are never reported again
-  EXPECT_FALSE(bombs[0]->mGo->GetActiveSelf());               // shown for 1 s
-  EXPECT_FALSE(Ships().IsAllFinished());                       // bombs are not counted, the ship is
+  EXPECT_FALSE(bombs[0]->mGo->GetActiveSelf());              // shown for 1 s
+  EXPECT_FALSE(Ships().IsAllFinished());                     // bombs are not counted, the ship is
 }
 
 TEST_F(PirateShipTest, TwoOwnStartsRunTwoShipsEachReportingItsOwnFish) {

@@ -40,7 +40,8 @@ class LaserGunTest : public RoomBaseTest {
     BigTurntableManager::Install<RecTurntable>();
     PutCannonTypes({1});
     for (int i = 1; i <= 4; ++i) WriteBuiltin("RoomPlayer" + std::to_string(i) + ".prefab", kSeatPrefab);
-    WriteBuiltin("Bullet/LaserBullet.prefab", R"({"name": "LaserBullet", "position": [0, 0, 7], "scale": [2, 2, 2]})");
+    WriteBuiltin("Bullet/LaserBullet.prefab",
+                 R"({"name": "LaserBullet", "position": [0, 0, 7], "scale": [2, 2, 2]})");
     std::vector<ZR_ConstantConfig> constants(1);
     constants[0].ID = 1;
     constants[0].LaserGunBigTurntableID = 77;
@@ -153,9 +154,10 @@ TEST_F(LaserGunTest, DrillCountDownAndItsSounds) {
   Trace().clear();
   RunFor(58 - 4.84 - 0.02);
   EXPECT_EQ(CountDown(me), "[b]1s[/b]");
-  EXPECT_EQ(TraceOf("Sound.Drill"),
-            (std::vector<std::string>{"Sound.Drill:drill_hit_2", "Sound.Drill:drill_hit", "Sound.Drill:drill_hit",
-                                      "Sound.Drill:drill_hit", "Sound.Drill:drill_hit"}));
+  EXPECT_EQ(
+      TraceOf("Sound.Drill"),
+      (std::vector<std::string>{"Sound.Drill:drill_hit_2", "Sound.Drill:drill_hit", "Sound.Drill:drill_hit",
+                                "Sound.Drill:drill_hit", "Sound.Drill:drill_hit"}));
   EXPECT_EQ(me.LaserGunStatus(), PlayerLaserGun::STATU_COUNT_DOWN);
 }
 
@@ -316,6 +318,9 @@ TEST_F(LaserGunTest, AnotherSeatsGunShowsEverythingAndSendsNothing) {
   ZR_Fish& a = FishAt(5, 1, {0, 500, 0});
   mFish->mBomb = {5};
   Charge(other);
+  // The laser fish at x 10 in the far seat's view lies at x -10 in mine.
+  EXPECT_NEAR(mDrill->mStart[3].x, -10, 1e-3);
+  EXPECT_NEAR(mDrill->mStart[3].y, 0, 1e-3);
   CMD_S_LaserGun_Fire fire;
   fire.wChair = 3;
   fire.iAngle = 10000;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "FireKit.h"
-#include "core/tables/ZR_FishCfg.h"
 #include "RoomBaseFakes.h"
+#include "core/tables/ZR_FishCfg.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "fx/BigTurntableManager.h"
@@ -58,9 +58,10 @@ class LaserSocket : public RecRoomSocket {
 // Keeps the arrival and launch callbacks per chair; the test decides when they come.
 class RecDrill : public DrillEffectManager {
  public:
-  void Show(std::uint16_t chair, std::uint16_t myChair, engine::Vector3, GLOBAL::Callback cb) override {
+  void Show(std::uint16_t chair, std::uint16_t myChair, engine::Vector3 start, GLOBAL::Callback cb) override {
     Rec("Drill.Show:" + Num(chair) + "," + Num(myChair));
     mArrive[chair] = std::move(cb);
+    mStart[chair] = start;
   }
   void Fire(std::uint16_t chair, GLOBAL::Callback cb) override {
     Rec("Drill.Fire:" + Num(chair));
@@ -81,6 +82,7 @@ class RecDrill : public DrillEffectManager {
   }
   std::map<std::uint16_t, GLOBAL::Callback> mArrive;
   std::map<std::uint16_t, GLOBAL::Callback> mLaunched;
+  std::map<std::uint16_t, engine::Vector3> mStart;
   int mWaitingMoves = 0;
 };
 
@@ -94,8 +96,8 @@ class RecTurntable : public RecBigTurntable {
  public:
   void Show(int ID, std::uint16_t chair, std::uint16_t myChair, std::int64_t num, int itemType,
             float delay) override {
-    Rec("Turntable:" + Num(ID) + "," + Num(chair) + "," + Num(myChair) + "," + Num(num) + "," + Num(itemType) +
-        "," + Num(static_cast<std::int64_t>(delay)));
+    Rec("Turntable:" + Num(ID) + "," + Num(chair) + "," + Num(myChair) + "," + Num(num) + "," +
+        Num(itemType) + "," + Num(static_cast<std::int64_t>(delay)));
   }
 };
 

@@ -89,7 +89,8 @@ class WarheadTest : public RoomBaseTest {
       if (m.mIsShow) out.push_back(m.mFishID);
     return out;
   }
-  static CMD_S_UseItemKillFish Kill(std::uint16_t chair, int itemType, std::uint32_t fish, std::int64_t coin) {
+  static CMD_S_UseItemKillFish Kill(std::uint16_t chair, int itemType, std::uint32_t fish,
+                                    std::int64_t coin) {
     CMD_S_UseItemKillFish cmd;
     cmd.wChair = chair;
     cmd.iItemType = itemType;
@@ -197,7 +198,8 @@ TEST_F(WarheadTest, APressAsksForTheKillOfItsFish) {
   EXPECT_EQ(mSocket->mCalls.size(), 1u);
   Warheads().OnPressOtherInfo(*Warheads().mOthers[0].mGo, true);
   EXPECT_EQ(mSocket->mCalls.back(), "Guide:1@123,-250,0");
-  EXPECT_TRUE(PlayerDataGLOBAL::PSF_IsFinishWarheadGuide(PlayerDataGLOBAL::mPlayerData->mRoleBaseData.ulStateFlag));
+  EXPECT_TRUE(
+      PlayerDataGLOBAL::PSF_IsFinishWarheadGuide(PlayerDataGLOBAL::mPlayerData->mRoleBaseData.ulStateFlag));
 }
 
 TEST_F(WarheadTest, ThreeKillsInOneFrameFlyAtOnceAndEachLandsOnce) {
@@ -225,9 +227,11 @@ TEST_F(WarheadTest, ThreeKillsInOneFrameFlyAtOnceAndEachLandsOnce) {
   EXPECT_TRUE(landed.empty());
   RunFor(0.04);
   EXPECT_EQ(landed, (std::vector<std::uint32_t>{7, 8, 9}));
-  EXPECT_EQ(TraceOf("Fish.Kill"), (std::vector<std::string>{"Fish.Kill:7,0", "Fish.Kill:8,0", "Fish.Kill:9,0"}));
-  EXPECT_EQ(TraceOf("Turntable"), (std::vector<std::string>{"Turntable:11,0,0,300,1,0", "Turntable:11,1,0,400,1,0",
-                                                            "Turntable:11,0,0,500,1,0"}));
+  EXPECT_EQ(TraceOf("Fish.Kill"),
+            (std::vector<std::string>{"Fish.Kill:7,0", "Fish.Kill:8,0", "Fish.Kill:9,0"}));
+  EXPECT_EQ(TraceOf("Turntable"),
+            (std::vector<std::string>{"Turntable:11,0,0,300,1,0", "Turntable:11,1,0,400,1,0",
+                                      "Turntable:11,0,0,500,1,0"}));
   EXPECT_EQ(TraceOf("Sound.Other:Warhead_explosion").size(), 3u);
   int booms = 0;
   for (const auto& child : mEffectRoot->GetChildren())
@@ -236,7 +240,8 @@ TEST_F(WarheadTest, ThreeKillsInOneFrameFlyAtOnceAndEachLandsOnce) {
       EXPECT_EQ(child->GetLocalScale(), (engine::Vector3{4, 4, 4}));
     }
   EXPECT_EQ(booms, 3);
-  for (const auto& fire : Warheads().mWarheadFires) EXPECT_EQ(fire.mState, WarheadManager::WarheadFire::STATE_IDLE);
+  for (const auto& fire : Warheads().mWarheadFires)
+    EXPECT_EQ(fire.mState, WarheadManager::WarheadFire::STATE_IDLE);
   RunFor(2);
   EXPECT_EQ(landed.size(), 3u);
 
@@ -274,7 +279,8 @@ TEST_F(WarheadTest, OnlyTheTutorialAndItemsOneOhOneToOneOhFourShowATurntable) {
     Trace().clear();
     std::vector<std::uint32_t> landed;
     Warheads().OnCMD_S_UseItemKillFish(Kill(0, c.itemType, 7, 50), Count(landed));
-    EXPECT_EQ(Warheads().mWarheadFires.front().mSprite->mSpriteName, ZR_ItemTypeConfigManager::GetNormalIcon(c.itemType));
+    EXPECT_EQ(Warheads().mWarheadFires.front().mSprite->mSpriteName,
+              ZR_ItemTypeConfigManager::GetNormalIcon(c.itemType));
     RunFor(1.5);
     EXPECT_EQ(landed.size(), 1u);
     EXPECT_EQ(TraceOf("Turntable"), c.turntable);
@@ -287,7 +293,8 @@ TEST_F(WarheadTest, OnlyTheTutorialAndItemsOneOhOneToOneOhFourShowATurntable) {
   guide.stCatch.lReceiveCoin = 70;
   std::vector<std::uint32_t> landed;
   Warheads().OnCMD_S_WarheadGuideKillFish(guide, Count(landed));
-  EXPECT_EQ(Warheads().mWarheadFires.front().mSprite->mSpriteName, ZR_ItemTypeConfigManager::GetNormalIcon(100));
+  EXPECT_EQ(Warheads().mWarheadFires.front().mSprite->mSpriteName,
+            ZR_ItemTypeConfigManager::GetNormalIcon(100));
   RunFor(1.5);
   EXPECT_EQ(landed, (std::vector<std::uint32_t>{12}));
   EXPECT_EQ(TraceOf("Turntable"), (std::vector<std::string>{"Turntable:10,0,0,70,1,0"}));

@@ -292,7 +292,7 @@ bool RoomSocketManager::Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std
 
 bool RoomSocketManager::Request_CMD_C_Robot_LaserGun_Fire(std::uint16_t chair, std::int32_t angle) {
   GLOBAL::Log("Request_CMD_C_Robot_LaserGun_Fire chair:" + std::to_string(chair) +
-                   " angle:" + std::to_string(angle));
+              " angle:" + std::to_string(angle));
   CMD_C_Robot_LaserGun_Fire cmd;
   cmd.wChair = chair;
   cmd.iAngle = angle;
