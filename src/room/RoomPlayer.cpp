@@ -13,6 +13,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataManager.h"
 #include "rewards/ReliefPaymentWndController.h"
+#include "room/PlayerLaserGun.h"
 #include "room/ROOM_GLOBAL.h"
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_BulletManager.h"

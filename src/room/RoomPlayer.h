@@ -31,6 +31,7 @@ class GameObject;
 }  // namespace engine
 
 struct ZR_GroundCfg;
+class PlayerLaserGun;
 
 class RoomPlayer {
  public:
@@ -102,8 +103,15 @@ class RoomPlayer {
 
   // --- skills, the laser gun and the sea rover (their own code fills these) ---
   virtual void S_UseSkill(const CMD_S_UseSkill& cmd) { (void)cmd; }
-  virtual void S_LaserGun_Fire(const CMD_S_LaserGun_Fire& cmd) { (void)cmd; }
-  virtual void S_LaserGun_Catch(const CMD_S_LaserGun_Catch& cmd) { (void)cmd; }
+  // Another seat's laser shot, from its cannon (turned half a turn across the table).
+  virtual void S_LaserGun_Fire(const CMD_S_LaserGun_Fire& cmd);
+  // Each caught fish dies, its coins join the laser's total and fly to the seat.
+  virtual void S_LaserGun_Catch(const CMD_S_LaserGun_Catch& cmd);
+  // The laser fish's drill flies to the seat; only while the gun is idle.
+  void StartLaserGun(const CMD_S_GetSpecialPlay& cmd);
+  void LaserGunReachFortCallback(const GLOBAL::Params& params) { (void)params; }
+  // The special play is over.
+  void LaserGunFinishCallback(const GLOBAL::Params& params);
   virtual void S_SeaRoverEnd(const CMD_S_SeaRoverEnd& cmd) { (void)cmd; }
 
   // --- match shots and scores (match grounds) ---
@@ -179,24 +187,19 @@ class RoomPlayer {
   }
   virtual void HideLockLine() {}
   // The laser gun's status: 0 off, 2 waiting for its shot; and its shot.
-  virtual int LaserGunStatus() const { return 0; }
-  virtual void LaserGunShoot(engine::Vector3 start, float angle, std::int64_t time) {
-    (void)start;
-    (void)angle;
-    (void)time;
-  }
-  virtual void ResetSeaRover() {
-    mSpecialPlaySeaRover = false;
-    mSpecialPlaySeaRoverTime = 0;
-  }
+  virtual int LaserGunStatus() const;
+  virtual void LaserGunShoot(engine::Vector3 start, float angle, std::int64_t time);
+  // The seat's drill effects go (a seat left or reset keeps no drill in its place); flag off.
+  virtual void ResetSeaRover();
   virtual void UpdateSeaRover() {}
   // The seat's laser gun and its test twin on the child "LaserGun".
-  virtual void CreateLaserGuns(engine::GameObject* laserGunNode) { (void)laserGunNode; }
-  virtual void UpdateLaserGuns() {}
-  virtual void DestroyLaserGun() {}
+  virtual void CreateLaserGuns(engine::GameObject* laserGunNode);
+  virtual void UpdateLaserGuns();
+  virtual void DestroyLaserGun();
   // The match panel at entry.
   virtual void RefreshMatchPanel() { RefreshMatchInfo(); }
-  virtual void ShowTestLaserGun() {}
+  // A test shot of the test gun at 45 degrees while it is idle.
+  virtual void ShowTestLaserGun();
   virtual void CannonLevelUpSuccess() {}
   virtual void C_UseSkill(std::int32_t skillID) { (void)skillID; }
   virtual void CannonLevelChange(bool addOrSub) { (void)addOrSub; }
@@ -263,6 +266,8 @@ class RoomPlayer {
   bool mSpecialPlaySeaRover = false;
   float mSpecialPlaySeaRoverTime = 0;
   float mCannonAngle = 90;  // the cannon's turn, kept also without a model
+  std::unique_ptr<PlayerLaserGun> mPlayerLaserGun;
+  std::unique_ptr<PlayerLaserGun> mTestPlayerLaserGun;  // on the same node; never hits
 
  protected:
   // The ground row of the room being played (an empty row without one).

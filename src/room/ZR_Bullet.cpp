@@ -36,8 +36,13 @@ engine::Vector3 FishPoint(const ZR_Fish& fish) {
 }  // namespace
 
 ZR_Bullet::Boundary ZR_Bullet::CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH) {
-  const float W = MAX_WEIGHT;
-  const float H = MAX_HEIGHT;
+  return CalculateLen2TheBoundary(pos, angle, angleH, MAX_WEIGHT, MAX_HEIGHT);
+}
+
+ZR_Bullet::Boundary ZR_Bullet::CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH,
+                                                        float maxWeight, float maxHeight) {
+  const float W = maxWeight;
+  const float H = maxHeight;
   const float x = pos.x;
   const float y = pos.y;
   const float z = pos.z;
@@ -94,9 +99,14 @@ ZR_Bullet::Boundary ZR_Bullet::CalculateLen2TheBoundary(engine::Vector3 pos, flo
 
 ZR_Bullet::Segment ZR_Bullet::CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle,
                                                  float startPosLen) {
+  return CalculateNextPoint(len, startPos, startAngle, startPosLen, MAX_WEIGHT, MAX_HEIGHT);
+}
+
+ZR_Bullet::Segment ZR_Bullet::CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle,
+                                                 float startPosLen, float maxWeight, float maxHeight) {
   Segment s{startPos, startAngle, startPosLen};
   for (int bounce = 0; bounce < MAX_BOUNCES; ++bounce) {
-    const Boundary b = CalculateLen2TheBoundary(s.pos, s.angle, s.angle * DEG2RAD);
+    const Boundary b = CalculateLen2TheBoundary(s.pos, s.angle, s.angle * DEG2RAD, maxWeight, maxHeight);
     if (!(len >= b.len)) break;  // also ends on a non-finite length
     s.pos = b.point;
     s.angle = b.angle;

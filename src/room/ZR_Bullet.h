@@ -51,6 +51,11 @@ class ZR_Bullet {
 
   static Segment CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle, float startPosLen);
   static Boundary CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH);
+  // The same walks inside walls at x = +-maxWeight and y = +-maxHeight (the laser's larger box).
+  static Segment CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle, float startPosLen,
+                                    float maxWeight, float maxHeight);
+  static Boundary CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH, float maxWeight,
+                                           float maxHeight);
 
   bool IsLocked() const { return mLockFishObjID != 0 && mLockFishObjID != NO_LOCK; }
   // Where the bullet stands now (the model's local position, or the flight's when it has none).

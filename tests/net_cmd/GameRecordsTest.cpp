@@ -138,6 +138,14 @@ std::vector<GoldenCase> ClientCases() {
   robotBomb.stAnotherHit = {HitN(2, 1, 2, 3), HitN(3, 4, 5, 6)};
   v.push_back(
       SizedCase("RobotHitBombTwoMore", robotBomb, 54, H("01 00 01 10 00 00") + kHitA + kHitB + kHitC, 22));
+  CMD_C_Robot_LaserGun_Fire robotLaser;
+  robotLaser.wChair = 3;
+  robotLaser.iAngle = 90000;
+  v.push_back(SizedCase("RobotLaserGunFire", robotLaser, 6, H("03 00 90 5F 01 00")));
+  CMD_C_Robot_LaserGun_HitBomb robotBeam;
+  robotBeam.wChair = 2;
+  robotBeam.stHit = HitA();
+  v.push_back(SizedCase("RobotLaserGunHit", robotBeam, 18, H("02 00") + kHitA));
   CMD_C_Robot_CannonLevel robotLevel;
   robotLevel.wChair = 3;
   robotLevel.iCannonLevel = 9;

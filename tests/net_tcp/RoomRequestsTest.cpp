@@ -156,6 +156,7 @@ TEST_F(RoomRequestsTest, EveryRequestGoesOutWithItsIdAndLayout) {
       {[&] { return Room().Request_CMD_C_Robot_HitFish(robotHit); }, 701, H("0200 09000000") + kHit},
       {[&] { return Room().Request_CMD_C_Robot_HitBomb(robotBomb); }, 702, H("0200 09000000") + kHit + kHit},
       {[&] { return Room().Request_CMD_C_Robot_CannonLevel(1, 7); }, 703, H("0100 07000000")},
+      {[&] { return Room().Request_CMD_C_Robot_LaserGun_Fire(2, 90000); }, 705, H("0200 905F0100")},
       {[&] { return Room().Request_CMD_C_Mutual_Use_Face(1, 2, 3); }, 900, H("0100 0200 0300")},
       // "3。7。hi" in UTF-16LE after the send type.
       {[&] { return Room().Request_CMD_C_Mutual_Chat(0, "hi"); }, 901,
@@ -245,6 +246,11 @@ TEST_F(RoomRequestsTest, LaserGunHitsCarryTheFishModelPositions) {
   fishes.mFish[0x80000001u].mModelTransform = &b;
   ASSERT_TRUE(Room().Request_CMD_C_LaserGun_HitBomb(0, 0x80000001u));
   ExpectSent(307, H("01000080 CEFFFFFF 2C010000 00000000"));
+
+  // A robot seat's hit names its chair before the fish.
+  ASSERT_TRUE(Room().Request_CMD_C_Robot_LaserGun_HitBomb(2, 40));
+  ExpectSent(706, H("0200 28000000 7B000000 06FFFFFF 01000000"));
+  EXPECT_FALSE(Room().Request_CMD_C_Robot_LaserGun_HitBomb(2, 99));  // no such fish
 
   EXPECT_FALSE(Room().Request_CMD_C_LaserGun_HitBomb(0, std::vector<ZR_Fish*>{}));
   EXPECT_FALSE(Room().Request_CMD_C_LaserGun_HitBomb(0, 99));  // no such fish

@@ -147,6 +147,36 @@ struct CMD_C_Robot_CannonLevel : ZR_NetRecord<CMD_C_Robot_CannonLevel> {
   }
 };
 
+// A robot seat's laser shot; the server answers with the laser fire to every seat.
+struct CMD_C_Robot_LaserGun_Fire : ZR_NetRecord<CMD_C_Robot_LaserGun_Fire> {
+  static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
+  static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_ROBOT_LASERGUN_FIRE;
+  static constexpr int CMD_LENGTH = 6;
+
+  std::uint16_t wChair = 0;
+  std::int32_t iAngle = 0;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field(r.wChair).Field(r.iAngle);
+  }
+};
+
+// A fish touched by a robot seat's laser beam.
+struct CMD_C_Robot_LaserGun_HitBomb : ZR_NetRecord<CMD_C_Robot_LaserGun_HitBomb> {
+  static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
+  static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_ROBOT_LASERGUN_HIT_FISH;
+  static constexpr int CMD_LENGTH = 18;
+
+  std::uint16_t wChair = 0;
+  tagHitFishData stHit;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field(r.wChair).Field(r.stHit);
+  }
+};
+
 struct CMD_C_UseSkill : ZR_NetRecord<CMD_C_UseSkill> {
   static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
   static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_USE_SKILL;

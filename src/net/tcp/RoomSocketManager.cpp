@@ -290,6 +290,24 @@ bool RoomSocketManager::Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std
   return Send(cmd);
 }
 
+bool RoomSocketManager::Request_CMD_C_Robot_LaserGun_Fire(std::uint16_t chair, std::int32_t angle) {
+  GLOBAL::Log("Request_CMD_C_Robot_LaserGun_Fire chair:" + std::to_string(chair) +
+              " angle:" + std::to_string(angle));
+  CMD_C_Robot_LaserGun_Fire cmd;
+  cmd.wChair = chair;
+  cmd.iAngle = angle;
+  return Send(cmd);
+}
+
+bool RoomSocketManager::Request_CMD_C_Robot_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID) {
+  auto hit = HitOf(ZR_FishManager::Instance().GetFish(fishObjID));
+  if (!hit) return false;
+  CMD_C_Robot_LaserGun_HitBomb cmd;
+  cmd.wChair = chair;
+  cmd.stHit = *hit;
+  return Send(cmd);
+}
+
 bool RoomSocketManager::Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType) {
   CMD_C_UseSkill cmd;
   cmd.iSkillID = skillID;

@@ -92,15 +92,18 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   virtual bool Request_CMD_C_Robot_HitFish(const CMD_C_Robot_HitFish& cmd);
   virtual bool Request_CMD_C_Robot_HitBomb(const CMD_C_RobotHitBomb& cmd);
   virtual bool Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std::int32_t cannonLevel);
-  bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType);
-  bool Request_CMD_C_LaserGun_Fire(std::int32_t angle);
+  virtual bool Request_CMD_C_Robot_LaserGun_Fire(std::uint16_t chair, std::int32_t angle);
   // The fish is looked up by its server id; false when the fish manager does not hold it.
-  bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID);
+  virtual bool Request_CMD_C_Robot_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID);
+  bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType);
+  virtual bool Request_CMD_C_LaserGun_Fire(std::int32_t angle);
+  // The fish is looked up by its server id; false when the fish manager does not hold it.
+  virtual bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID);
   // One hit per fish, in order; false for an empty list.
-  bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::span<ZR_Fish* const> fishes);
-  bool Request_CMD_C_LaserGun_End();
+  virtual bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::span<ZR_Fish* const> fishes);
+  virtual bool Request_CMD_C_LaserGun_End();
   bool Request_CMD_C_DiceFish_Bet(std::int32_t betType);
-  bool Request_CMD_C_UseItemKillFish(const CMD_C_UseItemKillFish& cmd);
+  virtual bool Request_CMD_C_UseItemKillFish(const CMD_C_UseItemKillFish& cmd);
   bool Request_CMD_C_Lottery(const CMD_C_Lottery& cmd);
   bool Request_CMD_C_LotteryStart();
   bool Request_CMD_C_OnGameRewardGet();
@@ -110,7 +113,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   bool Request_CMD_C_MysteriousTurntableStart();
   bool Request_CMD_C_MysteriousBoxStart();
   bool Request_CMD_C_MysteriousBoxShake();
-  bool Request_CMD_C_WarheadGuideKillFish(const CMD_C_WarheadGuideKillFish& cmd);
+  virtual bool Request_CMD_C_WarheadGuideKillFish(const CMD_C_WarheadGuideKillFish& cmd);
   bool Request_CMD_C_CommonLogic(const CMD_C_CommonLogic& cmd);
   // A web action over the room socket: the callback gets [true, error code (u32), reply JSON
   // (string)] when the room server answers, or [false] when the action cannot be sent, its

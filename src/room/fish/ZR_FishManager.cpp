@@ -286,7 +286,7 @@ void ZR_FishManager::GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRi
   if (!fishCamera || !bulletCamera) return;
   const float minX = toRight ? seaRoverPos.x + SEA_ROVER_NEAR : seaRoverPos.x - SEA_ROVER_FAR;
   const float maxX = toRight ? seaRoverPos.x + SEA_ROVER_FAR : seaRoverPos.x - SEA_ROVER_NEAR;
-  for (ZR_Fish* fish : mFishList) {
+  for (ZR_Fish* fish : FishList()) {
     if (!fish->IsSeaRoverCanKill() || !IsLiveInView(*fish)) continue;
     const engine::Vector3 p =
         bulletCamera->ScreenToWorldPoint(fishCamera->WorldToScreenPoint(fish->CurrentPos()));

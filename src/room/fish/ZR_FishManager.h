@@ -92,11 +92,11 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   // Live, in-view fish the laser can kill within radius screen pixels of the bullet (whose
   // position is on the bullet plane).
   void GetLaserBombFish(engine::Vector3 bulletPos, float radius, std::vector<ZR_Fish*>& out);
-  std::vector<ZR_Fish*> GetLaserBombFish(engine::Vector3 bulletPos, float radius);
+  virtual std::vector<ZR_Fish*> GetLaserBombFish(engine::Vector3 bulletPos, float radius);
   // Live, in-view fish the sea rover can kill in the strip just ahead of the ship on the
   // bullet plane: -40 <= y <= 40, x 40 to 50 ahead of it (to the right when toRight).
   void GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRight, std::vector<ZR_Fish*>& out);
-  std::vector<ZR_Fish*> GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRight);
+  virtual std::vector<ZR_Fish*> GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRight);
   // The first three live, in-view fish the sea rover can kill.
   std::vector<ZR_Fish*> GetSeaRoverTestKillFish();
   // Every live, in-view fish but fishID.
@@ -108,7 +108,7 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   // Birth time of that fish (server ms); 0 when absent.
   virtual std::int64_t GetFishStartTime(std::uint32_t fishID) const;
 
-  const std::vector<ZR_Fish*>& FishList() const { return mFishList; }
+  virtual const std::vector<ZR_Fish*>& FishList() const { return mFishList; }
   const std::vector<std::unique_ptr<ZR_Group>>& GroupList() const { return mGroupList; }
   std::size_t FishCount() const { return mFishList.size(); }
 
