@@ -22,6 +22,7 @@
 #include "net_cmd/GoldenBytes.h"
 #include "net_tcp/SocketManagerFixture.h"
 #include "room/fish/ZR_Fish.h"
+#include "widgets/Toolkit.h"
 #include "widgets/UIPanel.h"
 
 namespace fxtest {
@@ -75,6 +76,7 @@ class PirateShipTest : public tcptest::SocketManagerTest {
  protected:
   void SetUp() override {
     SocketManagerTest::SetUp();
+    widgets::InstallToolkit();  // the templates are read as layouts
     std::string pattern = (std::filesystem::temp_directory_path() / "pirate-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     mDir = pattern;

@@ -491,11 +491,12 @@ TEST_F(PirateRoomTest, AnOwnStartPaysItsRowOnly) {
   Trace().clear();
   room.S_SeaRoverStart(Start(kOther, 1));    // another seat's ship
   room.S_SeaRoverStart(Start(kMyChair, 4));  // no row 5
-  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(161), 100);
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(161), 110);  // the drop went to the store
   EXPECT_EQ(Panels(), Strings{});
   room.S_SeaRoverStart(Start(kMyChair, 1));  // row 2
-  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(161), 70);
-  EXPECT_EQ(Panels(), (Strings{"Function.RefreshGemStoneInfo2:60"}));
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(161), 80);
+  // The dropped 10 still fly: the panel shows the store less them.
+  EXPECT_EQ(Panels(), (Strings{"Function.RefreshGemStoneInfo2:70"}));
   // Every start reached the base's ship effect.
   EXPECT_EQ(TraceOf("Pirate.Show"), (Strings{"Pirate.Show:2,2", "Pirate.Show:1,5", "Pirate.Show:1,2"}));
 }
