@@ -139,9 +139,9 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
 
   static constexpr int TEXT_ROOM_TIME_OUT = 301;  // the room server reported a time-out
   static constexpr float EXIT_WAITING_SECONDS = 60;
-  static constexpr int EXIT_ROOM_WAITS = 50;       // polls of the player's stand-up
-  static constexpr int EXIT_GROUND_WAITS = 500;    // polls of a match's stand-up
-  static constexpr int OUT_SYNC_ATTEMPTS = 5;      // player-data syncs after a leave
+  static constexpr int EXIT_ROOM_WAITS = 50;     // polls of the player's stand-up
+  static constexpr int EXIT_GROUND_WAITS = 500;  // polls of a match's stand-up
+  static constexpr int OUT_SYNC_ATTEMPTS = 5;    // player-data syncs after a leave
   static constexpr double OUT_SYNC_RETRY_SECONDS = 2;
 
   // The player's leave: stand up, wait, then the leave sequence. Nothing without a room or

@@ -58,7 +58,8 @@ void GroundExitSecondSureWnd::OnInit() {
   auto panels = WordPanels();
   for (int i = 0; i < WORD_PANEL_COUNT; ++i) panels[i]->Reset(word ? Child(NAMES[i], word) : nullptr);
   mOkBtn = SetupClickButton([this](engine::GameObject&) { Send(BUTTON_OK); }, Child(OK_BTN, move), true);
-  mCancelBtn = SetupClickButton([this](engine::GameObject&) { Send(BUTTON_CANCEL); }, Child(CANCEL_BTN, move), true);
+  mCancelBtn =
+      SetupClickButton([this](engine::GameObject&) { Send(BUTTON_CANCEL); }, Child(CANCEL_BTN, move), true);
 }
 
 void GroundExitSecondSureWnd::OnDestroy() {
@@ -81,14 +82,22 @@ void GroundExitSecondSureWnd::OnShow() {
 engine::GameObject* GroundExitSecondSureWnd::WordPanelOf(int groundType) {
   if (GLOBAL::IsMatchGround(groundType)) return mGround100Obj.Get();
   switch (groundType) {
-    case 1: return mGround1Obj.Get();
-    case 2: return mGround2Obj.Get();
-    case 3: return mGround3Obj.Get();
-    case 4: return mGround4Obj.Get();
-    case 7: return mGround7Obj.Get();
-    case 11: return mGround11Obj.Get();
-    case 21: return mGround21Obj.Get();
-    default: return nullptr;
+    case 1:
+      return mGround1Obj.Get();
+    case 2:
+      return mGround2Obj.Get();
+    case 3:
+      return mGround3Obj.Get();
+    case 4:
+      return mGround4Obj.Get();
+    case 7:
+      return mGround7Obj.Get();
+    case 11:
+      return mGround11Obj.Get();
+    case 21:
+      return mGround21Obj.Get();
+    default:
+      return nullptr;
   }
 }
 

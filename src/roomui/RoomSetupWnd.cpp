@@ -30,7 +30,8 @@ void RoomSetupWnd::OnInit() {
   mResetDepth1.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
   mScaleTween.Reset(root ? root->GetComponent<widgets::TweenScale>() : nullptr);
   engine::GameObject* move = Child(ANIMOVE);
-  mCloseBtn = SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child(CLOSE_BTN, move), true);
+  mCloseBtn =
+      SetupClickButton([this](engine::GameObject&) { OnClickCloseBtn(); }, Child(CLOSE_BTN, move), true);
   engine::GameObject* music = Child(MUSIC_BAR, move);
   engine::GameObject* sound = Child(SOUND_BAR, move);
   mMusicBar.Reset(music ? music->GetComponent<widgets::UISlider>() : nullptr);

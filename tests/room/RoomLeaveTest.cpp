@@ -205,11 +205,12 @@ TEST_P(OutSyncTest, TheSyncIsTriedFiveTimesTwoSecondsApart) {
   EXPECT_EQ(BoxText(), c.box);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, OutSyncTest,
-    ::testing::Values(SyncCase{"FourFailuresThenSuccess", 4, true, RoomPlayPhase::EXIT_LEAVE, ""},
-                      SyncCase{"FiveFailures", 4, false, RoomPlayPhase::EXIT_SYNC_PLAYER_DATA, "entering failed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, OutSyncTest,
+                         ::testing::Values(SyncCase{"FourFailuresThenSuccess", 4, true,
+                                                    RoomPlayPhase::EXIT_LEAVE, ""},
+                                           SyncCase{"FiveFailures", 4, false,
+                                                    RoomPlayPhase::EXIT_SYNC_PLAYER_DATA, "entering failed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoomLeaveTest, ASlowUnloadDelaysTheFollowUpAndTheNextEntry) {
   ASSERT_TRUE(Play());
@@ -268,8 +269,9 @@ TEST_P(MatchLeaveTest, TheMatchLeaveStandsUpAndTouchesNothingElse) {
   EXPECT_FALSE(Saw("Background.Show:2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(StandUp, MatchLeaveTest, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Answered" : "Unanswered"); });
+INSTANTIATE_TEST_SUITE_P(StandUp, MatchLeaveTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "Answered" : "Unanswered");
+});
 
 // --- the time-out and the lost link ---
 
@@ -354,7 +356,7 @@ TEST_F(RoomLeaveTest, AReLogonWithAKeptSeatRebuildsTheTableWithoutASitDown) {
   ASSERT_TRUE(ReadGameOption());  // no sit-down before it
   EXPECT_EQ(Phase().mStatus, PlayStatus::SYNC_ROOM);
   EXPECT_EQ(RoomLink().Status(), RoomStatus::Readying);  // seated, the game option out
-  EXPECT_TRUE(Saw("Room.Update"));                        // driven all along
+  EXPECT_TRUE(Saw("Room.Update"));                       // driven all along
   ASSERT_TRUE(SendScene());
   EXPECT_EQ(RoomLink().Status(), RoomStatus::Playing);
   EXPECT_EQ(CountOf("Room.Enter"), 1u);

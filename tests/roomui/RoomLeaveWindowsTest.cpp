@@ -74,7 +74,8 @@ class LeaveWindowsTest : public RoomChatTest {
   }
   SoundManager& Sound() { return SoundManager::Instance(); }
   static bool VolumesStored() {
-    return engine::PlayerPrefs::HasKey("SAVEKEY_MUSICVOLUME") || engine::PlayerPrefs::HasKey("SAVEKEY_SOUNDVOLUME");
+    return engine::PlayerPrefs::HasKey("SAVEKEY_MUSICVOLUME") ||
+           engine::PlayerPrefs::HasKey("SAVEKEY_SOUNDVOLUME");
   }
   static bool Active(const std::string& path) {
     engine::GameObject* go = widgets::FindUIObject(path);
@@ -170,7 +171,8 @@ class GroundExitSecondSureWndTest : public LeaveWindowsTest {
   // The word panels that show.
   Strings ShownWords() {
     Strings shown;
-    for (const char* name : {"Ground1", "Ground2", "Ground3", "Ground4", "Ground7", "Ground11", "Ground21", "Ground100"})
+    for (const char* name :
+         {"Ground1", "Ground2", "Ground3", "Ground4", "Ground7", "Ground11", "Ground21", "Ground100"})
       if (Active(std::string(kWord) + name)) shown.push_back(name);
     return shown;
   }
@@ -186,10 +188,10 @@ TEST_F(GroundExitSecondSureWndTest, EachGroundTypeShowsItsWordPanel) {
     const char* panel;  // empty: only the common part
   };
   Sound().mSoundVolume = 0.4f;
-  for (const Case& c : {Case{1, "Ground1"}, Case{2, "Ground2"}, Case{3, "Ground3"}, Case{4, "Ground4"},
-                        Case{7, "Ground7"}, Case{11, "Ground11"}, Case{21, "Ground21"}, Case{100, "Ground100"},
-                        Case{103, "Ground100"}, Case{199, "Ground100"}, Case{0, ""}, Case{5, ""}, Case{6, ""},
-                        Case{200, ""}}) {
+  for (const Case& c :
+       {Case{1, "Ground1"}, Case{2, "Ground2"}, Case{3, "Ground3"}, Case{4, "Ground4"}, Case{7, "Ground7"},
+        Case{11, "Ground11"}, Case{21, "Ground21"}, Case{100, "Ground100"}, Case{103, "Ground100"},
+        Case{199, "Ground100"}, Case{0, ""}, Case{5, ""}, Case{6, ""}, Case{200, ""}}) {
     SCOPED_TRACE("ground type " + std::to_string(c.groundType));
     Calls().clear();
     Open(c.groundType);
