@@ -89,9 +89,9 @@ class SoundManager : public ManagerBase<SoundManager> {
 
   // --- volumes: applied at once, also to the active entrance effects; saved only by
   // SaveVolumeChange ---
-  void OnMusicVolumeChange(float value);
-  void OnSoundVolumeChange(float value);
-  void SaveVolumeChange();
+  virtual void OnMusicVolumeChange(float value);
+  virtual void OnSoundVolumeChange(float value);
+  virtual void SaveVolumeChange();
   // The current volumes, 0 to 1, for windows that play on sources of their own.
   virtual float MusicVolume() const { return mMusicVolume; }
   virtual float SoundVolume() const { return mSoundVolume; }

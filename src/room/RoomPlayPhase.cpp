@@ -104,6 +104,9 @@ void RoomPlayPhase::Init() {
   mCurrentRoom = nullptr;
   mGroundID = 0;
   mGroundCfg = nullptr;
+  EndLeave();
+  mOfflineLogon = false;
+  mOfflineSitPending = false;
 }
 
 void RoomPlayPhase::Clear() {
@@ -116,6 +119,9 @@ void RoomPlayPhase::Clear() {
   }
   mGroundID = 0;
   mGroundCfg = nullptr;
+  EndLeave();
+  mOfflineLogon = false;
+  mOfflineSitPending = false;
 }
 
 EGameRoom RoomPlayPhase::NowRoomType() const { return mCurrentRoom ? mNowRoomType : EGameRoom::None; }
@@ -518,6 +524,8 @@ engine::Task RoomPlayPhase::WaitForExit(std::uint32_t code) {
     co_await engine::WaitForSeconds{POLL_SECONDS};
     if (mEntrySerial != serial) co_return;
   }
+  // The leave is over: its follow-up may start the next entry or leave.
+  EndLeave();
   if (mOutCallback) {
     GLOBAL::Callback callback = mOutCallback;
     callback(GLOBAL::Params{});
@@ -546,6 +554,8 @@ void RoomPlayPhase::GR_UserScore(const CMD_GR_UserScore& cmd) {
 void RoomPlayPhase::KickOut() {
   ++mEntrySerial;
   mTimeOutFlag = true;
+  mOfflineLogon = false;
+  mOfflineSitPending = false;
   RoomSocketManager::Instance().Close();
   GLOBAL::ShowKickOutTips();
 }
@@ -558,7 +568,10 @@ void RoomPlayPhase::GR_UserStatus(const CMD_GR_UserStatus& cmd) {
       mYK_ExitSuccess = true;
       mExitGroundSuccessFlag = true;
     }
-    if (InGame() && status != US_PLAYING) {
+    // The re-logon's own sit-down being answered is the seat coming back, not a loss of it.
+    const bool offlineSit = mOfflineSitPending && (status == US_SIT || status == US_PLAYING);
+    if (offlineSit) mOfflineSitPending = false;
+    if (InGame() && status != US_PLAYING && !offlineSit) {
       // During a leave the seat is given up on purpose.
       if (!mExitRoomFlag) KickOut();
       return;
@@ -569,6 +582,13 @@ void RoomPlayPhase::GR_UserStatus(const CMD_GR_UserStatus& cmd) {
 }
 
 void RoomPlayPhase::S_GameScene(const CMD_S_GameScene& cmd) {
+  // After a re-logon the scene replays the server's live fish: those kept from before the
+  // loss (some died meanwhile) go first.
+  if (mOfflineLogon) {
+    ZR_FishManager::Instance().Clear();
+    ZR_BuffManager::Instance().Clear();
+    ZR_ShoalManager::Instance().Clear();
+  }
   Forward(mCurrentRoom, true, &IBaseRoom::S_GameScene, cmd);
   mYK_SyncSuccess = true;
 }

@@ -88,7 +88,7 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   // Every frame while the game status is Playing.
   virtual void Update();
   // After the application was away: drops the room connection and logs on again to resync.
-  virtual void BackToFont() {}
+  virtual void BackToFont();
   // The server day changed: while a room is played, the current room learns of it.
   virtual void DayCross();
 
@@ -135,13 +135,45 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   virtual void LoadingUpdate(int progress) { (void)progress; }
   virtual void LoadingClose();
 
-  // --- leaving, time-out and reconnection hooks ---
-  virtual void S_TimeOut() {}
-  // The answer to the lost-link question.
-  virtual void SeviceOutlineCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params) {
-    (void)OK;
-    (void)Params;
-  }
+  // --- leaving, time-out and reconnection ---
+
+  static constexpr int TEXT_ROOM_TIME_OUT = 301;  // the room server reported a time-out
+  static constexpr float EXIT_WAITING_SECONDS = 60;
+  static constexpr int EXIT_ROOM_WAITS = 50;     // polls of the player's stand-up
+  static constexpr int EXIT_GROUND_WAITS = 500;  // polls of a match's stand-up
+  static constexpr int OUT_SYNC_ATTEMPTS = 5;    // player-data syncs after a leave
+  static constexpr double OUT_SYNC_RETRY_SECONDS = 2;
+
+  // The player's leave: stand up, wait, then the leave sequence. Nothing without a room or
+  // while a leave is under way.
+  virtual void ExitRoom();
+  engine::Task YK_WaitExit();
+  // The leave sequence after the stand-up; also the answer to the time-out message and to a
+  // declined lost-link question. Only the first call of a leave acts.
+  virtual void OutCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params);
+  void SyncPlayerDataCallback(const GLOBAL::Params& list);
+  // Waits between two player-data syncs of the leave, then asks again.
+  engine::Task YK_WaitOutSyncRetry();
+  void OutSyncDataSuccess();
+  void OutSyncDataError();
+  // The match leave: stands up and closes the room socket, then calls back; the room, the
+  // status and the windows are the caller's.
+  static void ExitGround(GLOBAL::Callback callback);
+  static engine::Task YK_WaitExitGround(std::uint64_t serial);
+  // The room server reported a time-out.
+  virtual void S_TimeOut();
+  // The answer to the lost-link question: OK logs on again, otherwise the leave sequence.
+  virtual void SeviceOutlineCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params);
+  // The re-logon: the same room object stays current and keeps its scene.
+  void YK_LogonAccountsForOffline(EGameRoom kind = EGameRoom::None);
+  engine::Task YK_WaitLogonAccountsForOffline();
+  engine::Task YK_WaitSyncForOffline();
+  void YK_LogonAccountsErrorForOffline(std::uint32_t code);
+
+  bool mLeaveUnderWay = false;         // from ExitRoom or the leave sequence until mOutCallback ran
+  bool mLeaveSequenceStarted = false;  // the leave sequence of this leave has begun
+  bool mOfflineLogon = false;          // a re-logon is rebuilding the link and the server state
+  bool mOfflineSitPending = false;     // the re-logon awaits its own sit-down
 
   // --- room server records ---
   virtual void GR_UserEnter(const tagUserInfoHead& cmd);
@@ -278,6 +310,8 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   // The room object of a kind, the single instance of its class; null for a kind that has no
   // room class.
   virtual IBaseRoom* RoomOf(EGameRoom kind);
+  // Asks the server for the player data (the leave sequence's sync).
+  virtual void RequestPlayerDataSync(GLOBAL::Callback callback);
   // The room kind of a ground type: match grounds, the classic, magic-hunt and pearl types;
   // None for any other type.
   static EGameRoom RoomKindOf(int groundType);
@@ -294,6 +328,15 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   void KickOut();
   // The room and the table's managers, once per frame.
   void UpdateTable();
+  // Connects the room socket again for the re-logon and starts its wait.
+  void ConnectForOffline();
+  // One player-data sync of the leave sequence, answered to SyncPlayerDataCallback.
+  void StartOutSync();
+  // Ends the leave guard of the leave that has finished.
+  void EndLeave() {
+    mLeaveUnderWay = false;
+    mLeaveSequenceStarted = false;
+  }
 
   // Raised whenever the phase is reset or a new entry starts: a routine or callback of an
   // earlier one sees it changed and ends without acting.

@@ -246,15 +246,23 @@ class TestPhase : public RoomPlayPhase {
     return RoomPlayPhase::WaitForExit(code);
   }
   void LoadingUpdate(int progress) override { mProgress.push_back(progress); }
-  void SeviceOutlineCallback(bool, std::shared_ptr<GLOBAL::Params>) override {
+  void SeviceOutlineCallback(bool ok, std::shared_ptr<GLOBAL::Params> params) override {
     Called("SeviceOutlineCallback");
+    if (mAnswerLostLink) RoomPlayPhase::SeviceOutlineCallback(ok, std::move(params));
   }
 
   IBaseRoom* mRoom = nullptr;
   std::vector<int> mProgress;
+  bool mAnswerLostLink = false;  // the lost-link answer runs the phase's own handler
+  // The player-data syncs asked for, oldest first; the case answers them.
+  std::vector<GLOBAL::Callback> mSyncs;
 
  protected:
   IBaseRoom* RoomOf(EGameRoom) override { return mRoom; }
+  void RequestPlayerDataSync(GLOBAL::Callback callback) override {
+    Called("Sync");
+    mSyncs.push_back(std::move(callback));
+  }
 };
 
 template <class M>
