@@ -29,6 +29,9 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void RefreshNoviceTaskInfo() {}
   // The cannon-level box tips of the level; level 0 (no tips row) closes them.
   virtual void ShowBoxTipsInfo(int /*cannonLevel*/) {}
+  // The cannon level-up panel's buttons; 3 unlocks the next classic level (the cost checked
+  // again, the upgrade request, on success the level stored and the room told).
+  virtual void OnCannonLevelUpInfoBtn(int /*btnType*/) {}
   // The auto-fire panel shows the flag.
   virtual void RefreshAutoInfo(bool /*flag*/) {}
   // Items dropped to the own seat.

@@ -92,7 +92,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   virtual bool Request_CMD_C_Robot_HitFish(const CMD_C_Robot_HitFish& cmd);
   virtual bool Request_CMD_C_Robot_HitBomb(const CMD_C_RobotHitBomb& cmd);
   virtual bool Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std::int32_t cannonLevel);
-  bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType);
+  virtual bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType);
   bool Request_CMD_C_LaserGun_Fire(std::int32_t angle);
   // The fish is looked up by its server id; false when the fish manager does not hold it.
   bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID);
