@@ -93,7 +93,9 @@ void RoomPlayer::S_UseSkill(const CMD_S_UseSkill& cmd) {
       mSkill_WildID = cmd.iSkillID;
       SwapCannonType(row->CannonType);
       SetLockingFishID(NO_FISH);
-      if (other) effects.ShowSkillUseEffect(mChair, row->SkillType, GroundBaseWnd::Instance().SkillUseRoot(mShowIndex));
+      if (other)
+        effects.ShowSkillUseEffect(mChair, row->SkillType,
+                                   GroundBaseWnd::Instance().SkillUseRoot(mShowIndex));
       return;
     case ESkillType::ShadowCopy:
       mSkill_ShadowCopyStatu = 1;
@@ -103,7 +105,8 @@ void RoomPlayer::S_UseSkill(const CMD_S_UseSkill& cmd) {
     default:
       return;
   }
-  if (other) effects.ShowSkillUseEffect(mChair, row->SkillType, GroundBaseWnd::Instance().SkillUseRoot(mShowIndex));
+  if (other)
+    effects.ShowSkillUseEffect(mChair, row->SkillType, GroundBaseWnd::Instance().SkillUseRoot(mShowIndex));
 }
 
 void RoomPlayer::UpdateSkill() {
@@ -143,10 +146,10 @@ void RoomPlayer::HideLockLine() {
 
 void RoomPlayer::CannonLevelChange(bool addOrSub) {
   const ZR_GroundCfg& ground = Ground();
-  const int level =
-      addOrSub ? ROOM_GLOBAL::NextCannonLevel(mCannonLv, ground.MinCannonLevel, ground.MaxCannonLevel, ground.GroundType)
-               : ROOM_GLOBAL::FontCannonLevel(mCannonLv, ground.MinCannonLevel, ground.MaxCannonLevel,
-                                              ground.GroundType);
+  const int level = addOrSub ? ROOM_GLOBAL::NextCannonLevel(mCannonLv, ground.MinCannonLevel,
+                                                            ground.MaxCannonLevel, ground.GroundType)
+                             : ROOM_GLOBAL::FontCannonLevel(mCannonLv, ground.MinCannonLevel,
+                                                            ground.MaxCannonLevel, ground.GroundType);
   const bool open = ROOM_GLOBAL::IsCannonLvOpen(level, ground.GroundType);
   if (open) {
     RoomSocketManager::Instance().Request_CMD_C_CannonLevel(level);
@@ -175,13 +178,14 @@ void RoomPlayer::CannonLevelUpSuccess() {
   }
   const ZR_GroundCfg& ground = Ground();
   int level = 0;
-  if (!ROOM_GLOBAL::IsCannonLvInGround(ground.MinCannonLevel, ground.MaxCannonLevel, ground.GroundType, level))
+  if (!ROOM_GLOBAL::IsCannonLvInGround(ground.MinCannonLevel, ground.MaxCannonLevel, ground.GroundType,
+                                       level))
     return;
   RoomSocketManager::Instance().Request_CMD_C_CannonLevel(level);
   ChangeCannonCoin(level);
   if (mChair != MyChair()) return;
-  GroundBaseWndController::Instance().RefreshPaoTaiWeiJieSuo(mShowIndex,
-                                                            !ROOM_GLOBAL::IsCannonLvOpen(level, ground.GroundType));
+  GroundBaseWndController::Instance().RefreshPaoTaiWeiJieSuo(
+      mShowIndex, !ROOM_GLOBAL::IsCannonLvOpen(level, ground.GroundType));
   GroundBaseFunctionWndController::Instance().ShowBoxTipsInfo(0);
 }
 

@@ -135,7 +135,8 @@ const SkillManager::PublicCDInfo* SkillManager::GetPublicCDInfo(int cdType) {
 
 // --- use ---
 
-void SkillManager::Use(ESkillType type, GLOBAL::Callback& stored, GLOBAL::Callback callback, int consumeType) {
+void SkillManager::Use(ESkillType type, GLOBAL::Callback& stored, GLOBAL::Callback callback,
+                       int consumeType) {
   const int skillType = static_cast<int>(type);
   stored = callback;
   const int id = GetOpenSkillID(skillType);

@@ -47,8 +47,8 @@ engine::Color ZR_SkillLockEffect::GetLineColor(std::uint16_t chair) {
   }
 }
 
-float ZR_SkillLockEffect::Show(std::uint16_t chair, engine::Vector3 startPos, engine::Vector3 endPos, float angle,
-                               engine::GameObject* parent) {
+float ZR_SkillLockEffect::Show(std::uint16_t chair, engine::Vector3 startPos, engine::Vector3 endPos,
+                               float angle, engine::GameObject* parent) {
   if (!mLineObj) {
     if (mRoot) engine::Destroy(mRoot.Get());
     mRoot = nullptr;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/Math.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "widgets/UISprite.h"
 

@@ -65,7 +65,8 @@ std::optional<LevelCost> NextLevelCost(int groundType) {
   }
   if (groundType == RoomBattleTipsWndController::PEARL_GROUND) {
     const int level = std::max(PlayerDataGLOBAL::PearlCannonLevel(), 1) + 1;
-    const ZR_PearlGroundCannonLevelConfig* row = ZR_PearlGroundCannonLevelConfigManager::Instance().GetItem(level);
+    const ZR_PearlGroundCannonLevelConfig* row =
+        ZR_PearlGroundCannonLevelConfigManager::Instance().GetItem(level);
     if (!row) return std::nullopt;
     return LevelCost{row->OpenConsumeItemType, row->OpenConsumeItemNum};
   }
@@ -144,8 +145,10 @@ void RoomBattleTipsWnd::CannonLvUnLockTipsPanel::OnInit() {
   if (unlock) SetText(Control<widgets::UILabel>(LABEL, unlock), Text(TEXT_UNLOCK));
   mGotoChargeButton =
       SetupClickButton([this](engine::GameObject&) { mOwner.Press(BUTTON_GOTO_CHARGE); }, charge, true);
-  mContinueButton = SetupClickButton([this](engine::GameObject&) { mOwner.Press(BUTTON_CONTINUE); }, cont, true);
-  mUnLockButton = SetupClickButton([this](engine::GameObject&) { mOwner.Press(BUTTON_UNLOCK); }, unlock, true);
+  mContinueButton =
+      SetupClickButton([this](engine::GameObject&) { mOwner.Press(BUTTON_CONTINUE); }, cont, true);
+  mUnLockButton =
+      SetupClickButton([this](engine::GameObject&) { mOwner.Press(BUTTON_UNLOCK); }, unlock, true);
 }
 
 void RoomBattleTipsWnd::CannonLvUnLockTipsPanel::OnDestroy() {
@@ -174,7 +177,9 @@ void RoomBattleTipsWnd::CannonLvUnLockTipsPanel::ShowGotoCharge(std::int64_t num
   ShowChoice(false, TEXT_SHORTFALL, num);
 }
 
-void RoomBattleTipsWnd::CannonLvUnLockTipsPanel::ShowUnlock(std::int64_t num) { ShowChoice(true, TEXT_COST, num); }
+void RoomBattleTipsWnd::CannonLvUnLockTipsPanel::ShowUnlock(std::int64_t num) {
+  ShowChoice(true, TEXT_COST, num);
+}
 
 // --- RoomBattleTipsWndController ---
 
@@ -204,13 +209,14 @@ void RoomBattleTipsWndController::ShowWnd(int /*groundType*/, GLOBAL::Callback c
   if (!cost) return;
   const std::int64_t held = PlayerDataGLOBAL::ItemNum(cost->ItemType);
   if (HasCost(*cost) && held < cost->ItemNum)
-    ShowWndForCannonLvUnLockTips(RoomBattleTipsWnd::TYPE_GOTO_CHARGE, cost->ItemNum - held, std::move(callback));
+    ShowWndForCannonLvUnLockTips(RoomBattleTipsWnd::TYPE_GOTO_CHARGE, cost->ItemNum - held,
+                                 std::move(callback));
   else
     ShowWndForCannonLvUnLockTips(RoomBattleTipsWnd::TYPE_UNLOCK, cost->ItemNum, std::move(callback));
 }
 
 void RoomBattleTipsWndController::ShowWndForCannonLvUnLockTips(int type, std::int64_t num,
-                                                              GLOBAL::Callback callback) {
+                                                               GLOBAL::Callback callback) {
   ShowWnd(std::move(callback));
   mMsg.Reset();
   mMsg.updateCannonLvUnLockTipsPanel = true;
@@ -270,7 +276,8 @@ void RoomBattleTipsWndController::OnUnlock() {
   if (groundType != PEARL_GROUND) return;
   if (!PlayerDataGLOBAL::IsItemEnough(cost->ItemType, cost->ItemNum)) {
     const std::string name = ZR_ItemTypeConfigManager::GetItemName(cost->ItemType, false, false).value_or("");
-    RoleInfoTipsWndController::Instance().ShowWnd(1, engine::StringFormat::Format(Text(TEXT_ITEM_LACK), {name}));
+    RoleInfoTipsWndController::Instance().ShowWnd(1,
+                                                  engine::StringFormat::Format(Text(TEXT_ITEM_LACK), {name}));
     return;
   }
   SendPearlUnlock();

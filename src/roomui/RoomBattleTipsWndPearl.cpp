@@ -15,10 +15,10 @@
 void RoomBattleTipsWndController::SendPearlUnlock() {
   WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);
   WebRequest_UpgradePearl request;
-  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
-                             [](const GLOBAL::Params& result) {
-                               RoomBattleTipsWndController::Instance().OnUnlockPearlCannonLevelCallback(result);
-                             });
+  WebGLOBAL::SendCommonLogic(
+      static_cast<std::int32_t>(request.ActionId), request, request.Data, [](const GLOBAL::Params& result) {
+        RoomBattleTipsWndController::Instance().OnUnlockPearlCannonLevelCallback(result);
+      });
 }
 
 void RoomBattleTipsWndController::OnUnlockPearlCannonLevelCallback(const GLOBAL::Params& result) {
@@ -31,7 +31,8 @@ void RoomBattleTipsWndController::OnUnlockPearlCannonLevelCallback(const GLOBAL:
   if (const ZR_PearlGroundCannonLevelConfig* row =
           ZR_PearlGroundCannonLevelConfigManager::Instance().GetItem(data->CannonLv))
     PlayerDataGLOBAL::SubItemNum(row->OpenConsumeItemType, row->OpenConsumeItemNum);
-  if (PlayerDataGLOBAL::mPlayerData) PlayerDataGLOBAL::mPlayerData->mRolePearlCannonLevel.iLevel = data->CannonLv;
+  if (PlayerDataGLOBAL::mPlayerData)
+    PlayerDataGLOBAL::mPlayerData->mRolePearlCannonLevel.iLevel = data->CannonLv;
   HideWnd();
   RoomPlayPhase::Instance().CannonLevelUpSuccess();
 }

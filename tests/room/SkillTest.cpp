@@ -206,8 +206,9 @@ TEST_F(SkillTest, ALockUseRunsItsStepsInOrder) {
   PlayerDataGLOBAL::SetItemNum(RoomPlayer::DIAMOND_ITEM, 100);
   mSkills->UseLock(Keep(), 1);
   // The own seat's take of the lock ends with its diamonds re-read from the store and shown.
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"Socket.UseSkill", "Callback:ok,1,11,1",
-                                               "HUD.Info:1,1,1,,1000,100,20,on,ok,0", "Effect.SkillUse:1,1,Use1"}));
+  EXPECT_EQ(Trace(),
+            (std::vector<std::string>{"Socket.UseSkill", "Callback:ok,1,11,1",
+                                      "HUD.Info:1,1,1,,1000,100,20,on,ok,0", "Effect.SkillUse:1,1,Use1"}));
   ASSERT_EQ(mSocket->mSent.size(), 1u);
   EXPECT_EQ(Hex(mSocket->mSent[0].bytes), "01 00 00 00 0B 00 00 00");
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(LOCK_CARD), 2);
@@ -463,9 +464,13 @@ TEST_F(SkillTest, AnotherSeatsLevelStepShowsNoMarker) {
 }
 
 TEST_F(SkillTest, AnUnlockedLevelIsTakenWhenTheGroundHasIt) {
+  WriteBuiltin("Cannon/Effects/PaoTaiShenJi.prefab", R"({"name": "LevelUp", "position": [0, 3, 0]})");
   RoomPlayer& me = Seat(0, 0, 1, 1, 4);
   PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = 4;
   me.CannonLevelUpSuccess();
+  engine::GameObject* effect = me.mCannonRoot->FindChild("LevelUp");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_NEAR(effect->GetLocalPosition().y, 3, 1e-4);
   EXPECT_EQ(SentNames(), (std::vector<std::string>{"CannonLevel"}));
   EXPECT_EQ(Hex(mSocket->mSent[0].bytes), "04 00 00 00");
   EXPECT_EQ(TraceOf("HUD.Locked"), (std::vector<std::string>{"HUD.Locked:0,0"}));
@@ -552,7 +557,8 @@ TEST_F(LockLineTest, ColoursAreSetAtTheFirstShowAndTheLineSpansTheDistance) {
 TEST_F(LockLineTest, OtherChairsTakeChairThreesColours) {
   for (std::uint16_t chair : {3, 4, 0xFFFF}) {
     EXPECT_EQ(ZR_SkillLockEffect::GetIconColor(chair), engine::Color(0, 156 / 255.0f, 94 / 255.0f));
-    EXPECT_EQ(ZR_SkillLockEffect::GetLineColor(chair), engine::Color(80 / 255.0f, 253 / 255.0f, 204 / 255.0f));
+    EXPECT_EQ(ZR_SkillLockEffect::GetLineColor(chair),
+              engine::Color(80 / 255.0f, 253 / 255.0f, 204 / 255.0f));
   }
   EXPECT_EQ(ZR_SkillLockEffect::GetIconColor(0), engine::Color(238 / 255.0f, 104 / 255.0f, 221 / 255.0f));
   EXPECT_EQ(ZR_SkillLockEffect::GetLineColor(1), engine::Color(109 / 255.0f, 1, 253 / 255.0f));

@@ -65,10 +65,9 @@ class RoomBattleTipsWndTest : public RoomChatTest {
     GroundBaseFunctionWndController::Install<RecFunction>();
     WaitingWndController::Install<RecWaiting>();
     RoleInfoTipsWndController::Install<RecTips>();
-    std::vector<ZR_StringCfg> texts = {{400, "", "Locked"},        {401, "", "Charge"},
-                                       {402, "", "Continue"},      {403, "", "Unlock"},
-                                       {404, "", "Short by {0}"},  {405, "", "Unlock for {0}"},
-                                       {3001, "", "Need {0}"}};
+    std::vector<ZR_StringCfg> texts = {
+        {400, "", "Locked"},       {401, "", "Charge"},         {402, "", "Continue"}, {403, "", "Unlock"},
+        {404, "", "Short by {0}"}, {405, "", "Unlock for {0}"}, {3001, "", "Need {0}"}};
     mTables[ZR_StringCfgManager::TABLE_NAME] = ZR_StringCfg::Schema().EncodeTable(texts);
     ZR_StringCfgManager::Instance().LoadTable();
     WebGLOBAL::Hooks& hooks = WebGLOBAL::GetHooks();
@@ -114,7 +113,9 @@ class RoomBattleTipsWndTest : public RoomChatTest {
     widgets::UILabel* label = Wnd().mCannonLvUnLockTipsPanel.mContent.Get();
     return label ? label->GetText() : "-";
   }
-  static std::string Path(const char* button) { return std::string("RoomBattleTipsWnd/CannonLvUnLockTipsPanel/") + button; }
+  static std::string Path(const char* button) {
+    return std::string("RoomBattleTipsWnd/CannonLvUnLockTipsPanel/") + button;
+  }
 
   ZR_GroundCfg mGround;
   GLOBAL::Callback mWebAnswer;
@@ -174,6 +175,9 @@ TEST_F(RoomBattleTipsWndTest, TheFixedTextsAndTheSortingOrder) {
   PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = 1;
   Open();
   ASSERT_TRUE(Wnd().isShow());
+  EXPECT_EQ(static_cast<int>(Wnd().ID()), 47);
+  EXPECT_EQ(Wnd().layer(), 3);
+  EXPECT_EQ(Wnd().mNotifyMsg.major, 45);
   EXPECT_EQ(Wnd().mResetDepth1->GetSortingOrder(), Wnd().depth() * 100);
   auto text = [this](const std::string& path) {
     engine::GameObject* go = Wnd().wndNode()->Find("CannonLvUnLockTipsPanel/" + path);
@@ -246,11 +250,21 @@ TEST_F(RoomBattleTipsWndTest, PearlUnlockIsAppliedOnlyOnSuccess) {
   };
   const std::vector<Answer> answers = {
       {"transport failure", {std::any(false)}, false, 1, 100},
-      {"an error code", {std::any(true), std::any(std::uint32_t{5}), std::any(std::string("{}"))}, false, 1, 100},
-      {"level 2", {std::any(true), std::any(std::uint32_t{0}), std::any(std::string(R"({"CannonLv": 2})"))}, true, 2,
+      {"an error code",
+       {std::any(true), std::any(std::uint32_t{5}), std::any(std::string("{}"))},
+       false,
+       1,
+       100},
+      {"level 2",
+       {std::any(true), std::any(std::uint32_t{0}), std::any(std::string(R"({"CannonLv": 2})"))},
+       true,
+       2,
        40},
       {"a level without a row: set, no cost",
-       {std::any(true), std::any(std::uint32_t{0}), std::any(std::string(R"({"CannonLv": 9})"))}, true, 9, 40},
+       {std::any(true), std::any(std::uint32_t{0}), std::any(std::string(R"({"CannonLv": 9})"))},
+       true,
+       9,
+       40},
   };
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.what);
