@@ -17,6 +17,7 @@
 #include "room/ROOM_GLOBAL.h"
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_BulletManager.h"
+#include "room/ZR_SkillLockEffect.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
 #include "shop/ShopWndNewController.h"
@@ -167,21 +168,26 @@ void RoomPlayer::Enter(std::uint16_t chair, std::int64_t curFishCoin, std::int32
 }
 
 void RoomPlayer::ShowCannonModel() {
+  if (SwapCannonType(mBaseStyle)) return;
+  // A skin the table does not know: the default intervals and no model.
   mCannonTypeConfig.reset();
-  if (const ZR_CannonTypeConfig* row = ZR_CannonTypeConfigManager::Instance().GetItem(mBaseStyle))
-    mCannonTypeConfig = *row;
-  if (!mCannonTypeConfig) {
-    // A skin the table does not know: the default intervals and no model.
-    mFireMinIntervalTime = DEFAULT_FIRE_MIN_INTERVAL;
-    mAutoFireIntervalTime = DEFAULT_AUTO_FIRE_INTERVAL;
-    GLOBAL::LogError("ZR_CannonTypeConfig Not Found!CannonType:" + std::to_string(mBaseStyle));
-    return;
+  mFireMinIntervalTime = DEFAULT_FIRE_MIN_INTERVAL;
+  mAutoFireIntervalTime = DEFAULT_AUTO_FIRE_INTERVAL;
+}
+
+bool RoomPlayer::SwapCannonType(int cannonType) {
+  const ZR_CannonTypeConfig* row = ZR_CannonTypeConfigManager::Instance().GetItem(cannonType);
+  if (!row) {
+    GLOBAL::LogError("ZR_CannonTypeConfig Not Found!CannonType:" + std::to_string(cannonType));
+    return false;
   }
+  DestroyCannonModel();
+  mCannonTypeConfig = *row;
   mFireMinIntervalTime = mCannonTypeConfig->MinFireIntervalTime;
   mAutoFireIntervalTime = mCannonTypeConfig->AutoFireIntervalTime;
-  if (!mCannonRoot) return;
+  if (!mCannonRoot) return true;
   engine::GameObject* model = ZR_CannonTypeConfigManager::GetGroundObj(mCannonTypeConfig->CannonType);
-  if (!model) return;
+  if (!model) return true;
   const engine::Vector3 scale = model->GetLocalScale();
   model->SetName(std::to_string(mCannonTypeConfig->CannonType));
   model->SetParent(mCannonRoot.Get(), false);
@@ -192,6 +198,7 @@ void RoomPlayer::ShowCannonModel() {
   mCannonModel = model;
   engine::GameObject* first = model->GetChild(0);
   mCannonModelAnim = first ? first->GetComponent<engine::Animator>() : nullptr;
+  return true;
 }
 
 void RoomPlayer::DestroyCannonModel() {
@@ -233,6 +240,7 @@ void RoomPlayer::Destroy() {
   mUserID = NO_USER;
   mNickName.clear();
   DestroyLaserGun();
+  if (mLockEffect) mLockEffect->Destroy();
   if (mRoot) engine::Destroy(mRoot.Get());
   mRoot = nullptr;
   mCannonRoot = nullptr;
@@ -389,6 +397,6 @@ void RoomPlayer::ChangeBaseStyle(std::int32_t style) {
   mBaseStyle = Ground().GroundType == PEARL_GROUND ? PEARL_STYLE : style;
   if (mSkill_WildStatu == 1) return;
   if (mCannonLv != -1 && mRoot) mRoot->SetActive(true);
-  DestroyCannonModel();
-  ShowCannonModel();
+  // A style the table lacks keeps the cannon the seat shows.
+  SwapCannonType(mBaseStyle);
 }

@@ -32,6 +32,7 @@ class GameObject;
 
 struct ZR_GroundCfg;
 class PlayerLaserGun;
+class ZR_SkillLockEffect;
 
 class RoomPlayer {
  public:
@@ -101,8 +102,16 @@ class RoomPlayer {
   // The diamonds a boss summon cost, when it was paid with diamonds.
   void S_OnBossSummon(const CMD_S_BossSummon& cmd);
 
-  // --- skills, the laser gun and the sea rover (their own code fills these) ---
-  virtual void S_UseSkill(const CMD_S_UseSkill& cmd) { (void)cmd; }
+  // --- skills ---
+  // The echo of a skill use of this seat (the own seat's too): lock, wild and shadow copy start
+  // again from the echo; frost starts for the table; another seat pays diamonds here.
+  virtual void S_UseSkill(const CMD_S_UseSkill& cmd);
+  // The own use, at once.
+  virtual void C_UseSkill(std::int32_t skillID);
+  // Expiry, every frame: the wild skill's end brings the seat's own style back.
+  virtual void UpdateSkill();
+
+  // --- the laser gun and the sea rover ---
   // Another seat's laser shot, from its cannon (turned half a turn across the table).
   virtual void S_LaserGun_Fire(const CMD_S_LaserGun_Fire& cmd);
   // Each caught fish dies, its coins join the laser's total and fly to the seat.
@@ -176,16 +185,13 @@ class RoomPlayer {
   // A robot seat's shot: its bullet comes with the server's echo.
   virtual bool RobotFire(float angle);
 
-  // --- hooks filled by skills, the aim line, the laser gun, special plays and matches ---
-  virtual void UpdateSkill() {}
+  // --- the lock aim line ---
   // Makes the lock aim line under mLockEffecParent; shows and hides it.
-  virtual void CreateLockEffect() {}
-  virtual void ShowLockLine(engine::Vector3 from, engine::Vector3 to, float angle) {
-    (void)from;
-    (void)to;
-    (void)angle;
-  }
-  virtual void HideLockLine() {}
+  virtual void CreateLockEffect();
+  virtual void ShowLockLine(engine::Vector3 from, engine::Vector3 to, float angle);
+  virtual void HideLockLine();
+
+  // --- hooks filled by the laser gun, special plays and matches ---
   // The laser gun's status: 0 off, 2 waiting for its shot; and its shot.
   virtual int LaserGunStatus() const;
   virtual void LaserGunShoot(engine::Vector3 start, float angle, std::int64_t time);
@@ -200,11 +206,17 @@ class RoomPlayer {
   virtual void RefreshMatchPanel() { RefreshMatchInfo(); }
   // A test shot of the test gun at 45 degrees while it is idle.
   virtual void ShowTestLaserGun();
-  virtual void CannonLevelUpSuccess() {}
-  virtual void C_UseSkill(std::int32_t skillID) { (void)skillID; }
-  virtual void CannonLevelChange(bool addOrSub) { (void)addOrSub; }
-  virtual void CancelUnLockCannonLevel() {}
-  virtual void RobotChangeCannonIndex() {}
+
+  // --- cannon level steps ---
+  // The next (true) or previous level: sent only when open, else auto fire goes off; shown
+  // either way (a locked level is refused by the fire gates).
+  virtual void CannonLevelChange(bool addOrSub);
+  // A level was unlocked: the level-up effect and the unlocked level when the ground has it.
+  virtual void CannonLevelUpSuccess();
+  // The player declined to unlock: back to an open level.
+  virtual void CancelUnLockCannonLevel();
+  // Robots cycle from the ground's minimum up to its maximum - 1.
+  virtual void RobotChangeCannonIndex();
 
   // --- state ---
   bool mIsCosting = false;
@@ -254,6 +266,7 @@ class RoomPlayer {
   bool mLockingFlag = false;
   std::uint32_t mLockingFishID = NO_FISH;
   engine::Ref<engine::GameObject> mLockEffecParent;
+  std::unique_ptr<ZR_SkillLockEffect> mLockEffect;
   std::int32_t mSkill_AutoLockStatu = 0;
   std::int64_t mSkill_AutoLockEndTime = 0;
   std::int32_t mSkill_AutoLockID = 0;
@@ -302,6 +315,9 @@ class RoomPlayer {
   // The cannon type row of mBaseStyle, its intervals and its model under the cannon root
   // (a style without a row: the default intervals and no model).
   void ShowCannonModel();
+  // Puts the cannon type's model and intervals on the seat; a type without a row keeps the
+  // current model and intervals (false).
+  bool SwapCannonType(int cannonType);
   void DestroyCannonModel();
 
   // Turns false when the seat goes, so a window's late answer finds no seat to act on.

@@ -91,7 +91,7 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   void OnColorSummonInfoSuccess_A(bool success);
   void OnPearlSummonInfoSuccess(bool success);
   void OnGemStoneSummon();
-  void OnCannonLevelUpInfoBtn(int arg1);
+  virtual void OnCannonLevelUpInfoBtn(int arg1);
   void OnCannonLevelUpInfoUnLockCallback(const GLOBAL::Params& Params);
   void ShowCannonLevelUpRewardCallback(const GLOBAL::Params& Params);
 

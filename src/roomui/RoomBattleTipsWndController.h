@@ -1,15 +1,48 @@
 #pragma once
-// The cannon-unlock tips window's controller. Only what the seats open is here so far.
+// The cannon-unlock tips window's controller: picks go-charge or unlock for the next level of
+// the current ground's cannon table (classic on the classic and magic-hunt grounds, pearl on
+// the pearl ground) and runs the buttons.
+
+#include <cstdint>
 
 #include <cstdint>
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "core/ui/Message.h"
+#include "roomui/RoomBattleTipsWnd.h"
 
-class RoomBattleTipsWndController : public ZR_Singleton<RoomBattleTipsWndController> {
+class RoomBattleTipsWndController : public ZR_Singleton<RoomBattleTipsWndController>, public IMessageHandler {
  public:
-  // Tells the player the cannon level is locked on the ground type.
-  virtual void ShowWnd(int /*groundType*/, GLOBAL::Callback /*callback*/) {}
-  // The shortage form: the unlock of the next level misses `num` of its cost.
-  virtual void ShowWndForCannonLvUnLockTips(int /*type*/, std::int64_t /*num*/, GLOBAL::Callback /*callback*/) {}
+  static constexpr int PEARL_GROUND = 21;
+  static constexpr int DIAMOND_SHEET = 3;
+  static constexpr int UNLOCK_BUTTON = 3;
+  static constexpr int TEXT_ITEM_LACK = 3001;
+  static constexpr float WAITING_SECONDS = 10;
+
+  RoomBattleTipsWndController();
+
+  // Decides by the current ground's type (the argument is not read); nothing on a ground
+  // without cannon levels or at the top level.
+  virtual void ShowWnd(int groundType, GLOBAL::Callback callback);
+  virtual void ShowWndForCannonLvUnLockTips(int type, std::int64_t num, GLOBAL::Callback callback);
+  void ShowWnd(GLOBAL::Callback callback);
+  void HideWnd();
+  void HandleMessage(Message* msg) override;
+
+  void OnGotoCharge();
+  void OnContinue();
+  void OnUnlock();
+  void OnUnlockPearlCannonLevelCallback(const GLOBAL::Params& result);
+
+  // The ground types whose levels are the classic cannon levels.
+  static bool IsClassicGround(int groundType);
+
+  RoomBattleTipsWnd* mWindow = nullptr;
+  RoomBattleTipsWndUpdateMsg mMsg;
+  GLOBAL::Callback mCallback;  // kept at show, never called
+
+ private:
+  // The waiting window and the pearl upgrade request (action 1102).
+  void SendPearlUnlock();
 };

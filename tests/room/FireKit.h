@@ -55,6 +55,12 @@ class RecRoomSocket : public RoomSocketManager {
     cmd.iCannonLevel = level;
     return Keep("RobotCannonLevel", cmd);
   }
+  bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType) override {
+    CMD_C_UseSkill cmd;
+    cmd.iSkillID = skillID;
+    cmd.iConsumeItemType = consumeItemType;
+    return Keep("UseSkill", cmd);
+  }
   std::vector<Sent> mSent;
   bool mAnswer = true;
 };

@@ -1,0 +1,38 @@
+// The pearl cannon level upgrade: its request and answer (kept apart from the ground table's
+// names, which the web records' ground enum shadows).
+
+#include <optional>
+
+#include "core/WebReplyRecord.h"
+#include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "core/ui/WaitingWndController.h"
+#include "net/web/WebGLOBAL.h"
+#include "net/web/WebRankActions.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "room/RoomPlayPhase.h"
+#include "roomui/RoomBattleTipsWndController.h"
+
+void RoomBattleTipsWndController::SendPearlUnlock() {
+  WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);
+  WebRequest_UpgradePearl request;
+  WebGLOBAL::SendCommonLogic(
+      static_cast<std::int32_t>(request.ActionId), request, request.Data, [](const GLOBAL::Params& result) {
+        RoomBattleTipsWndController::Instance().OnUnlockPearlCannonLevelCallback(result);
+      });
+}
+
+void RoomBattleTipsWndController::OnUnlockPearlCannonLevelCallback(const GLOBAL::Params& result) {
+  WaitingWndController::Instance().HideWnd();
+  const std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(result);
+  if (!reply || reply->ErrorCode != 0) return;
+  const auto data = WebReplyRecord::Read<WebResponse_UpgradePearlData>(result);
+  if (!data) return;
+  // A level the table lacks is still the server's word: the level is set, no cost is taken.
+  if (const ZR_PearlGroundCannonLevelConfig* row =
+          ZR_PearlGroundCannonLevelConfigManager::Instance().GetItem(data->CannonLv))
+    PlayerDataGLOBAL::SubItemNum(row->OpenConsumeItemType, row->OpenConsumeItemNum);
+  if (PlayerDataGLOBAL::mPlayerData)
+    PlayerDataGLOBAL::mPlayerData->mRolePearlCannonLevel.iLevel = data->CannonLv;
+  HideWnd();
+  RoomPlayPhase::Instance().CannonLevelUpSuccess();
+}
