@@ -36,6 +36,13 @@ struct Tree {
   fs::path root;
   std::vector<std::string> names;  // of the added files, relative to the tree
   std::unique_ptr<testserver::TestServer> server;
+
+  // The trees live until the program ends; the server goes first, then its files.
+  ~Tree() {
+    server.reset();
+    std::error_code ec;
+    if (!root.empty()) fs::remove_all(root, ec);
+  }
 };
 
 Tree* TreeFor(int count) {
