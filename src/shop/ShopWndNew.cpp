@@ -133,6 +133,31 @@ engine::GameObject* ScrollViewOf(Panel& panel) {
   return obj ? panel.Child("ScrollView", obj) : nullptr;
 }
 
+// Binds a goods panel's scroll view and starts its row list with the grid's template row
+// ("Item" under "Grid"), bound by bind.
+template <class Row, class Bind>
+void InitGoodsList(Panel& panel, engine::GameObject* view, engine::Ref<widgets::UIPanel>& scrollViewPanel,
+                   engine::Ref<widgets::UIScrollView>& scrollView, std::vector<std::unique_ptr<Row>>& rows,
+                   Bind bind) {
+  scrollViewPanel.Reset(ComponentOf<widgets::UIPanel>(view));
+  scrollView.Reset(ComponentOf<widgets::UIScrollView>(view));
+  engine::GameObject* grid = view ? panel.Child("Grid", view) : nullptr;
+  rows.clear();
+  if (engine::GameObject* templ = grid ? panel.Child("Item", grid) : nullptr) {
+    auto row = std::make_unique<Row>();
+    row->Init(templ);
+    bind(*row);
+    rows.push_back(std::move(row));
+  }
+}
+
+template <class Row>
+void DestroyRows(std::vector<std::unique_ptr<Row>>& rows) {
+  for (auto& row : rows)
+    if (row) row->Destroy();
+  rows.clear();
+}
+
 // Grows a panel's row list the way every goods panel does: row n is made from the template
 // (entry 0) when the list has none there, under the template's parent, in the grid place of
 // n and named the template's name followed by n.
@@ -563,23 +588,14 @@ void ShopWndNew::PackPanel::ItemInfo::Set(const ShopWndNewGoldPanelItemInfo* inf
 void ShopWndNew::PackPanel::ItemInfo::Destroy() { *this = ItemInfo(); }
 
 void ShopWndNew::PackPanel::OnInit() {
-  engine::GameObject* view = ScrollViewOf(*this);
-  mScrollViewPanel.Reset(ComponentOf<widgets::UIPanel>(view));
-  mUIScrollView.Reset(ComponentOf<widgets::UIScrollView>(view));
-  engine::GameObject* grid = view ? Child("Grid", view) : nullptr;
-  mIteminfos.clear();
-  if (engine::GameObject* templ = grid ? Child("Item", grid) : nullptr) {
-    auto row = std::make_unique<ItemInfo>();
-    row->Init(templ);
-    widgets::UIEventListener::Get(*templ).mOnClick = [this](engine::GameObject& go) { OnItemClick(go); };
-    mIteminfos.push_back(std::move(row));
-  }
+  InitGoodsList(*this, ScrollViewOf(*this), mScrollViewPanel, mUIScrollView, mIteminfos, [this](ItemInfo& row) {
+    if (engine::GameObject* go = row.mGO.Get())
+      widgets::UIEventListener::Get(*go).mOnClick = [this](engine::GameObject& g) { OnItemClick(g); };
+  });
 }
 
 void ShopWndNew::PackPanel::OnDestroy() {
-  for (auto& row : mIteminfos)
-    if (row) row->Destroy();
-  mIteminfos.clear();
+  DestroyRows(mIteminfos);
   mScrollViewPanel.Reset();
   mUIScrollView.Reset();
 }
@@ -640,23 +656,14 @@ void ShopWndNew::ItemPanel::ItemInfo::Set(const ShopWndNewItemPanelItemInfo* inf
 void ShopWndNew::ItemPanel::ItemInfo::Destroy() { *this = ItemInfo(); }
 
 void ShopWndNew::ItemPanel::OnInit() {
-  engine::GameObject* view = ScrollViewOf(*this);
-  mScrollViewPanel.Reset(ComponentOf<widgets::UIPanel>(view));
-  mUIScrollView.Reset(ComponentOf<widgets::UIScrollView>(view));
-  engine::GameObject* grid = view ? Child("Grid", view) : nullptr;
-  mIteminfos.clear();
-  if (engine::GameObject* templ = grid ? Child("Item", grid) : nullptr) {
-    auto row = std::make_unique<ItemInfo>();
-    row->Init(templ);
-    widgets::UIEventListener::Get(*templ).mOnClick = [this](engine::GameObject& go) { OnItemClick(go); };
-    mIteminfos.push_back(std::move(row));
-  }
+  InitGoodsList(*this, ScrollViewOf(*this), mScrollViewPanel, mUIScrollView, mIteminfos, [this](ItemInfo& row) {
+    if (engine::GameObject* go = row.mGO.Get())
+      widgets::UIEventListener::Get(*go).mOnClick = [this](engine::GameObject& g) { OnItemClick(g); };
+  });
 }
 
 void ShopWndNew::ItemPanel::OnDestroy() {
-  for (auto& row : mIteminfos)
-    if (row) row->Destroy();
-  mIteminfos.clear();
+  DestroyRows(mIteminfos);
   mScrollViewPanel.Reset();
   mUIScrollView.Reset();
 }
@@ -741,16 +748,7 @@ void ShopWndNew::CannonPanel::OnInit() {
   engine::GameObject* obj = Child("ScrollViewObj");
   mScrollViewObj.Reset(obj);
   engine::GameObject* view = obj ? Child("ScrollView", obj) : nullptr;
-  mScrollViewPanel.Reset(ComponentOf<widgets::UIPanel>(view));
-  mUIScrollView.Reset(ComponentOf<widgets::UIScrollView>(view));
-  engine::GameObject* grid = view ? Child("Grid", view) : nullptr;
-  mIteminfos.clear();
-  if (engine::GameObject* templ = grid ? Child("Item", grid) : nullptr) {
-    auto row = std::make_unique<ItemInfo>();
-    row->Init(templ);
-    BindRow(*row);
-    mIteminfos.push_back(std::move(row));
-  }
+  InitGoodsList(*this, view, mScrollViewPanel, mUIScrollView, mIteminfos, [this](ItemInfo& row) { BindRow(row); });
   engine::GameObject* tips = Child("Tips");
   mTips.Reset(tips);
   mTipsAniCon.Reset(ComponentOf<engine::Animator>(tips));
@@ -760,9 +758,7 @@ void ShopWndNew::CannonPanel::OnInit() {
 }
 
 void ShopWndNew::CannonPanel::OnDestroy() {
-  for (auto& row : mIteminfos)
-    if (row) row->Destroy();
-  mIteminfos.clear();
+  DestroyRows(mIteminfos);
   mScrollViewObj.Reset();
   mScrollViewPanel.Reset();
   mUIScrollView.Reset();
