@@ -112,6 +112,9 @@ TEST_F(GroundPanelsTest, MatchGroundHidesEveryGroundPanelBoxGiftsIncluded) {
     EXPECT_FALSE(p->mShowFlag);
     EXPECT_FALSE(p->mGo->GetActiveSelf()) << p->mGo->GetName();
   }
+  const std::string dump = Dump();
+  for (const char* node : {"BoxInfo", "ColorInfo", "SummonInfo", "CannonLevelUpInfo", "LotteryInfo"})
+    EXPECT_EQ(dump.find(node), std::string::npos) << node << "\n" << dump;
   // Counts that still arrive show nothing.
   W::GroundPanel& colour = *Wnd().mColorInfo;
   GroundBaseFunctionWndUpdateMsg counts;
@@ -135,6 +138,24 @@ TEST_F(GroundPanelsTest, PanelButtonsWaitForTheWarheadGuideAndCloseTheTargetingF
   std::vector<std::string> calls = TakeCalls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.front(), "warhead hide");
+}
+
+TEST_F(GroundPanelsTest, SlideInMovesTheContentDownInThreeTenthsOfASecond) {
+  Enter(2);
+  W::SlideIn slide;
+  slide.Init(Wnd().mColorInfo->mGo.Get());
+  ASSERT_NE(slide.mMoveObj.Get(), nullptr);
+  slide.Start(160, 4);
+  EXPECT_TRUE(slide.Moving());
+  EXPECT_FLOAT_EQ(slide.mMoveObj->GetLocalPosition().y, 160);
+  Frames(9, 0.015);  // 0.135 s
+  slide.Update();
+  EXPECT_NEAR(slide.mMoveObj->GetLocalPosition().y, 160 * (1 - 0.135 / 0.3), 0.5);
+  Frames(12, 0.015);
+  slide.Update();
+  EXPECT_FLOAT_EQ(slide.mMoveObj->GetLocalPosition().y, 0);
+  EXPECT_EQ(slide.mMoveStatu, W::SlideIn::DONE);
+  EXPECT_FALSE(slide.Moving());
 }
 
 // --- box gifts ---
@@ -198,6 +219,9 @@ TEST_F(GroundPanelsTest, AZeroColourHidesTheHighlightInBothLayouts) {
   EXPECT_FALSE(On("ColorInfo/MoveObj/Type0/Active"));
   EXPECT_FALSE(On("ColorInfo/MoveObj/Type1/Active"));
   EXPECT_EQ(Text("ColorInfo/MoveObj/Type0/Color3/ShuZi"), "[b]0[/b]");
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("ColorInfo/MoveObj/Type0/Color3/ShuZi UILabel \"0\""), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("ColorInfo/MoveObj/Type0/Active"), std::string::npos) << dump;
   EXPECT_EQ(Text("ColorInfo/MoveObj/Type1/Color5/ShuZi"), "[b]9[/b]");
   EXPECT_TRUE(On("ColorInfo/MoveObj/Type0"));  // the controller always asks for the bar layout
   EXPECT_FALSE(On("ColorInfo/MoveObj/Type1"));
