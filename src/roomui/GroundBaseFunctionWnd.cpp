@@ -22,6 +22,7 @@
 #include "room/SkillManager.h"
 #include "room/WarheadManager.h"
 #include "roomui/GroundBaseFunctionWndLinks.h"
+#include "roomui/GroundBaseFunctionWndPanels.h"
 #include "roomui/GroundChatWndController.h"
 #include "tasks/TaskWndController.h"
 #include "widgets/UIEventListener.h"
@@ -555,11 +556,19 @@ bool GroundBaseFunctionWnd::GroundPanel::Belongs(int groundType) const {
 }
 
 void GroundBaseFunctionWnd::GroundPanel::SetGroundType(int groundType) {
-  if (!Belongs(groundType)) return;
-  if (mShowOnData)
+  if (GLOBAL::IsMatchGround(groundType)) {
+    Hide();
+  } else if (!Belongs(groundType)) {
+    // A data panel only loses its flag; its root is already hidden since the window showed.
+    if (mShowOnData)
+      mShowFlag = false;
+    else
+      Hide();
+  } else if (mShowOnData) {
     mShowFlag = true;
-  else
+  } else {
     Show();
+  }
 }
 
 void GroundBaseFunctionWnd::GroundPanel::Show() {
@@ -595,23 +604,23 @@ void GroundBaseFunctionWnd::GroundPanel::Destroy() {
 GroundBaseFunctionWnd::GroundBaseFunctionWnd() : Window("GroundBaseFunctionWnd", EWindowId::GroundBaseFunctionWnd) {
   SetLayer(WINDOW_LAYER);
   mNotifyMsg.major = MSG;
-  const std::vector<int> classic = {1, 2, 3, 4, 5, 6, 7, 11};
   auto slot = [](std::vector<int> types, bool onData, bool widget = true) {
     return std::make_unique<GroundPanel>(std::move(types), onData, widget);
   };
-  mCannonLevelUpInfo = slot(classic, false);
-  mLotteryInfo = slot(classic, false);
-  mColorSummonInfo = slot({2}, false);
-  mColorSummonInfo_A = slot({7}, false);
-  mColorBoxInfo = slot({2}, false);
-  mColorBoxInfo_A = slot({7}, false);
-  mRoughBoxInfo = slot({3}, false);
-  mGemStoneBoxInfo = slot({4}, false);
-  mMagicHuntBoxInfo = slot({11}, false);
+  mCannonLevelUpInfo = std::make_unique<CannonLevelUpInfo>();
+  mLotteryInfo = std::make_unique<LotteryInfo>();
+  mColorSummonInfo = std::make_unique<ColorSummonInfo>(2);
+  mColorSummonInfo_A = std::make_unique<ColorSummonInfo>(7);
+  mColorBoxInfo = std::make_unique<BoxGiftInfo>(2, &MainWndController::ColorBoxRedPointForDayFirstEnterGame);
+  // The colour-A ground shares the colour ground's red-point key.
+  mColorBoxInfo_A = std::make_unique<BoxGiftInfo>(7, &MainWndController::ColorBoxRedPointForDayFirstEnterGame);
+  mRoughBoxInfo = std::make_unique<BoxGiftInfo>(3, &MainWndController::RoughBoxRedPointForDayFirstEnterGame);
+  mGemStoneBoxInfo = std::make_unique<BoxGiftInfo>(4, &MainWndController::GemStoneBoxRedPointForDayFirstEnterGame);
+  mMagicHuntBoxInfo = std::make_unique<BoxGiftInfo>(11, &MainWndController::MagicHuntBoxRedPointForDayFirstEnterGame);
   mMyCostInfo = slot({1}, false, false);
   mNoviceTaskInfo = slot({1}, true);
-  mColorInfo = slot({2}, true);
-  mColorInfo_A = slot({7}, true);
+  mColorInfo = std::make_unique<ColorInfo>(2);
+  mColorInfo_A = std::make_unique<ColorInfo>(7);
   mRoughInfo = slot({3}, true);
   mGemStoneInfo = slot({4}, true);
   mMagicHuntInfo = slot({11}, true);
@@ -734,7 +743,7 @@ void GroundBaseFunctionWnd::OnInit() {
       BindGroundButton(panel, (std::string(type) + "ToplistBtn").c_str(), cmd, 2);
       BindGroundButton(panel, (std::string(type) + "TipsBtn").c_str(), cmd, 3);
     }
-    BindGroundButton(panel, "Type0/CostGetBtn", cmd, 4);
+    BindGroundButton(panel, "Type0/CostGetBtn", cmd, 4);  // only the layout with the bar has it
   }
   BindGroundButton(mRoughInfo.get(), "OpenBtn", 18, 1);
   BindGroundButton(mRoughInfo.get(), "ToplistBtn", 18, 2);

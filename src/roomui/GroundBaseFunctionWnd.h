@@ -316,6 +316,35 @@ class GroundBaseFunctionWnd : public Window, public ZR_Singleton<GroundBaseFunct
     engine::Ref<engine::GameObject> mOpenBtn, mRedPoint;
   };
 
+  // The ground panels' own forms (GroundBaseFunctionWndPanels.h).
+  class BoxGiftInfo;
+  class ColorInfo;
+  class ColorSummonInfo;
+  class CannonLevelUpInfo;
+  class LotteryInfo;
+
+  // The text of the daily ranking count-down: the time left to the server's next midnight
+  // less one second, never negative, as "HH:MM:SS".
+  static std::string ToplistLessTimeText();
+
+  // The slide-in of a panel's content node "MoveObj": from (0, H, 0) to (0, 0, 0) in 0.3 s.
+  struct SlideIn {
+    static constexpr double MOVE_SECONDS = 0.3;
+    static constexpr int DONE = 1;
+    void Init(engine::GameObject* panelRoot);
+    // Places the node at the start and marks it moving with the panel's value.
+    void Start(float height, int movingStatu);
+    // One frame of the slide while it moves.
+    void Update();
+    void Reset();
+    bool Moving() const { return mMoveStatu != 0 && mMoveStatu != DONE; }
+
+    engine::Ref<engine::GameObject> mMoveObj;
+    int mMoveStatu = 0;
+    double mMoveStartTime = 0;
+    engine::Vector3 mMoveStartPos{}, mMoveEndPos{};
+  };
+
   GroundBaseFunctionWnd();
   ~GroundBaseFunctionWnd() override;
 

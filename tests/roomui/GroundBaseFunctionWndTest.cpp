@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "core/tables/ZR_CannonLevelConfig.h"
 #include "core/tables/ZR_CannonLevelTipsConfig.h"
 #include "core/tables/ZR_ChargeGiftConfig.h"
 #include "core/ui/SysMessageWnd.h"
@@ -54,6 +55,15 @@ class FunctionWndShowTest : public FunctionWndTest {
     ZR_ChargeGiftConfig gift;
     gift.GiftID = 1;
     Put<ZR_ChargeGiftConfigManager>(std::vector<ZR_ChargeGiftConfig>{gift});
+    // A next cannon level exists (without one the level-up button hides).
+    std::vector<ZR_CannonLevelConfig> levels(3);
+    for (int i = 0; i < 3; ++i) {
+      levels[i].CannonLv = i + 1;
+      levels[i].Coin = 10 * (i + 1);
+      levels[i].OpenConsumeItemType = 2;
+      levels[i].OpenConsumeItemNum = 1000;
+    }
+    Put<ZR_CannonLevelConfigManager>(levels);
   }
   std::set<std::string> Shown() {
     std::set<std::string> out;
@@ -383,14 +393,17 @@ TEST_F(FunctionWndShowTest, BoxIconTogglesTheTipsOfTheNextLevel) {
   Put<ZR_CannonLevelTipsConfigManager>(std::vector<ZR_CannonLevelTipsConfig>{tips});
   PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = 2;
   Enter(1);
-  Click("CannonLevelUpInfo/Tips");
+  // The icon sits in the level-up box.
+  Click("CannonLevelUpInfo/OpenBtn");
+  Run(0.3);
+  Click("CannonLevelUpInfo/Info/Tips");
   EXPECT_TRUE(Wnd().IsBoxTipsInfoShowing());
   EXPECT_NE(Dump().find("BoxTips/Name UILabel \"Box three\""), std::string::npos) << Dump();
-  Click("CannonLevelUpInfo/Tips");
+  Click("CannonLevelUpInfo/Info/Tips");
   EXPECT_FALSE(Wnd().IsBoxTipsInfoShowing());
   // A level without a tips row closes them.
   PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = 7;
-  Click("CannonLevelUpInfo/Tips");
+  Click("CannonLevelUpInfo/Info/Tips");
   EXPECT_FALSE(Wnd().IsBoxTipsInfoShowing());
 }
 
