@@ -93,6 +93,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   virtual bool Request_CMD_C_Robot_HitBomb(const CMD_C_RobotHitBomb& cmd);
   virtual bool Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std::int32_t cannonLevel);
   virtual bool Request_CMD_C_Robot_LaserGun_Fire(std::uint16_t chair, std::int32_t angle);
+  virtual bool Request_CMD_C_Robot_DiceFish_Bet(std::uint16_t chair, std::int32_t betType);
   // The fish is looked up by its server id; false when the fish manager does not hold it.
   virtual bool Request_CMD_C_Robot_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID);
   bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType);
