@@ -107,10 +107,10 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   virtual bool Request_CMD_C_UseItemKillFish(const CMD_C_UseItemKillFish& cmd);
   bool Request_CMD_C_Lottery(const CMD_C_Lottery& cmd);
   bool Request_CMD_C_LotteryStart();
-  bool Request_CMD_C_OnGameRewardGet();
+  virtual bool Request_CMD_C_OnGameRewardGet();
   virtual bool Request_CMD_C_BossSummon(std::int32_t bossSummonID, std::int32_t consumeItemType);
   virtual bool Request_CMD_C_SearoverSummon(std::uint16_t index);
-  bool Request_CMD_C_SeaRoverKillFish(const CMD_C_SeaRoverKillFish& cmd);
+  virtual bool Request_CMD_C_SeaRoverKillFish(const CMD_C_SeaRoverKillFish& cmd);
   bool Request_CMD_C_MysteriousTurntableStart();
   bool Request_CMD_C_MysteriousBoxStart();
   bool Request_CMD_C_MysteriousBoxShake();
