@@ -104,8 +104,9 @@ void BaseRoom::S_GetSpecialPlay(const CMD_S_GetSpecialPlay& cmd) {
       if (mine)
         MermaidPlayWndController::Instance().ShowWnd(cmd);
       else
-        BigTurntableManager::Instance().Show(MERMAID_TURNTABLE, cmd.wChair, MyChair(), cmd.stCatch.lReceiveCoin,
-                                             CoinItemType(), MERMAID_TURNTABLE_DELAY);
+        BigTurntableManager::Instance().Show(MERMAID_TURNTABLE, cmd.wChair, MyChair(),
+                                             cmd.stCatch.lReceiveCoin, CoinItemType(),
+                                             MERMAID_TURNTABLE_DELAY);
       break;
     case MysteriousTurntable:
       if (mine) {
@@ -163,7 +164,8 @@ void BaseRoom::DiceFinish(const GLOBAL::Params& data) {
   const std::int64_t shown = std::min(*amount, seat->mDiceCacheScore);
   seat->mDiceCacheScore -= shown;
   seat->CountShowingScore();
-  if (shown > 0) BigTurntableManager::Instance().Show(DICE_TURNTABLE, *chair, MyChair(), shown, CoinItemType(), 0);
+  if (shown > 0)
+    BigTurntableManager::Instance().Show(DICE_TURNTABLE, *chair, MyChair(), shown, CoinItemType(), 0);
 }
 
 engine::Task BaseRoom::DiceFinishAsync(float delay, std::uint16_t chair, std::int64_t amount) {
@@ -210,7 +212,8 @@ void BaseRoom::S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd& cmd)
   std::vector<Reward> sums;
   for (const tagItemData& item : cmd.stItem) {
     if (item.iItemType <= 0 || item.iCount <= 0) continue;
-    auto it = std::find_if(sums.begin(), sums.end(), [&](const Reward& r) { return r.type == item.iItemType; });
+    auto it =
+        std::find_if(sums.begin(), sums.end(), [&](const Reward& r) { return r.type == item.iItemType; });
     if (it == sums.end())
       sums.push_back({item.iItemType, item.iCount});
     else
@@ -321,7 +324,8 @@ void BaseRoom::S_OnUserDataSync(const CMD_S_UserDataSync& cmd) {
     // A user the status change reserved this seat for.
     const std::string nick = seat->mNickName;
     const std::uint32_t user = seat->mUserID;
-    seat->Enter(cmd.wChair, cmd.lCurFishCoin, cmd.iCannonLevel, cmd.iBaseStyle, cmd.lCurDiamondNum, nick, user);
+    seat->Enter(cmd.wChair, cmd.lCurFishCoin, cmd.iCannonLevel, cmd.iBaseStyle, cmd.lCurDiamondNum, nick,
+                user);
   }
   seat->S_OnUserDataSync(cmd);
 }

@@ -59,7 +59,8 @@ void OnGameRewardManager::FindNodes() {
   if (!obj) return;
   mCountDownObj = obj->FindChild("CountDownObj");
   if (engine::GameObject* countDown = mCountDownObj.Get()) {
-    if (engine::GameObject* icon = countDown->FindChild("Icon")) mIcon = icon->GetComponent<widgets::UISprite>();
+    if (engine::GameObject* icon = countDown->FindChild("Icon"))
+      mIcon = icon->GetComponent<widgets::UISprite>();
     if (engine::GameObject* cover = countDown->FindChild("Cover"))
       mCover = cover->GetComponent<widgets::UISprite>();
   }

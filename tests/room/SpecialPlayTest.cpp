@@ -32,14 +32,15 @@ constexpr std::uint16_t kOther = 1;
 
 class SpecialTurntable : public RecBigTurntable {
  public:
-  void Show(int id, std::uint16_t chair, std::uint16_t myChair, std::int64_t num, int type, float delay) override {
-    Rec("Turntable:" + Num(id) + "," + Num(chair) + "," + Num(myChair) + "," + Num(num) + "x" + Num(type) + "," +
-        Num(static_cast<std::int64_t>(delay)));
+  void Show(int id, std::uint16_t chair, std::uint16_t myChair, std::int64_t num, int type,
+            float delay) override {
+    Rec("Turntable:" + Num(id) + "," + Num(chair) + "," + Num(myChair) + "," + Num(num) + "x" + Num(type) +
+        "," + Num(static_cast<std::int64_t>(delay)));
   }
   void ShowFor2Reward(int id, std::uint16_t chair, std::uint16_t myChair, std::int64_t num, std::int64_t num2,
                       int type, int type2, float delay) override {
-    Rec("Turntable2:" + Num(id) + "," + Num(chair) + "," + Num(myChair) + "," + Num(num) + "x" + Num(type) + "," +
-        Num(num2) + "x" + Num(type2) + "," + Num(static_cast<std::int64_t>(delay)));
+    Rec("Turntable2:" + Num(id) + "," + Num(chair) + "," + Num(myChair) + "," + Num(num) + "x" + Num(type) +
+        "," + Num(num2) + "x" + Num(type2) + "," + Num(static_cast<std::int64_t>(delay)));
   }
 };
 
@@ -157,7 +158,11 @@ TEST_F(SpecialPlayTest, FirstDieFaceIsOneToSixForAnyStartTime) {
   const struct {
     std::int64_t start;
     int face;
-  } cases[] = {{0, 1}, {5, 6}, {6, 1}, {-7, 2}, {std::numeric_limits<std::int64_t>::min(), 3},
+  } cases[] = {{0, 1},
+               {5, 6},
+               {6, 1},
+               {-7, 2},
+               {std::numeric_limits<std::int64_t>::min(), 3},
                {std::numeric_limits<std::int64_t>::max(), 2}};
   for (const auto& c : cases) EXPECT_EQ(Award(kMine, 2, 0, c.start).DiceNumber(), c.face) << c.start;
 }
