@@ -65,27 +65,34 @@ class BaseRoom : public IBaseRoom {
   void S_CannonIndex(const CMD_S_CannonIndex& cmd) override;
   void S_BulletID(const CMD_S_BulletID& cmd) override;
   void S_UseSkill(const CMD_S_UseSkill& cmd) override;
-  void S_GetSpecialPlay(const CMD_S_GetSpecialPlay&) override {}
+  // The seat enters the play; mine opens its window, another's may show on the big turntable.
+  void S_GetSpecialPlay(const CMD_S_GetSpecialPlay& cmd) override;
   void S_LaserGun_Fire(const CMD_S_LaserGun_Fire& cmd) override;
   void S_LaserGun_Catch(const CMD_S_LaserGun_Catch& cmd) override;
-  void S_DiceFish_Bet(const CMD_S_DiceFish_Bet&) override {}
+  void S_DiceFish_Bet(const CMD_S_DiceFish_Bet& cmd) override;
   void S_UseItemKillFish(const CMD_S_UseItemKillFish& cmd) override;
-  void S_Lottery(const CMD_S_Lottery&) override {}
-  void S_LotteryStart(const CMD_S_LotteryStart&) override {}
-  void C_LotteryEnd(const CMD_S_Lottery&) override {}
-  void S_OnGameRewardGet(const CMD_S_OnGameRewardGet&) override {}
-  void S_OnRoleLevelUp(const CMD_S_RoleLevelUp&) override {}
-  void S_OnUserDataSync(const CMD_S_UserDataSync&) override {}
-  void S_OnBossSummon(const CMD_S_BossSummon&) override {}
-  void S_OnMermaidPlayFinish(const CMD_S_MermaidPlayFinish&) override {}
+  void S_Lottery(const CMD_S_Lottery& cmd) override;
+  void S_LotteryStart(const CMD_S_LotteryStart& cmd) override;
+  // My draw's display ended: all held-back cost is released.
+  void C_LotteryEnd(const CMD_S_Lottery& cmd) override;
+  void S_OnGameRewardGet(const CMD_S_OnGameRewardGet& cmd) override;
+  // My level-up: the open rewards of every level passed (not coins or diamonds), at most up to
+  // the level table's top level.
+  void S_OnRoleLevelUp(const CMD_S_RoleLevelUp& cmd) override;
+  // An empty seat of another chair is seated from the record first.
+  void S_OnUserDataSync(const CMD_S_UserDataSync& cmd) override;
+  void S_OnBossSummon(const CMD_S_BossSummon& cmd) override;
+  void S_OnMermaidPlayFinish(const CMD_S_MermaidPlayFinish& cmd) override;
   void S_SeaRoverStart(const CMD_S_SeaRoverStart& cmd) override;
   void S_SeaRoverEnd(const CMD_S_SeaRoverEnd& cmd) override;
   void S_SeaRoverKillFish(const CMD_S_SeaRoverKillFish& cmd) override;
-  void S_MysteriousTurntableStart(const CMD_S_MysteriousTurntableStart&) override {}
-  void S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd&) override {}
-  void S_MysteriousBoxStart(const CMD_S_MysteriousBoxStart&) override {}
-  void S_MysteriousBoxShake(const CMD_S_MysteriousBoxShake&) override {}
-  void S_MysteriousBoxEnd(const CMD_S_MysteriousBoxEnd&) override {}
+  void S_MysteriousTurntableStart(const CMD_S_MysteriousTurntableStart& cmd) override;
+  // Another seat's result: the counts summed per item type on the big turntable.
+  void S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd& cmd) override;
+  void S_MysteriousBoxStart(const CMD_S_MysteriousBoxStart& cmd) override;
+  void S_MysteriousBoxShake(const CMD_S_MysteriousBoxShake& cmd) override;
+  // Another seat's result: its first two items on the big turntable.
+  void S_MysteriousBoxEnd(const CMD_S_MysteriousBoxEnd& cmd) override;
   void S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& cmd) override;
   // The join snapshot's records, each replacing the one stored before.
   void S_OnFishSync(const CMD_S_FishSync& cmd) override { mFishSync = cmd; }
@@ -122,14 +129,18 @@ class BaseRoom : public IBaseRoom {
   std::int64_t PlayerDiamond(std::uint16_t chair) override;
   std::string PlayerNickName(std::uint16_t chair) override;
   engine::Vector3 PlayerCannonPos(std::uint16_t chair) override;
-  void DiceFinish(const GLOBAL::Params&) override {}
+  // {chair, amount}: the seat leaves its play; the amount (at most the seat's dice cache) is shown.
+  void DiceFinish(const GLOBAL::Params& data) override;
+  // Waits delay seconds, then DiceFinish with {chair, amount}; nothing when the room was left
+  // or loaded again meanwhile.
+  engine::Task DiceFinishAsync(float delay, std::uint16_t chair, std::int64_t amount);
   // A warhead landed: element 0 of the list is its kill record.
   void WardheadFinish(const GLOBAL::Params& data) override;
   void WardheadFinishForWarheadGuide(const GLOBAL::Params& data);
   void CannonLevelChange(bool addOrSub) override;
   // The cost roll window finished rolling costNum: the held-back amount is shown.
   void CostRandFinished(std::int64_t costNum) final;
-  void MermaidPlayFinished(const CMD_S_GetSpecialPlay&) override {}
+  void MermaidPlayFinished(const CMD_S_GetSpecialPlay& cmd) override;
   void DiceFinished() override;
   void CancelUnLockCannonLevel() override;
   bool IsSpecialPlaying(std::uint16_t chair) override;

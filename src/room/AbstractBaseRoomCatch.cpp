@@ -255,6 +255,8 @@ void BaseRoom::WardheadFinishForWarheadGuide(const GLOBAL::Params& data) {
 
 void BaseRoom::S_SeaRoverStart(const CMD_S_SeaRoverStart& cmd) {
   HaiDaoChuanEffectManager::Instance().ShowEffect(cmd.wChair, cmd.wIndex + 1);
+  // The seat starts its kill reports (only the own seat sends them).
+  if (RoomPlayer* seat = Player(cmd.wChair)) seat->S_SeaRoverStart(cmd);
 }
 
 void BaseRoom::S_SeaRoverKillFish(const CMD_S_SeaRoverKillFish& cmd) {

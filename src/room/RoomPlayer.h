@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/GLOBAL.h"
 #include "core/tables/ZR_CannonTypeConfig.h"
@@ -121,7 +122,28 @@ class RoomPlayer {
   void LaserGunReachFortCallback(const GLOBAL::Params& params) { (void)params; }
   // The special play is over.
   void LaserGunFinishCallback(const GLOBAL::Params& params);
-  virtual void S_SeaRoverEnd(const CMD_S_SeaRoverEnd& cmd) { (void)cmd; }
+  // --- special plays ---
+  static constexpr float SEA_ROVER_REPORT_MIN = 0.5f;
+  static constexpr float SEA_ROVER_REPORT_MAX = 2;
+  void S_SeaRoverStart(const CMD_S_SeaRoverStart& cmd);
+  // Sea rover reset; type 4 starts the sea rover's reports.
+  void SpecialPlayStart(int specialType);
+  void SpecialPlaySeaRoverStart();
+  // The own seat's sea rover reports the fish its sweep may kill at random intervals.
+  void SpecialPlaySeaRoverUpdate();
+  void SpecialPlaySeaRoverReset() { ResetSeaRover(); }
+  void SpecialPlayReset() { SpecialPlaySeaRoverReset(); }
+  void SpecialPlayUpdate() { SpecialPlaySeaRoverUpdate(); }
+  void SpecialPlayEnd() { SpecialPlaySeaRoverReset(); }
+  void S_SeaRoverKillFish(const CMD_S_SeaRoverKillFish&) {}
+  // Coins; the diamonds won only for a pirate-ship play (type 0).
+  virtual void S_SeaRoverEnd(const CMD_S_SeaRoverEnd& cmd);
+  void S_MysteriousTurntableStart(const CMD_S_MysteriousTurntableStart&) { SpecialPlaySeaRoverReset(); }
+  void S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd& cmd);
+  void S_MysteriousBoxStart(const CMD_S_MysteriousBoxStart&) { SpecialPlaySeaRoverReset(); }
+  void S_MysteriousBoxShake(const CMD_S_MysteriousBoxShake&) {}
+  void S_MysteriousBoxEnd(const CMD_S_MysteriousBoxEnd& cmd);
+  void S_OnMermaidPlayFinish(const CMD_S_MermaidPlayFinish& cmd) { SetPlayEndCoins(cmd.lCurFishCoin); }
 
   // --- match shots and scores (match grounds) ---
   // An own match shot through its gates; false when one refuses or the send fails.
@@ -197,7 +219,7 @@ class RoomPlayer {
   virtual void LaserGunShoot(engine::Vector3 start, float angle, std::int64_t time);
   // The seat's drill effects go (a seat left or reset keeps no drill in its place); flag off.
   virtual void ResetSeaRover();
-  virtual void UpdateSeaRover() {}
+  virtual void UpdateSeaRover() { SpecialPlayUpdate(); }
   // The seat's laser gun and its test twin on the child "LaserGun".
   virtual void CreateLaserGuns(engine::GameObject* laserGunNode);
   virtual void UpdateLaserGuns();
@@ -289,6 +311,10 @@ class RoomPlayer {
   bool IsPoChanNow() const;
 
  private:
+  // A play's end: the true coins, shown coins and the HUD.
+  void SetPlayEndCoins(std::int64_t curFishCoin);
+  // Diamonds won in a play go straight to the true and shown counts (no diamond cache).
+  void AddPlayEndDiamonds(const std::vector<tagItemData>& items);
   // The lock skill's target: the fish manager's choice when none is locked; none during the
   // fish-tide transition. False when nothing is locked afterwards.
   bool LockTargetStep();

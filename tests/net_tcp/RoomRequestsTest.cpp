@@ -157,6 +157,7 @@ TEST_F(RoomRequestsTest, EveryRequestGoesOutWithItsIdAndLayout) {
       {[&] { return Room().Request_CMD_C_Robot_HitBomb(robotBomb); }, 702, H("0200 09000000") + kHit + kHit},
       {[&] { return Room().Request_CMD_C_Robot_CannonLevel(1, 7); }, 703, H("0100 07000000")},
       {[&] { return Room().Request_CMD_C_Robot_LaserGun_Fire(2, 90000); }, 705, H("0200 905F0100")},
+      {[&] { return Room().Request_CMD_C_Robot_DiceFish_Bet(3, 0); }, 707, H("0300 00000000")},
       {[&] { return Room().Request_CMD_C_Mutual_Use_Face(1, 2, 3); }, 900, H("0100 0200 0300")},
       // "3。7。hi" in UTF-16LE after the send type.
       {[&] { return Room().Request_CMD_C_Mutual_Chat(0, "hi"); }, 901,

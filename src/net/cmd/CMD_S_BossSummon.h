@@ -24,6 +24,21 @@ struct CMD_C_DiceFish_Bet : ZR_NetRecord<CMD_C_DiceFish_Bet> {
   }
 };
 
+// A robot seat's dice decision, sent by the client that drives the robots (0 = take the winnings).
+struct CMD_C_Robot_DiceFish_Bet : ZR_NetRecord<CMD_C_Robot_DiceFish_Bet> {
+  static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
+  static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_ROBOT_DICEFISH_BET;
+  static constexpr int CMD_LENGTH = 6;
+
+  std::uint16_t wChair = 0;
+  std::int32_t iBetType = 0;
+
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field(r.wChair).Field(r.iBetType);
+  }
+};
+
 struct CMD_C_Lottery : ZR_NetRecord<CMD_C_Lottery> {
   static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
   static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_C_LOTTERY;

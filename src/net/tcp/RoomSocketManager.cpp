@@ -290,6 +290,13 @@ bool RoomSocketManager::Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std
   return Send(cmd);
 }
 
+bool RoomSocketManager::Request_CMD_C_Robot_DiceFish_Bet(std::uint16_t chair, std::int32_t betType) {
+  CMD_C_Robot_DiceFish_Bet cmd;
+  cmd.wChair = chair;
+  cmd.iBetType = betType;
+  return Send(cmd);
+}
+
 bool RoomSocketManager::Request_CMD_C_Robot_LaserGun_Fire(std::uint16_t chair, std::int32_t angle) {
   GLOBAL::Log("Request_CMD_C_Robot_LaserGun_Fire chair:" + std::to_string(chair) +
               " angle:" + std::to_string(angle));

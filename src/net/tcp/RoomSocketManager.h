@@ -93,6 +93,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   virtual bool Request_CMD_C_Robot_HitBomb(const CMD_C_RobotHitBomb& cmd);
   virtual bool Request_CMD_C_Robot_CannonLevel(std::uint16_t chair, std::int32_t cannonLevel);
   virtual bool Request_CMD_C_Robot_LaserGun_Fire(std::uint16_t chair, std::int32_t angle);
+  virtual bool Request_CMD_C_Robot_DiceFish_Bet(std::uint16_t chair, std::int32_t betType);
   // The fish is looked up by its server id; false when the fish manager does not hold it.
   virtual bool Request_CMD_C_Robot_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID);
   virtual bool Request_CMD_C_UseSkill(std::int32_t skillID, std::int32_t consumeItemType);
@@ -106,10 +107,10 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   virtual bool Request_CMD_C_UseItemKillFish(const CMD_C_UseItemKillFish& cmd);
   bool Request_CMD_C_Lottery(const CMD_C_Lottery& cmd);
   bool Request_CMD_C_LotteryStart();
-  bool Request_CMD_C_OnGameRewardGet();
+  virtual bool Request_CMD_C_OnGameRewardGet();
   virtual bool Request_CMD_C_BossSummon(std::int32_t bossSummonID, std::int32_t consumeItemType);
   virtual bool Request_CMD_C_SearoverSummon(std::uint16_t index);
-  bool Request_CMD_C_SeaRoverKillFish(const CMD_C_SeaRoverKillFish& cmd);
+  virtual bool Request_CMD_C_SeaRoverKillFish(const CMD_C_SeaRoverKillFish& cmd);
   bool Request_CMD_C_MysteriousTurntableStart();
   bool Request_CMD_C_MysteriousBoxStart();
   bool Request_CMD_C_MysteriousBoxShake();

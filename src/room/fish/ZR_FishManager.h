@@ -98,7 +98,7 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   void GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRight, std::vector<ZR_Fish*>& out);
   virtual std::vector<ZR_Fish*> GetSeaRoverKillFishs(engine::Vector3 seaRoverPos, bool toRight);
   // The first three live, in-view fish the sea rover can kill.
-  std::vector<ZR_Fish*> GetSeaRoverTestKillFish();
+  virtual std::vector<ZR_Fish*> GetSeaRoverTestKillFish();
   // Every live, in-view fish but fishID.
   std::vector<ZR_Fish*> GetTestBombOtherFish(std::uint32_t fishID);
   // Live fish of that configuration id, in view or not, escaping ones included.
