@@ -1,0 +1,106 @@
+// The skin equip: sent at once with the skin changed, and the previous skin back when the
+// server refuses it or the request never left.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/web/WebGLOBAL.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "roomui/CannonChangeWndController.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class ListCounter : public CannonChangeWndController {
+ public:
+  void RefreshAllItems(bool resetPosFlag) override { mRefreshes.push_back(resetPosFlag); }
+  std::vector<bool> mRefreshes;
+};
+
+class CannonChangeEquipTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    mController = &CannonChangeWndController::Install<ListCounter>();
+    auto player = std::make_shared<PlayerData>();
+    PlayerDataGLOBAL::mPlayerData = player;
+    PlayerDataGLOBAL::SetUsingCannonType(3);
+    WebGLOBAL::Hooks& hooks = WebGLOBAL::GetHooks();
+    hooks.IsRoomSocketPlaying = [] { return true; };
+    hooks.SendRoomCommonLogic = [this](std::int32_t id, const std::string& json, GLOBAL::Callback callback) {
+      mActions.push_back(id);
+      mJson.push_back(json);
+      if (mAnswerAtOnce) {
+        callback(*mAnswerAtOnce);
+        return;
+      }
+      mCallbacks.push_back(std::move(callback));
+    };
+  }
+  void TearDown() override {
+    WebGLOBAL::GetHooks() = {};
+    PlayerDataGLOBAL::mPlayerData.reset();
+    EngineTest::TearDown();
+  }
+  static GLOBAL::Params Reply(std::uint32_t code) { return {true, code, std::string()}; }
+  static int Using() { return PlayerDataGLOBAL::UsingCannonType(); }
+
+  ListCounter* mController = nullptr;
+  std::vector<std::int32_t> mActions;
+  std::vector<std::string> mJson;
+  std::vector<GLOBAL::Callback> mCallbacks;
+  std::optional<GLOBAL::Params> mAnswerAtOnce;
+};
+
+TEST_F(CannonChangeEquipTest, AnEquipIsSentAndWornAtOnceAndKeptWhenAccepted) {
+  mController->OnItemEquip(3);  // the equipped one: nothing
+  EXPECT_TRUE(mActions.empty());
+  mController->OnItemEquip(105);
+  ASSERT_EQ(mActions, (std::vector<std::int32_t>{1007}));
+  EXPECT_NE(mJson[0].find("\"CannonType\":105"), std::string::npos) << mJson[0];
+  EXPECT_EQ(Using(), 105);
+  EXPECT_EQ(mController->mRefreshes, (std::vector<bool>{false}));  // rebuilt in place
+  mCallbacks[0](Reply(0));
+  EXPECT_EQ(Using(), 105);
+}
+
+TEST_F(CannonChangeEquipTest, ARefusalByErrorCodeBringsThePreviousSkinBack) {
+  mController->OnItemEquip(105);
+  mCallbacks[0](Reply(17));
+  EXPECT_EQ(Using(), 3);
+  EXPECT_EQ(mController->mRefreshes.size(), 2u);
+  // A refusal arriving after another equip leaves the newer skin on.
+  mController->OnItemEquip(7);
+  mController->OnItemEquip(9);
+  mCallbacks[1](Reply(17));
+  EXPECT_EQ(Using(), 9);
+}
+
+TEST_F(CannonChangeEquipTest, AnAnswerBeforeTheSendReturnsKeepsTheSkin) {
+  struct Case {
+    const char* what;
+    GLOBAL::Params answer;
+  } cases[] = {
+      {"not sent", GLOBAL::Params{false}},
+      {"refused with a code at once", Reply(5)},
+  };
+  for (const Case& c : cases) {
+    mAnswerAtOnce = c.answer;
+    mController->mRefreshes.clear();
+    mController->OnItemEquip(105);
+    EXPECT_EQ(Using(), 3) << c.what;
+    EXPECT_TRUE(mController->mRefreshes.empty()) << c.what;
+  }
+}
+
+TEST_F(CannonChangeEquipTest, ALinkEndingLaterKeepsTheNewSkin) {
+  mController->OnItemEquip(105);
+  mCallbacks[0](GLOBAL::Params{false});
+  EXPECT_EQ(Using(), 105);
+}
+
+}  // namespace
