@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/TableParser.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "roomui/CannonChangeWndController.h"
@@ -101,6 +103,41 @@ TEST_F(CannonChangeEquipTest, ALinkEndingLaterKeepsTheNewSkin) {
   mController->OnItemEquip(105);
   mCallbacks[0](GLOBAL::Params{false});
   EXPECT_EQ(Using(), 105);
+}
+
+TEST_F(CannonChangeEquipTest, TheListRunsKeyZeroThenOwnedByRangeThenObtainable) {
+  auto row = [](int type, int validTime = 0) {
+    ZR_CannonTypeConfig r;
+    r.CannonType = type;
+    r.CannonName = "c" + std::to_string(type);
+    r.ValidTime = validTime;
+    return r;
+  };
+  const std::string table = ZR_CannonTypeConfig::Schema().EncodeTable(
+      {row(0), row(2), row(150), row(601), row(5), row(305), row(602), row(450, 24), row(1), row(302)});
+  TableParser::SetSource([table](const std::string& name) -> std::optional<std::string> {
+    if (name == ZR_CannonTypeConfigManager::TABLE_NAME) return table;
+    return std::nullopt;
+  });
+  ZR_CannonTypeConfigManager::Instance().LoadTable();
+  auto& owned = PlayerDataGLOBAL::mPlayerData->mRoleCannonPackage.drDatas;
+  for (int type : {5, 150, 601, 302, 305, 450}) owned.emplace(type, RoleCannonBase(type, 0));
+  std::vector<int> order;
+  std::vector<bool> activated;
+  for (const auto& item : CannonChangeWndController::BuildList(305)) {
+    order.push_back(item.ID);
+    activated.push_back(item.ActivatedFlag);
+    if (item.ID == 305) {
+      EXPECT_TRUE(item.EquipedFlag);
+      EXPECT_EQ(item.Name, "[b]c305[-]");
+      EXPECT_EQ(item.Icon, "305");
+    }
+    EXPECT_EQ(item.TimeLimitDay, 0) << item.ID << ": permanent or no limit";
+  }
+  // 602 (not owned, 501-700) is never offered; 150 is owned; 2 and 1 are VIP skins to obtain.
+  EXPECT_EQ(order, (std::vector<int>{0, 305, 302, 450, 601, 5, 150, 2, 1}));
+  EXPECT_EQ(activated, (std::vector<bool>{true, true, true, true, true, true, true, false, false}));
+  TableParser::SetSource({});
 }
 
 }  // namespace
