@@ -66,6 +66,22 @@ std::int64_t ZR_Fish::StandingTime(int eventType) const {
 bool ZR_Fish::Init(std::int64_t delayTime, std::uint32_t serverID, int fishID, int pathID, std::int64_t produceTime,
                    engine::Vector3 offset, float timeScale, bool InvFlag, engine::GameObject* parent, int cycleIndex,
                    ZR_Group* group, float groupTargetZ, bool ShoalFlag) {
+  return InitFor(false, delayTime, serverID, fishID, pathID, produceTime, offset, timeScale, InvFlag, parent,
+                 cycleIndex, group, groupTargetZ, ShoalFlag);
+}
+
+bool ZR_Fish::InitForTest(std::int64_t delayTime, std::uint32_t serverID, int fishID, int pathID,
+                          std::int64_t produceTime, engine::Vector3 offset, float timeScale, bool InvFlag,
+                          engine::GameObject* parent, int cycleIndex, ZR_Group* group, float groupTargetZ,
+                          bool ShoalFlag) {
+  return InitFor(true, delayTime, serverID, fishID, pathID, produceTime, offset, timeScale, InvFlag, parent,
+                 cycleIndex, group, groupTargetZ, ShoalFlag);
+}
+
+bool ZR_Fish::InitFor(bool test, std::int64_t delayTime, std::uint32_t serverID, int fishID, int pathID,
+                      std::int64_t produceTime, engine::Vector3 offset, float timeScale, bool InvFlag,
+                      engine::GameObject* parent, int cycleIndex, ZR_Group* group, float groupTargetZ,
+                      bool ShoalFlag) {
   mInvFlag = InvFlag;
   mCycleIndex = cycleIndex > 0 ? cycleIndex : 1;
   mCurCycleIndex = 0;
@@ -93,12 +109,13 @@ bool ZR_Fish::Init(std::int64_t delayTime, std::uint32_t serverID, int fishID, i
   mLastPointIndex = 0;
   mLastPointTime = 0;
   mLastEventID = 0;
-  mShoalFlag = ShoalFlag;
+  mShoalFlag = test ? false : ShoalFlag;  // a test fish keeps no shoal flag
   mGroup = group;
   mSpeedChangeBuff = ZR_SpeedChangeBuffHolder{};
   mSpeedChangeBuff.InitFromHistory(produceTime);
 
-  mFishTypeConfig = ZR_FishTypeCfgManager::Instance().GetItem(mFishType);
+  // A test fish keeps no fish-type row, so it has no attack timing.
+  mFishTypeConfig = test ? nullptr : ZR_FishTypeCfgManager::Instance().GetItem(mFishType);
   std::string templateName;
   engine::GameObject* model = ZR_FishTypeCfgManager::GetGroundFishObj(mFishType, InvFlag, ShoalFlag, templateName);
   if (!model) return false;
@@ -139,7 +156,7 @@ bool ZR_Fish::Init(std::int64_t delayTime, std::uint32_t serverID, int fishID, i
 
   // A fixed time is fitted on the fish's own copy: the table's path stays as read, so every
   // fish on it is placed alike whatever fish came before.
-  if (path->mFixedTime > 0) {
+  if (path->mFixedTime > 0 && !test) {
     auto own = std::make_shared<ZR_PathData>(*path);
     own->FitToFixedTime(mFishType, mPathTimeScale);
     mPathData = std::move(own);
@@ -153,6 +170,11 @@ bool ZR_Fish::Init(std::int64_t delayTime, std::uint32_t serverID, int fishID, i
   mFishStatu = ZR_EFishStatu::Normal;
   mAttackAniTime = 0;
 
+  if (test) {
+    // Shown at once and placed by its first update.
+    model->SetActive(true);
+    return true;
+  }
   MoveAlongPath();
   return true;
 }

@@ -64,6 +64,11 @@ class ZR_Fish {
   bool Init(std::int64_t delayTime, std::uint32_t serverID, int fishID, int pathID, std::int64_t produceTime,
             engine::Vector3 offset, float timeScale, bool InvFlag, engine::GameObject* parent, int cycleIndex,
             ZR_Group* group, float groupTargetZ, bool ShoalFlag);
+  // The fish test scene's variant: no fixed-time fitting, no first placement (the first update
+  // places it), the model shown at once, no shoal flag and no fish-type row kept.
+  bool InitForTest(std::int64_t delayTime, std::uint32_t serverID, int fishID, int pathID, std::int64_t produceTime,
+                   engine::Vector3 offset, float timeScale, bool InvFlag, engine::GameObject* parent, int cycleIndex,
+                   ZR_Group* group, float groupTargetZ, bool ShoalFlag);
   // Per frame; deltaTime in ms.
   void Update(float deltaTime);
   // delayTime in seconds: how long a caught fish waits before its death animation.
@@ -137,6 +142,9 @@ class ZR_Fish {
   bool mShoalFlag = false;
 
  private:
+  bool InitFor(bool test, std::int64_t delayTime, std::uint32_t serverID, int fishID, int pathID,
+               std::int64_t produceTime, engine::Vector3 offset, float timeScale, bool InvFlag,
+               engine::GameObject* parent, int cycleIndex, ZR_Group* group, float groupTargetZ, bool ShoalFlag);
   // One step along the path: path time from the clock, the walk, a new event, the cycle count
   // or the placement, and the group offset.
   void MoveAlongPath();

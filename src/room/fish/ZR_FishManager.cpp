@@ -154,6 +154,56 @@ void ZR_FishManager::CreateFishForGroup(std::uint32_t startServerID, int groupID
   GroundBaseFunctionWndController::Instance().FishChange();
 }
 
+ZR_Fish* ZR_FishManager::CreateFishForTest(std::int64_t delayTime, std::int64_t serverCreatTime,
+                                           std::uint32_t serverID, int fishID, int pathID, engine::Vector3 offset,
+                                           float timeScale, engine::GameObject* parent, int cycleIndex,
+                                           ZR_Group* group, float groupTargetZ, bool ShoalFlag, bool invFlag) {
+  if (mFishDic.count(serverID)) {
+    GLOBAL::LogError("存在相同的鱼ID:" + std::to_string(serverID));
+    return nullptr;
+  }
+  GLOBAL::LogWarning("CreateFishForTest!serverID:" + std::to_string(serverID) + ",fishID:" + std::to_string(fishID) +
+                     ",pathID:" + std::to_string(pathID));
+  auto fish = std::make_unique<ZR_Fish>();
+  if (!fish->InitForTest(delayTime, serverID, fishID, pathID, serverCreatTime, offset, timeScale, invFlag, parent,
+                         cycleIndex, group, groupTargetZ, ShoalFlag)) {
+    GLOBAL::LogError("CreateFish Error!ServerID:" + std::to_string(serverID) +
+                     "  fishID:" + std::to_string(fishID));
+    return nullptr;
+  }
+  ZR_Fish* made = fish.get();
+  mFishDic.emplace(serverID, std::move(fish));
+  mFishList.push_back(made);
+  return made;
+}
+
+void ZR_FishManager::CreateFishForGroupTest(std::uint32_t startServerID, int groupID, std::int64_t serverCreateTime,
+                                            bool ShoalFlag, bool invFlag) {
+  const ZR_GroupCfgManager::Group* rows = ZR_GroupCfgManager::Instance().GetCollection(groupID);
+  if (!rows || rows->empty()) {
+    GLOBAL::LogError("GroupCfg Not Found! groupID:" + std::to_string(groupID));
+    return;
+  }
+  const ZR_GroupConfig* groupConfig = ZR_GroupConfigManager::Instance().GetItem(groupID);
+  std::unique_ptr<ZR_Group> group;
+  engine::GameObject* parent = nullptr;
+  float targetZ = 0;
+  if (groupConfig) {
+    group = std::make_unique<ZR_Group>(0, serverCreateTime, startServerID, *groupConfig,
+                                       static_cast<int>(rows->size()), invFlag, 1.0f);
+    parent = group->Parent();
+    targetZ = static_cast<float>(groupConfig->PathTargetZ);
+  }
+  std::uint32_t id = startServerID;
+  for (const ZR_GroupCfg* row : *rows) {
+    CreateFishForTest(row->DelayTime, serverCreateTime, id, row->FishID, row->PathID,
+                      GLOBAL::String2Vector3(row->PathOffset), row->TimeScale, parent, row->CycleIndex, group.get(),
+                      targetZ, ShoalFlag, invFlag);
+    ++id;
+  }
+  if (group) mGroupList.push_back(std::move(group));
+}
+
 void ZR_FishManager::AddGTGroup(std::unique_ptr<ZR_Group> group) {
   if (group) mGroupList.push_back(std::move(group));
 }

@@ -48,6 +48,16 @@ class ZR_FishManager : public ManagerBase<ZR_FishManager> {
   // with a group-path row moves as a formation under its own node.
   virtual void CreateFishForGroup(std::uint32_t startServerID, int groupID, std::int64_t serverCreateTime,
                                   bool ShoalFlag);
+  // The fish test scene's creation: as CreateFish with the given inverted flag, the fish made by
+  // InitForTest and only kept in the table and list. An id already present is an error.
+  virtual ZR_Fish* CreateFishForTest(std::int64_t delayTime, std::int64_t serverCreatTime, std::uint32_t serverID,
+                                     int fishID, int pathID, engine::Vector3 offset, float timeScale,
+                                     engine::GameObject* parent, int cycleIndex, ZR_Group* group,
+                                     float groupTargetZ, bool ShoalFlag, bool invFlag);
+  // As CreateFishForGroup with the given inverted flag, without entrance effects or the fish
+  // change notice, fish by CreateFishForTest and no parent node without a group-path row.
+  virtual void CreateFishForGroupTest(std::uint32_t startServerID, int groupID, std::int64_t serverCreateTime,
+                                      bool ShoalFlag, bool invFlag);
   // Takes a group built by a caller (the join sync, the shoal schedule's sync mode).
   virtual void AddGTGroup(std::unique_ptr<ZR_Group> group);
   // Removes one fish now (its model back to the pool); nothing for an absent id.

@@ -154,6 +154,23 @@ void ZR_ShoalManager::Update() {
   if (finished) Clear();
 }
 
+void ZR_ShoalManager::UpdateForTest() {
+  if (mStatu != EStatu::Playing) return;
+  const std::int64_t now = ZR_ServerTimeManager::Instance().CurServerTime();
+  bool finished = true;
+  for (ShoalGroupData& entry : mShoalGroupDatas) {
+    if (entry.produced) continue;
+    const std::int64_t birth = DueTime(entry.startTime);
+    if (birth > now) {
+      finished = false;
+      continue;
+    }
+    entry.produced = true;
+    ZR_FishManager::Instance().CreateFishForGroupTest(entry.startServerID, entry.groupID, birth, true, mInvFlag);
+  }
+  if (finished) Clear();
+}
+
 void ZR_ShoalManager::ProduceSynced(const ShoalGroupData& entry, std::int64_t birth) {
   const ZR_GroupCfgManager::Group* rows = ZR_GroupCfgManager::Instance().GetCollection(entry.groupID);
   if (!rows || rows->empty()) return;

@@ -28,6 +28,9 @@ class ZR_ShoalManager : public ManagerBase<ZR_ShoalManager> {
   // Per frame, before the fish manager: creates the spawns that are due; when all are made
   // the shoal is over for the manager (its fish swim on).
   void Update() override;
+  // The fish test scene's update: as Update, the due spawns made by the fish manager's test
+  // creation with the shoal flag and the inverted flag of the start.
+  void UpdateForTest();
   // Not playing, empty schedule, no buffs, no sync list.
   void Clear() override;
   // Not playing and no buff in force (the test scene).

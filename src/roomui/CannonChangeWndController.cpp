@@ -1,0 +1,87 @@
+#include "roomui/CannonChangeWndController.h"
+
+#include <limits>
+#include <optional>
+
+#include "core/tables/ZR_CannonTypeConfig.h"
+#include "net/web/WebGLOBAL.h"
+#include "net/web/WebShopActions.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "room/RoomPlayPhase.h"
+
+namespace {
+
+std::string CellName(const ZR_CannonTypeConfig& row) { return "[b]" + row.CannonName + "[-]"; }
+
+// Days left as shown: none for a skin without a limit, the permanent marker or a negative
+// count.
+int DaysShown(const ZR_CannonTypeConfig& row) {
+  if (row.ValidTime < 1) return 0;
+  const int days = PlayerDataGLOBAL::CannonTypeLessDay(row.CannonType);
+  return days == std::numeric_limits<std::int32_t>::max() || days < 0 ? 0 : days;
+}
+
+}  // namespace
+
+std::vector<CannonChangeWndController::ItemInfo> CannonChangeWndController::BuildList(int equipedType) {
+  std::vector<ItemInfo> list;
+  const std::vector<ZR_CannonTypeConfig>* rows = ZR_CannonTypeConfigManager::Instance().GetAllItem();
+  if (!rows || rows->empty()) return list;
+  if (const ZR_CannonTypeConfig* first = ZR_CannonTypeConfigManager::Instance().GetItem(0)) {
+    list.push_back({first->CannonType, "0", CellName(*first), 0, true, first->CannonType == equipedType});
+  }
+  static constexpr int RANGES[5][2] = {{301, 400}, {401, 500}, {501, 700}, {1, 100}, {101, 200}};
+  for (const auto& range : RANGES) {
+    for (const ZR_CannonTypeConfig& row : *rows) {
+      if (row.CannonType < range[0] || row.CannonType > range[1]) continue;
+      if (!PlayerDataGLOBAL::HadCannonType(row.CannonType)) continue;
+      list.push_back({row.CannonType, ZR_CannonTypeConfigManager::GetIcon(row.CannonType), CellName(row),
+                      DaysShown(row), true, row.CannonType == equipedType});
+    }
+  }
+  for (const ZR_CannonTypeConfig& row : *rows) {
+    if (row.CannonType == 0 || PlayerDataGLOBAL::HadCannonType(row.CannonType)) continue;
+    if (!ZR_CannonTypeConfigManager::IsShowInCannonChangeWnd(row.CannonType)) continue;
+    list.push_back({row.CannonType, ZR_CannonTypeConfigManager::GetIcon(row.CannonType), CellName(row),
+                    DaysShown(row), false, row.CannonType == equipedType});
+  }
+  return list;
+}
+
+void CannonChangeWndController::Wear(int cannonType) {
+  PlayerDataGLOBAL::SetUsingCannonType(cannonType);
+  RoomPlayPhase::Instance().C_BaseStyle(cannonType);
+  RefreshAllItems(false);
+}
+
+void CannonChangeWndController::OnItemEquip(int cannonType) {
+  const int previous = PlayerDataGLOBAL::UsingCannonType();
+  if (cannonType == previous) return;
+  const WebRequest_CannonTypeChange request(cannonType);
+  mSending = true;
+  mFailedAtOnce = false;
+  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
+                             [this, cannonType, previous](const GLOBAL::Params& params) {
+                               OnEquipAnswer(cannonType, previous, params);
+                             });
+  mSending = false;
+  // Not sent or refused outright: the skin stays as it was.
+  if (mFailedAtOnce) return;
+  Wear(cannonType);
+}
+
+void CannonChangeWndController::OnEquipAnswer(int cannonType, int previous, const GLOBAL::Params& params) {
+  const std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
+  if (!reply) {
+    // {false}: at once it means the equip never left; later, only that the link ended.
+    if (mSending) mFailedAtOnce = true;
+    return;
+  }
+  if (reply->ErrorCode == 0) return;
+  if (mSending) {
+    mFailedAtOnce = true;
+    return;
+  }
+  // Refused: back to the skin before, unless another one was put on since.
+  if (PlayerDataGLOBAL::UsingCannonType() == cannonType) Wear(previous);
+}
