@@ -4,23 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/EGroundType.h"
 #include "core/tables/TableManager.h"
 
 #include <optional>
-
-enum class EGroundType : int {
-  NoviceGuideGround = 0,
-  ClassicsGround1 = 1,
-  ClassicsGround2 = 2,
-  ClassicsGround3 = 3,
-  ClassicsGround4 = 4,
-  ClassicsGround5 = 5,
-  ClassicsGround6 = 6,
-  ClassicsGround2_A = 7,
-  MagicHuntGround = 11,
-  PearlGround = 21,
-  MatchGround = 100,
-};
 
 struct ZR_GroundCfg {
   int GroundID = 0;

@@ -7,24 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/EGroundType.h"
 #include "net/web/EGroundScoreRankType.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/RewardItemBase.h"
 #include "net/web/WebMailActions.h"
-
-enum class EGroundType {
-  NoviceGuideGround = 0,
-  ClassicsGround1 = 1,
-  ClassicsGround2 = 2,
-  ClassicsGround3 = 3,
-  ClassicsGround4 = 4,
-  ClassicsGround5 = 5,
-  ClassicsGround6 = 6,
-  ClassicsGround2_A = 7,
-  MagicHuntGround = 11,
-  PearlGround = 21,
-  MatchGround = 100,
-};
 
 enum class EMatchType { Gold = 1, GrandPrix = 2 };
 
