@@ -60,6 +60,8 @@ struct TableSettings {
   // A group is born every so many ms, the groups taken in turn; no groups or 0: none.
   std::int64_t birthEveryMs = 2000;
   std::vector<std::int32_t> birthGroups;
+  // A user's coins at its first seat in the room.
+  std::int64_t startCoins = 100000;
 };
 
 // A seated player as the room knows it.

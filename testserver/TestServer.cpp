@@ -6,6 +6,7 @@
 
 #include "core/ResourceList.h"
 #include "engine/TextEncoding.h"
+#include "testserver/TableRules.h"
 #include "testserver/WebApi.h"
 
 namespace testserver {
@@ -32,6 +33,7 @@ TestServer::~TestServer() {
   // The HTTP server goes while the io_context is idle; its pending work is dropped with it.
   mHttp.reset();
   mHall.reset();
+  mRoom.reset();
 }
 
 bool TestServer::Start(const Options& options, std::string& error) {
@@ -54,9 +56,12 @@ bool TestServer::Start(const Options& options, std::string& error) {
     }
     tcp = std::make_shared<const Narvo::Net::TCP::TCPSettings>(std::move(*loaded));
   }
+  auto room = std::make_unique<RoomServer>(mIo, tcp, RoomOptions(options));
+  if (!room->Listen(ADDRESS, options.roomPort, error)) return false;
   HallServer::Options hallOptions;
   hallOptions.heartbeat = options.heartbeat;
   hallOptions.log = options.log;
+  hallOptions.answer = [r = room.get()](const HallPacket& p) { return r->AnswerHall(p); };
   auto hall = std::make_unique<HallServer>(mIo, std::move(tcp), hallOptions);
   if (!hall->Listen(ADDRESS, options.hallPort, error)) return false;
   auto http = std::make_unique<HttpServer>([this](const HttpRequest& r) { return Handle(r); });
@@ -64,6 +69,7 @@ bool TestServer::Start(const Options& options, std::string& error) {
   mWeb = std::make_unique<WebApi>(options.web);
   mWeb->SetLobbyPort(hall->Port());
   mHall = std::move(hall);
+  mRoom = std::move(room);
   mHttp = std::move(http);
   mWork.emplace(mIo.get_executor());
   return true;
@@ -72,6 +78,39 @@ bool TestServer::Start(const Options& options, std::string& error) {
 std::uint16_t TestServer::Port() const { return mHttp ? mHttp->Port() : 0; }
 
 std::uint16_t TestServer::HallPort() const { return mHall ? mHall->Port() : 0; }
+
+std::uint16_t TestServer::RoomPort() const { return mRoom ? mRoom->Port() : 0; }
+
+RoomServer::Options TestServer::RoomOptions(const Options& options) {
+  RoomServer::Options room = options.room;
+  if (room.grounds.empty()) {
+    room.grounds = {{1, 1}, {2, 2}, {3, 3}, {11, 11}, {21, 21}};
+    if (room.table.birthGroups.empty()) room.table.birthGroups = {1, 2, 3};
+  }
+  if (!room.rules.cannonCoin) room.rules = ClientTableRules(30000);
+  if (!room.log) room.log = options.log;
+  // A logon names a user id and the dynamic pass of its last web login.
+  room.logon = [this](std::uint32_t userID, const std::string& pass) -> std::optional<SeatUser> {
+    if (!mWeb) return std::nullopt;
+    auto account = mWeb->FindUser(userID);
+    if (!account || account->dynamicPass.empty() || account->dynamicPass != pass) return std::nullopt;
+    SeatUser user;
+    user.userID = userID;
+    user.gameID = account->player.mRoleBaseData.iGameID;
+    user.faceID = static_cast<std::uint16_t>(account->player.mRoleBaseData.iFaceID);
+    user.nickName = account->player.mRoleBaseData.szNickName;
+    // Coins and diamonds are the account's items 1 and 2; an account without coins starts
+    // with the table's amount.
+    const auto& items = account->player.mRoleItemPackage.drDatas;
+    auto coins = items.find(1);
+    user.fishCoin = coins != items.end() && coins->second.lItemCount > 0 ? coins->second.lItemCount
+                                                                        : mOptions.room.table.startCoins;
+    if (auto diamonds = items.find(TableState::ITEM_DIAMOND); diamonds != items.end())
+      user.diamonds = diamonds->second.lItemCount;
+    return user;
+  };
+  return room;
+}
 
 std::string TestServer::Url(const std::string& path) const {
   return std::string("http://") + ADDRESS + ":" + std::to_string(Port()) + path;
@@ -91,6 +130,7 @@ void TestServer::Stop() {
   asio::post(mIo, [this] {
     if (mHttp) mHttp->Close();
     if (mHall) mHall->Close();
+    if (mRoom) mRoom->Close();
     mWork.reset();
     mIo.stop();
   });

@@ -26,6 +26,7 @@
 #include "testserver/HallServer.h"
 #include "testserver/HttpServer.h"
 #include "testserver/ResourceHost.h"
+#include "testserver/RoomServer.h"
 #include "testserver/WebApi.h"
 
 namespace testserver {
@@ -51,6 +52,11 @@ class TestServer {
     std::shared_ptr<const Narvo::Net::TCP::TCPSettings> tcpSettings;
     std::chrono::milliseconds heartbeat{5000};
     WebApi::Settings web;
+    // The room server: its port (0: a free one), grounds, tables and rules; empty grounds:
+    // the classic, magic-hunt and pearl grounds, priced by the client's tables. Its logon
+    // checks the web API's accounts.
+    std::uint16_t roomPort = 0;
+    RoomServer::Options room;
     // One line per event (requests, skipped files); unset: silent.
     std::function<void(const std::string&)> log;
   };
@@ -64,6 +70,7 @@ class TestServer {
   bool Start(const Options& options, std::string& error);
   std::uint16_t Port() const;
   std::uint16_t HallPort() const;
+  std::uint16_t RoomPort() const;
   // "http://127.0.0.1:<port>" followed by the path.
   std::string Url(const std::string& path = "/") const;
 
@@ -78,6 +85,7 @@ class TestServer {
   const ResourceHost& Resources() const { return mResources; }
   WebApi& Web() { return *mWeb; }
   HallServer& Hall() { return *mHall; }
+  RoomServer& Room() { return *mRoom; }
 
   // The package-control document: JSON text, and the file's bytes (UTF-16LE with its mark).
   std::string PackageControlJson() const;
@@ -88,6 +96,7 @@ class TestServer {
 
  private:
   HttpResponse HandleResource(const HttpRequest& request);
+  RoomServer::Options RoomOptions(const Options& options);
   void Log(const std::string& line) const;
 
   asio::io_context mIo;
@@ -95,6 +104,7 @@ class TestServer {
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> mWork;
   std::unique_ptr<HttpServer> mHttp;
   std::unique_ptr<HallServer> mHall;
+  std::unique_ptr<RoomServer> mRoom;
   std::unique_ptr<WebApi> mWeb;
   ResourceHost mResources;
   Options mOptions;

@@ -84,6 +84,13 @@ std::optional<WebApi::Account> WebApi::FindAccount(const std::string& account) c
   return it->second;
 }
 
+std::optional<WebApi::Account> WebApi::FindUser(std::uint32_t userID) const {
+  std::lock_guard<std::mutex> lock(mMutex);
+  for (const auto& [name, account] : mAccounts)
+    if (account.player.mUserID == userID) return account;
+  return std::nullopt;
+}
+
 std::size_t WebApi::AccountCount() const {
   std::lock_guard<std::mutex> lock(mMutex);
   return mAccounts.size();

@@ -92,6 +92,7 @@ class WebApi {
   // Every answered envelope, in order.
   std::vector<Logged> Log() const;
   std::optional<Account> FindAccount(const std::string& account) const;
+  std::optional<Account> FindUser(std::uint32_t userID) const;
   std::size_t AccountCount() const;
 
  private:
