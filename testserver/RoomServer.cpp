@@ -224,9 +224,10 @@ class Session : public std::enable_shared_from_this<Session> {
       CloseAfterWrites();
       return;
     }
-    // The room keeps what play changed: a returning user has its coins of the last table.
+    // Without a hook that hands what play changed back to the accounts, the room keeps it:
+    // a returning user has its coins of the last table.
     auto known = mShared->accounts.find(user->userID);
-    if (known != mShared->accounts.end()) *user = known->second;
+    if (!mShared->options.onLeave && known != mShared->accounts.end()) *user = known->second;
     mUser = *user;
     mUserID = user->userID;
     mLoggedOn = true;
@@ -359,6 +360,7 @@ void RoomServer::Shared::Release(std::uint32_t userID, bool closeSession) {
   const SeatUser* user = table->state->User(h.chairID);
   if (!user || user->userID != userID) return;
   accounts[userID] = *user;
+  if (options.onLeave) options.onLeave(*user);
   auto session = table->sessions[h.chairID].lock();
   table->sessions[h.chairID].reset();
   TableOut out;

@@ -50,6 +50,8 @@ class RoomServer {
     std::chrono::milliseconds heartbeat{5000};
     std::chrono::milliseconds idle{30000};
     std::uint16_t serverID = 1;
+    // A user left its seat with this state (its coins and diamonds after play).
+    std::function<void(const SeatUser&)> onLeave;
     std::function<void(const std::string&)> log;
   };
 

@@ -89,6 +89,12 @@ RoomServer::Options TestServer::RoomOptions(const Options& options) {
   }
   if (!room.rules.cannonCoin) room.rules = ClientTableRules(30000);
   if (!room.log) room.log = options.log;
+  // What play changed goes back to the account, which PlayerDataSync then answers.
+  room.onLeave = [this](const SeatUser& user) {
+    if (!mWeb) return;
+    mWeb->SetItemCount(user.userID, 1, user.fishCoin);
+    mWeb->SetItemCount(user.userID, TableState::ITEM_DIAMOND, user.diamonds);
+  };
   // A logon names a user id and the dynamic pass of its last web login.
   room.logon = [this](std::uint32_t userID, const std::string& pass) -> std::optional<SeatUser> {
     if (!mWeb) return std::nullopt;
