@@ -387,7 +387,7 @@ void RoomTables() {
     Put16(b, static_cast<std::uint16_t>(v));
     Put16(b, static_cast<std::uint16_t>(v >> 16));
   };
-  Bytes play{0, 100, 1, 7};
+  Bytes play{0, 100, 1, 7, 0};
   auto advance = [&](std::uint16_t ms) {
     Append(play, Bytes{0, 0});
     u16(play, ms);
@@ -423,7 +423,12 @@ void RoomTables() {
   shot(2, 1, 1, 0);
   advance(5000);
   Write("fuzz_testserver_table", "play", play);
-  Bytes raw{0, 50, 0, 1};
+  play[4] = 1;  // the same with stages and shoals
+  advance(4000);
+  shot(0, 3, 1, 0);
+  hit(0, 1, 2);
+  Write("fuzz_testserver_table", "play_stages", play);
+  Bytes raw{0, 50, 0, 1, 0};
   for (std::uint16_t sub : {0, 1, 2, 3, 4}) {
     Append(raw, Bytes{0, 1});
     u16(raw, sub);

@@ -33,6 +33,7 @@ testserver::TableRules Rules() {
   r.groupLifeMs = [](std::int32_t group) -> std::int64_t { return 1000 * group; };
   r.multiples = [](std::int32_t kind) { return std::pair<std::int32_t, std::int32_t>{kind, 3 * kind}; };
   r.isBomb = [](std::int32_t kind) { return kind == 3; };
+  r.shoalFish = [](std::int32_t shoal) { return std::vector<std::int32_t>(static_cast<std::size_t>(shoal), 3); };
   return r;
 }
 
@@ -66,6 +67,8 @@ void CheckSends(const TableOut& out, std::map<std::uint32_t, int>& issued) {
       }
       case 200218: FUZZ_CHECK(n == 26); break;
       case 200230: FUZZ_CHECK(n == 16); break;
+      case 200231: FUZZ_CHECK(n == 16); break;
+      case 200250: FUZZ_CHECK(n == 16); break;
       case 200232: FUZZ_CHECK(n >= 18 && (n - 18) % 13 == 0); break;
       case 200300: FUZZ_CHECK(n >= 1616 && (n - 1616) % 4 == 0); break;
       case 200301: FUZZ_CHECK(n >= 3680 && (n - 3680) % 4 == 0); break;
@@ -98,6 +101,11 @@ void FuzzTable(FuzzInput& in) {
   settings.birthEveryMs = 500;
   settings.birthGroups = {1, 3, 4, 8};
   settings.seed = in.Byte();
+  settings.stages = in.Byte() % 2;
+  settings.clutterMs = 3000;
+  settings.interimMs = 700;
+  settings.shoalMs = 2000;
+  settings.shoals = {0, 6};
   TableState table(0, settings, Rules(), 0);
   std::map<std::uint32_t, int> issued;
   std::vector<std::uint32_t> ids[TableState::CHAIRS];

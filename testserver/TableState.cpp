@@ -27,6 +27,7 @@ TableState::TableState(std::uint16_t tableID, TableSettings settings, TableRules
       mRules(std::move(rules)),
       mRandom(mSettings.seed),
       mStageBegin(now),
+      mStageEnd(now + mSettings.clutterMs),
       mNextBirth(now) {}
 
 bool TableState::IsFree(std::uint16_t chair) const { return chair < CHAIRS && !mSeats[chair].used; }
@@ -138,9 +139,9 @@ void TableState::GameOption(std::uint16_t chair, std::int64_t now, TableOut& out
   CMD_S_GameScene scene;
   scene.lCurServerTime = now;
   scene.stCustomRule.dwGroundID = static_cast<std::uint32_t>(mSettings.groundID);
-  scene.enCurGameStage = GS_Clutter;
+  scene.enCurGameStage = mStage;
   scene.lGameStageBeginTime = mStageBegin;
-  scene.enPreGameStage = GS_None;
+  scene.enPreGameStage = mPreStage;
   for (std::uint16_t c = 0; c < CHAIRS; ++c) {
     if (!mSeats[c].used) continue;
     const SeatUser& u = mSeats[c].user;
@@ -154,9 +155,16 @@ void TableState::GameOption(std::uint16_t chair, std::int64_t now, TableOut& out
 
   // The latest groups that still have a fish alive, oldest first.
   CMD_S_FishSync fish;
+  if (mStage == GS_Shoal) fish.stFishShoal = mShoal;
   std::vector<const Group*> live;
-  for (const auto& [first, group] : mGroups)
-    if (!group.alive.empty()) live.push_back(&group);
+  for (const auto& [first, group] : mGroups) {
+    if (group.alive.empty()) continue;
+    if (group.shoal) {
+      fish.dwFishAliveObjIDs.insert(fish.dwFishAliveObjIDs.end(), group.alive.begin(), group.alive.end());
+      continue;
+    }
+    live.push_back(&group);
+  }
   if (live.size() > FISH_SYNC_BORN_COUNT)
     live.erase(live.begin(), live.end() - static_cast<std::ptrdiff_t>(FISH_SYNC_BORN_COUNT));
   for (std::size_t i = 0; i < live.size(); ++i) {
@@ -186,6 +194,12 @@ void TableState::GameOption(std::uint16_t chair, std::int64_t now, TableOut& out
 void TableState::Advance(std::int64_t now, TableOut& out) {
   // A group's path end ends its whole id range.
   std::erase_if(mGroups, [now](const auto& g) { return g.second.end <= now || g.second.alive.empty(); });
+  if (mSettings.stages && now >= mStageEnd) {
+    if (mStage == GS_Clutter) EnterStage(GS_Interim, now, out);
+    else if (mStage == GS_Interim) EnterStage(mSettings.shoals.empty() ? GS_Clutter : GS_Shoal, now, out);
+    else EnterStage(GS_Clutter, now, out);
+  }
+  if (mStage != GS_Clutter) return;  // births only among the clutter
   if (mSettings.birthEveryMs <= 0 || mSettings.birthGroups.empty() || !mRules.groupFish) return;
   // After a long pause the schedule starts again from now rather than bearing the past.
   if (now - mNextBirth > mSettings.birthEveryMs) mNextBirth = now;
@@ -207,6 +221,39 @@ void TableState::Advance(std::int64_t now, TableOut& out) {
     ToReady(group.born, Map::MDM_GF_GAME, Map::SUB_S_FISH_BORN, out);
     mGroups.emplace(group.born.dwBeginObjID, std::move(group));
   }
+}
+
+void TableState::EnterStage(enGameStage stage, std::int64_t now, TableOut& out) {
+  mPreStage = mStage;
+  mStage = stage;
+  mStageBegin = now;
+  mStageEnd = now + (stage == GS_Interim ? mSettings.interimMs
+                     : stage == GS_Shoal ? mSettings.shoalMs
+                                         : mSettings.clutterMs);
+  // The clients clear their fish at every stage but the interim one; so does the table.
+  if (stage != GS_Interim) mGroups.clear();
+  if (stage == GS_Clutter) mNextBirth = now;
+  CMD_S_GameStage change;
+  change.enCurGameStage = stage;
+  change.lGameStageBeginTime = now;
+  ToReady(change, Map::MDM_GF_GAME, Map::SUB_S_GAME_STAGE, out);
+  if (stage != GS_Shoal) return;
+  const std::int32_t shoalID = mSettings.shoals[mNextShoal++ % mSettings.shoals.size()];
+  Group group;
+  group.shoal = true;
+  group.kinds = mRules.shoalFish ? mRules.shoalFish(shoalID) : std::vector<std::int32_t>{};
+  group.born.dwBeginObjID = mNextFishID;
+  group.born.iGroupID = shoalID;
+  group.born.lBornTime = now;
+  group.end = mStageEnd;
+  for (std::size_t i = 0; i < group.kinds.size(); ++i) group.alive.insert(mNextFishID + static_cast<std::uint32_t>(i));
+  mNextFishID += static_cast<std::uint32_t>(group.kinds.size());
+  mShoal = CMD_S_FishShoal{};
+  mShoal.dwBeginObjID = group.born.dwBeginObjID;
+  mShoal.iShoalID = shoalID;
+  mShoal.lBornTime = now;
+  ToReady(mShoal, Map::MDM_GF_GAME, Map::SUB_S_FISH_SHOAL, out);
+  if (!group.alive.empty()) mGroups.emplace(group.born.dwBeginObjID, std::move(group));
 }
 
 std::int64_t TableState::Price(std::int32_t level, std::int32_t wildSkillID) const {

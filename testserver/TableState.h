@@ -43,6 +43,8 @@ struct TableRules {
   std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t fishID)> multiples;
   // Whether a fish kind explodes; a bomb hit on any other kind is dropped.
   std::function<bool(std::int32_t fishID)> isBomb;
+  // The fish kinds of a shoal, in object-id order from its first id.
+  std::function<std::vector<std::int32_t>(std::int32_t shoalID)> shoalFish;
 };
 
 struct TableSettings {
@@ -62,6 +64,13 @@ struct TableSettings {
   std::vector<std::int32_t> birthGroups;
   // A user's coins at its first seat in the room.
   std::int64_t startCoins = 100000;
+  // Stages and shoals: off, the table stays in GS_Clutter. On, it goes round GS_Clutter
+  // (births), GS_Interim and GS_Shoal (the shoals taken in turn, each swimming for its stage).
+  bool stages = false;
+  std::int64_t clutterMs = 60000;
+  std::int64_t interimMs = 5000;
+  std::int64_t shoalMs = 30000;
+  std::vector<std::int32_t> shoals;
 };
 
 // A seated player as the room knows it.
@@ -120,6 +129,7 @@ class TableState {
   std::vector<std::uint32_t> LiveBullets(std::uint16_t chair) const;
   std::size_t IssuedIDs(std::uint16_t chair) const;
   int Catches() const { return mCatches; }
+  enGameStage Stage() const { return mStage; }
 
  private:
   struct Seat {
@@ -133,6 +143,7 @@ class TableState {
     std::int64_t price = 0;
   };
   struct Group {
+    bool shoal = false;
     CMD_S_FishBorn born;
     std::vector<std::int32_t> kinds;
     std::set<std::uint32_t> alive;
@@ -156,6 +167,7 @@ class TableState {
   tagCatchFishData CatchFish(Group& group, const tagHitFishData& hit, std::int64_t price);
   void Drop(std::uint16_t chair, const tagHitFishData& hit, TableOut& out);
   std::int64_t Price(std::int32_t level, std::int32_t wildSkillID) const;
+  void EnterStage(enGameStage stage, std::int64_t now, TableOut& out);
 
   std::uint16_t mTableID;
   TableSettings mSettings;
@@ -166,7 +178,12 @@ class TableState {
   std::mt19937 mRandom;
   std::uint32_t mNextBulletID = 1;
   std::uint32_t mNextFishID = 1;
+  enGameStage mStage = GS_Clutter;
+  enGameStage mPreStage = GS_None;
   std::int64_t mStageBegin = 0;
+  std::int64_t mStageEnd = 0;
+  std::size_t mNextShoal = 0;
+  CMD_S_FishShoal mShoal;  // the shoal swimming in GS_Shoal
   std::int64_t mNextBirth = 0;
   std::size_t mNextGroup = 0;
   int mCatches = 0;

@@ -38,6 +38,7 @@ TableRules Rules() {
     return {1, 1};
   };
   r.isBomb = [](std::int32_t kind) { return kind == BOMB_KIND; };
+  r.shoalFish = [](std::int32_t shoal) { return shoal == 7 ? std::vector<std::int32_t>{5, 5, 5} : std::vector<std::int32_t>{}; };
   return r;
 }
 
@@ -407,6 +408,62 @@ TEST_F(TableStateTest, ACannonLevelGoesToTheOthers) {
   EXPECT_EQ(mTable->User(0)->cannonLevel, 6);
   EXPECT_TRUE(Send(0, 303, Le().I32(0).b).empty());
   EXPECT_TRUE(Send(0, 303, Le().I32(6).U8(0).b).empty());
+}
+
+TEST_F(TableStateTest, WithStagesOnAShoalClearsTheFishAndAJoinerGetsIt) {
+  TableSettings s = Settings();
+  s.stages = true;
+  s.clutterMs = 1000;
+  s.interimMs = 500;
+  s.shoalMs = 2000;
+  s.shoals = {7};
+  Make(s);
+  SeatTwo();
+  TableOut out;
+  mTable->Advance(0, out);  // group 1: fish 1 to 3
+  out.clear();
+  mTable->Advance(1000, out);
+  ASSERT_EQ(Ids(For(out, 0)), (std::vector<std::string>{"200/250"}));
+  EXPECT_EQ(For(out, 0)[0].payload, Le().I32(2).I64(1000).I32(0).b);
+  EXPECT_EQ(mTable->AliveFish().size(), 3u);  // the interim keeps the fish
+  out.clear();
+  mTable->Advance(1200, out);
+  EXPECT_TRUE(out.empty());  // no births outside the clutter
+
+  out.clear();
+  mTable->Advance(1500, out);
+  const auto shoal = For(out, 1);
+  ASSERT_EQ(Ids(shoal), (std::vector<std::string>{"200/250", "200/231"}));
+  EXPECT_EQ(shoal[0].payload, Le().I32(3).I64(1500).I32(0).b);
+  EXPECT_EQ(shoal[1].payload, Le().U32(4).I32(7).I64(1500).b);
+  EXPECT_EQ(mTable->AliveFish(), (std::vector<std::uint32_t>{4, 5, 6}));
+
+  ASSERT_TRUE(mTable->Sit(2, User(13, "Cid", 50), out));
+  out.clear();
+  mTable->GameOption(2, 1600, out);
+  const auto joined = For(out, 2);
+  ASSERT_GE(joined.size(), 2u);
+  EXPECT_EQ(Bytes(joined[0].payload.begin() + 12, joined[0].payload.begin() + 28), Le().I32(3).I64(1500).I32(2).b);
+  const Bytes& fish = joined[1].payload;
+  EXPECT_EQ(Bytes(fish.begin(), fish.begin() + 16), Le().U32(4).I32(7).I64(1500).b);
+  EXPECT_TRUE(std::all_of(fish.begin() + 16, fish.begin() + 1616, [](std::uint8_t b) { return b == 0; }));
+  EXPECT_EQ(Bytes(fish.begin() + 1616, fish.end()), Le().U32(4).U32(5).U32(6).b);
+
+  // The shoal's end: back to the clutter, the shoal gone, births again.
+  out.clear();
+  mTable->Advance(3500, out);
+  EXPECT_EQ(Ids(For(out, 0)), (std::vector<std::string>{"200/250", "200/230"}));
+  EXPECT_EQ(mTable->AliveFish(), (std::vector<std::uint32_t>{7, 8, 9}));
+  EXPECT_EQ(mTable->Stage(), GS_Clutter);
+}
+
+TEST_F(TableStateTest, WithStagesOffTheTableStaysInTheClutter) {
+  Make();
+  SeatTwo();
+  TableOut out;
+  mTable->Advance(500000, out);
+  for (const auto& send : out) EXPECT_NE(send.subID, 250);
+  EXPECT_EQ(mTable->Stage(), GS_Clutter);
 }
 
 }  // namespace
