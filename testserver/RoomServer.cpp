@@ -251,9 +251,12 @@ class Session : public std::enable_shared_from_this<Session> {
     TableOut out;
     // A user coming back to its seat on a new connection takes it over from the old one.
     if (const SeatUser* there = table->state->User(sit->wChairID); there && there->userID == mUserID) {
-      if (auto old = table->sessions[sit->wChairID].lock()) old->CloseAfterWrites();
       mUser = *there;
-      table->state->StandUp(sit->wChairID, out);
+      TableOut leave;
+      table->state->StandUp(sit->wChairID, leave);
+      mShared->Route(*table, leave);  // the others, and the old connection on its way out
+      if (auto old = table->sessions[sit->wChairID].lock()) old->CloseAfterWrites();
+      table->sessions[sit->wChairID].reset();
     }
     if (!table->state->Sit(sit->wChairID, mUser, out)) {
       mShared->Log("room: the seat of user " + std::to_string(mUserID) + " is taken");

@@ -299,5 +299,35 @@ TEST_F(RoomServerTest, TwoClientsSeeEachOtherShootAndLeave) {
   EXPECT_FALSE(mRoom->SeatedUser(1, 0, 0));
 }
 
+TEST_F(RoomServerTest, AUserBackOnANewConnectionTakesItsSeatOver) {
+  ASSERT_EQ(Dispatched(51), 0);
+  ASSERT_EQ(Dispatched(52), 1);
+  std::vector<HallPacket> got;
+  auto a = Seated(51, 0, got, 0);
+  auto b = Seated(52, 1, got, 1);
+  ASSERT_EQ(a->NextIds(3), (std::vector<std::string>{"3/100", "3/102", "200/218"}));
+  const std::uint32_t id = U32At(got.back().payload, 1);
+  ASSERT_TRUE(b->Send(200, 300, Le().U32(id).I32(2).I32(0).I32(0).U32(0).I32(0).I32(0).b));
+  ASSERT_EQ(b->NextIds(1), (std::vector<std::string>{"200/200"}));
+  ASSERT_EQ(a->NextIds(1), (std::vector<std::string>{"200/200"}));
+
+  // B comes back on a second connection while the first still stands: the old one is closed,
+  // A sees B leave and sit again, and B keeps its coins.
+  auto again = Room();
+  ASSERT_TRUE(again->Send(1, 1, Logon(52, "pass52")));
+  ASSERT_EQ(again->NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
+  ASSERT_TRUE(again->Send(3, 3, SitDown(0, 1)));
+  std::vector<HallPacket> back;
+  EXPECT_EQ(again->NextIds(3, &back), (std::vector<std::string>{"3/100", "3/100", "3/102"}));
+  EXPECT_TRUE(b->Closed());
+  std::vector<HallPacket> seen;
+  EXPECT_EQ(a->NextIds(4, &seen), (std::vector<std::string>{"3/102", "3/100", "3/102", "200/218"}));
+  EXPECT_EQ(seen[0].payload, Le().U32(52).U16(0).U16(1).U8(1).b);
+  EXPECT_EQ(seen[3].payload, Le().U16(1).I64(980).I64(0).I32(0).I32(2).b);
+  auto held = mRoom->HeldSeat(52);
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->seated);
+}
+
 }  // namespace
 }  // namespace roomtest
