@@ -416,10 +416,10 @@ void RoomTables() {
   hit(0, 0, 0);
   shot(1, 5, 2, 1);
   hit(1, 1, 3);
-  shot(0, 9, 11, 0);                  // no such level
-  Append(play, Bytes{0, 6, 4});       // a cannon level
-  Append(play, Bytes{1, 4});          // a stand-up
-  Append(play, Bytes{2, 5, 0x10, 0}); // a new sitter
+  shot(0, 9, 11, 0);                   // no such level
+  Append(play, Bytes{0, 6, 4});        // a cannon level
+  Append(play, Bytes{1, 4});           // a stand-up
+  Append(play, Bytes{2, 5, 0x10, 0});  // a new sitter
   shot(2, 1, 1, 0);
   advance(5000);
   Write("fuzz_testserver_table", "play", play);
@@ -445,7 +445,7 @@ void RoomTables() {
     if (sub == 1) hall.push_back(static_cast<std::uint8_t>(hall.size() % 3));
   }
   Append(hall, Bytes{1, 1, 1, 1, 0, 0});  // a wrong pass
-  Append(hall, Bytes{1, 1, 0, 5});         // raw: five bytes
+  Append(hall, Bytes{1, 1, 0, 5});        // raw: five bytes
   Append(hall, Bytes{1, 2, 3, 4, 5});
   Write("fuzz_testserver_table", "hall", hall);
 }

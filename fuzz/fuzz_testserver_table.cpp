@@ -29,11 +29,15 @@ testserver::TableRules Rules() {
     return level >= 1 && level <= 10 ? 10 * level : 0;
   };
   r.wildParam = [](std::int32_t skill) -> std::int64_t { return skill == 201 ? 2 : 0; };
-  r.groupFish = [](std::int32_t group) { return std::vector<std::int32_t>(static_cast<std::size_t>(group % 5), group); };
+  r.groupFish = [](std::int32_t group) {
+    return std::vector<std::int32_t>(static_cast<std::size_t>(group % 5), group);
+  };
   r.groupLifeMs = [](std::int32_t group) -> std::int64_t { return 1000 * group; };
   r.multiples = [](std::int32_t kind) { return std::pair<std::int32_t, std::int32_t>{kind, 3 * kind}; };
   r.isBomb = [](std::int32_t kind) { return kind == 3; };
-  r.shoalFish = [](std::int32_t shoal) { return std::vector<std::int32_t>(static_cast<std::size_t>(shoal), 3); };
+  r.shoalFish = [](std::int32_t shoal) {
+    return std::vector<std::int32_t>(static_cast<std::size_t>(shoal), 3);
+  };
   return r;
 }
 
@@ -49,13 +53,27 @@ void CheckSends(const TableOut& out, std::map<std::uint32_t, int>& issued) {
     FUZZ_CHECK(s.chair < TableState::CHAIRS);
     const std::size_t n = s.payload.size();
     switch (s.mainID * 1000 + s.subID) {
-      case 3100: FUZZ_CHECK(n >= 103); break;
-      case 3102: FUZZ_CHECK(n == 9); break;
-      case 100101: FUZZ_CHECK(n == 172); break;
-      case 200200: FUZZ_CHECK(n == 46); break;
-      case 200201: FUZZ_CHECK(n == 42); break;
-      case 200202: FUZZ_CHECK(n >= 42 && (n - 42) % 28 == 0); break;
-      case 200203: FUZZ_CHECK(n == 6); break;
+      case 3100:
+        FUZZ_CHECK(n >= 103);
+        break;
+      case 3102:
+        FUZZ_CHECK(n == 9);
+        break;
+      case 100101:
+        FUZZ_CHECK(n == 172);
+        break;
+      case 200200:
+        FUZZ_CHECK(n == 46);
+        break;
+      case 200201:
+        FUZZ_CHECK(n == 42);
+        break;
+      case 200202:
+        FUZZ_CHECK(n >= 42 && (n - 42) % 28 == 0);
+        break;
+      case 200203:
+        FUZZ_CHECK(n == 6);
+        break;
       case 200205: {
         FUZZ_CHECK(n == 1025);
         for (std::size_t i = 0; i < 256; ++i) {
@@ -65,16 +83,35 @@ void CheckSends(const TableOut& out, std::map<std::uint32_t, int>& issued) {
         }
         break;
       }
-      case 200218: FUZZ_CHECK(n == 26); break;
-      case 200230: FUZZ_CHECK(n == 16); break;
-      case 200231: FUZZ_CHECK(n == 16); break;
-      case 200250: FUZZ_CHECK(n == 16); break;
-      case 200232: FUZZ_CHECK(n >= 18 && (n - 18) % 13 == 0); break;
-      case 200300: FUZZ_CHECK(n >= 1616 && (n - 1616) % 4 == 0); break;
-      case 200301: FUZZ_CHECK(n >= 3680 && (n - 3680) % 4 == 0); break;
-      case 200302: FUZZ_CHECK(n == 308); break;
-      case 200303: FUZZ_CHECK(n % 12 == 0); break;
-      default: FUZZ_CHECK(false);  // the table sends nothing else
+      case 200218:
+        FUZZ_CHECK(n == 26);
+        break;
+      case 200230:
+        FUZZ_CHECK(n == 16);
+        break;
+      case 200231:
+        FUZZ_CHECK(n == 16);
+        break;
+      case 200250:
+        FUZZ_CHECK(n == 16);
+        break;
+      case 200232:
+        FUZZ_CHECK(n >= 18 && (n - 18) % 13 == 0);
+        break;
+      case 200300:
+        FUZZ_CHECK(n >= 1616 && (n - 1616) % 4 == 0);
+        break;
+      case 200301:
+        FUZZ_CHECK(n >= 3680 && (n - 3680) % 4 == 0);
+        break;
+      case 200302:
+        FUZZ_CHECK(n == 308);
+        break;
+      case 200303:
+        FUZZ_CHECK(n % 12 == 0);
+        break;
+      default:
+        FUZZ_CHECK(false);  // the table sends nothing else
     }
   }
 }
@@ -205,7 +242,8 @@ void FuzzHall(FuzzInput& in) {
     return u;
   };
   options.tick = std::chrono::milliseconds(0);
-  testserver::RoomServer room(io, std::make_shared<const Narvo::Net::TCP::TCPSettings>(FuzzTcpSettings()), options);
+  testserver::RoomServer room(io, std::make_shared<const Narvo::Net::TCP::TCPSettings>(FuzzTcpSettings()),
+                              options);
   std::map<std::pair<int, int>, std::uint32_t> given;  // (table, chair) of ground 1 -> user
   for (int step = 0; step < 64 && !in.Empty(); ++step) {
     HallPacket p;

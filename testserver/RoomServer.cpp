@@ -141,10 +141,11 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void ReadHead() {
-    asio::async_read(mSocket, asio::buffer(mHead), [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-      if (ec) return self->End();
-      self->OnHead();
-    });
+    asio::async_read(mSocket, asio::buffer(mHead),
+                     [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                       if (ec) return self->End();
+                       self->OnHead();
+                     });
   }
 
   void OnHead() {
@@ -154,12 +155,13 @@ class Session : public std::enable_shared_from_this<Session> {
     mPacket.assign(mHead.begin(), mHead.end());
     mPacket.resize(size);
     if (size == tcp::Common::SOCKET_TCP_HEAD) return OnPacket();
-    asio::async_read(mSocket,
-                     asio::buffer(mPacket.data() + tcp::Common::SOCKET_TCP_HEAD, size - tcp::Common::SOCKET_TCP_HEAD),
-                     [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-                       if (ec) return self->End();
-                       self->OnPacket();
-                     });
+    asio::async_read(
+        mSocket,
+        asio::buffer(mPacket.data() + tcp::Common::SOCKET_TCP_HEAD, size - tcp::Common::SOCKET_TCP_HEAD),
+        [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+          if (ec) return self->End();
+          self->OnPacket();
+        });
   }
 
   void OnPacket() {
@@ -231,8 +233,10 @@ class Session : public std::enable_shared_from_this<Session> {
     mUser = *user;
     mUserID = user->userID;
     mLoggedOn = true;
-    Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_SUCCESS, CMD_GR_LogonSuccess{}.ToBytes().value_or(ZR_NetBytes{}));
-    Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_FINISH, CMD_GR_LogonFinish{}.ToBytes().value_or(ZR_NetBytes{}));
+    Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_SUCCESS,
+          CMD_GR_LogonSuccess{}.ToBytes().value_or(ZR_NetBytes{}));
+    Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_FINISH,
+          CMD_GR_LogonFinish{}.ToBytes().value_or(ZR_NetBytes{}));
     mShared->Log("room: user " + std::to_string(mUserID) + " logged on");
   }
 
@@ -416,7 +420,8 @@ std::vector<HallPacket> RoomServer::Shared::Answer(const HallPacket& packet) {
       if (!checked(ask->dwUserID, ask->szDynamicPass))
         return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_ERRORTYPE)};
       auto ground = grounds.find(ask->iGroundID);
-      if (ground == grounds.end()) return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_GROUNDID_UNFIAND)};
+      if (ground == grounds.end())
+        return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_GROUNDID_UNFIAND)};
       std::optional<Held> seat;
       if (auto it = held.find(ask->dwUserID); it != held.end()) {
         if (it->second.groundID == ask->iGroundID) {
@@ -456,7 +461,8 @@ std::vector<HallPacket> RoomServer::Shared::Answer(const HallPacket& packet) {
   }
 }
 
-RoomServer::RoomServer(asio::io_context& io, std::shared_ptr<const tcp::TCPSettings> settings, Options options)
+RoomServer::RoomServer(asio::io_context& io, std::shared_ptr<const tcp::TCPSettings> settings,
+                       Options options)
     : mIo(io), mAcceptor(io), mTick(io), mShared(std::make_shared<Shared>()) {
   mShared->settings = std::move(settings);
   mShared->options = std::move(options);

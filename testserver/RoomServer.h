@@ -80,7 +80,8 @@ class RoomServer {
 
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;
-  std::optional<SeatUser> SeatedUser(std::int32_t groundID, std::uint16_t tableID, std::uint16_t chairID) const;
+  std::optional<SeatUser> SeatedUser(std::int32_t groundID, std::uint16_t tableID,
+                                     std::uint16_t chairID) const;
   std::vector<std::uint32_t> AliveFish(std::int32_t groundID, std::uint16_t tableID) const;
   // The room's latest state of a user (its coins after play), or nothing before its first seat.
   std::optional<SeatUser> Account(std::uint32_t userID) const;

@@ -195,9 +195,12 @@ void TableState::Advance(std::int64_t now, TableOut& out) {
   // A group's path end ends its whole id range.
   std::erase_if(mGroups, [now](const auto& g) { return g.second.end <= now || g.second.alive.empty(); });
   if (mSettings.stages && now >= mStageEnd) {
-    if (mStage == GS_Clutter) EnterStage(GS_Interim, now, out);
-    else if (mStage == GS_Interim) EnterStage(mSettings.shoals.empty() ? GS_Clutter : GS_Shoal, now, out);
-    else EnterStage(GS_Clutter, now, out);
+    if (mStage == GS_Clutter)
+      EnterStage(GS_Interim, now, out);
+    else if (mStage == GS_Interim)
+      EnterStage(mSettings.shoals.empty() ? GS_Clutter : GS_Shoal, now, out);
+    else
+      EnterStage(GS_Clutter, now, out);
   }
   if (mStage != GS_Clutter) return;  // births only among the clutter
   if (mSettings.birthEveryMs <= 0 || mSettings.birthGroups.empty() || !mRules.groupFish) return;
@@ -215,7 +218,8 @@ void TableState::Advance(std::int64_t now, TableOut& out) {
     group.born.iGroupID = groupID;
     group.born.lBornTime = bornAt;
     group.end = bornAt + life;
-    for (std::size_t i = 0; i < kinds.size(); ++i) group.alive.insert(mNextFishID + static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+      group.alive.insert(mNextFishID + static_cast<std::uint32_t>(i));
     group.kinds = std::move(kinds);
     mNextFishID += static_cast<std::uint32_t>(group.kinds.size());
     ToReady(group.born, Map::MDM_GF_GAME, Map::SUB_S_FISH_BORN, out);
@@ -246,7 +250,8 @@ void TableState::EnterStage(enGameStage stage, std::int64_t now, TableOut& out) 
   group.born.iGroupID = shoalID;
   group.born.lBornTime = now;
   group.end = mStageEnd;
-  for (std::size_t i = 0; i < group.kinds.size(); ++i) group.alive.insert(mNextFishID + static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < group.kinds.size(); ++i)
+    group.alive.insert(mNextFishID + static_cast<std::uint32_t>(i));
   mNextFishID += static_cast<std::uint32_t>(group.kinds.size());
   mShoal = CMD_S_FishShoal{};
   mShoal.dwBeginObjID = group.born.dwBeginObjID;
@@ -305,7 +310,8 @@ tagCatchFishData TableState::CatchFish(Group& group, const tagHitFishData& hit, 
   c.iPosY = hit.iPosY;
   c.iPosZ = hit.iPosZ;
   c.iFishID = group.kinds[hit.dwFishObjID - group.born.dwBeginObjID];
-  auto [low, high] = mRules.multiples ? mRules.multiples(c.iFishID) : std::pair<std::int32_t, std::int32_t>{0, 0};
+  auto [low, high] =
+      mRules.multiples ? mRules.multiples(c.iFishID) : std::pair<std::int32_t, std::int32_t>{0, 0};
   low = std::max(low, 0);
   high = std::max(high, low);
   const std::int32_t multiple = std::uniform_int_distribution<std::int32_t>(low, high)(mRandom);
@@ -401,7 +407,8 @@ void TableState::Receive(std::uint16_t chair, std::uint16_t subID, std::span<con
       if (auto fire = ReadExact<CMD_C_Fire>(payload)) Fire(chair, *fire, now, out);
       return;
     case Map::SUB_C_HIT_FISH:
-      if (auto hit = ReadExact<CMD_C_HitFish>(payload)) Hit(chair, hit->dwBulletObjID, hit->stHit, nullptr, out);
+      if (auto hit = ReadExact<CMD_C_HitFish>(payload))
+        Hit(chair, hit->dwBulletObjID, hit->stHit, nullptr, out);
       return;
     case Map::SUB_C_HIT_BOMB: {
       const std::size_t fixed = CMD_C_HitBomb::WireSize();

@@ -152,8 +152,8 @@ class TableState {
 
   void ToReady(const ZR_INetCmdBase& record, std::uint16_t mainID, std::uint16_t subID, TableOut& out,
                std::optional<std::uint16_t> except = std::nullopt) const;
-  static void To(std::uint16_t chair, const ZR_INetCmdBase& record, std::uint16_t mainID,
-                 std::uint16_t subID, TableOut& out);
+  static void To(std::uint16_t chair, const ZR_INetCmdBase& record, std::uint16_t mainID, std::uint16_t subID,
+                 TableOut& out);
   tagUserInfoHead Head(std::uint16_t chair) const;
   CMD_GR_UserStatus Status(std::uint16_t chair, std::uint8_t status) const;
   void IssueIDs(std::uint16_t chair, bool add, TableOut& out);

@@ -110,7 +110,7 @@ RoomServer::Options TestServer::RoomOptions(const Options& options) {
     const auto& items = account->player.mRoleItemPackage.drDatas;
     auto coins = items.find(1);
     user.fishCoin = coins != items.end() && coins->second.lItemCount > 0 ? coins->second.lItemCount
-                                                                        : mOptions.room.table.startCoins;
+                                                                         : mOptions.room.table.startCoins;
     if (auto diamonds = items.find(TableState::ITEM_DIAMOND); diamonds != items.end())
       user.diamonds = diamonds->second.lItemCount;
     return user;

@@ -1,6 +1,7 @@
 // fishtestserver: a local stand-in for the client's servers on 127.0.0.1, for tests and the
 // demo. It serves the package-control file, the build's resource tree with its resource
-// list, the web API with its accounts, the hall and the room server, until SIGINT or SIGTERM, or until --seconds have passed.
+// list, the web API with its accounts, the hall and the room server, until SIGINT or SIGTERM, or until
+// --seconds have passed.
 
 #include <asio.hpp>
 #include <chrono>
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
 
   if (!opt.quiet) {
     Print("listening on " + server.Url("") + ", hall on 127.0.0.1:" + std::to_string(server.HallPort()) +
-          ", room on 127.0.0.1:" + std::to_string(server.RoomPort()) + ", hosting " + std::to_string(server.Resources().List().Count()) + " resource files from " +
+          ", room on 127.0.0.1:" + std::to_string(server.RoomPort()) + ", hosting " +
+          std::to_string(server.Resources().List().Count()) + " resource files from " +
           so.resources.string());
   }
   server.Run();

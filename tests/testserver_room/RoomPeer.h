@@ -121,5 +121,4 @@ class Peer {
   bool mOk = false;
 };
 
-
 }  // namespace roomtest

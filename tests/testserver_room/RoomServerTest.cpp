@@ -77,7 +77,9 @@ class RoomServerTest : public ::testing::Test {
 
   std::unique_ptr<Peer> Hall() { return std::make_unique<Peer>(*mSettings, mHall->Port()); }
   std::unique_ptr<Peer> Room() { return std::make_unique<Peer>(*mSettings, mRoom->Port()); }
-  static Bytes Credentials(std::uint32_t id, const std::string& pass) { return Cat(Le().U32(id).b, Wide(pass, 66)); }
+  static Bytes Credentials(std::uint32_t id, const std::string& pass) {
+    return Cat(Le().U32(id).b, Wide(pass, 66));
+  }
   static Bytes Dispatch(std::uint32_t id, std::int32_t ground) {
     return Cat(Credentials(id, "pass" + std::to_string(id)), Le().I32(ground).b);
   }
@@ -94,7 +96,8 @@ class RoomServerTest : public ::testing::Test {
   static Bytes GameOption() { return Le().U8(1).U32(0x06070001).U32(0x06070001).b; }
   // The dispatch answer as the layout gives it.
   Bytes DispatchResult(std::uint16_t table, std::uint16_t chair, std::uint32_t id) const {
-    return Cat(Le().U16(table).U16(chair).U32(id).I32(1).U16(1).U32(0).U16(mRoom->Port()).b, Wide("127.0.0.1", 64));
+    return Cat(Le().U16(table).U16(chair).U32(id).I32(1).U16(1).U32(0).U16(mRoom->Port()).b,
+               Wide("127.0.0.1", 64));
   }
   // Dispatches user id to ground 1 and returns its chair.
   std::optional<std::uint16_t> Dispatched(std::uint32_t id) {
@@ -116,8 +119,8 @@ class RoomServerTest : public ::testing::Test {
     heads.push_back("3/102");
     EXPECT_EQ(room->NextIds(others + 2, &got), heads);
     EXPECT_TRUE(room->Send(100, 1, GameOption()));
-    EXPECT_EQ(room->NextIds(6, &got), (std::vector<std::string>{"100/101", "200/300", "200/301", "200/302",
-                                                                "200/303", "200/205"}));
+    EXPECT_EQ(room->NextIds(6, &got),
+              (std::vector<std::string>{"100/101", "200/300", "200/301", "200/302", "200/303", "200/205"}));
     return room;
   }
   void AdvanceOnServer() {
@@ -262,7 +265,8 @@ TEST_F(RoomServerTest, TwoClientsSeeEachOtherShootAndLeave) {
   // A's shot goes to both with the coins after it and the clock's time.
   mNow = 2500;
   ASSERT_TRUE(a->Send(200, 300, Le().U32(aFirstID).I32(3).I32(0).I32(90000).U32(0).I32(0).I32(0).b));
-  const Bytes fire = Le().U16(0).I64(970).U32(aFirstID).I32(3).I32(0).I32(90000).U32(0).I64(2500).I32(0).I32(0).b;
+  const Bytes fire =
+      Le().U16(0).I64(970).U32(aFirstID).I32(3).I32(0).I32(90000).U32(0).I64(2500).I32(0).I32(0).b;
   for (Peer* peer : {a.get(), b.get()}) {
     auto p = peer->Next();
     ASSERT_TRUE(p);

@@ -38,7 +38,9 @@ TableRules Rules() {
     return {1, 1};
   };
   r.isBomb = [](std::int32_t kind) { return kind == BOMB_KIND; };
-  r.shoalFish = [](std::int32_t shoal) { return shoal == 7 ? std::vector<std::int32_t>{5, 5, 5} : std::vector<std::int32_t>{}; };
+  r.shoalFish = [](std::int32_t shoal) {
+    return shoal == 7 ? std::vector<std::int32_t>{5, 5, 5} : std::vector<std::int32_t>{};
+  };
   return r;
 }
 
@@ -64,7 +66,9 @@ class TableStateTest : public ::testing::Test {
     u.baseStyle = 3;
     return u;
   }
-  void Make(TableSettings s = Settings()) { mTable = std::make_unique<TableState>(0, std::move(s), Rules(), 0); }
+  void Make(TableSettings s = Settings()) {
+    mTable = std::make_unique<TableState>(0, std::move(s), Rules(), 0);
+  }
   // Seats two players at chairs 0 and 1 and makes them ready; keeps their bullet ids.
   void SeatTwo(std::int64_t coins = 1000) {
     TableOut out;
@@ -83,7 +87,8 @@ class TableStateTest : public ::testing::Test {
   static Bytes FireRecord(std::uint32_t id, std::int32_t level, std::int32_t wild = 0) {
     return Le().U32(id).I32(level).I32(4).I32(-45500).U32(0).I32(wild).I32(0).b;
   }
-  static Bytes HitRecord(std::uint32_t bullet, std::uint32_t fish, std::int32_t x = 100, std::int32_t y = -200) {
+  static Bytes HitRecord(std::uint32_t bullet, std::uint32_t fish, std::int32_t x = 100,
+                         std::int32_t y = -200) {
     return Le().U32(bullet).U32(fish).I32(x).I32(y).I32(0).b;
   }
   TableOut Send(std::uint16_t chair, std::uint16_t sub, const Bytes& payload, std::int64_t now = 1000) {
@@ -146,7 +151,8 @@ TEST_F(TableStateTest, TheGameOptionSendsSceneSyncsAndFreshIds) {
   out.clear();
   mTable->GameOption(3, 4321, out);
   const auto mine = For(out, 3);
-  ASSERT_EQ(Ids(mine), (std::vector<std::string>{"100/101", "200/300", "200/301", "200/302", "200/303", "200/205"}));
+  ASSERT_EQ(Ids(mine),
+            (std::vector<std::string>{"100/101", "200/300", "200/301", "200/302", "200/303", "200/205"}));
 
   const Bytes& scene = mine[0].payload;
   ASSERT_EQ(scene.size(), 172u);
@@ -167,7 +173,8 @@ TEST_F(TableStateTest, TheGameOptionSendsSceneSyncsAndFreshIds) {
   const Bytes& bullets = mine[2].payload;
   ASSERT_EQ(bullets.size(), 3680u + 4);
   EXPECT_EQ(Bytes(bullets.begin(), bullets.begin() + 14), Le().U16(1).I64(970).U32(mIds[1][0]).b);
-  EXPECT_TRUE(std::all_of(bullets.begin() + 46, bullets.begin() + 3680, [](std::uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(bullets.begin() + 46, bullets.begin() + 3680, [](std::uint8_t b) { return b == 0; }));
   EXPECT_EQ(U32At(bullets, 3680), mIds[1][0]);
 
   EXPECT_EQ(mine[3].payload, Bytes(308, 0));
@@ -181,8 +188,8 @@ TEST_F(TableStateTest, AShotIsEchoedToEverySeatWithTheCoinsAfterIt) {
   SeatTwo();
   const TableOut out = Send(0, 300, FireRecord(mIds[0][0], 4, 201), 777);
   // Four times ten for the level, tripled by the wild skill.
-  const Bytes want = Le().U16(0).I64(1000 - 120).U32(mIds[0][0]).I32(4).I32(4).I32(-45500).U32(0).I64(777)
-                         .I32(201).I32(0).b;
+  const Bytes want =
+      Le().U16(0).I64(1000 - 120).U32(mIds[0][0]).I32(4).I32(4).I32(-45500).U32(0).I64(777).I32(201).I32(0).b;
   for (std::uint16_t c : {0, 1}) {
     const auto got = For(out, c);
     ASSERT_EQ(Ids(got), (std::vector<std::string>{"200/200"})) << c;
@@ -208,7 +215,8 @@ TEST_F(TableStateTest, ShotsTheSeatMayNotFireAreDropped) {
       {"more than its coins", 0, FireRecord(mIds[0][1], 3)},
       {"no such level", 0, FireRecord(mIds[0][1], 11)},
       {"a short record", 0, Bytes(27, 0)},
-      {"a long record", 0, [&] {
+      {"a long record", 0,
+       [&] {
          Bytes b = FireRecord(mIds[0][1], 1);
          b.push_back(0);
          return b;
@@ -249,8 +257,8 @@ TEST_F(TableStateTest, ACatchGoesToEverySeatWithItsCoins) {
   Send(0, 300, FireRecord(mIds[0][0], 5));  // 50 coins
   const TableOut out = Send(0, 301, HitRecord(mIds[0][0], 2, 1234, -5678));
   // Fish 2 is kind 6: three times the price.
-  const Bytes want = Le().U32(2).I32(1234).I32(-5678).I32(0).I32(6).I64(150).U32(mIds[0][0]).U16(0)
-                         .I64(1000 - 50 + 150).b;
+  const Bytes want =
+      Le().U32(2).I32(1234).I32(-5678).I32(0).I32(6).I64(150).U32(mIds[0][0]).U16(0).I64(1000 - 50 + 150).b;
   for (std::uint16_t c : {0, 1}) {
     const auto got = For(out, c);
     ASSERT_EQ(Ids(got), (std::vector<std::string>{"200/201"}));
@@ -320,16 +328,48 @@ TEST_F(TableStateTest, ABombCatchesTheLiveFishInItsBlastOnce) {
   // Fish 4 listed twice and fish 99 not alive: fish 4 is caught once.
   Bytes bomb = HitRecord(mIds[0][0], 1, 10, 20);
   Le more;
-  more.U32(4).I32(1).I32(2).I32(3).U32(4).I32(1).I32(2).I32(3).U32(99).I32(0).I32(0).I32(0).U32(2).I32(5).I32(6)
+  more.U32(4)
+      .I32(1)
+      .I32(2)
+      .I32(3)
+      .U32(4)
+      .I32(1)
+      .I32(2)
+      .I32(3)
+      .U32(99)
+      .I32(0)
+      .I32(0)
+      .I32(0)
+      .U32(2)
+      .I32(5)
+      .I32(6)
       .I32(7);
   bomb.insert(bomb.end(), more.b.begin(), more.b.end());
   const auto got = For(Send(0, 302, bomb), 1);
   ASSERT_EQ(Ids(got), (std::vector<std::string>{"200/202"}));
   // The bomb kind once the price, fish 4 (kind 6) three times, fish 2 (kind 5) twice.
-  const Bytes want = Le().U32(1).I32(10).I32(20).I32(0).I32(BOMB_KIND).I64(20).U32(mIds[0][0]).U16(0)
+  const Bytes want = Le().U32(1)
+                         .I32(10)
+                         .I32(20)
+                         .I32(0)
+                         .I32(BOMB_KIND)
+                         .I64(20)
+                         .U32(mIds[0][0])
+                         .U16(0)
                          .I64(1000 - 20 + 20 + 60 + 40)
-                         .U32(4).I32(1).I32(2).I32(3).I32(6).I64(60)
-                         .U32(2).I32(5).I32(6).I32(7).I32(5).I64(40).b;
+                         .U32(4)
+                         .I32(1)
+                         .I32(2)
+                         .I32(3)
+                         .I32(6)
+                         .I64(60)
+                         .U32(2)
+                         .I32(5)
+                         .I32(6)
+                         .I32(7)
+                         .I32(5)
+                         .I64(40)
+                         .b;
   EXPECT_EQ(got[0].payload, want);
   EXPECT_EQ(mTable->AliveFish(), (std::vector<std::uint32_t>{3, 5}));
   // A bomb record whose tail is not whole hits is dropped.
@@ -355,7 +395,8 @@ TEST_F(TableStateTest, EveryNthCatchDropsDiamondsAndACardToTheCatcher) {
   const auto mine = For(out, 1);
   ASSERT_EQ(Ids(mine), (std::vector<std::string>{"200/201", "200/232"}));
   // The fish, its position, the chair, then diamonds (type 2) and the card.
-  EXPECT_EQ(mine[1].payload, Le().U32(2).I32(300).I32(400).I32(0).U16(1).I32(2).I64(5).U8(0).I32(301).I64(1).U8(0).b);
+  EXPECT_EQ(mine[1].payload,
+            Le().U32(2).I32(300).I32(400).I32(0).U16(1).I32(2).I64(5).U8(0).I32(301).I64(1).U8(0).b);
   EXPECT_EQ(mTable->User(1)->diamonds, 12);
 }
 
@@ -443,7 +484,8 @@ TEST_F(TableStateTest, WithStagesOnAShoalClearsTheFishAndAJoinerGetsIt) {
   mTable->GameOption(2, 1600, out);
   const auto joined = For(out, 2);
   ASSERT_GE(joined.size(), 2u);
-  EXPECT_EQ(Bytes(joined[0].payload.begin() + 12, joined[0].payload.begin() + 28), Le().I32(3).I64(1500).I32(2).b);
+  EXPECT_EQ(Bytes(joined[0].payload.begin() + 12, joined[0].payload.begin() + 28),
+            Le().I32(3).I64(1500).I32(2).b);
   const Bytes& fish = joined[1].payload;
   EXPECT_EQ(Bytes(fish.begin(), fish.begin() + 16), Le().U32(4).I32(7).I64(1500).b);
   EXPECT_TRUE(std::all_of(fish.begin() + 16, fish.begin() + 1616, [](std::uint8_t b) { return b == 0; }));
