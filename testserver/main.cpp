@@ -1,7 +1,7 @@
 // fishtestserver: a local stand-in for the client's servers on 127.0.0.1, for tests and the
 // demo. It serves the package-control file, the build's resource tree with its resource
-// list, the web API with its accounts, the hall and the room server, until SIGINT or SIGTERM, or until
-// --seconds have passed.
+// list, the web API with its accounts, the hall and the room server, until SIGINT or
+// SIGTERM, or until --seconds have passed.
 
 #include <asio.hpp>
 #include <chrono>
