@@ -9,7 +9,8 @@
 
 namespace testserver {
 
-TableRules ClientTableRules(std::int64_t pathMs) {
+TableRules ClientTableRules(std::shared_ptr<const ZR_PathManager::PathTable> paths,
+                            std::int64_t fallbackPathMs) {
   TableRules rules;
   rules.cannonCoin = [](std::int32_t level, std::int32_t groundType) {
     return ROOM_GLOBAL::CannonCoin(level, groundType);
@@ -25,11 +26,21 @@ TableRules ClientTableRules(std::int64_t pathMs) {
       for (const ZR_GroupCfg* row : *group) kinds.push_back(row->FishID);
     return kinds;
   };
-  rules.groupLifeMs = [pathMs](std::int32_t groupID) -> std::int64_t {
-    std::int64_t delay = 0;
-    if (const auto* group = ZR_GroupCfgManager::Instance().GetCollection(groupID))
-      for (const ZR_GroupCfg* row : *group) delay = std::max<std::int64_t>(delay, row->DelayTime);
-    return delay + pathMs;
+  rules.groupLifeMs = [paths, fallbackPathMs](std::int32_t groupID) -> std::int64_t {
+    std::int64_t life = 0;
+    const auto* group = ZR_GroupCfgManager::Instance().GetCollection(groupID);
+    if (!group) return 0;
+    for (const ZR_GroupCfg* row : *group) {
+      const ZR_FishCfg* fish = ZR_FishCfgManager::Instance().GetItem(row->FishID);
+      const int fishType = fish ? fish->FishType : 0;
+      std::int64_t swim = fallbackPathMs;
+      if (paths) {
+        if (auto it = paths->find(row->PathID); it != paths->end() && it->second)
+          swim = std::max(1, row->CycleIndex) * it->second->OneCycleTime(fishType, row->TimeScale);
+      }
+      life = std::max(life, static_cast<std::int64_t>(row->DelayTime) + swim);
+    }
+    return life;
   };
   rules.multiples = [](std::int32_t fishID) {
     const ZR_FishCfg* row = ZR_FishCfgManager::Instance().GetItem(fishID);

@@ -87,7 +87,14 @@ RoomServer::Options TestServer::RoomOptions(const Options& options) {
     room.grounds = {{1, 1}, {2, 2}, {3, 3}, {11, 11}, {21, 21}};
     if (room.table.birthGroups.empty()) room.table.birthGroups = {1, 2, 3};
   }
-  if (!room.rules.cannonCoin) room.rules = ClientTableRules(30000);
+  if (!room.rules.cannonCoin) {
+    // Fish live along the paths of the file the server hosts, the client's own.
+    auto paths = std::make_shared<ZR_PathManager::PathTable>();
+    ZR_PathManager::PathTable mirrored;
+    if (const auto* file = mResources.Find(ZR_PathManager::PATH_FILE_NAME))
+      ZR_PathManager::ParsePathFile(*file, *paths, mirrored);
+    room.rules = ClientTableRules(std::move(paths), 30000);
+  }
   if (!room.log) room.log = options.log;
   // What play changed goes back to the account, which PlayerDataSync then answers.
   room.onLeave = [this](const SeatUser& user) {
