@@ -557,6 +557,13 @@ void RoomServer::Advance() {
   }
 }
 
+void RoomServer::SetRules(const TableRules& rules) {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  mShared->options.rules = rules;
+  for (auto& [id, tables] : mShared->grounds)
+    for (auto& table : tables) table.state->SetRules(rules);
+}
+
 std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
   return mShared->Answer(packet);

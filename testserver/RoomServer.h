@@ -77,6 +77,9 @@ class RoomServer {
   std::vector<HallPacket> AnswerHall(const HallPacket& packet);
   // Advances every table to the clock now.
   void Advance();
+  // Replaces every table's rules (thread-safe): for a client in the same process, the rules
+  // copied out of its tables once it has loaded them.
+  void SetRules(const TableRules& rules);
 
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;

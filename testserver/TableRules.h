@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "room/fish/ZR_PathManager.h"
 #include "testserver/TableState.h"
@@ -16,5 +17,10 @@ namespace testserver {
 
 TableRules ClientTableRules(std::shared_ptr<const ZR_PathManager::PathTable> paths,
                             std::int64_t fallbackPathMs);
+
+// The same rules copied out of the tables now, on the calling thread: the copy never touches
+// the table managers again, so a server thread may use it while the client (in the same
+// process) reloads its tables. Prices are kept for the given ground types.
+TableRules SnapshotTableRules(const TableRules& rules, const std::vector<std::int32_t>& groundTypes);
 
 }  // namespace testserver

@@ -105,6 +105,7 @@ class TableState {
 
   std::uint16_t TableID() const { return mTableID; }
   const TableSettings& Settings() const { return mSettings; }
+  void SetRules(TableRules rules) { mRules = std::move(rules); }
   bool IsFree(std::uint16_t chair) const;
   std::optional<std::uint16_t> FreeChair() const;
   int Seated() const;

@@ -19,6 +19,9 @@ std::int64_t NowMs() {
       .count();
 }
 
+// How long a fish swims whose path the hosted path file lacks.
+constexpr std::int64_t CLIENT_PATH_FALLBACK_MS = 30000;
+
 std::string AsString(const std::vector<std::uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
@@ -81,6 +84,11 @@ std::uint16_t TestServer::HallPort() const { return mHall ? mHall->Port() : 0; }
 
 std::uint16_t TestServer::RoomPort() const { return mRoom ? mRoom->Port() : 0; }
 
+void TestServer::SnapshotClientTables() {
+  if (mRoom)
+    mRoom->SetRules(SnapshotTableRules(ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS), mGroundTypes));
+}
+
 RoomServer::Options TestServer::RoomOptions(const Options& options) {
   RoomServer::Options room = options.room;
   if (room.grounds.empty()) {
@@ -93,8 +101,10 @@ RoomServer::Options TestServer::RoomOptions(const Options& options) {
     ZR_PathManager::PathTable mirrored;
     if (const auto* file = mResources.Find(ZR_PathManager::PATH_FILE_NAME))
       ZR_PathManager::ParsePathFile(*file, *paths, mirrored);
-    room.rules = ClientTableRules(std::move(paths), 30000);
+    mPaths = std::move(paths);
+    room.rules = ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS);
   }
+  for (const RoomServer::Ground& g : room.grounds) mGroundTypes.push_back(g.groundType);
   if (!room.log) room.log = options.log;
   // What play changed goes back to the account, which PlayerDataSync then answers.
   room.onLeave = [this](const SeatUser& user) {

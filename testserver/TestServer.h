@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "net/tcp/Common.h"
+#include "room/fish/ZR_PathManager.h"
 #include "testserver/HallServer.h"
 #include "testserver/HttpServer.h"
 #include "testserver/ResourceHost.h"
@@ -86,6 +87,9 @@ class TestServer {
   WebApi& Web() { return *mWeb; }
   HallServer& Hall() { return *mHall; }
   RoomServer& Room() { return *mRoom; }
+  // Copies the client's tables as they are loaded now into the room's rules, for a client in
+  // this process: the default rules read the table managers from the server's thread.
+  void SnapshotClientTables();
 
   // The package-control document: JSON text, and the file's bytes (UTF-16LE with its mark).
   std::string PackageControlJson() const;
@@ -105,6 +109,8 @@ class TestServer {
   std::unique_ptr<HttpServer> mHttp;
   std::unique_ptr<HallServer> mHall;
   std::unique_ptr<RoomServer> mRoom;
+  std::shared_ptr<const ZR_PathManager::PathTable> mPaths;  // of the hosted path file
+  std::vector<std::int32_t> mGroundTypes;
   std::unique_ptr<WebApi> mWeb;
   ResourceHost mResources;
   Options mOptions;

@@ -106,5 +106,35 @@ TEST_F(TableRulesTest, AGroupSwimsAsLongAsItsLastMemberOnItsPath) {
   EXPECT_LE(rules.cannonCoin(4, 1), 0);
 }
 
+TEST_F(TableRulesTest, ASnapshotAnswersAsTheTablesDidAfterTheyAreGone) {
+  ZR_FishCfg fish;
+  fish.FishID = 5;
+  fish.MinMultiple = 3;
+  fish.MaxMultiple = 3;
+  Put<ZR_FishCfgManager>(std::vector<ZR_FishCfg>{fish});
+  ZR_GroupCfg member;
+  member.GroupID = 4;
+  member.FishID = 5;
+  member.PathID = 1;
+  member.DelayTime = 50;
+  Put<ZR_GroupCfgManager>(std::vector<ZR_GroupCfg>{member});
+  ZR_CannonLevelConfig level;
+  level.CannonLv = 2;
+  level.Coin = 20;
+  Put<ZR_CannonLevelConfigManager>(std::vector<ZR_CannonLevelConfig>{level});
+  const testserver::TableRules copy =
+      testserver::SnapshotTableRules(testserver::ClientTableRules(nullptr, 1000), {1});
+  // The tables change (or go); the copy still answers from what they held.
+  Put<ZR_FishCfgManager>(std::vector<ZR_FishCfg>{});
+  Put<ZR_GroupCfgManager>(std::vector<ZR_GroupCfg>{});
+  Put<ZR_CannonLevelConfigManager>(std::vector<ZR_CannonLevelConfig>{});
+  EXPECT_EQ(copy.cannonCoin(2, 1), 20);
+  EXPECT_EQ(copy.cannonCoin(2, 21), 0);  // a ground type not copied
+  EXPECT_EQ(copy.groupFish(4), (std::vector<std::int32_t>{5}));
+  EXPECT_EQ(copy.groupLifeMs(4), 1050);
+  EXPECT_EQ(copy.multiples(5), (std::pair<std::int32_t, std::int32_t>{3, 3}));
+  EXPECT_FALSE(copy.isBomb(5));
+}
+
 }  // namespace
 }  // namespace roomtest
