@@ -23,9 +23,11 @@
 #include <vector>
 
 #include "net/tcp/Common.h"
+#include "room/fish/ZR_PathManager.h"
 #include "testserver/HallServer.h"
 #include "testserver/HttpServer.h"
 #include "testserver/ResourceHost.h"
+#include "testserver/RoomServer.h"
 #include "testserver/WebApi.h"
 
 namespace testserver {
@@ -51,6 +53,11 @@ class TestServer {
     std::shared_ptr<const Narvo::Net::TCP::TCPSettings> tcpSettings;
     std::chrono::milliseconds heartbeat{5000};
     WebApi::Settings web;
+    // The room server: its port (0: a free one), grounds, tables and rules; empty grounds:
+    // the classic, magic-hunt and pearl grounds, priced by the client's tables. Its logon
+    // checks the web API's accounts.
+    std::uint16_t roomPort = 0;
+    RoomServer::Options room;
     // One line per event (requests, skipped files); unset: silent.
     std::function<void(const std::string&)> log;
   };
@@ -64,6 +71,7 @@ class TestServer {
   bool Start(const Options& options, std::string& error);
   std::uint16_t Port() const;
   std::uint16_t HallPort() const;
+  std::uint16_t RoomPort() const;
   // "http://127.0.0.1:<port>" followed by the path.
   std::string Url(const std::string& path = "/") const;
 
@@ -78,6 +86,10 @@ class TestServer {
   const ResourceHost& Resources() const { return mResources; }
   WebApi& Web() { return *mWeb; }
   HallServer& Hall() { return *mHall; }
+  RoomServer& Room() { return *mRoom; }
+  // Copies the client's tables as they are loaded now into the room's rules, for a client in
+  // this process: the default rules read the table managers from the server's thread.
+  void SnapshotClientTables();
 
   // The package-control document: JSON text, and the file's bytes (UTF-16LE with its mark).
   std::string PackageControlJson() const;
@@ -88,6 +100,7 @@ class TestServer {
 
  private:
   HttpResponse HandleResource(const HttpRequest& request);
+  RoomServer::Options RoomOptions(const Options& options);
   void Log(const std::string& line) const;
 
   asio::io_context mIo;
@@ -95,6 +108,9 @@ class TestServer {
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> mWork;
   std::unique_ptr<HttpServer> mHttp;
   std::unique_ptr<HallServer> mHall;
+  std::unique_ptr<RoomServer> mRoom;
+  std::shared_ptr<const ZR_PathManager::PathTable> mPaths;  // of the hosted path file
+  std::vector<std::int32_t> mGroundTypes;
   std::unique_ptr<WebApi> mWeb;
   ResourceHost mResources;
   Options mOptions;

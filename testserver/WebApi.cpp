@@ -1,5 +1,6 @@
 #include "testserver/WebApi.h"
 
+#include <algorithm>
 #include <random>
 
 #include "net/web/NetErrorCode.h"
@@ -84,6 +85,24 @@ std::optional<WebApi::Account> WebApi::FindAccount(const std::string& account) c
   return it->second;
 }
 
+std::optional<WebApi::Account> WebApi::FindUser(std::uint32_t userID) const {
+  std::lock_guard<std::mutex> lock(mMutex);
+  for (const auto& [name, account] : mAccounts)
+    if (account.player.mUserID == userID) return account;
+  return std::nullopt;
+}
+
+void WebApi::SetItemCount(std::uint32_t userID, std::int32_t itemType, std::int64_t count) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  for (auto& [name, account] : mAccounts) {
+    if (account.player.mUserID != userID) continue;
+    RoleItemBase& item = account.player.mRoleItemPackage.drDatas[itemType];
+    item.iItemType = itemType;
+    item.lItemCount = count;
+    item.lBindCount = std::min(item.lBindCount, count);
+  }
+}
+
 std::size_t WebApi::AccountCount() const {
   std::lock_guard<std::mutex> lock(mMutex);
   return mAccounts.size();
@@ -140,8 +159,14 @@ HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeM
                              "application/json; charset=utf-8");
 }
 
-WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account*, std::int64_t nowMs) {
+WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* caller, std::int64_t nowMs) {
   switch (action) {
+    case EActionID::PlayerDataSync: {
+      if (!caller) return {0, std::nullopt};
+      WebResponse_PlayerDataSyncData reply;
+      reply.PlayerData = PlayerDataJson::Write(caller->player);
+      return {0, Dump(reply)};
+    }
     case EActionID::GetVerificationCode:
       return GetVerificationCode(data);
     case EActionID::CheckVerificationCode:

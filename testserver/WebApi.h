@@ -4,7 +4,7 @@
 // reply records. Accounts live in memory. The SMS code, register, login and password
 // actions (1 to 5) are open; every other action needs the "Auth" header to carry the
 // account's current token, else HTTP 401. Actions without rules of their own succeed with
-// no reply record.
+// no reply record. PlayerDataSync (19) answers the caller's account as it stands.
 //
 // Thread-safe: the HTTP server calls Handle on its I/O thread while tests read the log and
 // change accounts from theirs.
@@ -92,6 +92,9 @@ class WebApi {
   // Every answered envelope, in order.
   std::vector<Logged> Log() const;
   std::optional<Account> FindAccount(const std::string& account) const;
+  std::optional<Account> FindUser(std::uint32_t userID) const;
+  // Sets an item count of a user's account (the room server's coins and diamonds after play).
+  void SetItemCount(std::uint32_t userID, std::int32_t itemType, std::int64_t count);
   std::size_t AccountCount() const;
 
  private:

@@ -18,6 +18,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataJson.h"
 #include "testserver/TestServerSupport.h"
+#include "testserver_room/RoomPeer.h"
 
 namespace testservertest {
 namespace {
@@ -321,11 +322,14 @@ TEST_F(HallTest, AStreamIsReadPacketByPacketUntilItsFirstFault) {
     std::vector<K> kinds;
   };
   const Case cases[] = {
-      {"validation, heartbeat, kick-out, a partial packet", cat({good, Packet(0, 1), kick, tail}),
+      {"validation, heartbeat, kick-out, a partial packet",
+       cat({good, Packet(0, 1), kick, tail}),
        {K::Validated, K::Heartbeat, K::Packet}},
       {"a command first", cat({kick, good}), {K::Refuse}},
       {"a second block after validation is only a packet", cat({good, good}), {K::Validated, K::Packet}},
-      {"a size out of range mid-stream", cat({good, {1, 0, 7, 0, 0, 0, 0, 0}, kick}), {K::Validated, K::Refuse}},
+      {"a size out of range mid-stream",
+       cat({good, {1, 0, 7, 0, 0, 0, 0, 0}, kick}),
+       {K::Validated, K::Refuse}},
       {"an unmapped head", cat({good, {0, 0, 8, 0, 0, 0, 0, 0}}), {K::Validated, K::Refuse}},
       {"fewer bytes than a head", {1, 0, 8}, {}},
   };
@@ -342,6 +346,75 @@ TEST_F(HallTest, AStreamIsReadPacketByPacketUntilItsFirstFault) {
   EXPECT_EQ(steps[1].packet.mainID, 300);
   EXPECT_EQ(steps[1].packet.subID, 103);
   EXPECT_EQ(steps[1].packet.payload, (std::vector<std::uint8_t>{4, 3, 2, 1}));
+}
+
+// The room port takes the web login's user id and dynamic pass, and what play changes goes
+// back to the account, which PlayerDataSync (19) then answers.
+TEST_F(AccountsTest, TheRoomLogsOnWithTheWebLoginAndPlayerDataSyncAnswersWhatPlayChanged) {
+  mServer.reset();
+  mServer = std::make_unique<TestServer>();
+  TestServer::Options options;
+  options.port = 0;
+  options.resources = Tree();
+  options.room.grounds = {{1, 1}};
+  options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t { return 10 * level; };
+  options.room.table.startCoins = 500;
+  options.room.table.birthEveryMs = 0;
+  std::string error;
+  ASSERT_TRUE(mServer->Start(options, error)) << error;
+  mServer->RunInBackground();
+
+  Reply first = VisitorLogin("ROOMDEV");
+  std::optional<WebResponse_LoginData> login = WebParse<WebResponse_LoginData>(first.data.dump());
+  ASSERT_TRUE(login);
+  const std::uint32_t id = mServer->Web().FindAccount("ROOMDEV")->player.mUserID;
+  auto settings = tcp::TCPSettings::LoadFile(tcp::Common::DefaultSettingsPath());
+  ASSERT_TRUE(settings);
+  using roomtest::Cat;
+  using roomtest::Wide;
+  const auto le32 = [](std::uint32_t v) {
+    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                     static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+  };
+  roomtest::Peer hall(*settings, mServer->HallPort());
+  ASSERT_TRUE(hall.Send(300, 102, Cat(Cat(le32(id), Wide(login->DynamicPass, 66)), le32(1))));
+  auto seat = hall.Next();
+  ASSERT_TRUE(seat);
+  ASSERT_EQ(seat->subID, 152);
+
+  const auto logon = [&](const std::string& pass) {
+    auto b = Cat(Cat(Cat(le32(0x06070001), le32(0x06070001)), le32(0x06070001)), le32(id));
+    b = Cat(Cat(Cat(b, Wide(pass, 66)), Wide("", 66)), Wide("DEV", 66));
+    return Cat(b, {101, 0, 0});
+  };
+  {
+    roomtest::Peer stranger(*settings, mServer->RoomPort());
+    ASSERT_TRUE(stranger.Send(1, 1, logon("not the pass")));
+    EXPECT_EQ(stranger.NextIds(1), (std::vector<std::string>{"1/101"}));
+  }
+  roomtest::Peer room(*settings, mServer->RoomPort());
+  ASSERT_TRUE(room.Send(1, 1, logon(login->DynamicPass)));
+  EXPECT_EQ(room.NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
+  ASSERT_TRUE(room.Send(3, 3, Cat({0, 0, 0, 0}, Wide("", 66))));
+  EXPECT_EQ(room.NextIds(2), (std::vector<std::string>{"3/100", "3/102"}));
+  ASSERT_TRUE(room.Send(100, 1, {1, 1, 0, 7, 6, 1, 0, 7, 6}));
+  std::vector<testserver::HallPacket> sync;
+  ASSERT_EQ(room.NextIds(6, &sync).size(), 6u);
+  const std::vector<std::uint8_t> bulletID(sync.back().payload.begin() + 1, sync.back().payload.begin() + 5);
+  // A shot at level 3 costs 30 of the 500.
+  ASSERT_TRUE(room.Send(200, 300, Cat(Cat(bulletID, le32(3)), std::vector<std::uint8_t>(20, 0))));
+  EXPECT_EQ(room.NextIds(1), (std::vector<std::string>{"200/200"}));
+  ASSERT_TRUE(room.Send(3, 4, {0, 0, 0, 0, 1}));
+  EXPECT_EQ(room.NextIds(1), (std::vector<std::string>{"3/102"}));
+
+  Reply synced = Call(Port(), 19, json::object(), login->Token);
+  ASSERT_EQ(synced.status, 200);
+  ASSERT_EQ(synced.errorCode, 0u);
+  auto parsed = PlayerDataJson::ParseJson(synced.data["PlayerData"].dump());
+  ASSERT_TRUE(parsed);
+  auto player = PlayerDataJson::Read<PlayerData>(*parsed);
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->mRoleItemPackage.drDatas[1].lItemCount, 470);
 }
 
 }  // namespace
