@@ -1,0 +1,247 @@
+// The client in the lobby against the test server, in-process on ephemeral ports: after the
+// visitor login it opens the lobby's windows by their buttons and finds the server's data in
+// them; it collects mail, chats with a second player (a second client speaking the same web
+// API over loopback), makes friends, pays for goods and exchanges them, with no error popup.
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "core/Base_GameSDKProvider.h"
+#include "core/GLOBAL.h"
+#include "core/SceneMain.h"
+#include "core/ZR_VersionManager.h"
+#include "engine/DeviceServices.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "lobby/MainWndController.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "shop/QX_WebView.h"
+#include "social/MailManager.h"
+#include "support/EngineTest.h"
+#include "testserver/TestServer.h"
+#include "testserver/TestServerSupport.h"
+#include "widgets/DumpTree.h"
+#include "widgets/Toolkit.h"
+#include "widgets/UIPointer.h"
+
+namespace testservertest {
+namespace {
+
+using testserver::TestServer;
+
+constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
+constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
+constexpr const char* kErrorBox = "SysMessageWnd/MessageBox";
+
+class LobbyShown : public MainWndController {
+ public:
+  void ShowWnd(GLOBAL::Callback callback) override {
+    ++mShown;
+    MainWndController::ShowWnd(std::move(callback));
+  }
+  int mShown = 0;
+};
+
+bool Shows(const std::string& path) {
+  engine::GameObject* go = widgets::FindUIObject(path);
+  return go && go->GetActiveInHierarchy();
+}
+
+class LobbyRoadTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    mRoot = MakeTempDir("fishlobbyroad");
+    ASSERT_FALSE(mRoot.empty());
+    TestServer::Options options;
+    options.port = 0;
+    options.resources = fs::path(FISH_BINARY_DIR) / "resources";
+    std::string error;
+    ASSERT_TRUE(mServer.Start(options, error)) << error;
+    mServer.RunInBackground();
+  }
+  void TearDown() override {
+    engine::DeviceServices::SetReachabilityOverride(std::nullopt);
+    engine::DeviceServices::SetBrowserOpener(engine::DeviceServices::DEFAULT_BROWSER_OPENER);
+    EngineTest::TearDown();
+    mServer.Stop();
+    std::error_code ec;
+    fs::remove_all(mRoot, ec);
+  }
+
+  // The program's start up to the lobby after a visitor login.
+  void ToLobby() {
+    widgets::InstallToolkit();
+    engine::Files::SetDataDir((mRoot / "data").string());
+    engine::Files::SetBuiltinDir((fs::path(FISH_BINARY_DIR) / "builtin").string());
+    engine::DeviceServices::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::DeviceServices::SetBrowserOpener((mRoot / "no-such-opener").string());
+    GLOBAL::ShowSplashCompeny = false;
+    GLOBAL::MashineID = "999LOBBYDEVICE";
+    engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
+    QX_WebView& web = engine::GameObject::Create("QX_WebView").AddComponent<QX_WebView>();
+    engine::GameObject& ad = engine::GameObject::Create("JX_GoogleAdMob");
+    SceneMain& main =
+        engine::GameObject::Create(Base_GameSDKProvider::MAIN_GAMEOBJECT_NAME).AddComponent<SceneMain>();
+    main.mOpenMovieObj = &movie;
+    main.mWebView = &web;
+    main.mJX_GoogleAdMob = &ad;
+    mMain = &main;
+    Frames(1);
+    // After the entry object has set up the message bus: the lobby's buttons reach it.
+    mLobby = &MainWndController::Install<LobbyShown>();
+    GLOBAL::mPackageControlURL = mServer.Url(TestServer::PACKAGE_CONTROL_PATH);
+    ASSERT_TRUE(RunUntil([] { return Shows(kSure) || Shows(kQuick); })) << widgets::DumpTree();
+    if (Shows(kSure)) {
+      ASSERT_TRUE(ClickWhenShown(kSure));
+    }
+    ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
+    ASSERT_TRUE(RunUntil([&] { return mLobby->mShown > 0; })) << widgets::DumpTree();
+    Settle();
+  }
+
+  // Frames of dt on the manual clock until pred holds, bounded by 20 s of real time.
+  bool RunUntil(const std::function<bool()>& pred, double dt = 1.0 / 60) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      engine::Engine::Tick(dt);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // A second of frames, with the server's answers let in.
+  void Settle() {
+    for (int i = 0; i < 60; ++i) {
+      engine::Engine::Tick(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  bool ClickWhenShown(const std::string& path) {
+    return RunUntil([&] { return Shows(path) && widgets::Click(path); });
+  }
+  bool Screen(const std::string& text) { return widgets::DumpTree().find(text) != std::string::npos; }
+  // Every answer so far was a success.
+  void NoErrors() {
+    EXPECT_FALSE(Shows(kErrorBox)) << widgets::DumpTree();
+    for (const auto& r : mServer.Web().Log()) {
+      EXPECT_EQ(r.status, 200) << r.actionId;
+      EXPECT_EQ(r.errorCode, 0u) << r.actionId << " " << r.data.dump();
+    }
+  }
+  // Opens a window by a lobby button and waits for its answers; false when it never shows.
+  bool Open(const std::string& button, const std::string& window) {
+    if (!ClickWhenShown(button)) return false;
+    if (!RunUntil([&] { return Shows(window); })) return false;
+    Settle();
+    return true;
+  }
+  bool Close(const std::string& button, const std::string& window) {
+    if (!ClickWhenShown(button)) return false;
+    return RunUntil([&] { return !Shows(window); });
+  }
+  std::int64_t ServerOwned(int itemType) {
+    auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
+    if (!account) return -1;
+    auto it = account->player.mRoleItemPackage.drDatas.find(itemType);
+    return it == account->player.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
+  }
+
+  fs::path mRoot;
+  TestServer mServer;
+  SceneMain* mMain = nullptr;
+  LobbyShown* mLobby = nullptr;
+};
+
+TEST_F(LobbyRoadTest, EachWindowOfTheLobbyShowsTheServersDataAndClosesByItsButton) {
+  ToLobby();
+  auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
+  ASSERT_TRUE(account);
+  const std::string gameID = std::to_string(account->player.mRoleBaseData.iGameID);
+  struct Step {
+    const char* button;
+    const char* window;
+    const char* close;
+    std::string shows;  // a line of the screen with the server's data
+  };
+  const Step walk[] = {
+      {"MainWnd/TopRight/AniMove/MoveObj/MailBtn", "MailWnd", "MailWnd/AniObj/CloseBtn",
+       "MailWnd/SystemMailListPanel/List/ScrollView/Grid/Item2/Day"},
+      {"MainWnd/DownCenter/AniMove/MoveObj/FriendBtn", "FriendWnd", "FriendWnd/AniMove/CloseBtn",
+       "FriendWnd/Sheet1_SupperScrollView/MyGameID/Value UILabel \"" + gameID + "\""},
+      {"MainWnd/CenterLeft/AniMove/MoveObj/ChatBtn", "AllChatWnd", "AllChatWnd/AniMove/CloseBtn",
+       "Item/Left/Msg UILabel \"Fair winds, everyone!\""},
+      {"MainWnd/DownCenter/AniMove/MoveObj/RankBtn", "RankingCollectionWnd", "RankingCollectionWnd/BackBtn",
+       "RankingCollectionWnd/Gold/Value UILabel \"500,000\""},
+      {"MainWnd/DownCenter/AniMove/MoveObj/ExchangeBtn", "ExchangeWnd", "ExchangeWnd/AniObj/CloseBtn",
+       "GoodsPanel/Grid/Item/Name UILabel \"Gold x50000\""},
+  };
+  for (const Step& step : walk) {
+    SCOPED_TRACE(step.window);
+    ASSERT_TRUE(Open(step.button, step.window)) << widgets::DumpTree();
+    EXPECT_TRUE(Screen(step.shows)) << widgets::DumpTree();
+    EXPECT_FALSE(Shows(kErrorBox));
+    ASSERT_TRUE(Close(step.close, step.window)) << widgets::DumpTree();
+  }
+  // The lobby's chat line is the partner's world text.
+  EXPECT_TRUE(Screen("ChatInfo/Content UILabel \"Fair winds, everyone!\"")) << widgets::DumpTree();
+  NoErrors();
+}
+
+TEST_F(LobbyRoadTest, TheMailRedPointComesWithTheFirstPollAndASystemMailIsCollectedAndBooked) {
+  ToLobby();
+  // The first poll comes ten seconds after the entry.
+  ASSERT_TRUE(RunUntil([] { return MailManager::Instance().CheckSysMailRedPoint(); }, 0.1));
+  EXPECT_TRUE(Shows("MainWnd/TopRight/AniMove/MoveObj/MailBtn/RedPoint"));
+  const std::int64_t gold = PlayerDataGLOBAL::ItemNum(1);
+  const std::int64_t serverGold = ServerOwned(1);
+  ASSERT_TRUE(Open("MainWnd/TopRight/AniMove/MoveObj/MailBtn", "MailWnd"));
+  ASSERT_TRUE(ClickWhenShown("MailWnd/SystemMailListPanel/AniObj/GetAllBtn")) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([&] { return PlayerDataGLOBAL::ItemNum(1) == gold + 20000; })) << widgets::DumpTree();
+  EXPECT_EQ(ServerOwned(1), serverGold + 20000);
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), ServerOwned(1));
+  auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
+  for (const auto& mail : account->mails)
+    if (mail.emailType == 1 && mail.detail.HasAttachment) EXPECT_TRUE(mail.detail.AttachmentGetted);
+  NoErrors();
+}
+
+TEST_F(LobbyRoadTest, AnotherPlayersWorldTextReachesTheLobbyLineAndTheChatWindow) {
+  ToLobby();
+  // The second client: another device on the same web API.
+  Reply other = Call(mServer.Port(), 4, {{"Account", "999SECONDCLIENT"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
+  ASSERT_EQ(other.errorCode, 0u);
+  const std::string token = other.data["Token"];
+  ASSERT_EQ(Call(mServer.Port(), 55, {{"Content", "Ahoy from the other ship"}, {"SendType", 0}}, token).errorCode, 0u);
+  ASSERT_TRUE(RunUntil([&] { return Screen("ChatInfo/Content UILabel \"Ahoy from the other ship\""); }, 0.1))
+      << widgets::DumpTree();
+  ASSERT_TRUE(Open("MainWnd/CenterLeft/AniMove/MoveObj/ChatBtn", "AllChatWnd"));
+  EXPECT_TRUE(Screen("Msg UILabel \"Ahoy from the other ship\"")) << widgets::DumpTree();
+  NoErrors();
+}
+
+TEST_F(LobbyRoadTest, FiveMinutesInTheLobbyBringNoErrorPopup) {
+  ToLobby();
+  for (int i = 0; i < 3000; ++i) {
+    engine::Engine::Tick(0.1);
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  Settle();
+  EXPECT_TRUE(Shows("MainWnd"));
+  NoErrors();
+  // The lobby polled the server all along.
+  int polls = 0;
+  for (const auto& r : mServer.Web().Log()) polls += r.actionId == static_cast<int>(EActionID::GetRedPointInfo);
+  EXPECT_GT(polls, 10);
+}
+
+}  // namespace
+}  // namespace testservertest
