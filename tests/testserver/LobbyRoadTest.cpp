@@ -23,7 +23,10 @@
 #include "engine/PlayerPrefs.h"
 #include "lobby/MainWndController.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "shop/CashPayDeal.h"
 #include "shop/QX_WebView.h"
+#include "engine/FakeAndroidBridge.h"
+#include "engine/FakeWebViewHost.h"
 #include "social/MailManager.h"
 #include "support/EngineTest.h"
 #include "testserver/TestServer.h"
@@ -241,6 +244,107 @@ TEST_F(LobbyRoadTest, FiveMinutesInTheLobbyBringNoErrorPopup) {
   int polls = 0;
   for (const auto& r : mServer.Web().Log()) polls += r.actionId == static_cast<int>(EActionID::GetRedPointInfo);
   EXPECT_GT(polls, 10);
+}
+
+// --- payments ---------------------------------------------------------------------------------
+
+constexpr const char* kPayClose = "QX_WebViewCanvas/CashPayRoot/CloseBtn";
+constexpr const char* kContinue = "PayCancelSureWnd/AniObj/ContinueBtn/ContinueBtn";
+constexpr const char* kResidualGet = "CashPayResidualWnd/AniMove/GetBtn";
+
+class LobbyPayTest : public LobbyRoadTest {
+ protected:
+  void SetUp() override {
+    LobbyRoadTest::SetUp();
+    mViews = &engine::FakeWebViewHost::Install();
+    mBridge = &engine::FakeAndroidBridge::Install();
+    mBridge->AddStaticObject(SceneMain::ANDROID_ACTIVITY_CLASS, "currentActivity");
+  }
+  void Pay(ECashPay kind, int shopID, int channel) {
+    mPaid.reset();
+    CashPayDeal::CashPay(kind, shopID,
+                         [this](const GLOBAL::Params& p) {
+                           const bool* ok = p.empty() ? nullptr : std::any_cast<bool>(&p[0]);
+                           mPaid = ok && *ok;
+                         },
+                         channel);
+  }
+  std::vector<testserver::WebApi::Order> Orders() {
+    auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
+    return account ? account->orders : std::vector<testserver::WebApi::Order>{};
+  }
+  bool OrderCount(std::size_t n) {
+    return RunUntil([&] { return Orders().size() == n; });
+  }
+
+  engine::FakeWebViewHost* mViews = nullptr;
+  engine::FakeAndroidBridge* mBridge = nullptr;
+  std::optional<bool> mPaid;
+};
+
+TEST_F(LobbyPayTest, AGoldPurchaseMarkedPaidBeforeTheViewClosesIsBookedAndShown) {
+  ToLobby();
+  const std::int64_t gold = PlayerDataGLOBAL::ItemNum(1);
+  Pay(ECashPay::Gold, 1, 1);
+  ASSERT_TRUE(OrderCount(1));
+  ASSERT_TRUE(RunUntil([] { return Shows(kPayClose); })) << widgets::DumpTree();
+  const testserver::WebApi::Order order = Orders()[0];
+  // The embedded view shows the order's page on the server's host.
+  ASSERT_EQ(mViews->ViewCount(), 1u);
+  const auto& loads = mViews->View(0).loads;
+  ASSERT_FALSE(loads.empty());
+  EXPECT_EQ(loads.back(), mServer.Url(TestServer::PAY_PATH) + "?token=" + order.checkToken);
+
+  ASSERT_TRUE(mServer.Web().MarkOrderPaid(order.checkToken));
+  ASSERT_TRUE(widgets::Click(kPayClose));
+  ASSERT_TRUE(RunUntil([&] { return mPaid.has_value(); })) << widgets::DumpTree();
+  EXPECT_TRUE(*mPaid);
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), gold + 100000);
+  EXPECT_EQ(ServerOwned(1), gold + 100000);
+  EXPECT_TRUE(Orders()[0].collected);
+  Settle();
+  EXPECT_TRUE(Screen("MainWnd/TopLeft/AniMove/MoveObj/Gold/Value UILabel \"600,000\"")) << widgets::DumpTree();
+  NoErrors();
+}
+
+TEST_F(LobbyPayTest, AnUnpaidPurchasePaidLaterIsCollectedThroughTheUnfinishedOrderWindow) {
+  ToLobby();
+  const std::int64_t gold = PlayerDataGLOBAL::ItemNum(1);
+  Pay(ECashPay::Gold, 1, 1);
+  ASSERT_TRUE(OrderCount(1));
+  ASSERT_TRUE(ClickWhenShown(kPayClose));
+  // Not paid yet: the player is asked whether to go on.
+  ASSERT_TRUE(RunUntil([] { return Shows(kContinue); })) << widgets::DumpTree();
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), gold);
+  // Paid meanwhile; going on lists it as unfinished and the window collects it.
+  ASSERT_TRUE(mServer.Web().MarkOrderPaid(Orders()[0].orderInfo));
+  ASSERT_TRUE(widgets::Click(kContinue));
+  ASSERT_TRUE(ClickWhenShown(kResidualGet)) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([&] { return PlayerDataGLOBAL::ItemNum(1) == gold + 100000; })) << widgets::DumpTree();
+  EXPECT_EQ(ServerOwned(1), gold + 100000);
+  EXPECT_TRUE(Orders()[0].collected);
+  // Nothing but the unpaid check's answers was refused.
+  for (const auto& r : mServer.Web().Log()) EXPECT_EQ(r.errorCode, 0u) << r.actionId;
+}
+
+TEST_F(LobbyPayTest, AGooglePlayPurchaseThroughTheBridgeIsPaidByTheStoresTokenAndConsumed) {
+  ToLobby();
+  const std::int64_t diamonds = PlayerDataGLOBAL::ItemNum(2);
+  Pay(ECashPay::Diamond, 1, 6);
+  ASSERT_TRUE(RunUntil([&] { return mBridge->CallCount("JX_GooglePay") == 1; })) << widgets::DumpTree();
+  std::string orderId;
+  for (const auto& call : mBridge->Calls())
+    if (call.method == "JX_GooglePay" && call.args.size() > 2)
+      if (const std::string* s = std::get_if<std::string>(&call.args[2])) orderId = *s;
+  ASSERT_EQ(orderId, Orders().at(0).checkToken);
+  mBridge->Deliver({Base_GameSDKProvider::MAIN_GAMEOBJECT_NAME, "JX_GooglePayResult",
+                    "1|1|" + orderId + "|diamond_100|0|store-purchase-token"});
+  ASSERT_TRUE(RunUntil([&] { return mPaid.has_value(); })) << widgets::DumpTree();
+  EXPECT_TRUE(*mPaid);
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(2), diamonds + 100);
+  EXPECT_EQ(ServerOwned(2), diamonds + 100);
+  EXPECT_EQ(mBridge->CallCount("JX_GooglePayConsume"), 1u);
+  NoErrors();
 }
 
 }  // namespace
