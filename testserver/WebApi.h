@@ -12,6 +12,7 @@
 // change accounts from theirs.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -141,6 +142,8 @@ class WebApi {
   bool MarkOrderPaid(const std::string& tokenOrOrderInfo);
   // Puts a mail into the box of the account with that game id; false when there is none.
   bool AddMail(std::uint32_t gameID, const LobbyMail& mail);
+  // Runs edit on the account of that name (a player's state a test needs); false when none.
+  bool EditAccount(const std::string& account, const std::function<void(Account&)>& edit);
   // The partner account's name, empty when the content has none.
   std::string PartnerAccount() const;
   // Ends the current day of the exchange allowances that reset daily.

@@ -125,6 +125,14 @@ void WebApi::AddPartner(std::int64_t nowMs) {
   }
 }
 
+bool WebApi::EditAccount(const std::string& name, const std::function<void(Account&)>& edit) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  auto it = mAccounts.find(name);
+  if (it == mAccounts.end() || !edit) return false;
+  edit(it->second);
+  return true;
+}
+
 std::string WebApi::PartnerAccount() const {
   std::lock_guard<std::mutex> lock(mMutex);
   for (const auto& [name, account] : mAccounts)

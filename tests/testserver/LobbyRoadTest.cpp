@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "lobby/MainWndController.h"
+#include "core/tables/ZR_ConstantConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "shop/CashPayDeal.h"
 #include "shop/QX_WebView.h"
@@ -32,6 +33,7 @@
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
+#include "widgets/UIInput.h"
 #include "widgets/Toolkit.h"
 #include "widgets/UIPointer.h"
 
@@ -244,6 +246,65 @@ TEST_F(LobbyRoadTest, FiveMinutesInTheLobbyBringNoErrorPopup) {
   int polls = 0;
   for (const auto& r : mServer.Web().Log()) polls += r.actionId == static_cast<int>(EActionID::GetRedPointInfo);
   EXPECT_GT(polls, 10);
+}
+
+TEST_F(LobbyRoadTest, AFriendFoundByGameIDApprovesTheRequestAndIsGivenAWarhead) {
+  ToLobby();
+  const std::string partnerName = mServer.Web().PartnerAccount();
+  auto partner = mServer.Web().FindAccount(partnerName);
+  ASSERT_TRUE(partner);
+  const std::uint32_t partnerID = partner->player.mRoleBaseData.iGameID;
+  ASSERT_TRUE(Open("MainWnd/DownCenter/AniMove/MoveObj/FriendBtn", "FriendWnd"));
+  ASSERT_TRUE(ClickWhenShown("FriendWnd/Sheet1_SupperScrollView/AddBtn"));
+  ASSERT_TRUE(RunUntil([] { return Shows("FriendSerchWnd"); }));
+  Settle();
+  engine::GameObject* field = widgets::FindUIObject("FriendSerchWnd/AniMove/SerchAccount_Input");
+  ASSERT_NE(field, nullptr);
+  widgets::UIInput* input = field->GetComponent<widgets::UIInput>();
+  ASSERT_NE(input, nullptr);
+  input->SetValue(std::to_string(partnerID));
+  ASSERT_TRUE(ClickWhenShown("FriendSerchWnd/AniMove/SerchBtn"));
+  ASSERT_TRUE(ClickWhenShown("FriendSerchWnd/AniMove/Item/AgreeBtn")) << widgets::DumpTree();
+  // The partner approves at once: both lists hold the other.
+  ASSERT_TRUE(RunUntil([&] {
+    auto me = mServer.Web().FindAccount(GLOBAL::GetMachineID());
+    return me && me->friends.count(partnerID) > 0;
+  }));
+  Settle();
+  if (Shows("FriendSerchWnd")) {
+    ASSERT_TRUE(Close("FriendSerchWnd/AniMove/CloseBtn", "FriendSerchWnd"));
+  }
+  ASSERT_TRUE(Close("FriendWnd/AniMove/CloseBtn", "FriendWnd"));
+  ASSERT_TRUE(Open("MainWnd/DownCenter/AniMove/MoveObj/FriendBtn", "FriendWnd"));
+  ASSERT_TRUE(RunUntil([&] { return Screen("UILabel \"Marin\""); })) << widgets::DumpTree();
+
+  // A warhead for the friend, from the row's gift button: gifts are for bound phones of the
+  // VIP level the constants name, on the server and in the client's copy alike.
+  const ZR_ConstantConfig* constants = ZR_ConstantConfigManager::Instance().Const();
+  const int vip = constants ? constants->GiveWarheadVIPLimit : 0;
+  auto bind = [vip](PlayerData& player) {
+    player.mRoleBaseData.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
+    player.mRoleVIPData.iLevel = std::max(player.mRoleVIPData.iLevel, vip);
+  };
+  ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(), [&](testserver::WebApi::Account& a) { bind(a.player); }));
+  bind(*PlayerDataGLOBAL::mPlayerData);
+  const std::int64_t warheads = ServerOwned(101);
+  const std::int64_t theirs = [&] {
+    auto p = mServer.Web().FindAccount(partnerName);
+    auto it = p->player.mRoleItemPackage.drDatas.find(101);
+    return it == p->player.mRoleItemPackage.drDatas.end() ? std::int64_t{0} : it->second.lItemCount;
+  }();
+  ASSERT_TRUE(ClickWhenShown("FriendWnd/Sheet1_SupperScrollView/ScrollView/Wrapper/Item/GiftBtn"))
+      << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([] { return Shows("FriendGiveItemWnd"); })) << widgets::DumpTree();
+  Settle();
+  ASSERT_TRUE(ClickWhenShown("FriendGiveItemWnd/AniMove/SureBtn")) << widgets::DumpTree();
+  ASSERT_TRUE(ClickWhenShown("FriendGiveItemWnd/SecondSurePanel/MessageBox/BtnOk")) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([&] { return ServerOwned(101) == warheads - 1; })) << widgets::DumpTree();
+  auto after = mServer.Web().FindAccount(partnerName);
+  EXPECT_EQ(after->player.mRoleItemPackage.drDatas[101].lItemCount, theirs + 1);
+  ASSERT_TRUE(RunUntil([&] { return PlayerDataGLOBAL::ItemNum(101) == warheads - 1; }));
+  NoErrors();
 }
 
 // --- payments ---------------------------------------------------------------------------------
