@@ -153,6 +153,18 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     if (!ClickWhenShown(button)) return false;
     return RunUntil([&] { return !Shows(window); });
   }
+  // The player as a bound phone account of at least that VIP level, on the server and in the
+  // client's copy alike (what a phone binding and purchases would have made of it).
+  bool BindPhone(int vip) {
+    auto bind = [vip](PlayerData& player) {
+      player.mRoleBaseData.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
+      player.mRoleBaseData.szPhoneNum = "09201234567";
+      player.mRoleVIPData.iLevel = std::max(player.mRoleVIPData.iLevel, vip);
+    };
+    if (!PlayerDataGLOBAL::mPlayerData) return false;
+    bind(*PlayerDataGLOBAL::mPlayerData);
+    return mServer.Web().EditAccount(GLOBAL::GetMachineID(), [&](testserver::WebApi::Account& a) { bind(a.player); });
+  }
   std::int64_t ServerOwned(int itemType) {
     auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
     if (!account) return -1;
@@ -279,15 +291,9 @@ TEST_F(LobbyRoadTest, AFriendFoundByGameIDApprovesTheRequestAndIsGivenAWarhead) 
   ASSERT_TRUE(RunUntil([&] { return Screen("UILabel \"Marin\""); })) << widgets::DumpTree();
 
   // A warhead for the friend, from the row's gift button: gifts are for bound phones of the
-  // VIP level the constants name, on the server and in the client's copy alike.
+  // VIP level the constants name.
   const ZR_ConstantConfig* constants = ZR_ConstantConfigManager::Instance().Const();
-  const int vip = constants ? constants->GiveWarheadVIPLimit : 0;
-  auto bind = [vip](PlayerData& player) {
-    player.mRoleBaseData.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
-    player.mRoleVIPData.iLevel = std::max(player.mRoleVIPData.iLevel, vip);
-  };
-  ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(), [&](testserver::WebApi::Account& a) { bind(a.player); }));
-  bind(*PlayerDataGLOBAL::mPlayerData);
+  ASSERT_TRUE(BindPhone(constants ? constants->GiveWarheadVIPLimit : 0));
   const std::int64_t warheads = ServerOwned(101);
   const std::int64_t theirs = [&] {
     auto p = mServer.Web().FindAccount(partnerName);
@@ -304,6 +310,43 @@ TEST_F(LobbyRoadTest, AFriendFoundByGameIDApprovesTheRequestAndIsGivenAWarhead) 
   auto after = mServer.Web().FindAccount(partnerName);
   EXPECT_EQ(after->player.mRoleItemPackage.drDatas[101].lItemCount, theirs + 1);
   ASSERT_TRUE(RunUntil([&] { return PlayerDataGLOBAL::ItemNum(101) == warheads - 1; }));
+  NoErrors();
+}
+
+TEST_F(LobbyRoadTest, ACostExchangeLowersTheAllowanceAndItsRecordIsListedInBothRecordSheets) {
+  ToLobby();
+  // Exchanges are for bound phones.
+  ASSERT_TRUE(BindPhone(0));
+  const int allowance = PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iCostExchangeCount;
+  const std::int64_t cost = PlayerDataGLOBAL::ItemNum(3);
+  const std::int64_t gold = PlayerDataGLOBAL::ItemNum(1);
+  ASSERT_TRUE(Open("MainWnd/DownCenter/AniMove/MoveObj/ExchangeBtn", "ExchangeWnd"));
+  ASSERT_TRUE(Screen("ExchangeWnd/AniObj/GoodsPanel/Grid/Item/Name UILabel \"Gold x50000\"")) << widgets::DumpTree();
+  ASSERT_TRUE(ClickWhenShown("ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn")) << widgets::DumpTree();
+  ASSERT_TRUE(ClickWhenShown("SysMessageWnd/MessageBox/NormalMsg1/BtnOk")) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([&] { return PlayerDataGLOBAL::ItemNum(1) == gold + 50000; })) << widgets::DumpTree();
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(3), cost - 1000);
+  EXPECT_EQ(PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iCostExchangeCount, allowance - 1);
+  auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
+  EXPECT_EQ(account->player.mRoleBaseData.iCostExchangeCount, allowance - 1);
+  Settle();
+  EXPECT_TRUE(Screen("ExchangeWnd/AniObj/ExchangeCount/Obj/Count UILabel \"" + std::to_string(allowance - 1) + "\""))
+      << widgets::DumpTree();
+
+  ASSERT_TRUE(ClickWhenShown("ExchangeWnd/AniObj/RecordBtn"));
+  ASSERT_TRUE(RunUntil([] { return Shows("ExchangeRecordWnd"); }));
+  const std::string name = account->player.mRoleBaseData.szNickName;
+  // My records, then everyone's: the exchange is in both.
+  const std::string row = "ExchangeRecordWnd/AniObj/SupperScrollView/ScrollView/Wrapper/Item/Name UILabel \"Gold x50000\"";
+  ASSERT_TRUE(RunUntil([&] { return Screen("Sheet1Btn/Selected/Label") && Screen(row); })) << widgets::DumpTree();
+  ASSERT_TRUE(ClickWhenShown("ExchangeRecordWnd/AniObj/Sheet2Btn/Normal"));
+  ASSERT_TRUE(RunUntil([&] { return Screen("Sheet2Btn/Selected/Label") && Screen(row); })) << widgets::DumpTree();
+  bool mine = false, all = false;
+  for (const auto& r : mServer.Web().Log()) {
+    mine |= r.actionId == static_cast<int>(EActionID::GetMallExchangeRecords);
+    all |= r.actionId == static_cast<int>(EActionID::GetMallAllExchangeRecords);
+  }
+  EXPECT_TRUE(mine && all);
   NoErrors();
 }
 
