@@ -379,6 +379,16 @@ void CredentialStores() {
 
 }  // namespace
 
+// The test server's lobby content: the shipped file, an empty one, and a catalogue whose
+// offer ids disagree with their keys.
+void LobbyContents() {
+  const Bytes shipped = ReadFile(FUZZ_SOURCE_DIR "/assets/config/testserver/lobby.json");
+  Write("fuzz_testserver_lobby_content", "shipped", shipped);
+  Write("fuzz_testserver_lobby_content", "empty", std::string("{}"));
+  Write("fuzz_testserver_lobby_content", "offer_id",
+        std::string(R"({"Exchange":{"Configs":{"2":{"ID":3}}},"RankRewards":{"13":{"RankRewards":[]}}})"));
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: make_fuzz_seeds OUT [RESOURCES]\n");
@@ -397,6 +407,7 @@ int main(int argc, char** argv) {
   Texts();
   HttpRequests();
   CredentialStores();
+  LobbyContents();
   std::printf("%d seeds written to %s\n", gCount, gOut.c_str());
   return 0;
 }

@@ -20,6 +20,8 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutTemplate.h"
+#include "engine/Resources.h"
 #include "engine/PlayerPrefs.h"
 #include "lobby/MainWndController.h"
 #include "core/tables/ZR_ConstantConfig.h"
@@ -91,6 +93,9 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     engine::DeviceServices::SetBrowserOpener((mRoot / "no-such-opener").string());
     GLOBAL::ShowSplashCompeny = false;
     GLOBAL::MashineID = "999LOBBYDEVICE";
+    // The marquee layer of the broadcasts, as the program's start-up scene has it.
+    if (auto layout = engine::Resources::Load<engine::LayoutTemplate>("UI/WindowLayerBroadCast"))
+      if (const engine::GameObject* marquee = layout->GetTemplate()) engine::Instantiate(*marquee);
     engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
     QX_WebView& web = engine::GameObject::Create("QX_WebView").AddComponent<QX_WebView>();
     engine::GameObject& ad = engine::GameObject::Create("JX_GoogleAdMob");
