@@ -18,6 +18,7 @@
 #include "net/web/WebJson.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
+#include "lobby/NoticeWnd.h"
 
 namespace testserver {
 
@@ -150,8 +151,8 @@ struct LobbyContent : WebRecord<LobbyContent> {
   std::map<std::int32_t, WebJson> RankRewards;
   std::vector<LobbyChatSetting> ChatSettings;
   std::vector<LobbySensitiveWord> SensitiveWords;
-  // The notice document's text (served as UTF-16LE).
-  std::string Notice;
+  // The notice document (served as UTF-16LE JSON with its mark).
+  NoticeInfos Notice;
 
   template <class A, class R>
   static void Fields(A& a, R& r) {

@@ -70,7 +70,7 @@ bool TestServer::Start(const Options& options, std::string& error) {
     if (!content) return false;
     web.content = std::move(*content);
   }
-  mNotice = web.content.Notice;
+  mNotice = WebDumpJson(WebToJson(web.content.Notice)).value_or("{}");
   web.payURL = std::string("http://") + ADDRESS + ":" + std::to_string(http->Port()) + PAY_PATH;
   mWeb = std::make_unique<WebApi>(std::move(web));
   mWeb->SetLobbyPort(hall->Port());
@@ -159,7 +159,7 @@ HttpResponse TestServer::Handle(const HttpRequest& request) {
   } else if (request.path == NOTICE_PATH) {
     response = HttpResponse::Bytes(
         200, AsString(engine::TextEncoding::Encode(mNotice, engine::TextEncodingKind::Utf16LE, true)),
-        "text/plain; charset=utf-16");
+        "application/json; charset=utf-16");
   } else if (request.path == PAY_PATH) {
     // A stand-in payment page: paying happens when a test marks the order as paid.
     response = HttpResponse::Bytes(

@@ -111,7 +111,7 @@ class TestServer {
   std::thread mThread;
   mutable std::mutex mNoticeMutex;
   std::string mNoticeURL;
-  std::string mNotice;  // the content's notice text
+  std::string mNotice;  // the content's notice document as JSON text
 };
 
 }  // namespace testserver

@@ -446,7 +446,7 @@ TEST_F(LobbyApiTest, AGooglePlayPurchaseIsPaidByTheStoresToken) {
   EXPECT_EQ(Read<WebResponse_CheckCashOrderData>(Do(mA, EActionID::CheckCashOrder, {{"CheckToken", web.CheckToken + "|t"}})).OrderStatus, 1);
 }
 
-TEST_F(LobbyApiTest, TheNoticeDocumentIsUtf16AndNamedOnlyWhenATestSaysSo) {
+TEST_F(LobbyApiTest, TheNoticeDocumentIsUtf16JsonAndNamedOnlyWhenATestSaysSo) {
   auto control = [&] {
     RawReply r = Get(Port(), TestServer::PACKAGE_CONTROL_PATH);
     std::vector<std::uint8_t> bytes(r.body.begin(), r.body.end());
@@ -459,7 +459,12 @@ TEST_F(LobbyApiTest, TheNoticeDocumentIsUtf16AndNamedOnlyWhenATestSaysSo) {
   ASSERT_EQ(notice.status, 200);
   ASSERT_GE(notice.body.size(), 4u);
   EXPECT_EQ(notice.body.substr(0, 2), std::string("\xFF\xFE"));
-  EXPECT_EQ(notice.body.substr(2, 4), Utf16("Ha"));
+  EXPECT_EQ(notice.body.substr(2, 2), Utf16("{"));
+  std::vector<std::uint8_t> bytes(notice.body.begin(), notice.body.end());
+  auto doc = WebParse<NoticeInfos>(engine::TextEncoding::DecodeWithBom(bytes, engine::TextEncodingKind::Utf16LE));
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->SheetInfos.size(), 1u);
+  EXPECT_EQ(doc->SheetInfos[0].ContentTitle, "Harbour notice");
 }
 
 TEST(LobbyContentTest, AFileThatDoesNotReadAsTheClientsRecordsIsRefused) {

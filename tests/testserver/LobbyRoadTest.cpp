@@ -85,7 +85,7 @@ class LobbyRoadTest : public engine::testing::EngineTest {
   }
 
   // The program's start up to the lobby after a visitor login.
-  void ToLobby() {
+  void ToLobby(bool notice = false) {
     widgets::InstallToolkit();
     engine::Files::SetDataDir((mRoot / "data").string());
     engine::Files::SetBuiltinDir((fs::path(FISH_BINARY_DIR) / "builtin").string());
@@ -110,6 +110,13 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     mLobby = &MainWndController::Install<LobbyShown>();
     GLOBAL::mPackageControlURL = mServer.Url(TestServer::PACKAGE_CONTROL_PATH);
     ASSERT_TRUE(RunUntil([] { return Shows(kSure) || Shows(kQuick); })) << widgets::DumpTree();
+    if (notice) {
+      // The notice board of the login screen shows the server's document; its button closes it.
+      ASSERT_TRUE(RunUntil([&] { return Shows("NoticeWndNew") && Screen("The lobby is open. Fair winds!"); }))
+          << widgets::DumpTree();
+      ASSERT_TRUE(Screen("Harbour notice")) << widgets::DumpTree();
+      ASSERT_TRUE(Close("NoticeWndNew/AniMove/CloseBtn", "NoticeWndNew")) << widgets::DumpTree();
+    }
     if (Shows(kSure)) {
       ASSERT_TRUE(ClickWhenShown(kSure));
     }
@@ -215,6 +222,12 @@ TEST_F(LobbyRoadTest, EachWindowOfTheLobbyShowsTheServersDataAndClosesByItsButto
   }
   // The lobby's chat line is the partner's world text.
   EXPECT_TRUE(Screen("ChatInfo/Content UILabel \"Fair winds, everyone!\"")) << widgets::DumpTree();
+  NoErrors();
+}
+
+TEST_F(LobbyRoadTest, TheNoticeDocumentAtTheAddressATestNamesShowsOnTheLoginScreen) {
+  mServer.SetNoticeURL(mServer.Url(TestServer::NOTICE_PATH));
+  ToLobby(true);
   NoErrors();
 }
 
