@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "lobby/NoticeWnd.h"
 #include "net/web/RewardItemBase.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebJson.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
-#include "lobby/NoticeWnd.h"
 
 namespace testserver {
 

@@ -73,8 +73,8 @@ std::optional<WebApi::Account> WebApi::FindAccount(const std::string& account) c
 std::size_t WebApi::AccountCount() const {
   std::lock_guard<std::mutex> lock(mMutex);
   // The scripted partner is the content's, not a player's.
-  return static_cast<std::size_t>(std::count_if(mAccounts.begin(), mAccounts.end(),
-                                                [](const auto& a) { return !a.second.scripted; }));
+  return static_cast<std::size_t>(
+      std::count_if(mAccounts.begin(), mAccounts.end(), [](const auto& a) { return !a.second.scripted; }));
 }
 
 std::string WebApi::NewSecret() {

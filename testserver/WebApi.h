@@ -95,8 +95,8 @@ class WebApi {
     PlayerData player;
     bool scripted = false;  // the content's partner: it answers by itself
     std::vector<Mail> mails;
-    std::vector<WebGiveOrGetBase> gifts;  // given and received
-    std::set<std::uint32_t> friends;      // game ids
+    std::vector<WebGiveOrGetBase> gifts;             // given and received
+    std::set<std::uint32_t> friends;                 // game ids
     std::map<std::int32_t, std::int64_t> exchanged;  // exchange offer id -> times
     std::vector<Order> orders;
     std::int32_t worldChatSent = 0;
@@ -169,7 +169,8 @@ class WebApi {
   std::string NewSecret();
 
   // The lobby's actions (WebApiLobby.cpp); the caller is the authorised account.
-  std::optional<Answer> DispatchLobby(EActionID action, const WebJson& data, Account& caller, std::int64_t nowMs);
+  std::optional<Answer> DispatchLobby(EActionID action, const WebJson& data, Account& caller,
+                                      std::int64_t nowMs);
   void GiveStartContent(Account& account, std::int64_t nowMs);
   void AddPartner(std::int64_t nowMs);
   void PutMail(Account& to, const LobbyMail& mail, std::int64_t nowMs);

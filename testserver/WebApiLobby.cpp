@@ -193,7 +193,7 @@ void WebApi::ResetDailyExchanges() {
 // --- dispatch -------------------------------------------------------------------------------
 
 std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJson& data, Account& caller,
-                                                     std::int64_t nowMs) {
+                                                    std::int64_t nowMs) {
   switch (action) {
     case EActionID::GetRedPointInfo:
       return RedPoint(caller);
@@ -380,10 +380,12 @@ WebApi::Answer WebApi::EmailReward(const WebJson& data, Account& caller) {
 
 WebApi::Answer WebApi::CreateGiveMail(const WebJson& data, Account& caller, std::int64_t nowMs) {
   auto request = ReadData<WebRequest_CreateGiveMailData>(data);
-  if (!request || request->ItemNum < 1 || request->ItemType < 1) return {NetErrorCode::ParError, std::nullopt};
+  if (!request || request->ItemNum < 1 || request->ItemType < 1)
+    return {NetErrorCode::ParError, std::nullopt};
   Account* to = ByGameID(request->GameID);
   if (!to || to == &caller) return {NetErrorCode::AccountNotExists, std::nullopt};
-  if (!Take(caller.player, request->ItemType, request->ItemNum)) return {LackOf(request->ItemType), std::nullopt};
+  if (!Take(caller.player, request->ItemType, request->ItemNum))
+    return {LackOf(request->ItemType), std::nullopt};
   const RoleBaseData& from = caller.player.mRoleBaseData;
   LobbyMail mail;
   mail.EmailType = EMAIL_FRIEND;
@@ -527,7 +529,8 @@ WebApi::Answer WebApi::ApplyRecords(const WebJson& data, Account& caller) {
   FriendChatManager::WebResponse_GetApplyFriendsRecordsData reply;
   for (const auto& r : mApplies) {
     const bool waiting = r.State == APPLY_WAITING;
-    if (request->IsApproval ? (!waiting && (r.Sender == me || r.Receiver == me)) : (waiting && r.Receiver == me))
+    if (request->IsApproval ? (!waiting && (r.Sender == me || r.Receiver == me))
+                            : (waiting && r.Receiver == me))
       reply.Records.push_back(r);
   }
   return {0, Dump(reply)};
@@ -535,10 +538,12 @@ WebApi::Answer WebApi::ApplyRecords(const WebJson& data, Account& caller) {
 
 WebApi::Answer WebApi::GiveFriendProp(const WebJson& data, Account& caller, std::int64_t nowMs) {
   auto request = ReadData<FriendChatManager::WebRequest_GiveFriendPropData>(data);
-  if (!request || request->ItemCount < 1 || request->ItemType < 1) return {NetErrorCode::ParError, std::nullopt};
+  if (!request || request->ItemCount < 1 || request->ItemType < 1)
+    return {NetErrorCode::ParError, std::nullopt};
   Account* to = caller.friends.count(request->FriendID) ? ByGameID(request->FriendID) : nullptr;
   if (!to) return {NetErrorCode::AccountNotExists, std::nullopt};
-  if (!Take(caller.player, request->ItemType, request->ItemCount)) return {LackOf(request->ItemType), std::nullopt};
+  if (!Take(caller.player, request->ItemType, request->ItemCount))
+    return {LackOf(request->ItemType), std::nullopt};
   Grant(to->player, request->ItemType, request->ItemCount, false);
   WebGiveOrGetBase record;
   record.RecordID = mNextRecordID++;
@@ -594,8 +599,8 @@ WebApi::Answer WebApi::WorldChatRecords(const WebJson& data) {
     if (r.RecordID > request->LastRecordID) reply.Records.push_back(r);
   if (reply.Records.size() > WORLD_CHAT_PAGE)
     reply.Records.erase(reply.Records.begin(), reply.Records.end() - WORLD_CHAT_PAGE);
-  reply.LastRecordID = mWorldChat.empty() ? request->LastRecordID
-                                          : static_cast<std::int32_t>(mWorldChat.back().RecordID);
+  reply.LastRecordID =
+      mWorldChat.empty() ? request->LastRecordID : static_cast<std::int32_t>(mWorldChat.back().RecordID);
   return {0, Dump(reply)};
 }
 
@@ -739,7 +744,8 @@ WebApi::Answer WebApi::ShopItemBuy(const WebJson& data, Account& caller) {
   if (!request) return {NetErrorCode::ParError, std::nullopt};
   const LobbyShopItem* item = mSettings.content.FindShopItem(request->ShopID);
   if (!item) return {NetErrorCode::UnknowShopID, std::nullopt};
-  if (!Take(caller.player, item->Cost.ItemType, item->Cost.ItemNum)) return {LackOf(item->Cost.ItemType), std::nullopt};
+  if (!Take(caller.player, item->Cost.ItemType, item->Cost.ItemNum))
+    return {LackOf(item->Cost.ItemType), std::nullopt};
   Grant(caller.player, item->Rewards);
   WebResponse_ShopItemBuyData reply;
   reply.ShopID = request->ShopID;
@@ -779,7 +785,8 @@ WebApi::Answer WebApi::MallExchange(const WebJson& data, Account& caller, std::i
   std::int64_t& done = caller.exchanged[offer->ID];
   if (offer->NumLimit > 0 && done >= offer->NumLimit) return {NetErrorCode::AlerdyBoughtToday, std::nullopt};
   const std::string phone = request->PhoneNum.value_or("");
-  if (offer->RewardUseType == USE_PHONE_CREDIT && phone.empty()) return {NetErrorCode::ParError, std::nullopt};
+  if (offer->RewardUseType == USE_PHONE_CREDIT && phone.empty())
+    return {NetErrorCode::ParError, std::nullopt};
   if (offer->RewardUseType == USE_BY_POST &&
       (request->Receiver.value_or("").empty() || request->Address.value_or("").empty() || phone.empty()))
     return {NetErrorCode::ParError, std::nullopt};
@@ -791,8 +798,10 @@ WebApi::Answer WebApi::MallExchange(const WebJson& data, Account& caller, std::i
   Take(caller.player, price.ItemType, price.ItemNum);
   if (costPrice) --base.iCostExchangeCount;
   ++done;
-  const RewardItemBase reward(offer->RewardItem.ItemType, offer->RewardItem.ItemNum, offer->RewardItem.BindFlag);
-  if (offer->RewardUseType == USE_IN_GAME) Grant(caller.player, reward.ItemType, reward.ItemNum, reward.BindFlag);
+  const RewardItemBase reward(offer->RewardItem.ItemType, offer->RewardItem.ItemNum,
+                              offer->RewardItem.BindFlag);
+  if (offer->RewardUseType == USE_IN_GAME)
+    Grant(caller.player, reward.ItemType, reward.ItemNum, reward.BindFlag);
 
   WebMallExchangeRecordBase record;
   record.RecordID = mNextRecordID++;

@@ -299,11 +299,14 @@ TEST_F(HallTest, AStreamIsReadPacketByPacketUntilItsFirstFault) {
     std::vector<K> kinds;
   };
   const Case cases[] = {
-      {"validation, heartbeat, kick-out, a partial packet", cat({good, Packet(0, 1), kick, tail}),
+      {"validation, heartbeat, kick-out, a partial packet",
+       cat({good, Packet(0, 1), kick, tail}),
        {K::Validated, K::Heartbeat, K::Packet}},
       {"a command first", cat({kick, good}), {K::Refuse}},
       {"a second block after validation is only a packet", cat({good, good}), {K::Validated, K::Packet}},
-      {"a size out of range mid-stream", cat({good, {1, 0, 7, 0, 0, 0, 0, 0}, kick}), {K::Validated, K::Refuse}},
+      {"a size out of range mid-stream",
+       cat({good, {1, 0, 7, 0, 0, 0, 0, 0}, kick}),
+       {K::Validated, K::Refuse}},
       {"an unmapped head", cat({good, {0, 0, 8, 0, 0, 0, 0, 0}}), {K::Validated, K::Refuse}},
       {"fewer bytes than a head", {1, 0, 8}, {}},
   };

@@ -110,11 +110,13 @@ TEST_F(LobbyApiTest, SystemMailShowsTheRedPointThenItsItemsAreCollectedOnce) {
   EXPECT_EQ(withItems->Title, "Welcome to the sea");
   const std::int64_t id = withItems->RecordID;
 
-  auto detail = Read<WebResponse_GetEmailData>(Do(mA, EActionID::GetEmail, {{"RecordID", id}, {"EmailType", 1}}));
+  auto detail =
+      Read<WebResponse_GetEmailData>(Do(mA, EActionID::GetEmail, {{"RecordID", id}, {"EmailType", 1}}));
   EXPECT_EQ(detail.WebMailDetail.Content, "A gift to start your voyage.");
   ASSERT_EQ(detail.WebMailDetail.Items.size(), 2u);
   // An attachment still waiting is not deleted.
-  auto kept = Read<WebResponse_DeleteEmailData>(Do(mA, EActionID::DeleteEmail, {{"EmailType", 1}, {"RecordIds", {id}}}));
+  auto kept = Read<WebResponse_DeleteEmailData>(
+      Do(mA, EActionID::DeleteEmail, {{"EmailType", 1}, {"RecordIds", {id}}}));
   EXPECT_TRUE(kept.RecordIds.empty());
 
   const std::int64_t gold = Owned(mA, 1);
@@ -131,7 +133,8 @@ TEST_F(LobbyApiTest, SystemMailShowsTheRedPointThenItsItemsAreCollectedOnce) {
   EXPECT_EQ(Do(mA, EActionID::GetEmailReward, {{"EmailType", 1}, {"RecordIds", {id}}}).errorCode,
             NetErrorCode::RewardAlreadyClaimed);
   EXPECT_EQ(Owned(mA, 1), gold + 20000);
-  auto deleted = Read<WebResponse_DeleteEmailData>(Do(mA, EActionID::DeleteEmail, {{"EmailType", 1}, {"RecordIds", {id}}}));
+  auto deleted = Read<WebResponse_DeleteEmailData>(
+      Do(mA, EActionID::DeleteEmail, {{"EmailType", 1}, {"RecordIds", {id}}}));
   EXPECT_EQ(deleted.RecordIds, std::vector<std::int64_t>{id});
 
   // The other system mail read: no system red point is left.
@@ -158,7 +161,8 @@ TEST_F(LobbyApiTest, AGiftMailMovesTheItemsAndBothSidesListTheRecord) {
   ASSERT_FALSE(list.Records.empty());
   EXPECT_EQ(list.Records[0].SendGameID, mA.gameID);
   const std::int64_t before = Owned(mB, 101);
-  Read<WebResponse_GetEmailRewardData>(Do(mB, EActionID::GetEmailReward, {{"EmailType", 2}, {"RecordIds", {list.Records[0].RecordID}}}));
+  Read<WebResponse_GetEmailRewardData>(
+      Do(mB, EActionID::GetEmailReward, {{"EmailType", 2}, {"RecordIds", {list.Records[0].RecordID}}}));
   EXPECT_EQ(Owned(mB, 101), before + 2);
 
   struct Case {
@@ -167,7 +171,9 @@ TEST_F(LobbyApiTest, AGiftMailMovesTheItemsAndBothSidesListTheRecord) {
     std::uint32_t code;
   };
   const Case refused[] = {
-      {"more than owned", {{"GameID", mB.gameID}, {"ItemType", 101}, {"ItemNum", 1000}}, NetErrorCode::PackageChangeError},
+      {"more than owned",
+       {{"GameID", mB.gameID}, {"ItemType", 101}, {"ItemNum", 1000}},
+       NetErrorCode::PackageChangeError},
       {"nobody", {{"GameID", 1}, {"ItemType", 101}, {"ItemNum", 1}}, NetErrorCode::AccountNotExists},
       {"oneself", {{"GameID", mA.gameID}, {"ItemType", 101}, {"ItemNum", 1}}, NetErrorCode::AccountNotExists},
       {"no count", {{"GameID", mB.gameID}, {"ItemType", 101}, {"ItemNum", 0}}, NetErrorCode::ParError},
@@ -207,7 +213,8 @@ TEST_F(LobbyApiTest, FriendRequestsAreApprovedAndFriendsGiveAndChat) {
   ASSERT_EQ(waiting.Records.size(), 1u);
   EXPECT_EQ(waiting.Records[0].Sender, mB.gameID);
   EXPECT_EQ(waiting.Records[0].State, 1);
-  EXPECT_EQ(Do(mB, EActionID::ApprovalFriend, {{"RecordID", waiting.Records[0].RecordID}, {"IsAgree", true}}).errorCode,
+  EXPECT_EQ(Do(mB, EActionID::ApprovalFriend, {{"RecordID", waiting.Records[0].RecordID}, {"IsAgree", true}})
+                .errorCode,
             NetErrorCode::Fail);
   Read<FCM::WebResponse_ApprovalFriendData>(
       Do(mA, EActionID::ApprovalFriend, {{"RecordID", waiting.Records[0].RecordID}, {"IsAgree", true}}));
@@ -224,11 +231,13 @@ TEST_F(LobbyApiTest, FriendRequestsAreApprovedAndFriendsGiveAndChat) {
       Do(mA, EActionID::GiveFriendProp, {{"FriendID", mB.gameID}, {"ItemType", 101}, {"ItemCount", 1}}));
   EXPECT_EQ(Owned(mA, 101), mine - 1);
   EXPECT_EQ(Owned(mB, 101), theirs + 1);
-  EXPECT_EQ(Do(mB, EActionID::GiveFriendProp, {{"FriendID", mPartner}, {"ItemType", 101}, {"ItemCount", 1}}).errorCode,
+  EXPECT_EQ(Do(mB, EActionID::GiveFriendProp, {{"FriendID", mPartner}, {"ItemType", 101}, {"ItemCount", 1}})
+                .errorCode,
             NetErrorCode::AccountNotExists);
 
   // A friend message, and the partner's answer.
-  Read<FCM::WebResponse_SendChatData>(Do(mA, EActionID::SendChat, {{"Content", "hi"}, {"SendType", 0}, {"FriendID", mPartner}}));
+  Read<FCM::WebResponse_SendChatData>(
+      Do(mA, EActionID::SendChat, {{"Content", "hi"}, {"SendType", 0}, {"FriendID", mPartner}}));
   auto chat = Read<FCM::WebResponse_GetFriendChatRecordsData>(
       Do(mA, EActionID::GetFriendChatRecords, {{"FriendID", mPartner}, {"LastRecordID", 0}}));
   ASSERT_EQ(chat.Records.size(), 2u);
@@ -238,8 +247,9 @@ TEST_F(LobbyApiTest, FriendRequestsAreApprovedAndFriendsGiveAndChat) {
   ASSERT_EQ(last.Records.size(), 2u);
   EXPECT_EQ(last.Records[0].LastRecordID, chat.LastRecordID);
   EXPECT_EQ(last.Records[1].LastRecordID, 0);
-  EXPECT_EQ(Do(mB, EActionID::SendChat, {{"Content", "hi"}, {"SendType", 0}, {"FriendID", mPartner}}).errorCode,
-            NetErrorCode::AccountNotExists);
+  EXPECT_EQ(
+      Do(mB, EActionID::SendChat, {{"Content", "hi"}, {"SendType", 0}, {"FriendID", mPartner}}).errorCode,
+      NetErrorCode::AccountNotExists);
 
   // Deleting ends it on both sides.
   Read<FCM::WebResponse_DeleteFriendData>(Do(mB, EActionID::DeleteFriend, {{"FriendID", mA.gameID}}));
@@ -247,9 +257,11 @@ TEST_F(LobbyApiTest, FriendRequestsAreApprovedAndFriendsGiveAndChat) {
 }
 
 TEST_F(LobbyApiTest, OnePlayersWorldTextReachesTheOther) {
-  auto before = Read<FCM::WebResponse_GetWorldChatRecordsData>(Do(mB, EActionID::GetWorldChatRecords, {{"LastRecordID", 0}}));
+  auto before = Read<FCM::WebResponse_GetWorldChatRecordsData>(
+      Do(mB, EActionID::GetWorldChatRecords, {{"LastRecordID", 0}}));
   ASSERT_EQ(before.Records.size(), 1u);  // the partner's line
-  Read<FCM::WebResponse_SendWorldChatData>(Do(mA, EActionID::SendWorldChat, {{"Content", "hello sea"}, {"SendType", 0}}));
+  Read<FCM::WebResponse_SendWorldChatData>(
+      Do(mA, EActionID::SendWorldChat, {{"Content", "hello sea"}, {"SendType", 0}}));
   auto after = Read<FCM::WebResponse_GetWorldChatRecordsData>(
       Do(mB, EActionID::GetWorldChatRecords, {{"LastRecordID", before.LastRecordID}}));
   ASSERT_EQ(after.Records.size(), 1u);
@@ -263,9 +275,11 @@ TEST_F(LobbyApiTest, OnePlayersWorldTextReachesTheOther) {
   // Beyond the free ones each costs a diamond; without diamonds it is refused.
   for (int i = 1; i < 5; ++i) Do(mA, EActionID::SendWorldChat, {{"Content", "x"}, {"SendType", 0}});
   const std::int64_t diamonds = Owned(mA, 2);
-  Read<FCM::WebResponse_SendWorldChatData>(Do(mA, EActionID::SendWorldChat, {{"Content", "paid"}, {"SendType", 0}}));
+  Read<FCM::WebResponse_SendWorldChatData>(
+      Do(mA, EActionID::SendWorldChat, {{"Content", "paid"}, {"SendType", 0}}));
   EXPECT_EQ(Owned(mA, 2), diamonds - 1);
-  EXPECT_EQ(Do(mA, EActionID::SendWorldChat, {{"Content", ""}, {"SendType", 0}}).errorCode, NetErrorCode::ParError);
+  EXPECT_EQ(Do(mA, EActionID::SendWorldChat, {{"Content", ""}, {"SendType", 0}}).errorCode,
+            NetErrorCode::ParError);
 }
 
 TEST_F(LobbyApiTest, TopListsAndRankRewardConfigurations) {
@@ -279,7 +293,8 @@ TEST_F(LobbyApiTest, TopListsAndRankRewardConfigurations) {
   }
   EXPECT_EQ(Read<WebResponse_GetBulletRankData>(Do(mA, EActionID::GetBulletRank)).Records.size(), 2u);
   for (bool today : {true, false}) {
-    auto score = Read<WebResponse_FisheryScoreRankData>(Do(mA, EActionID::FisheryScoreRank, {{"RankType", 0}, {"IsToday", today}}));
+    auto score = Read<WebResponse_FisheryScoreRankData>(
+        Do(mA, EActionID::FisheryScoreRank, {{"RankType", 0}, {"IsToday", today}}));
     ASSERT_EQ(score.Records.size(), 1u);
     EXPECT_EQ(score.Records[0].dwUserID, today ? 9001u : 9002u);
     EXPECT_GT(score.Time, 0);
@@ -320,7 +335,8 @@ TEST_F(LobbyApiTest, TheExchangeCatalogueKeepsItsOrderAndExchangesChangeTheAccou
   const std::int64_t cost = Owned(mA, 3);
   const std::int64_t gold = Owned(mA, 1);
   const int allowance = AccountOf(mA).player.mRoleBaseData.iCostExchangeCount;
-  auto done = Read<WebResponse_MallExchangeData>(Do(mA, EActionID::MallExchange_RemoteCheck, {{"ShopID", 3}}));
+  auto done =
+      Read<WebResponse_MallExchangeData>(Do(mA, EActionID::MallExchange_RemoteCheck, {{"ShopID", 3}}));
   ASSERT_EQ(done.Rewards.size(), 1u);
   EXPECT_EQ(done.Rewards[0].ItemNum, 50000);
   EXPECT_EQ(Owned(mA, 3), cost - 1000);
@@ -335,8 +351,11 @@ TEST_F(LobbyApiTest, TheExchangeCatalogueKeepsItsOrderAndExchangesChangeTheAccou
   ASSERT_EQ(mine.Records.size(), 1u);
   EXPECT_EQ(mine.Records[0].UserID, mA.gameID);
   // Everyone's list has it; B's own list does not.
-  EXPECT_EQ(Read<WebResponse_GetMallExchangeRecordsData>(Do(mB, EActionID::GetMallAllExchangeRecords, page)).Records.size(), 1u);
-  EXPECT_TRUE(Read<WebResponse_GetMallExchangeRecordsData>(Do(mB, EActionID::GetMallExchangeRecords, page)).Records.empty());
+  EXPECT_EQ(Read<WebResponse_GetMallExchangeRecordsData>(Do(mB, EActionID::GetMallAllExchangeRecords, page))
+                .Records.size(),
+            1u);
+  EXPECT_TRUE(Read<WebResponse_GetMallExchangeRecordsData>(Do(mB, EActionID::GetMallExchangeRecords, page))
+                  .Records.empty());
   // The offer broadcasts the exchange.
   auto news = Read<WebResponse_GetBroadCastInfosData>(Do(mB, EActionID::GetBroadCastInfos));
   ASSERT_EQ(news.Records.size(), mContent.Broadcasts.size() + 1);
@@ -350,8 +369,13 @@ TEST_F(LobbyApiTest, TheExchangeCatalogueKeepsItsOrderAndExchangesChangeTheAccou
   };
   const Case refused[] = {
       {"unknown offer", EActionID::MallExchange_NoRemoteCheck, {{"ShopID", 99}}, NetErrorCode::UnknowShopID},
-      {"phone credit without a phone", EActionID::MallExchange_RemoteCheck, {{"ShopID", 7}}, NetErrorCode::ParError},
-      {"post without an address", EActionID::MallExchange_RemoteCheck, {{"ShopID", 5}, {"PhoneNum", "0920"}},
+      {"phone credit without a phone",
+       EActionID::MallExchange_RemoteCheck,
+       {{"ShopID", 7}},
+       NetErrorCode::ParError},
+      {"post without an address",
+       EActionID::MallExchange_RemoteCheck,
+       {{"ShopID", 5}, {"PhoneNum", "0920"}},
        NetErrorCode::ParError},
   };
   for (const Case& c : refused) {
@@ -359,18 +383,22 @@ TEST_F(LobbyApiTest, TheExchangeCatalogueKeepsItsOrderAndExchangesChangeTheAccou
     EXPECT_EQ(Do(mA, c.action, c.data).errorCode, c.code);
   }
   // Phone credit in red envelopes: counted, not booked as an item.
-  auto credit = Read<WebResponse_MallExchangeData>(Do(mA, EActionID::MallExchange_RemoteCheck, {{"ShopID", 7}, {"PhoneNum", "0920"}}));
+  auto credit = Read<WebResponse_MallExchangeData>(
+      Do(mA, EActionID::MallExchange_RemoteCheck, {{"ShopID", 7}, {"PhoneNum", "0920"}}));
   EXPECT_EQ(credit.PhoneNum, "0920");
   // By post, with its address; then its limit of one is reached.
-  const json post = {{"ShopID", 5}, {"PhoneNum", "0920"}, {"Receiver", "A"}, {"Province", "P"},
-                     {"City", "C"}, {"Area", "R"}, {"Address", "1 Quay"}};
-  EXPECT_EQ(Read<WebResponse_MallExchangeData>(Do(mA, EActionID::MallExchange_RemoteCheck, post)).Address, "1 Quay");
+  const json post = {{"ShopID", 5}, {"PhoneNum", "0920"}, {"Receiver", "A"},    {"Province", "P"},
+                     {"City", "C"}, {"Area", "R"},        {"Address", "1 Quay"}};
+  EXPECT_EQ(Read<WebResponse_MallExchangeData>(Do(mA, EActionID::MallExchange_RemoteCheck, post)).Address,
+            "1 Quay");
   EXPECT_EQ(Do(mA, EActionID::MallExchange_RemoteCheck, post).errorCode, NetErrorCode::AlerdyBoughtToday);
   // The allowance spent: Cost exchanges are refused, gold ones still go.
   EXPECT_EQ(AccountOf(mA).player.mRoleBaseData.iCostExchangeCount, allowance - 2);
   Read<WebResponse_MallExchangeData>(Do(mA, EActionID::MallExchange_RemoteCheck, {{"ShopID", 3}}));
   EXPECT_EQ(Do(mA, EActionID::MallExchange_RemoteCheck, {{"ShopID", 3}}).errorCode, NetErrorCode::Fail);
-  EXPECT_EQ(Read<WebResponse_MallExchangeData>(Do(mA, EActionID::MallExchange_NoRemoteCheck, {{"ShopID", 1}})).ShopID, 1);
+  EXPECT_EQ(Read<WebResponse_MallExchangeData>(Do(mA, EActionID::MallExchange_NoRemoteCheck, {{"ShopID", 1}}))
+                .ShopID,
+            1);
 }
 
 TEST_F(LobbyApiTest, AShopItemCostsItsPrice) {
@@ -393,15 +421,22 @@ TEST_F(LobbyApiTest, ACashOrderIsPaidOnlyWhenMarkedAndCollectedOnce) {
   EXPECT_EQ(order.PayURL.rfind(mServer->Url(TestServer::PAY_PATH) + "?", 0), 0u) << order.PayURL;
   EXPECT_EQ(Get(Port(), order.PayURL.substr(order.PayURL.find("/pay"))).status, 200);
 
-  auto check = Read<WebResponse_CheckCashOrderData>(Do(mA, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken}}));
+  auto check = Read<WebResponse_CheckCashOrderData>(
+      Do(mA, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken}}));
   EXPECT_EQ(check.OrderStatus, 1);
-  EXPECT_EQ(Do(mA, EActionID::GetCashOrderReward, {{"OrderInfo", check.OrderInfo}}).errorCode, NetErrorCode::NotPay);
-  EXPECT_TRUE(Read<WebResponse_GetCashPayResidualInfoData>(Do(mA, EActionID::GetCashPayResidualInfo)).Records.empty());
+  EXPECT_EQ(Do(mA, EActionID::GetCashOrderReward, {{"OrderInfo", check.OrderInfo}}).errorCode,
+            NetErrorCode::NotPay);
+  EXPECT_TRUE(Read<WebResponse_GetCashPayResidualInfoData>(Do(mA, EActionID::GetCashPayResidualInfo))
+                  .Records.empty());
   // Another player cannot check or collect it.
-  EXPECT_EQ(Do(mB, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken}}).errorCode, NetErrorCode::OrderIDWrong);
+  EXPECT_EQ(Do(mB, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken}}).errorCode,
+            NetErrorCode::OrderIDWrong);
 
   ASSERT_TRUE(mServer->Web().MarkOrderPaid(order.CheckToken));
-  EXPECT_EQ(Read<WebResponse_CheckCashOrderData>(Do(mA, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken}})).OrderStatus, 2);
+  EXPECT_EQ(Read<WebResponse_CheckCashOrderData>(
+                Do(mA, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken}}))
+                .OrderStatus,
+            2);
   auto residual = Read<WebResponse_GetCashPayResidualInfoData>(Do(mA, EActionID::GetCashPayResidualInfo));
   ASSERT_EQ(residual.Records.size(), 1u);
   CashPayResidualInfoBase row;
@@ -411,7 +446,8 @@ TEST_F(LobbyApiTest, ACashOrderIsPaidOnlyWhenMarkedAndCollectedOnce) {
   EXPECT_EQ(row.Price, 100000);
 
   const std::int64_t gold = Owned(mA, 1);
-  auto reward = Read<WebResponse_GetCashOrderRewardData>(Do(mA, EActionID::GetCashOrderReward, {{"OrderInfo", check.OrderInfo}}));
+  auto reward = Read<WebResponse_GetCashOrderRewardData>(
+      Do(mA, EActionID::GetCashOrderReward, {{"OrderInfo", check.OrderInfo}}));
   EXPECT_EQ(reward.PayType, 11);
   EXPECT_EQ(reward.ShopID, 1);
   ASSERT_EQ(reward.Rewards.size(), 1u);
@@ -419,10 +455,12 @@ TEST_F(LobbyApiTest, ACashOrderIsPaidOnlyWhenMarkedAndCollectedOnce) {
   EXPECT_EQ(Do(mA, EActionID::GetCashOrderReward, {{"OrderInfo", check.OrderInfo}}).errorCode,
             NetErrorCode::RewardAlreadyClaimed);
   EXPECT_EQ(Owned(mA, 1), gold + 100000);
-  EXPECT_TRUE(Read<WebResponse_GetCashPayResidualInfoData>(Do(mA, EActionID::GetCashPayResidualInfo)).Records.empty());
+  EXPECT_TRUE(Read<WebResponse_GetCashPayResidualInfoData>(Do(mA, EActionID::GetCashPayResidualInfo))
+                  .Records.empty());
 
   // The records list every order with its state, newest first.
-  Read<WebResponse_CashOrderData>(Do(mA, EActionID::CashOrder, {{"PayType", 1}, {"ShopID", 2}, {"ThirdPayType", 1}}));
+  Read<WebResponse_CashOrderData>(
+      Do(mA, EActionID::CashOrder, {{"PayType", 1}, {"ShopID", 2}, {"ThirdPayType", 1}}));
   auto records = Read<WebResponse_GetCashPayRecordsData>(Do(mA, EActionID::GetCashPayRecords));
   ASSERT_EQ(records.Records.size(), 2u);
   CashPayRecordsBase newest, oldest;
@@ -435,15 +473,23 @@ TEST_F(LobbyApiTest, ACashOrderIsPaidOnlyWhenMarkedAndCollectedOnce) {
 }
 
 TEST_F(LobbyApiTest, AGooglePlayPurchaseIsPaidByTheStoresToken) {
-  auto order = Read<WebResponse_CashOrderData>(Do(mA, EActionID::CashOrder, {{"PayType", 1}, {"ShopID", 1}, {"ThirdPayType", 6}}));
+  auto order = Read<WebResponse_CashOrderData>(
+      Do(mA, EActionID::CashOrder, {{"PayType", 1}, {"ShopID", 1}, {"ThirdPayType", 6}}));
   // Without a purchase token it stays unpaid.
-  EXPECT_EQ(Read<WebResponse_CheckCashOrderData>(Do(mA, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken + "|"}})).OrderStatus, 1);
+  EXPECT_EQ(Read<WebResponse_CheckCashOrderData>(
+                Do(mA, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken + "|"}}))
+                .OrderStatus,
+            1);
   auto check = Read<WebResponse_CheckCashOrderData>(
       Do(mA, EActionID::CheckCashOrder, {{"CheckToken", order.CheckToken + "|purchase-token"}}));
   EXPECT_EQ(check.OrderStatus, 2);
   // Another channel's order is not paid by a store token.
-  auto web = Read<WebResponse_CashOrderData>(Do(mA, EActionID::CashOrder, {{"PayType", 1}, {"ShopID", 1}, {"ThirdPayType", 1}}));
-  EXPECT_EQ(Read<WebResponse_CheckCashOrderData>(Do(mA, EActionID::CheckCashOrder, {{"CheckToken", web.CheckToken + "|t"}})).OrderStatus, 1);
+  auto web = Read<WebResponse_CashOrderData>(
+      Do(mA, EActionID::CashOrder, {{"PayType", 1}, {"ShopID", 1}, {"ThirdPayType", 1}}));
+  EXPECT_EQ(Read<WebResponse_CheckCashOrderData>(
+                Do(mA, EActionID::CheckCashOrder, {{"CheckToken", web.CheckToken + "|t"}}))
+                .OrderStatus,
+            1);
 }
 
 TEST_F(LobbyApiTest, TheNoticeDocumentIsUtf16JsonAndNamedOnlyWhenATestSaysSo) {
@@ -461,7 +507,8 @@ TEST_F(LobbyApiTest, TheNoticeDocumentIsUtf16JsonAndNamedOnlyWhenATestSaysSo) {
   EXPECT_EQ(notice.body.substr(0, 2), std::string("\xFF\xFE"));
   EXPECT_EQ(notice.body.substr(2, 2), Utf16("{"));
   std::vector<std::uint8_t> bytes(notice.body.begin(), notice.body.end());
-  auto doc = WebParse<NoticeInfos>(engine::TextEncoding::DecodeWithBom(bytes, engine::TextEncodingKind::Utf16LE));
+  auto doc =
+      WebParse<NoticeInfos>(engine::TextEncoding::DecodeWithBom(bytes, engine::TextEncodingKind::Utf16LE));
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->SheetInfos.size(), 1u);
   EXPECT_EQ(doc->SheetInfos[0].ContentTitle, "Harbour notice");

@@ -16,27 +16,27 @@
 #include "core/GLOBAL.h"
 #include "core/SceneMain.h"
 #include "core/ZR_VersionManager.h"
+#include "core/tables/ZR_ConstantConfig.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
+#include "engine/FakeAndroidBridge.h"
+#include "engine/FakeWebViewHost.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
-#include "engine/Resources.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "lobby/MainWndController.h"
-#include "core/tables/ZR_ConstantConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "shop/CashPayDeal.h"
 #include "shop/QX_WebView.h"
-#include "engine/FakeAndroidBridge.h"
-#include "engine/FakeWebViewHost.h"
 #include "social/MailManager.h"
 #include "support/EngineTest.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
-#include "widgets/UIInput.h"
 #include "widgets/Toolkit.h"
+#include "widgets/UIInput.h"
 #include "widgets/UIPointer.h"
 
 namespace testservertest {
@@ -89,7 +89,8 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     widgets::InstallToolkit();
     engine::Files::SetDataDir((mRoot / "data").string());
     engine::Files::SetBuiltinDir((fs::path(FISH_BINARY_DIR) / "builtin").string());
-    engine::DeviceServices::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::DeviceServices::SetReachabilityOverride(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::DeviceServices::SetBrowserOpener((mRoot / "no-such-opener").string());
     GLOBAL::ShowSplashCompeny = false;
     GLOBAL::MashineID = "999LOBBYDEVICE";
@@ -175,7 +176,8 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     };
     if (!PlayerDataGLOBAL::mPlayerData) return false;
     bind(*PlayerDataGLOBAL::mPlayerData);
-    return mServer.Web().EditAccount(GLOBAL::GetMachineID(), [&](testserver::WebApi::Account& a) { bind(a.player); });
+    return mServer.Web().EditAccount(GLOBAL::GetMachineID(),
+                                     [&](testserver::WebApi::Account& a) { bind(a.player); });
   }
   std::int64_t ServerOwned(int itemType) {
     auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
@@ -244,18 +246,24 @@ TEST_F(LobbyRoadTest, TheMailRedPointComesWithTheFirstPollAndASystemMailIsCollec
   EXPECT_EQ(ServerOwned(1), serverGold + 20000);
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), ServerOwned(1));
   auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
-  for (const auto& mail : account->mails)
-    if (mail.emailType == 1 && mail.detail.HasAttachment) EXPECT_TRUE(mail.detail.AttachmentGetted);
+  for (const auto& mail : account->mails) {
+    if (mail.emailType == 1 && mail.detail.HasAttachment) {
+      EXPECT_TRUE(mail.detail.AttachmentGetted);
+    }
+  }
   NoErrors();
 }
 
 TEST_F(LobbyRoadTest, AnotherPlayersWorldTextReachesTheLobbyLineAndTheChatWindow) {
   ToLobby();
   // The second client: another device on the same web API.
-  Reply other = Call(mServer.Port(), 4, {{"Account", "999SECONDCLIENT"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
+  Reply other = Call(mServer.Port(), 4,
+                     {{"Account", "999SECONDCLIENT"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
   ASSERT_EQ(other.errorCode, 0u);
   const std::string token = other.data["Token"];
-  ASSERT_EQ(Call(mServer.Port(), 55, {{"Content", "Ahoy from the other ship"}, {"SendType", 0}}, token).errorCode, 0u);
+  ASSERT_EQ(
+      Call(mServer.Port(), 55, {{"Content", "Ahoy from the other ship"}, {"SendType", 0}}, token).errorCode,
+      0u);
   ASSERT_TRUE(RunUntil([&] { return Screen("ChatInfo/Content UILabel \"Ahoy from the other ship\""); }, 0.1))
       << widgets::DumpTree();
   ASSERT_TRUE(Open("MainWnd/CenterLeft/AniMove/MoveObj/ChatBtn", "AllChatWnd"));
@@ -274,7 +282,8 @@ TEST_F(LobbyRoadTest, FiveMinutesInTheLobbyBringNoErrorPopup) {
   NoErrors();
   // The lobby polled the server all along.
   int polls = 0;
-  for (const auto& r : mServer.Web().Log()) polls += r.actionId == static_cast<int>(EActionID::GetRedPointInfo);
+  for (const auto& r : mServer.Web().Log())
+    polls += r.actionId == static_cast<int>(EActionID::GetRedPointInfo);
   EXPECT_GT(polls, 10);
 }
 
@@ -339,7 +348,8 @@ TEST_F(LobbyRoadTest, ACostExchangeLowersTheAllowanceAndItsRecordIsListedInBothR
   const std::int64_t cost = PlayerDataGLOBAL::ItemNum(3);
   const std::int64_t gold = PlayerDataGLOBAL::ItemNum(1);
   ASSERT_TRUE(Open("MainWnd/DownCenter/AniMove/MoveObj/ExchangeBtn", "ExchangeWnd"));
-  ASSERT_TRUE(Screen("ExchangeWnd/AniObj/GoodsPanel/Grid/Item/Name UILabel \"Gold x50000\"")) << widgets::DumpTree();
+  ASSERT_TRUE(Screen("ExchangeWnd/AniObj/GoodsPanel/Grid/Item/Name UILabel \"Gold x50000\""))
+      << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown("ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn")) << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown("SysMessageWnd/MessageBox/NormalMsg1/BtnOk")) << widgets::DumpTree();
   ASSERT_TRUE(RunUntil([&] { return PlayerDataGLOBAL::ItemNum(1) == gold + 50000; })) << widgets::DumpTree();
@@ -348,17 +358,21 @@ TEST_F(LobbyRoadTest, ACostExchangeLowersTheAllowanceAndItsRecordIsListedInBothR
   auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
   EXPECT_EQ(account->player.mRoleBaseData.iCostExchangeCount, allowance - 1);
   Settle();
-  EXPECT_TRUE(Screen("ExchangeWnd/AniObj/ExchangeCount/Obj/Count UILabel \"" + std::to_string(allowance - 1) + "\""))
+  EXPECT_TRUE(
+      Screen("ExchangeWnd/AniObj/ExchangeCount/Obj/Count UILabel \"" + std::to_string(allowance - 1) + "\""))
       << widgets::DumpTree();
 
   ASSERT_TRUE(ClickWhenShown("ExchangeWnd/AniObj/RecordBtn"));
   ASSERT_TRUE(RunUntil([] { return Shows("ExchangeRecordWnd"); }));
   const std::string name = account->player.mRoleBaseData.szNickName;
   // My records, then everyone's: the exchange is in both.
-  const std::string row = "ExchangeRecordWnd/AniObj/SupperScrollView/ScrollView/Wrapper/Item/Name UILabel \"Gold x50000\"";
-  ASSERT_TRUE(RunUntil([&] { return Screen("Sheet1Btn/Selected/Label") && Screen(row); })) << widgets::DumpTree();
+  const std::string row =
+      "ExchangeRecordWnd/AniObj/SupperScrollView/ScrollView/Wrapper/Item/Name UILabel \"Gold x50000\"";
+  ASSERT_TRUE(RunUntil([&] { return Screen("Sheet1Btn/Selected/Label") && Screen(row); }))
+      << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown("ExchangeRecordWnd/AniObj/Sheet2Btn/Normal"));
-  ASSERT_TRUE(RunUntil([&] { return Screen("Sheet2Btn/Selected/Label") && Screen(row); })) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([&] { return Screen("Sheet2Btn/Selected/Label") && Screen(row); }))
+      << widgets::DumpTree();
   bool mine = false, all = false;
   for (const auto& r : mServer.Web().Log()) {
     mine |= r.actionId == static_cast<int>(EActionID::GetMallExchangeRecords);
@@ -384,12 +398,13 @@ class LobbyPayTest : public LobbyRoadTest {
   }
   void Pay(ECashPay kind, int shopID, int channel) {
     mPaid.reset();
-    CashPayDeal::CashPay(kind, shopID,
-                         [this](const GLOBAL::Params& p) {
-                           const bool* ok = p.empty() ? nullptr : std::any_cast<bool>(&p[0]);
-                           mPaid = ok && *ok;
-                         },
-                         channel);
+    CashPayDeal::CashPay(
+        kind, shopID,
+        [this](const GLOBAL::Params& p) {
+          const bool* ok = p.empty() ? nullptr : std::any_cast<bool>(&p[0]);
+          mPaid = ok && *ok;
+        },
+        channel);
   }
   std::vector<testserver::WebApi::Order> Orders() {
     auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
@@ -425,7 +440,8 @@ TEST_F(LobbyPayTest, AGoldPurchaseMarkedPaidBeforeTheViewClosesIsBookedAndShown)
   EXPECT_EQ(ServerOwned(1), gold + 100000);
   EXPECT_TRUE(Orders()[0].collected);
   Settle();
-  EXPECT_TRUE(Screen("MainWnd/TopLeft/AniMove/MoveObj/Gold/Value UILabel \"600,000\"")) << widgets::DumpTree();
+  EXPECT_TRUE(Screen("MainWnd/TopLeft/AniMove/MoveObj/Gold/Value UILabel \"600,000\""))
+      << widgets::DumpTree();
   NoErrors();
 }
 

@@ -122,14 +122,19 @@ inline RawReply Post(std::uint16_t port, const std::string& target, const std::s
 }
 
 // A request envelope as the client writes it; Auth travels as a header when given.
-inline RawReply Action(std::uint16_t port, int action, const nlohmann::json& data, const std::string& auth = "") {
-  const std::string body =
-      nlohmann::json{{"ActionId", action}, {"Lang", "en"}, {"ClientVersion", "1"}, {"MachineID", "DEV"}, {"Data", data}}
-          .dump();
-  return RawExchange(port, "POST " + std::string(testserver::TestServer::WEB_API_PATH) +
-                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/nlohmann::json\r\n" +
-                               (auth.empty() ? std::string() : "Auth: " + auth + "\r\n") +
-                               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+inline RawReply Action(std::uint16_t port, int action, const nlohmann::json& data,
+                       const std::string& auth = "") {
+  const std::string body = nlohmann::json{
+      {"ActionId", action},
+      {"Lang", "en"},
+      {"ClientVersion", "1"},
+      {"MachineID", "DEV"},
+      {"Data", data}}.dump();
+  return RawExchange(port,
+                     "POST " + std::string(testserver::TestServer::WEB_API_PATH) +
+                         " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/nlohmann::json\r\n" +
+                         (auth.empty() ? std::string() : "Auth: " + auth + "\r\n") +
+                         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
 }
 
 struct Reply {
