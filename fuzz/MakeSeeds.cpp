@@ -448,6 +448,14 @@ void RoomTables() {
   Append(hall, Bytes{1, 1, 0, 5});        // raw: five bytes
   Append(hall, Bytes{1, 2, 3, 4, 5});
   Write("fuzz_testserver_table", "hall", hall);
+// The test server's lobby content: the shipped file, an empty one, and a catalogue whose
+// offer ids disagree with their keys.
+void LobbyContents() {
+  const Bytes shipped = ReadFile(FUZZ_SOURCE_DIR "/assets/config/testserver/lobby.json");
+  Write("fuzz_testserver_lobby_content", "shipped", shipped);
+  Write("fuzz_testserver_lobby_content", "empty", std::string("{}"));
+  Write("fuzz_testserver_lobby_content", "offer_id",
+        std::string(R"({"Exchange":{"Configs":{"2":{"ID":3}}},"RankRewards":{"13":{"RankRewards":[]}}})"));
 }
 
 int main(int argc, char** argv) {
@@ -469,6 +477,7 @@ int main(int argc, char** argv) {
   HttpRequests();
   CredentialStores();
   RoomTables();
+  LobbyContents();
   std::printf("%d seeds written to %s\n", gCount, gOut.c_str());
   return 0;
 }

@@ -69,7 +69,18 @@ bool TestServer::Start(const Options& options, std::string& error) {
   if (!hall->Listen(ADDRESS, options.hallPort, error)) return false;
   auto http = std::make_unique<HttpServer>([this](const HttpRequest& r) { return Handle(r); });
   if (!http->Listen(ADDRESS, options.port, error)) return false;
-  mWeb = std::make_unique<WebApi>(options.web);
+  WebApi::Settings web = options.web;
+  const std::filesystem::path contentPath =
+      options.lobbyContent.empty() ? LobbyContent::DefaultPath() : options.lobbyContent;
+  std::error_code ec;
+  if (!options.lobbyContent.empty() || std::filesystem::exists(contentPath, ec)) {
+    std::optional<LobbyContent> content = LobbyContent::Load(contentPath, error);
+    if (!content) return false;
+    web.content = std::move(*content);
+  }
+  mNotice = WebDumpJson(WebToJson(web.content.Notice)).value_or("{}");
+  web.payURL = std::string("http://") + ADDRESS + ":" + std::to_string(http->Port()) + PAY_PATH;
+  mWeb = std::make_unique<WebApi>(std::move(web));
   mWeb->SetLobbyPort(hall->Port());
   mHall = std::move(hall);
   mRoom = std::move(room);
@@ -173,7 +184,10 @@ std::string TestServer::PackageControlJson() const {
   record["PhoneLogin"] = true;
   record["FacebookLogin"] = false;
   record["InviteType"] = 0;
-  record["NoticeURL"] = "";
+  {
+    std::lock_guard<std::mutex> lock(mNoticeMutex);
+    record["NoticeURL"] = mNoticeURL;
+  }
   record["PolicyURL"] = Url(POLICY_PATH);
   record["IsShowFestivalEffect"] = false;
   nlohmann::ordered_json doc;
@@ -183,6 +197,11 @@ std::string TestServer::PackageControlJson() const {
 
 std::vector<std::uint8_t> TestServer::PackageControlBytes() const {
   return engine::TextEncoding::Encode(PackageControlJson(), engine::TextEncodingKind::Utf16LE, true);
+}
+
+void TestServer::SetNoticeURL(const std::string& url) {
+  std::lock_guard<std::mutex> lock(mNoticeMutex);
+  mNoticeURL = url;
 }
 
 HttpResponse TestServer::Handle(const HttpRequest& request) {
@@ -199,6 +218,17 @@ HttpResponse TestServer::Handle(const HttpRequest& request) {
         200,
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Privacy</title></head>"
         "<body><p>fishtestserver: a local test peer; it keeps no data.</p></body></html>\n",
+        "text/html; charset=utf-8");
+  } else if (request.path == NOTICE_PATH) {
+    response = HttpResponse::Bytes(
+        200, AsString(engine::TextEncoding::Encode(mNotice, engine::TextEncodingKind::Utf16LE, true)),
+        "application/json; charset=utf-16");
+  } else if (request.path == PAY_PATH) {
+    // A stand-in payment page: paying happens when a test marks the order as paid.
+    response = HttpResponse::Bytes(
+        200,
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Payment</title></head>"
+        "<body><p>fishtestserver: this order is paid once the test marks it so.</p></body></html>\n",
         "text/html; charset=utf-8");
   } else if (request.path == WEB_API_PATH) {
     WebApi::Outcome outcome;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,6 +42,9 @@ class TestServer {
   static constexpr const char* WEB_API_PATH = "/api/WebService/Handle";
   // The privacy-agreement page the record names.
   static constexpr const char* POLICY_PATH = "/policy.html";
+  // The cash orders' payment page, and the notice document (UTF-16LE with its mark).
+  static constexpr const char* PAY_PATH = "/pay";
+  static constexpr const char* NOTICE_PATH = "/notice.txt";
   static constexpr const char* ADDRESS = "127.0.0.1";
   static constexpr std::uint16_t DEFAULT_PORT = 8084;
 
@@ -58,6 +62,9 @@ class TestServer {
     // checks the web API's accounts.
     std::uint16_t roomPort = 0;
     RoomServer::Options room;
+    // The lobby's content: this file, or when empty config/testserver/lobby.json beside the
+    // program when it exists (else an empty lobby). web.content is replaced by it.
+    std::filesystem::path lobbyContent;
     // One line per event (requests, skipped files); unset: silent.
     std::function<void(const std::string&)> log;
   };
@@ -94,6 +101,9 @@ class TestServer {
   // The package-control document: JSON text, and the file's bytes (UTF-16LE with its mark).
   std::string PackageControlJson() const;
   std::vector<std::uint8_t> PackageControlBytes() const;
+  // The notice address the package-control record names; empty by default. Safe from any
+  // thread; the next fetch of the record carries it.
+  void SetNoticeURL(const std::string& url);
 
   // One request's answer (what the HTTP server calls, on the I/O thread).
   HttpResponse Handle(const HttpRequest& request);
@@ -115,6 +125,9 @@ class TestServer {
   ResourceHost mResources;
   Options mOptions;
   std::thread mThread;
+  mutable std::mutex mNoticeMutex;
+  std::string mNoticeURL;
+  std::string mNotice;  // the content's notice document as JSON text
 };
 
 }  // namespace testserver

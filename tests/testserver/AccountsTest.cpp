@@ -2,6 +2,7 @@
 // TCP: the login road's actions, the sync's reply records, 401 without the current token, and
 // peers the hall closes while it goes on serving the others.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,36 +27,6 @@ namespace {
 using nlohmann::json;
 using testserver::TestServer;
 namespace tcp = Narvo::Net::TCP;
-
-// A request envelope as the client writes it; Auth travels as a header when given.
-RawReply Action(std::uint16_t port, int action, const json& data, const std::string& auth = "") {
-  const std::string body =
-      json{{"ActionId", action}, {"Lang", "en"}, {"ClientVersion", "1"}, {"MachineID", "DEV"}, {"Data", data}}
-          .dump();
-  return RawExchange(port, "POST " + std::string(TestServer::WEB_API_PATH) +
-                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
-                               (auth.empty() ? std::string() : "Auth: " + auth + "\r\n") +
-                               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-}
-
-struct Reply {
-  int status = 0;
-  std::uint32_t errorCode = 0;
-  json data;  // the reply record, parsed from Data's text; null when none
-};
-
-Reply Call(std::uint16_t port, int action, const json& data, const std::string& auth = "") {
-  RawReply raw = Action(port, action, data, auth);
-  Reply out;
-  out.status = raw.status;
-  if (raw.status != 200) return out;
-  std::optional<IWebResponse> envelope = WebParse<IWebResponse>(raw.body);
-  EXPECT_TRUE(envelope) << raw.body;
-  if (!envelope) return out;
-  out.errorCode = envelope->ErrorCode;
-  if (envelope->Data) out.data = json::parse(*envelope->Data);
-  return out;
-}
 
 class AccountsTest : public ServedTree {
  protected:
@@ -121,6 +92,10 @@ TEST_F(AccountsTest, ActionsPastTheLoginNeedTheCurrentToken) {
 
 TEST_F(AccountsTest, TheSyncsActionsGetTheirReplyRecords) {
   const std::string token = VisitorLogin("999DEVICE").data["Token"];
+  std::string error;
+  std::optional<testserver::LobbyContent> content =
+      testserver::LobbyContent::Load(testserver::LobbyContent::DefaultPath(), error);
+  ASSERT_TRUE(content) << error;
   for (int type : {1, 2}) {
     Reply mails = Call(Port(), 11, {{"EmailType", type}}, token);
     ASSERT_EQ(mails.errorCode, 0u);
@@ -128,7 +103,10 @@ TEST_F(AccountsTest, TheSyncsActionsGetTheirReplyRecords) {
         WebParse<WebResponse_GetEmailListData>(mails.data.dump());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->EmailType, type);
-    EXPECT_TRUE(list->Records.empty());
+    // A new account finds the content's mails of that type.
+    const auto expected = std::count_if(content->Mails.begin(), content->Mails.end(),
+                                        [&](const testserver::LobbyMail& m) { return m.EmailType == type; });
+    EXPECT_EQ(list->Records.size(), static_cast<std::size_t>(expected));
   }
   // The configuration nests once more: JSON text inside the record.
   Reply config = Call(Port(), 39, {{"ConfigID", 1}}, token);
