@@ -259,6 +259,20 @@ void BaseRoom::Enter() {
 
 // --- seats' status ---
 
+void BaseRoom::S_OnUserDataSync(const CMD_S_UserDataSync& cmd) {
+  RoomPlayer* seat = Player(cmd.wChair);
+  if (!seat) return;
+  if (cmd.wChair == mMyChairID) {
+    PlayerDataGLOBAL::SetItemNum(mGroundCfg.CoinItemType, cmd.lCurFishCoin);
+    if (PlayerDataGLOBAL::ItemNum(RoomPlayer::DIAMOND_ITEM) != cmd.lCurDiamondNum)
+      PlayerDataGLOBAL::SetItemNum(RoomPlayer::DIAMOND_ITEM, cmd.lCurDiamondNum);
+  } else if (seat->mChair == RoomPlayer::EMPTY_CHAIR) {
+    seat->Enter(cmd.wChair, cmd.lCurFishCoin, cmd.iCannonLevel, cmd.iBaseStyle, cmd.lCurDiamondNum,
+                seat->mNickName, seat->mUserID);
+  }
+  seat->S_OnUserDataSync(cmd);
+}
+
 void BaseRoom::GR_UserStatus(const CMD_GR_UserStatus& cmd) {
   if (cmd.dwUserID == PlayerDataGLOBAL::UserID()) return;
   const std::uint8_t status = cmd.UserStatus.cbUserStatus;

@@ -75,7 +75,9 @@ class BaseRoom : public IBaseRoom {
   void C_LotteryEnd(const CMD_S_Lottery&) override {}
   void S_OnGameRewardGet(const CMD_S_OnGameRewardGet&) override {}
   void S_OnRoleLevelUp(const CMD_S_RoleLevelUp&) override {}
-  void S_OnUserDataSync(const CMD_S_UserDataSync&) override {}
+  // A seat's data: mine sets the coin and diamond counts; another seat still empty is seated
+  // with it first (a user reserved by its status change). Then the seat takes the record.
+  void S_OnUserDataSync(const CMD_S_UserDataSync& cmd) override;
   void S_OnBossSummon(const CMD_S_BossSummon&) override {}
   void S_OnMermaidPlayFinish(const CMD_S_MermaidPlayFinish&) override {}
   void S_SeaRoverStart(const CMD_S_SeaRoverStart& cmd) override;

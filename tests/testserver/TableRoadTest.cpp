@@ -29,12 +29,17 @@
 #include "lobby/MainWndController.h"
 #include "core/tables/ZR_FishTypeCfg.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "net/tcp/Common.h"
 #include "room/RoomPlayPhase.h"
+#include "room/ZR_BulletManager.h"
 #include "room/fish/ZR_Fish.h"
 #include "room/fish/ZR_FishManager.h"
 #include "shop/QX_WebView.h"
 #include "support/EngineTest.h"
+#include "testserver/TableSeats.h"
 #include "testserver/TestServerSupport.h"
+#include "testserver_room/RoomPeer.h"
+#include "testserver_room/TableTestSupport.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
 #include "widgets/UIInput.h"
@@ -64,6 +69,14 @@ class LobbyShown : public MainWndController {
   }
   int mShown = 0;
 };
+
+using roomtest::Cat;
+using roomtest::Wide;
+
+std::vector<std::uint8_t> Le32(std::uint32_t v) {
+  return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+          static_cast<std::uint8_t>(v >> 24)};
+}
 
 bool Shows(const std::string& path) {
   engine::GameObject* go = widgets::FindUIObject(path);
@@ -200,6 +213,64 @@ TEST_F(TableRoadTest, TheClientEntersAClassicGroundAndPlaysWithTheServersFish) {
   // The fish the client rebuilt are the server's alive ones.
   ASSERT_TRUE(RunUntil([&] { return !ClientFish().empty(); }));
   EXPECT_EQ(ClientFish(), ServerFish(held->tableID));
+
+  // The second seat: a raw client logged in over the web API, dispatched to the same table.
+  Reply login = Call(mServer.Port(), 4, {{"Account", "999SECONDSEAT"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
+  ASSERT_EQ(login.errorCode, 0u);
+  auto second = mServer.Web().FindAccount("999SECONDSEAT");
+  ASSERT_TRUE(second);
+  const std::uint32_t other = second->player.mUserID;
+  auto settings = roomtest::tcp::TCPSettings::LoadFile(roomtest::tcp::Common::DefaultSettingsPath());
+  ASSERT_TRUE(settings);
+  roomtest::Peer hall(*settings, mServer.HallPort());
+  ASSERT_TRUE(hall.Send(300, 102, Cat(Cat(Le32(other), Wide(second->dynamicPass, 66)), Le32(kClassicGround))));
+  auto seat = hall.Next();
+  ASSERT_TRUE(seat);
+  ASSERT_EQ(seat->subID, 152);
+  auto otherSeat = mServer.Room().HeldSeat(other);
+  ASSERT_TRUE(otherSeat);
+  EXPECT_EQ(otherSeat->tableID, held->tableID);
+  ASSERT_NE(otherSeat->chairID, held->chairID);
+  const std::uint16_t chair = otherSeat->chairID;
+
+  roomtest::Peer room(*settings, mServer.RoomPort());
+  auto logon = Cat(Cat(Cat(Le32(0x06070001), Le32(0x06070001)), Le32(0x06070001)), Le32(other));
+  logon = Cat(Cat(Cat(logon, Wide(second->dynamicPass, 66)), Wide("", 66)), Wide("SECOND", 66));
+  ASSERT_TRUE(room.Send(1, 1, Cat(logon, {101, 0, 0})));
+  ASSERT_EQ(room.NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
+  ASSERT_TRUE(room.Send(3, 3, Cat({static_cast<std::uint8_t>(otherSeat->tableID), 0,
+                                   static_cast<std::uint8_t>(chair), 0},
+                                  Wide("", 66))));
+  // The client's head, the own one, then the own sit-down.
+  EXPECT_EQ(room.NextIds(3), (std::vector<std::string>{"3/100", "3/100", "3/102"}));
+  ASSERT_TRUE(room.Send(100, 1, {1, 1, 0, 7, 6, 1, 0, 7, 6}));
+  std::vector<testserver::HallPacket> sync;
+  ASSERT_EQ(room.NextIds(6, &sync).size(), 6u);
+  const std::vector<std::uint8_t> bulletID(sync.back().payload.begin() + 1, sync.back().payload.begin() + 5);
+
+  // The newcomer shows on the client.
+  IBaseRoom* table = phase.mCurrentRoom;
+  ASSERT_TRUE(table);
+  ASSERT_TRUE(RunUntil([&] { return SeatTaken(chair); })) << widgets::DumpTree();
+
+  // Its shot is echoed to both: to itself, and the client's seat of it flies the bullet.
+  const std::uint32_t shotID = roomtest::U32At(bulletID, 0);
+  ASSERT_TRUE(room.Send(200, 300, Cat(Cat(bulletID, Le32(1)), std::vector<std::uint8_t>(20, 0))));
+  EXPECT_EQ(room.NextIds(1), (std::vector<std::string>{"200/200"}));
+  EXPECT_TRUE(RunUntil([&] { return ZR_BulletManager::Instance().GetBullet(shotID) != nullptr; }));
+
+  // The client's own shot: its coins drop by the shot, the other seat gets the echo.
+  const std::int64_t before = table->PlayerCoin(phase.mMyChairID);
+  ASSERT_TRUE(RunUntil([&] { return FireOwnSeat(); }));
+  auto echo = room.Next();
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(std::to_string(echo->mainID) + "/" + std::to_string(echo->subID), "200/200");
+  EXPECT_TRUE(RunUntil([&] { return table->PlayerCoin(phase.mMyChairID) < before; }));
+
+  // The second seat stands up: the client frees its seat.
+  room.Close();
+  EXPECT_TRUE(RunUntil([&] { return !SeatTaken(chair); }));
+  EXPECT_FALSE(mServer.Room().HeldSeat(other));
 }
 
 }  // namespace
