@@ -346,6 +346,12 @@ TEST_F(AccountsTest, TheRoomLogsOnWithTheWebLoginAndPlayerDataSyncAnswersWhatPla
   std::optional<WebResponse_LoginData> login = WebParse<WebResponse_LoginData>(first.data.dump());
   ASSERT_TRUE(login);
   const std::uint32_t id = mServer->Web().FindAccount("ROOMDEV")->player.mUserID;
+  // The room seats the account with its coins (the lobby content's starting gold), else 500.
+  std::int64_t coins = 500;
+  {
+    const auto items = mServer->Web().FindAccount("ROOMDEV")->player.mRoleItemPackage.drDatas;
+    if (auto it = items.find(1); it != items.end() && it->second.lItemCount > 0) coins = it->second.lItemCount;
+  }
   auto settings = tcp::TCPSettings::LoadFile(tcp::Common::DefaultSettingsPath());
   ASSERT_TRUE(settings);
   using roomtest::Cat;
@@ -379,7 +385,7 @@ TEST_F(AccountsTest, TheRoomLogsOnWithTheWebLoginAndPlayerDataSyncAnswersWhatPla
   std::vector<testserver::HallPacket> sync;
   ASSERT_EQ(room.NextIds(6, &sync).size(), 6u);
   const std::vector<std::uint8_t> bulletID(sync.back().payload.begin() + 1, sync.back().payload.begin() + 5);
-  // A shot at level 3 costs 30 of the 500.
+  // A shot at level 3 costs 30 of them.
   ASSERT_TRUE(room.Send(200, 300, Cat(Cat(bulletID, le32(3)), std::vector<std::uint8_t>(20, 0))));
   EXPECT_EQ(room.NextIds(1), (std::vector<std::string>{"200/200"}));
   ASSERT_TRUE(room.Send(3, 4, {0, 0, 0, 0, 1}));
@@ -392,7 +398,7 @@ TEST_F(AccountsTest, TheRoomLogsOnWithTheWebLoginAndPlayerDataSyncAnswersWhatPla
   ASSERT_TRUE(parsed);
   auto player = PlayerDataJson::Read<PlayerData>(*parsed);
   ASSERT_TRUE(player);
-  EXPECT_EQ(player->mRoleItemPackage.drDatas[1].lItemCount, 470);
+  EXPECT_EQ(player->mRoleItemPackage.drDatas[1].lItemCount, coins - 30);
 }
 
 }  // namespace

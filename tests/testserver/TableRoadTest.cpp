@@ -267,6 +267,20 @@ TEST_F(TableRoadTest, TheClientEntersAClassicGroundAndPlaysWithTheServersFish) {
   EXPECT_EQ(std::to_string(echo->mainID) + "/" + std::to_string(echo->subID), "200/200");
   EXPECT_TRUE(RunUntil([&] { return table->PlayerCoin(phase.mMyChairID) < before; }));
 
+  // The second seat's bullet hits a live fish; with a catching seed the catch reaches both
+  // and the fish dies on the client; every catch drops items to the catcher.
+  const std::vector<std::uint32_t> live = ServerFish(held->tableID);
+  ASSERT_FALSE(live.empty());
+  const std::uint32_t target = live.front();
+  ASSERT_TRUE(room.Send(200, 301, Cat(Cat(Le32(shotID), Le32(target)), std::vector<std::uint8_t>(12, 0))));
+  EXPECT_EQ(room.NextIds(2), (std::vector<std::string>{"200/201", "200/232"}));
+  EXPECT_TRUE(RunUntil([&] {
+    const ZR_Fish* fish = ZR_FishManager::Instance().GetFish(target);
+    return !fish || fish->IsDead();
+  }));
+  const std::vector<std::uint32_t> after = ServerFish(held->tableID);
+  EXPECT_EQ(std::count(after.begin(), after.end(), target), 0);
+
   // The second seat stands up: the client frees its seat.
   room.Close();
   EXPECT_TRUE(RunUntil([&] { return !SeatTaken(chair); }));
