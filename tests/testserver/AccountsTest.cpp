@@ -350,7 +350,8 @@ TEST_F(AccountsTest, TheRoomLogsOnWithTheWebLoginAndPlayerDataSyncAnswersWhatPla
   std::int64_t coins = 500;
   {
     const auto items = mServer->Web().FindAccount("ROOMDEV")->player.mRoleItemPackage.drDatas;
-    if (auto it = items.find(1); it != items.end() && it->second.lItemCount > 0) coins = it->second.lItemCount;
+    if (auto it = items.find(1); it != items.end() && it->second.lItemCount > 0)
+      coins = it->second.lItemCount;
   }
   auto settings = tcp::TCPSettings::LoadFile(tcp::Common::DefaultSettingsPath());
   ASSERT_TRUE(settings);

@@ -20,6 +20,7 @@
 #include "core/Base_GameSDKProvider.h"
 #include "core/GLOBAL.h"
 #include "core/SceneMain.h"
+#include "core/tables/ZR_FishTypeCfg.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -27,9 +28,8 @@
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"
 #include "lobby/MainWndController.h"
-#include "core/tables/ZR_FishTypeCfg.h"
-#include "player/PlayerDataGLOBAL.h"
 #include "net/tcp/Common.h"
+#include "player/PlayerDataGLOBAL.h"
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_BulletManager.h"
 #include "room/fish/ZR_Fish.h"
@@ -204,7 +204,8 @@ TEST_F(TableRoadTest, TheClientEntersAClassicGroundAndPlaysWithTheServersFish) {
   RoomPlayPhase& phase = RoomPlayPhase::Instance();
   phase.QueryUserPos(kClassicGround);
   ASSERT_TRUE(RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::PLAY_ROOM; }))
-      << static_cast<int>(phase.Status()) << "\n" << widgets::DumpTree();
+      << static_cast<int>(phase.Status()) << "\n"
+      << widgets::DumpTree();
   const std::uint32_t me = PlayerDataGLOBAL::mPlayerData->mUserID;
   auto held = mServer.Room().HeldSeat(me);
   ASSERT_TRUE(held);
@@ -215,7 +216,8 @@ TEST_F(TableRoadTest, TheClientEntersAClassicGroundAndPlaysWithTheServersFish) {
   EXPECT_EQ(ClientFish(), ServerFish(held->tableID));
 
   // The second seat: a raw client logged in over the web API, dispatched to the same table.
-  Reply login = Call(mServer.Port(), 4, {{"Account", "999SECONDSEAT"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
+  Reply login = Call(mServer.Port(), 4,
+                     {{"Account", "999SECONDSEAT"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
   ASSERT_EQ(login.errorCode, 0u);
   auto second = mServer.Web().FindAccount("999SECONDSEAT");
   ASSERT_TRUE(second);
@@ -223,7 +225,8 @@ TEST_F(TableRoadTest, TheClientEntersAClassicGroundAndPlaysWithTheServersFish) {
   auto settings = roomtest::tcp::TCPSettings::LoadFile(roomtest::tcp::Common::DefaultSettingsPath());
   ASSERT_TRUE(settings);
   roomtest::Peer hall(*settings, mServer.HallPort());
-  ASSERT_TRUE(hall.Send(300, 102, Cat(Cat(Le32(other), Wide(second->dynamicPass, 66)), Le32(kClassicGround))));
+  ASSERT_TRUE(
+      hall.Send(300, 102, Cat(Cat(Le32(other), Wide(second->dynamicPass, 66)), Le32(kClassicGround))));
   auto seat = hall.Next();
   ASSERT_TRUE(seat);
   ASSERT_EQ(seat->subID, 152);
@@ -238,9 +241,10 @@ TEST_F(TableRoadTest, TheClientEntersAClassicGroundAndPlaysWithTheServersFish) {
   logon = Cat(Cat(Cat(logon, Wide(second->dynamicPass, 66)), Wide("", 66)), Wide("SECOND", 66));
   ASSERT_TRUE(room.Send(1, 1, Cat(logon, {101, 0, 0})));
   ASSERT_EQ(room.NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
-  ASSERT_TRUE(room.Send(3, 3, Cat({static_cast<std::uint8_t>(otherSeat->tableID), 0,
-                                   static_cast<std::uint8_t>(chair), 0},
-                                  Wide("", 66))));
+  ASSERT_TRUE(
+      room.Send(3, 3,
+                Cat({static_cast<std::uint8_t>(otherSeat->tableID), 0, static_cast<std::uint8_t>(chair), 0},
+                    Wide("", 66))));
   // The client's head, the own one, then the own sit-down.
   EXPECT_EQ(room.NextIds(3), (std::vector<std::string>{"3/100", "3/100", "3/102"}));
   ASSERT_TRUE(room.Send(100, 1, {1, 1, 0, 7, 6, 1, 0, 7, 6}));
