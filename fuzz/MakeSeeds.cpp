@@ -379,6 +379,85 @@ void CredentialStores() {
 
 }  // namespace
 
+// The test room server: a table played by two seats (births, shots with issued ids, a catch,
+// a bomb, a stand-up and a new sitter), raw records, and the hall's seat requests.
+void RoomTables() {
+  auto u16 = [](Bytes& b, std::uint16_t v) { Put16(b, v); };
+  auto u32 = [](Bytes& b, std::uint32_t v) {
+    Put16(b, static_cast<std::uint16_t>(v));
+    Put16(b, static_cast<std::uint16_t>(v >> 16));
+  };
+  Bytes play{0, 100, 1, 7, 0};
+  auto advance = [&](std::uint16_t ms) {
+    Append(play, Bytes{0, 0});
+    u16(play, ms);
+  };
+  auto shot = [&](std::uint8_t chair, std::uint16_t pick, std::uint8_t level, std::uint8_t wild) {
+    Append(play, Bytes{chair, 2});
+    u16(play, pick);
+    play.push_back(level);
+    for (std::uint32_t v : {90000u, 0u, 0u}) u32(play, v);
+    play.push_back(wild);
+  };
+  auto hit = [&](std::uint8_t chair, std::uint8_t bomb, std::uint8_t others) {
+    Append(play, Bytes{chair, 3});
+    u16(play, 0);
+    u16(play, 0);
+    for (std::uint32_t v : {100u, 200u, 0u}) u32(play, v);
+    play.push_back(bomb);
+    if (bomb) {
+      play.push_back(others);
+      for (std::uint8_t i = 0; i < others; ++i) u16(play, i);
+    }
+  };
+  advance(600);
+  advance(600);
+  shot(0, 0, 3, 0);
+  hit(0, 0, 0);
+  shot(1, 5, 2, 1);
+  hit(1, 1, 3);
+  shot(0, 9, 11, 0);                   // no such level
+  Append(play, Bytes{0, 6, 4});        // a cannon level
+  Append(play, Bytes{1, 4});           // a stand-up
+  Append(play, Bytes{2, 5, 0x10, 0});  // a new sitter
+  shot(2, 1, 1, 0);
+  advance(5000);
+  Write("fuzz_testserver_table", "play", play);
+  play[4] = 1;  // the same with stages and shoals
+  advance(4000);
+  shot(0, 3, 1, 0);
+  hit(0, 1, 2);
+  Write("fuzz_testserver_table", "play_stages", play);
+  Bytes raw{0, 50, 0, 1, 0};
+  for (std::uint16_t sub : {0, 1, 2, 3, 4}) {
+    Append(raw, Bytes{0, 1});
+    u16(raw, sub);
+    raw.push_back(static_cast<std::uint8_t>(sub == 2 ? 36 : 28));
+    Append(raw, Bytes(sub == 2 ? 36 : 28, 1));
+  }
+  Write("fuzz_testserver_table", "raw_records", raw);
+  Bytes hall{1};
+  // Queries, dispatches to grounds 1 and 0 (unknown), a wrong pass, a kick-out, raw bytes.
+  for (std::uint8_t sub : {0, 1, 1, 1, 1, 2, 1}) {
+    Append(hall, Bytes{1, sub, 1});
+    hall.push_back(static_cast<std::uint8_t>(hall.size() % 6));
+    hall.push_back(1);
+    if (sub == 1) hall.push_back(static_cast<std::uint8_t>(hall.size() % 3));
+  }
+  Append(hall, Bytes{1, 1, 1, 1, 0, 0});  // a wrong pass
+  Append(hall, Bytes{1, 1, 0, 5});        // raw: five bytes
+  Append(hall, Bytes{1, 2, 3, 4, 5});
+  Write("fuzz_testserver_table", "hall", hall);
+// The test server's lobby content: the shipped file, an empty one, and a catalogue whose
+// offer ids disagree with their keys.
+void LobbyContents() {
+  const Bytes shipped = ReadFile(FUZZ_SOURCE_DIR "/assets/config/testserver/lobby.json");
+  Write("fuzz_testserver_lobby_content", "shipped", shipped);
+  Write("fuzz_testserver_lobby_content", "empty", std::string("{}"));
+  Write("fuzz_testserver_lobby_content", "offer_id",
+        std::string(R"({"Exchange":{"Configs":{"2":{"ID":3}}},"RankRewards":{"13":{"RankRewards":[]}}})"));
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: make_fuzz_seeds OUT [RESOURCES]\n");
@@ -397,6 +476,8 @@ int main(int argc, char** argv) {
   Texts();
   HttpRequests();
   CredentialStores();
+  RoomTables();
+  LobbyContents();
   std::printf("%d seeds written to %s\n", gCount, gOut.c_str());
   return 0;
 }

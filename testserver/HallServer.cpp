@@ -106,10 +106,13 @@ class Session : public std::enable_shared_from_this<Session> {
                  (packet.mainID == HallServer::MDM_GP_LOBBY && packet.subID == HallServer::SUB_KICK_OUT_ROOM
                       ? " (KickOutRoom, not answered)"
                       : ""));
+    std::vector<HallPacket> answers;
+    if (mShared->options.answer) answers = mShared->options.answer(packet);
     {
       std::lock_guard<std::mutex> lock(mShared->mutex);
       mShared->packets.push_back(std::move(packet));
     }
+    for (HallPacket& a : answers) Send(a.mainID, a.subID, std::move(a.payload));
     ReadHead();
   }
 

@@ -2,7 +2,8 @@
 // The hall server over Asio on loopback: the client's framing in the other direction. A
 // connection first sends the validation block (0/2) with the key of the shared TCP
 // settings; then the server sends a heartbeat (0/1) at a fixed interval, which the client
-// answers. KickOutRoom (300/103) is taken and not answered, as the real hall does. A peer
+// answers. Every other packet is recorded and handed to the answer hook, whose replies go
+// back in order (KickOutRoom, 300/103, gets none, as the real hall does). A peer
 // that sends anything but a mapped packet with a right check code and a size in range, a
 // wrong key, or nothing within its idle deadline is closed; the others go on.
 
@@ -30,6 +31,8 @@ class HallServer {
     // A connection that sends nothing for this long is closed.
     std::chrono::milliseconds idle{30000};
     std::function<void(const std::string&)> log;
+    // The answers to a validated peer's packet, sent back in order; unset: none.
+    std::function<std::vector<HallPacket>(const HallPacket&)> answer;
   };
 
   // One packet a validated peer sent, unmapped.

@@ -6,6 +6,7 @@
 
 #include "core/ResourceList.h"
 #include "engine/TextEncoding.h"
+#include "testserver/TableRules.h"
 #include "testserver/WebApi.h"
 
 namespace testserver {
@@ -17,6 +18,9 @@ std::int64_t NowMs() {
              std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
+
+// How long a fish swims whose path the hosted path file lacks.
+constexpr std::int64_t CLIENT_PATH_FALLBACK_MS = 30000;
 
 std::string AsString(const std::vector<std::uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
@@ -32,6 +36,7 @@ TestServer::~TestServer() {
   // The HTTP server goes while the io_context is idle; its pending work is dropped with it.
   mHttp.reset();
   mHall.reset();
+  mRoom.reset();
 }
 
 bool TestServer::Start(const Options& options, std::string& error) {
@@ -54,16 +59,31 @@ bool TestServer::Start(const Options& options, std::string& error) {
     }
     tcp = std::make_shared<const Narvo::Net::TCP::TCPSettings>(std::move(*loaded));
   }
+  auto room = std::make_unique<RoomServer>(mIo, tcp, RoomOptions(options));
+  if (!room->Listen(ADDRESS, options.roomPort, error)) return false;
   HallServer::Options hallOptions;
   hallOptions.heartbeat = options.heartbeat;
   hallOptions.log = options.log;
+  hallOptions.answer = [r = room.get()](const HallPacket& p) { return r->AnswerHall(p); };
   auto hall = std::make_unique<HallServer>(mIo, std::move(tcp), hallOptions);
   if (!hall->Listen(ADDRESS, options.hallPort, error)) return false;
   auto http = std::make_unique<HttpServer>([this](const HttpRequest& r) { return Handle(r); });
   if (!http->Listen(ADDRESS, options.port, error)) return false;
-  mWeb = std::make_unique<WebApi>(options.web);
+  WebApi::Settings web = options.web;
+  const std::filesystem::path contentPath =
+      options.lobbyContent.empty() ? LobbyContent::DefaultPath() : options.lobbyContent;
+  std::error_code ec;
+  if (!options.lobbyContent.empty() || std::filesystem::exists(contentPath, ec)) {
+    std::optional<LobbyContent> content = LobbyContent::Load(contentPath, error);
+    if (!content) return false;
+    web.content = std::move(*content);
+  }
+  mNotice = WebDumpJson(WebToJson(web.content.Notice)).value_or("{}");
+  web.payURL = std::string("http://") + ADDRESS + ":" + std::to_string(http->Port()) + PAY_PATH;
+  mWeb = std::make_unique<WebApi>(std::move(web));
   mWeb->SetLobbyPort(hall->Port());
   mHall = std::move(hall);
+  mRoom = std::move(room);
   mHttp = std::move(http);
   mWork.emplace(mIo.get_executor());
   return true;
@@ -72,6 +92,59 @@ bool TestServer::Start(const Options& options, std::string& error) {
 std::uint16_t TestServer::Port() const { return mHttp ? mHttp->Port() : 0; }
 
 std::uint16_t TestServer::HallPort() const { return mHall ? mHall->Port() : 0; }
+
+std::uint16_t TestServer::RoomPort() const { return mRoom ? mRoom->Port() : 0; }
+
+void TestServer::SnapshotClientTables() {
+  if (mRoom)
+    mRoom->SetRules(SnapshotTableRules(ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS), mGroundTypes));
+}
+
+RoomServer::Options TestServer::RoomOptions(const Options& options) {
+  RoomServer::Options room = options.room;
+  if (room.grounds.empty()) {
+    room.grounds = {{1, 1}, {2, 2}, {3, 3}, {11, 11}, {21, 21}};
+    if (room.table.birthGroups.empty()) room.table.birthGroups = {1, 2, 3};
+  }
+  if (!room.rules.cannonCoin) {
+    // Fish live along the paths of the file the server hosts, the client's own.
+    auto paths = std::make_shared<ZR_PathManager::PathTable>();
+    ZR_PathManager::PathTable mirrored;
+    if (const auto* file = mResources.Find(ZR_PathManager::PATH_FILE_NAME))
+      ZR_PathManager::ParsePathFile(*file, *paths, mirrored);
+    mPaths = std::move(paths);
+    room.rules = ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS);
+  }
+  for (const RoomServer::Ground& g : room.grounds) mGroundTypes.push_back(g.groundType);
+  if (!room.log) room.log = options.log;
+  // What play changed goes back to the account, which PlayerDataSync then answers.
+  room.onLeave = [this](const SeatUser& user) {
+    if (!mWeb) return;
+    mWeb->SetItemCount(user.userID, 1, user.fishCoin);
+    mWeb->SetItemCount(user.userID, TableState::ITEM_DIAMOND, user.diamonds);
+  };
+  // A logon names a user id and the dynamic pass of its last web login.
+  room.logon = [this](std::uint32_t userID, const std::string& pass) -> std::optional<SeatUser> {
+    if (!mWeb) return std::nullopt;
+    auto account = mWeb->FindUser(userID);
+    if (!account || account->dynamicPass.empty() || account->dynamicPass != pass) return std::nullopt;
+    SeatUser user;
+    user.userID = userID;
+    user.gameID = account->player.mRoleBaseData.iGameID;
+    user.faceID = static_cast<std::uint16_t>(account->player.mRoleBaseData.iFaceID);
+    user.nickName = account->player.mRoleBaseData.szNickName;
+    // Coins and diamonds are the account's items 1 and 2; an account without coins starts
+    // with the table's amount.
+    const auto& items = account->player.mRoleItemPackage.drDatas;
+    auto coins = items.find(1);
+    user.fishCoin = coins != items.end() && coins->second.lItemCount > 0 ? coins->second.lItemCount
+                                                                         : mOptions.room.table.startCoins;
+    if (auto diamonds = items.find(TableState::ITEM_DIAMOND); diamonds != items.end())
+      user.diamonds = diamonds->second.lItemCount;
+    return user;
+  };
+  return room;
+}
 
 std::string TestServer::Url(const std::string& path) const {
   return std::string("http://") + ADDRESS + ":" + std::to_string(Port()) + path;
@@ -91,6 +164,7 @@ void TestServer::Stop() {
   asio::post(mIo, [this] {
     if (mHttp) mHttp->Close();
     if (mHall) mHall->Close();
+    if (mRoom) mRoom->Close();
     mWork.reset();
     mIo.stop();
   });
@@ -110,7 +184,10 @@ std::string TestServer::PackageControlJson() const {
   record["PhoneLogin"] = true;
   record["FacebookLogin"] = false;
   record["InviteType"] = 0;
-  record["NoticeURL"] = "";
+  {
+    std::lock_guard<std::mutex> lock(mNoticeMutex);
+    record["NoticeURL"] = mNoticeURL;
+  }
   record["PolicyURL"] = Url(POLICY_PATH);
   record["IsShowFestivalEffect"] = false;
   nlohmann::ordered_json doc;
@@ -120,6 +197,11 @@ std::string TestServer::PackageControlJson() const {
 
 std::vector<std::uint8_t> TestServer::PackageControlBytes() const {
   return engine::TextEncoding::Encode(PackageControlJson(), engine::TextEncodingKind::Utf16LE, true);
+}
+
+void TestServer::SetNoticeURL(const std::string& url) {
+  std::lock_guard<std::mutex> lock(mNoticeMutex);
+  mNoticeURL = url;
 }
 
 HttpResponse TestServer::Handle(const HttpRequest& request) {
@@ -136,6 +218,17 @@ HttpResponse TestServer::Handle(const HttpRequest& request) {
         200,
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Privacy</title></head>"
         "<body><p>fishtestserver: a local test peer; it keeps no data.</p></body></html>\n",
+        "text/html; charset=utf-8");
+  } else if (request.path == NOTICE_PATH) {
+    response = HttpResponse::Bytes(
+        200, AsString(engine::TextEncoding::Encode(mNotice, engine::TextEncodingKind::Utf16LE, true)),
+        "application/json; charset=utf-16");
+  } else if (request.path == PAY_PATH) {
+    // A stand-in payment page: paying happens when a test marks the order as paid.
+    response = HttpResponse::Bytes(
+        200,
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Payment</title></head>"
+        "<body><p>fishtestserver: this order is paid once the test marks it so.</p></body></html>\n",
         "text/html; charset=utf-8");
   } else if (request.path == WEB_API_PATH) {
     WebApi::Outcome outcome;

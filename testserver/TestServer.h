@@ -17,15 +17,18 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "net/tcp/Common.h"
+#include "room/fish/ZR_PathManager.h"
 #include "testserver/HallServer.h"
 #include "testserver/HttpServer.h"
 #include "testserver/ResourceHost.h"
+#include "testserver/RoomServer.h"
 #include "testserver/WebApi.h"
 
 namespace testserver {
@@ -39,6 +42,9 @@ class TestServer {
   static constexpr const char* WEB_API_PATH = "/api/WebService/Handle";
   // The privacy-agreement page the record names.
   static constexpr const char* POLICY_PATH = "/policy.html";
+  // The cash orders' payment page, and the notice document (UTF-16LE with its mark).
+  static constexpr const char* PAY_PATH = "/pay";
+  static constexpr const char* NOTICE_PATH = "/notice.txt";
   static constexpr const char* ADDRESS = "127.0.0.1";
   static constexpr std::uint16_t DEFAULT_PORT = 8084;
 
@@ -51,6 +57,14 @@ class TestServer {
     std::shared_ptr<const Narvo::Net::TCP::TCPSettings> tcpSettings;
     std::chrono::milliseconds heartbeat{5000};
     WebApi::Settings web;
+    // The room server: its port (0: a free one), grounds, tables and rules; empty grounds:
+    // the classic, magic-hunt and pearl grounds, priced by the client's tables. Its logon
+    // checks the web API's accounts.
+    std::uint16_t roomPort = 0;
+    RoomServer::Options room;
+    // The lobby's content: this file, or when empty config/testserver/lobby.json beside the
+    // program when it exists (else an empty lobby). web.content is replaced by it.
+    std::filesystem::path lobbyContent;
     // One line per event (requests, skipped files); unset: silent.
     std::function<void(const std::string&)> log;
   };
@@ -64,6 +78,7 @@ class TestServer {
   bool Start(const Options& options, std::string& error);
   std::uint16_t Port() const;
   std::uint16_t HallPort() const;
+  std::uint16_t RoomPort() const;
   // "http://127.0.0.1:<port>" followed by the path.
   std::string Url(const std::string& path = "/") const;
 
@@ -78,16 +93,24 @@ class TestServer {
   const ResourceHost& Resources() const { return mResources; }
   WebApi& Web() { return *mWeb; }
   HallServer& Hall() { return *mHall; }
+  RoomServer& Room() { return *mRoom; }
+  // Copies the client's tables as they are loaded now into the room's rules, for a client in
+  // this process: the default rules read the table managers from the server's thread.
+  void SnapshotClientTables();
 
   // The package-control document: JSON text, and the file's bytes (UTF-16LE with its mark).
   std::string PackageControlJson() const;
   std::vector<std::uint8_t> PackageControlBytes() const;
+  // The notice address the package-control record names; empty by default. Safe from any
+  // thread; the next fetch of the record carries it.
+  void SetNoticeURL(const std::string& url);
 
   // One request's answer (what the HTTP server calls, on the I/O thread).
   HttpResponse Handle(const HttpRequest& request);
 
  private:
   HttpResponse HandleResource(const HttpRequest& request);
+  RoomServer::Options RoomOptions(const Options& options);
   void Log(const std::string& line) const;
 
   asio::io_context mIo;
@@ -95,10 +118,16 @@ class TestServer {
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> mWork;
   std::unique_ptr<HttpServer> mHttp;
   std::unique_ptr<HallServer> mHall;
+  std::unique_ptr<RoomServer> mRoom;
+  std::shared_ptr<const ZR_PathManager::PathTable> mPaths;  // of the hosted path file
+  std::vector<std::int32_t> mGroundTypes;
   std::unique_ptr<WebApi> mWeb;
   ResourceHost mResources;
   Options mOptions;
   std::thread mThread;
+  mutable std::mutex mNoticeMutex;
+  std::string mNoticeURL;
+  std::string mNotice;  // the content's notice document as JSON text
 };
 
 }  // namespace testserver

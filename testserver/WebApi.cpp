@@ -1,37 +1,18 @@
 #include "testserver/WebApi.h"
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "net/web/NetErrorCode.h"
-#include "net/web/WebConfigRecords.h"
-#include "net/web/WebMailActions.h"
-#include "net/web/WebShopActions.h"
 #include "net/web/WebTaskActions.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataJson.h"
+#include "testserver/WebApiCoding.h"
 
 namespace testserver {
 
 namespace {
-
-template <class T>
-std::optional<T> ReadData(const WebJson& data) {
-  T record;
-  // The client writes Data as an object; a peer that sends it as JSON text is read too.
-  if (data.is_string()) {
-    std::optional<WebJson> inner = WebParseJson(data.get<std::string>());
-    if (!inner || !WebFromJson(*inner, record)) return std::nullopt;
-    return record;
-  }
-  if (data.is_null()) return record;
-  if (!WebFromJson(data, record)) return std::nullopt;
-  return record;
-}
-
-template <class T>
-std::string Dump(const T& record) {
-  return WebDumpJson(WebToJson(record)).value_or("{}");
-}
 
 bool IsOpenAction(EActionID action) {
   switch (action) {
@@ -48,9 +29,14 @@ bool IsOpenAction(EActionID action) {
 
 }  // namespace
 
-WebApi::WebApi() = default;
+WebApi::WebApi() : WebApi(Settings{}) {}
 
-WebApi::WebApi(Settings settings) : mSettings(std::move(settings)) {}
+WebApi::WebApi(Settings settings) : mSettings(std::move(settings)) {
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  AddPartner(now);
+}
 
 void WebApi::SetLobbyPort(std::uint16_t port) {
   std::lock_guard<std::mutex> lock(mMutex);
@@ -84,9 +70,29 @@ std::optional<WebApi::Account> WebApi::FindAccount(const std::string& account) c
   return it->second;
 }
 
+std::optional<WebApi::Account> WebApi::FindUser(std::uint32_t userID) const {
+  std::lock_guard<std::mutex> lock(mMutex);
+  for (const auto& [name, account] : mAccounts)
+    if (account.player.mUserID == userID) return account;
+  return std::nullopt;
+}
+
+void WebApi::SetItemCount(std::uint32_t userID, std::int32_t itemType, std::int64_t count) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  for (auto& [name, account] : mAccounts) {
+    if (account.player.mUserID != userID) continue;
+    RoleItemBase& item = account.player.mRoleItemPackage.drDatas[itemType];
+    item.iItemType = itemType;
+    item.lItemCount = count;
+    item.lBindCount = std::min(item.lBindCount, count);
+  }
+}
+
 std::size_t WebApi::AccountCount() const {
   std::lock_guard<std::mutex> lock(mMutex);
-  return mAccounts.size();
+  // The scripted partner is the content's, not a player's.
+  return static_cast<std::size_t>(
+      std::count_if(mAccounts.begin(), mAccounts.end(), [](const auto& a) { return !a.second.scripted; }));
 }
 
 std::string WebApi::NewSecret() {
@@ -140,8 +146,17 @@ HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeM
                              "application/json; charset=utf-8");
 }
 
-WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account*, std::int64_t nowMs) {
+WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* caller, std::int64_t nowMs) {
+  if (caller) {
+    if (std::optional<Answer> answer = DispatchLobby(action, data, *caller, nowMs)) return *answer;
+  }
   switch (action) {
+    case EActionID::PlayerDataSync: {
+      if (!caller) return {0, std::nullopt};
+      WebResponse_PlayerDataSyncData reply;
+      reply.PlayerData = PlayerDataJson::Write(caller->player);
+      return {0, Dump(reply)};
+    }
     case EActionID::GetVerificationCode:
       return GetVerificationCode(data);
     case EActionID::CheckVerificationCode:
@@ -152,26 +167,6 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account*,
       return Login(data, nowMs);
     case EActionID::ChangePassword:
       return ChangePassword(data);
-    case EActionID::GetEmailList: {
-      auto request = ReadData<WebRequest_GetEmailListData>(data);
-      if (!request) return {NetErrorCode::ParError, std::nullopt};
-      WebResponse_GetEmailListData reply;
-      reply.EmailType = request->EmailType;
-      return {0, Dump(reply)};
-    }
-    case EActionID::GetMailRecords:
-      return {0, Dump(WebResponse_GetGiveOrGetListData{})};
-    case EActionID::GetMallGoodsInfo:
-      return {0, Dump(WebResponse_GetMallGoodsInfoData{})};
-    case EActionID::GetConfig: {
-      auto request = ReadData<WebRequest_GetConfigData>(data);
-      if (!request) return {NetErrorCode::ParError, std::nullopt};
-      WebResponse_GetConfigData reply;
-      reply.ConfigID = request->ConfigID;
-      // The configuration travels as JSON text inside the record.
-      if (request->ConfigID == EConfigID::S_ExchangeConfigs) reply.ConfigJson = Dump(Http_ExchangeConfigs{});
-      return {0, Dump(reply)};
-    }
     case EActionID::GetRewardVideoActivityData:
       return {0, Dump(WebResponse_GetRewardVideoActivityData{})};
     case EActionID::GetHeroGameOpenActivityData:
@@ -229,6 +224,7 @@ WebApi::Account& WebApi::NewAccount(const std::string& name, const std::string& 
     base.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
     base.szPhoneNum = name;
   }
+  GiveStartContent(account, nowMs);
   return account;
 }
 

@@ -3,24 +3,33 @@
 // client's own field list and answers with a reply envelope written from the client's own
 // reply records. Accounts live in memory. The SMS code, register, login and password
 // actions (1 to 5) are open; every other action needs the "Auth" header to carry the
-// account's current token, else HTTP 401. Actions without rules of their own succeed with
-// no reply record.
+// account's current token, else HTTP 401. The lobby's actions (mail, gifts, broadcasts,
+// friends and chat, top lists, shop, cash orders and exchange) answer from the content file
+// (LobbyContent) and the accounts' state, which they change as a real server would; actions
+// without rules of their own succeed with no reply record. PlayerDataSync (19) answers the
+// caller's account as it stands.
 //
 // Thread-safe: the HTTP server calls Handle on its I/O thread while tests read the log and
 // change accounts from theirs.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "net/web/EActionID.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebAccountActions.h"
+#include "net/web/WebMailActions.h"
+#include "net/web/WebShopActions.h"
 #include "player/PlayerData.h"
+#include "social/FriendChatManager.h"
 #include "testserver/HttpServer.h"
+#include "testserver/LobbyContent.h"
 
 namespace testserver {
 
@@ -42,12 +51,40 @@ struct WebRequestEnvelope : WebRecord<WebRequestEnvelope> {
 
 class WebApi {
  public:
+  using WebMyFriendBase = FriendChatManager::WebMyFriendBase;
+
   struct Settings {
     // The code every SMS "sends"; a check with any other code fails.
     std::string smsCode = "123456";
     // Where the login reply sends the client's hall connection.
     std::string lobbyIP = "127.0.0.1";
     std::uint16_t lobbyPort = 0;
+    // Where a cash order's payment page lives ("http://host:port/pay"); the order's check
+    // token is added as the query.
+    std::string payURL = "http://127.0.0.1/pay";
+    // What the lobby offers; empty: nothing.
+    LobbyContent content;
+  };
+
+  // One mail of an account's box.
+  struct Mail {
+    std::int32_t emailType = 1;
+    WebMailDetail detail;
+  };
+
+  // One cash order.
+  struct Order {
+    std::string orderInfo;   // the order id the client collects it by
+    std::string checkToken;  // what the client checks it by
+    std::int32_t payType = 0;
+    std::int32_t shopID = 0;
+    std::int32_t thirdPayType = 0;
+    std::string shopName;
+    std::int64_t price = 0;
+    std::int64_t time = 0;
+    std::vector<RewardItemBase> rewards;
+    bool paid = false;
+    bool collected = false;
   };
 
   struct Account {
@@ -57,6 +94,13 @@ class WebApi {
     std::string token;  // the current login token; empty: logged out
     std::string dynamicPass;
     PlayerData player;
+    bool scripted = false;  // the content's partner: it answers by itself
+    std::vector<Mail> mails;
+    std::vector<WebGiveOrGetBase> gifts;             // given and received
+    std::set<std::uint32_t> friends;                 // game ids
+    std::map<std::int32_t, std::int64_t> exchanged;  // exchange offer id -> times
+    std::vector<Order> orders;
+    std::int32_t worldChatSent = 0;
   };
 
   // One request as the log keeps it.
@@ -92,7 +136,22 @@ class WebApi {
   // Every answered envelope, in order.
   std::vector<Logged> Log() const;
   std::optional<Account> FindAccount(const std::string& account) const;
+  std::optional<Account> FindUser(std::uint32_t userID) const;
+  // Sets an item count of a user's account (the room server's coins and diamonds after play).
+  void SetItemCount(std::uint32_t userID, std::int32_t itemType, std::int64_t count);
+  // The players' accounts (the scripted partner not counted).
   std::size_t AccountCount() const;
+  // Marks the order of that check token or order id as paid (the payment provider's word);
+  // false when there is no such order.
+  bool MarkOrderPaid(const std::string& tokenOrOrderInfo);
+  // Puts a mail into the box of the account with that game id; false when there is none.
+  bool AddMail(std::uint32_t gameID, const LobbyMail& mail);
+  // Runs edit on the account of that name (a player's state a test needs); false when none.
+  bool EditAccount(const std::string& account, const std::function<void(Account&)>& edit);
+  // The partner account's name, empty when the content has none.
+  std::string PartnerAccount() const;
+  // Ends the current day of the exchange allowances that reset daily.
+  void ResetDailyExchanges();
 
  private:
   struct Answer {
@@ -110,7 +169,48 @@ class WebApi {
                       std::int64_t nowMs);
   std::string LoginReply(Account& account, bool withInRoom);
   Account* ByToken(const std::string& token);
+  Account* ByGameID(std::uint32_t gameID);
   std::string NewSecret();
+
+  // The lobby's actions (WebApiLobby.cpp); the caller is the authorised account.
+  std::optional<Answer> DispatchLobby(EActionID action, const WebJson& data, Account& caller,
+                                      std::int64_t nowMs);
+  void GiveStartContent(Account& account, std::int64_t nowMs);
+  void AddPartner(std::int64_t nowMs);
+  void PutMail(Account& to, const LobbyMail& mail, std::int64_t nowMs);
+  Answer RedPoint(Account& caller);
+  Answer EmailList(const WebJson& data, Account& caller);
+  Answer EmailDetail(const WebJson& data, Account& caller);
+  Answer DeleteEmails(const WebJson& data, Account& caller);
+  Answer EmailReward(const WebJson& data, Account& caller);
+  Answer CreateGiveMail(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer Broadcasts();
+  Answer MyFriends(Account& caller);
+  Answer SearchFriend(const WebJson& data);
+  Answer DeleteFriend(const WebJson& data, Account& caller);
+  Answer AddFriend(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer ApprovalFriend(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer ApplyRecords(const WebJson& data, Account& caller);
+  Answer GiveFriendProp(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer SendWorldChat(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer WorldChatRecords(const WebJson& data);
+  Answer WorldChatSettings(Account& caller, std::int64_t nowMs);
+  Answer SendChat(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer FriendChatRecords(const WebJson& data, Account& caller);
+  Answer FriendLastChatID(const WebJson& data, Account& caller);
+  Answer GoldRank();
+  Answer ScoreRank(const WebJson& data, std::int64_t nowMs);
+  Answer Config(const WebJson& data);
+  Answer ShopItemBuy(const WebJson& data, Account& caller);
+  Answer MallGoodsInfo(Account& caller);
+  Answer MallExchangeRecords(const WebJson& data, Account* only);
+  Answer MallExchange(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer CashOrder(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer CheckCashOrder(const WebJson& data, Account& caller);
+  Answer CashOrderReward(const WebJson& data, Account& caller);
+  Answer CashPayResidual(Account& caller);
+  Answer CashPayRecords(Account& caller);
+  WebMyFriendBase FriendRecord(const Account& account) const;
 
   Settings mSettings;
   mutable std::mutex mMutex;
@@ -121,6 +221,13 @@ class WebApi {
   int mInRoomReplies = 0;
   std::int32_t mRevokeOn = -1;
   std::vector<Logged> mLog;
+  // The lobby's shared state.
+  std::int64_t mNextRecordID = 1;
+  std::vector<FriendChatManager::WebApplyFriendsRecordBase> mApplies;
+  std::vector<FriendChatManager::WebWorldChatRecordBase> mWorldChat;
+  std::vector<FriendChatManager::WebFriendChatRecordBase> mFriendChat;
+  std::vector<WebMallExchangeRecordBase> mExchangeRecords;
+  std::vector<WebDtoBroadCastInfo> mBroadcasts;  // the content's, then what happened since
 };
 
 }  // namespace testserver

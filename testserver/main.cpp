@@ -1,6 +1,7 @@
 // fishtestserver: a local stand-in for the client's servers on 127.0.0.1, for tests and the
 // demo. It serves the package-control file, the build's resource tree with its resource
-// list, the web API with its accounts, and the hall, until SIGINT or SIGTERM, or until --seconds have passed.
+// list, the web API with its accounts, the hall and the room server, until SIGINT or
+// SIGTERM, or until --seconds have passed.
 
 #include <asio.hpp>
 #include <chrono>
@@ -17,6 +18,7 @@ namespace {
 struct Options {
   long port = testserver::TestServer::DEFAULT_PORT;
   long hallPort = 0;
+  long roomPort = 0;
   long seconds = -1;  // run until a signal
   std::string resources;
   bool quiet = false;
@@ -27,6 +29,7 @@ void PrintHelp() {
       "usage: fishtestserver [options]\n"
       "  --port N        listen on 127.0.0.1:N (default 8084; 0 picks a free port)\n"
       "  --hall-port N   the hall listens on 127.0.0.1:N (default 0: a free port)\n"
+      "  --room-port N   the room server listens on 127.0.0.1:N (default 0: a free port)\n"
       "  --resources DIR host the resource tree DIR (default: resources beside the program)\n"
       "  --seconds N     stop after N seconds\n"
       "  --quiet         print nothing but errors\n"
@@ -55,6 +58,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (a == "--hall-port" && i + 1 < argc) {
       if (!ParseNumber(argv[++i], 65535, o.hallPort)) {
         std::fprintf(stderr, "fishtestserver: --hall-port takes a port number\n");
+        return false;
+      }
+    } else if (a == "--room-port" && i + 1 < argc) {
+      if (!ParseNumber(argv[++i], 65535, o.roomPort)) {
+        std::fprintf(stderr, "fishtestserver: --room-port takes a port number\n");
         return false;
       }
     } else if (a == "--seconds" && i + 1 < argc) {
@@ -95,6 +103,7 @@ int main(int argc, char** argv) {
   testserver::TestServer::Options so;
   so.port = static_cast<std::uint16_t>(opt.port);
   so.hallPort = static_cast<std::uint16_t>(opt.hallPort);
+  so.roomPort = static_cast<std::uint16_t>(opt.roomPort);
   so.resources = opt.resources.empty() ? DefaultResources() : std::filesystem::path(opt.resources);
   if (!opt.quiet) so.log = Print;
   std::string error;
@@ -121,7 +130,8 @@ int main(int argc, char** argv) {
 
   if (!opt.quiet) {
     Print("listening on " + server.Url("") + ", hall on 127.0.0.1:" + std::to_string(server.HallPort()) +
-          ", hosting " + std::to_string(server.Resources().List().Count()) + " resource files from " +
+          ", room on 127.0.0.1:" + std::to_string(server.RoomPort()) + ", hosting " +
+          std::to_string(server.Resources().List().Count()) + " resource files from " +
           so.resources.string());
   }
   server.Run();

@@ -222,14 +222,16 @@ int main(int argc, char** argv) {
   // The login phase passes through this scene so that nothing of the last one remains.
   engine::SceneManager::RegisterScene("Empty", [] {});
   RoomBattleScene::Register();
-  ShownLobby& lobby = MainWndController::Install<ShownLobby>();
+  // Installed after the first frame: the entry object's start sets up the message bus, and a
+  // controller registered before it would never get its window's button messages.
+  ShownLobby* lobby = nullptr;
   if (script) {
     script->SetStepFrames(opt.stepFrames);
     script->SetWorld({[] {
                         SceneMain* entry = SceneMain::Instance();
                         return std::string(entry ? GameStatusName(entry->GameStatus()) : "None");
                       },
-                      [&lobby] { return lobby.mShown; },
+                      [&lobby] { return lobby && lobby->mShown; },
                       [](const std::string& line) { std::printf("fishclient: %s\n", line.c_str()); }});
   }
   engine::SceneManager::LoadScene("Start");
@@ -245,6 +247,7 @@ int main(int argc, char** argv) {
     last = now;
     engine::Engine::Tick(opt.fast ? 1.0 / 60 : dt);
     ++frame;
+    if (!lobby) lobby = &MainWndController::Install<ShownLobby>();
     if (SceneMain* entry = SceneMain::Instance()) {
       int status = static_cast<int>(entry->GameStatus());
       if (status != shownStatus) {

@@ -2,6 +2,7 @@
 // TCP: the login road's actions, the sync's reply records, 401 without the current token, and
 // peers the hall closes while it goes on serving the others.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataJson.h"
 #include "testserver/TestServerSupport.h"
+#include "testserver_room/RoomPeer.h"
 
 namespace testservertest {
 namespace {
@@ -25,36 +27,6 @@ namespace {
 using nlohmann::json;
 using testserver::TestServer;
 namespace tcp = Narvo::Net::TCP;
-
-// A request envelope as the client writes it; Auth travels as a header when given.
-RawReply Action(std::uint16_t port, int action, const json& data, const std::string& auth = "") {
-  const std::string body =
-      json{{"ActionId", action}, {"Lang", "en"}, {"ClientVersion", "1"}, {"MachineID", "DEV"}, {"Data", data}}
-          .dump();
-  return RawExchange(port, "POST " + std::string(TestServer::WEB_API_PATH) +
-                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
-                               (auth.empty() ? std::string() : "Auth: " + auth + "\r\n") +
-                               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-}
-
-struct Reply {
-  int status = 0;
-  std::uint32_t errorCode = 0;
-  json data;  // the reply record, parsed from Data's text; null when none
-};
-
-Reply Call(std::uint16_t port, int action, const json& data, const std::string& auth = "") {
-  RawReply raw = Action(port, action, data, auth);
-  Reply out;
-  out.status = raw.status;
-  if (raw.status != 200) return out;
-  std::optional<IWebResponse> envelope = WebParse<IWebResponse>(raw.body);
-  EXPECT_TRUE(envelope) << raw.body;
-  if (!envelope) return out;
-  out.errorCode = envelope->ErrorCode;
-  if (envelope->Data) out.data = json::parse(*envelope->Data);
-  return out;
-}
 
 class AccountsTest : public ServedTree {
  protected:
@@ -120,6 +92,10 @@ TEST_F(AccountsTest, ActionsPastTheLoginNeedTheCurrentToken) {
 
 TEST_F(AccountsTest, TheSyncsActionsGetTheirReplyRecords) {
   const std::string token = VisitorLogin("999DEVICE").data["Token"];
+  std::string error;
+  std::optional<testserver::LobbyContent> content =
+      testserver::LobbyContent::Load(testserver::LobbyContent::DefaultPath(), error);
+  ASSERT_TRUE(content) << error;
   for (int type : {1, 2}) {
     Reply mails = Call(Port(), 11, {{"EmailType", type}}, token);
     ASSERT_EQ(mails.errorCode, 0u);
@@ -127,7 +103,10 @@ TEST_F(AccountsTest, TheSyncsActionsGetTheirReplyRecords) {
         WebParse<WebResponse_GetEmailListData>(mails.data.dump());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->EmailType, type);
-    EXPECT_TRUE(list->Records.empty());
+    // A new account finds the content's mails of that type.
+    const auto expected = std::count_if(content->Mails.begin(), content->Mails.end(),
+                                        [&](const testserver::LobbyMail& m) { return m.EmailType == type; });
+    EXPECT_EQ(list->Records.size(), static_cast<std::size_t>(expected));
   }
   // The configuration nests once more: JSON text inside the record.
   Reply config = Call(Port(), 39, {{"ConfigID", 1}}, token);
@@ -321,11 +300,14 @@ TEST_F(HallTest, AStreamIsReadPacketByPacketUntilItsFirstFault) {
     std::vector<K> kinds;
   };
   const Case cases[] = {
-      {"validation, heartbeat, kick-out, a partial packet", cat({good, Packet(0, 1), kick, tail}),
+      {"validation, heartbeat, kick-out, a partial packet",
+       cat({good, Packet(0, 1), kick, tail}),
        {K::Validated, K::Heartbeat, K::Packet}},
       {"a command first", cat({kick, good}), {K::Refuse}},
       {"a second block after validation is only a packet", cat({good, good}), {K::Validated, K::Packet}},
-      {"a size out of range mid-stream", cat({good, {1, 0, 7, 0, 0, 0, 0, 0}, kick}), {K::Validated, K::Refuse}},
+      {"a size out of range mid-stream",
+       cat({good, {1, 0, 7, 0, 0, 0, 0, 0}, kick}),
+       {K::Validated, K::Refuse}},
       {"an unmapped head", cat({good, {0, 0, 8, 0, 0, 0, 0, 0}}), {K::Validated, K::Refuse}},
       {"fewer bytes than a head", {1, 0, 8}, {}},
   };
@@ -342,6 +324,82 @@ TEST_F(HallTest, AStreamIsReadPacketByPacketUntilItsFirstFault) {
   EXPECT_EQ(steps[1].packet.mainID, 300);
   EXPECT_EQ(steps[1].packet.subID, 103);
   EXPECT_EQ(steps[1].packet.payload, (std::vector<std::uint8_t>{4, 3, 2, 1}));
+}
+
+// The room port takes the web login's user id and dynamic pass, and what play changes goes
+// back to the account, which PlayerDataSync (19) then answers.
+TEST_F(AccountsTest, TheRoomLogsOnWithTheWebLoginAndPlayerDataSyncAnswersWhatPlayChanged) {
+  mServer.reset();
+  mServer = std::make_unique<TestServer>();
+  TestServer::Options options;
+  options.port = 0;
+  options.resources = Tree();
+  options.room.grounds = {{1, 1}};
+  options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t { return 10 * level; };
+  options.room.table.startCoins = 500;
+  options.room.table.birthEveryMs = 0;
+  std::string error;
+  ASSERT_TRUE(mServer->Start(options, error)) << error;
+  mServer->RunInBackground();
+
+  Reply first = VisitorLogin("ROOMDEV");
+  std::optional<WebResponse_LoginData> login = WebParse<WebResponse_LoginData>(first.data.dump());
+  ASSERT_TRUE(login);
+  const std::uint32_t id = mServer->Web().FindAccount("ROOMDEV")->player.mUserID;
+  // The room seats the account with its coins (the lobby content's starting gold), else 500.
+  std::int64_t coins = 500;
+  {
+    const auto items = mServer->Web().FindAccount("ROOMDEV")->player.mRoleItemPackage.drDatas;
+    if (auto it = items.find(1); it != items.end() && it->second.lItemCount > 0)
+      coins = it->second.lItemCount;
+  }
+  auto settings = tcp::TCPSettings::LoadFile(tcp::Common::DefaultSettingsPath());
+  ASSERT_TRUE(settings);
+  using roomtest::Cat;
+  using roomtest::Wide;
+  const auto le32 = [](std::uint32_t v) {
+    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                     static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+  };
+  roomtest::Peer hall(*settings, mServer->HallPort());
+  ASSERT_TRUE(hall.Send(300, 102, Cat(Cat(le32(id), Wide(login->DynamicPass, 66)), le32(1))));
+  auto seat = hall.Next();
+  ASSERT_TRUE(seat);
+  ASSERT_EQ(seat->subID, 152);
+
+  const auto logon = [&](const std::string& pass) {
+    auto b = Cat(Cat(Cat(le32(0x06070001), le32(0x06070001)), le32(0x06070001)), le32(id));
+    b = Cat(Cat(Cat(b, Wide(pass, 66)), Wide("", 66)), Wide("DEV", 66));
+    return Cat(b, {101, 0, 0});
+  };
+  {
+    roomtest::Peer stranger(*settings, mServer->RoomPort());
+    ASSERT_TRUE(stranger.Send(1, 1, logon("not the pass")));
+    EXPECT_EQ(stranger.NextIds(1), (std::vector<std::string>{"1/101"}));
+  }
+  roomtest::Peer room(*settings, mServer->RoomPort());
+  ASSERT_TRUE(room.Send(1, 1, logon(login->DynamicPass)));
+  EXPECT_EQ(room.NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
+  ASSERT_TRUE(room.Send(3, 3, Cat({0, 0, 0, 0}, Wide("", 66))));
+  EXPECT_EQ(room.NextIds(2), (std::vector<std::string>{"3/100", "3/102"}));
+  ASSERT_TRUE(room.Send(100, 1, {1, 1, 0, 7, 6, 1, 0, 7, 6}));
+  std::vector<testserver::HallPacket> sync;
+  ASSERT_EQ(room.NextIds(6, &sync).size(), 6u);
+  const std::vector<std::uint8_t> bulletID(sync.back().payload.begin() + 1, sync.back().payload.begin() + 5);
+  // A shot at level 3 costs 30 of them.
+  ASSERT_TRUE(room.Send(200, 300, Cat(Cat(bulletID, le32(3)), std::vector<std::uint8_t>(20, 0))));
+  EXPECT_EQ(room.NextIds(1), (std::vector<std::string>{"200/200"}));
+  ASSERT_TRUE(room.Send(3, 4, {0, 0, 0, 0, 1}));
+  EXPECT_EQ(room.NextIds(1), (std::vector<std::string>{"3/102"}));
+
+  Reply synced = Call(Port(), 19, json::object(), login->Token);
+  ASSERT_EQ(synced.status, 200);
+  ASSERT_EQ(synced.errorCode, 0u);
+  auto parsed = PlayerDataJson::ParseJson(synced.data["PlayerData"].dump());
+  ASSERT_TRUE(parsed);
+  auto player = PlayerDataJson::Read<PlayerData>(*parsed);
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->mRoleItemPackage.drDatas[1].lItemCount, coins - 30);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "net/web/IWebRequestBase.h"
 #include "testserver/TestServer.h"
 
 namespace testservertest {
@@ -117,6 +119,41 @@ inline RawReply Post(std::uint16_t port, const std::string& target, const std::s
   return RawExchange(port, "POST " + target +
                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
                                "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
+
+// A request envelope as the client writes it; Auth travels as a header when given.
+inline RawReply Action(std::uint16_t port, int action, const nlohmann::json& data,
+                       const std::string& auth = "") {
+  const std::string body = nlohmann::json{
+      {"ActionId", action},
+      {"Lang", "en"},
+      {"ClientVersion", "1"},
+      {"MachineID", "DEV"},
+      {"Data", data}}.dump();
+  return RawExchange(port,
+                     "POST " + std::string(testserver::TestServer::WEB_API_PATH) +
+                         " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/nlohmann::json\r\n" +
+                         (auth.empty() ? std::string() : "Auth: " + auth + "\r\n") +
+                         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
+
+struct Reply {
+  int status = 0;
+  std::uint32_t errorCode = 0;
+  nlohmann::json data;  // the reply record, parsed from Data's text; null when none
+};
+
+inline Reply Call(std::uint16_t port, int action, const nlohmann::json& data, const std::string& auth = "") {
+  RawReply raw = Action(port, action, data, auth);
+  Reply out;
+  out.status = raw.status;
+  if (raw.status != 200) return out;
+  std::optional<IWebResponse> envelope = WebParse<IWebResponse>(raw.body);
+  EXPECT_TRUE(envelope) << raw.body;
+  if (!envelope) return out;
+  out.errorCode = envelope->ErrorCode;
+  if (envelope->Data) out.data = nlohmann::json::parse(*envelope->Data);
+  return out;
 }
 
 // A server on a free port, serving a tree the case fills first.

@@ -1,0 +1,292 @@
+// The test room server reading what peers send: the hall's seat requests (main 300), and a
+// table fed game records by two seated players between passings of its clock. Beside raw
+// records the harness also fires with ids the table issued and hits fish it knows alive, so
+// that catches, bombs and drops are reached. What must hold: every answer has its record's
+// size, coins never go below zero, ids handed out are unique and the hall's seats are never
+// given twice.
+
+#include <asio.hpp>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "FuzzTcpSettings.h"
+#include "testserver/RoomServer.h"
+#include "testserver/TableState.h"
+
+using testserver::HallPacket;
+using testserver::SeatUser;
+using testserver::TableOut;
+using testserver::TableState;
+
+namespace {
+
+testserver::TableRules Rules() {
+  testserver::TableRules r;
+  r.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t {
+    return level >= 1 && level <= 10 ? 10 * level : 0;
+  };
+  r.wildParam = [](std::int32_t skill) -> std::int64_t { return skill == 201 ? 2 : 0; };
+  r.groupFish = [](std::int32_t group) {
+    return std::vector<std::int32_t>(static_cast<std::size_t>(group % 5), group);
+  };
+  r.groupLifeMs = [](std::int32_t group) -> std::int64_t { return 1000 * group; };
+  r.multiples = [](std::int32_t kind) { return std::pair<std::int32_t, std::int32_t>{kind, 3 * kind}; };
+  r.isBomb = [](std::int32_t kind) { return kind == 3; };
+  r.shoalFish = [](std::int32_t shoal) {
+    return std::vector<std::int32_t>(static_cast<std::size_t>(shoal), 3);
+  };
+  return r;
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put(Bytes& b, std::uint64_t v, int width) {
+  for (int i = 0; i < width; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// The size each record the table sends must have; a tail record its fixed part and element.
+void CheckSends(const TableOut& out, std::map<std::uint32_t, int>& issued) {
+  for (const auto& s : out) {
+    FUZZ_CHECK(s.chair < TableState::CHAIRS);
+    const std::size_t n = s.payload.size();
+    switch (s.mainID * 1000 + s.subID) {
+      case 3100:
+        FUZZ_CHECK(n >= 103);
+        break;
+      case 3102:
+        FUZZ_CHECK(n == 9);
+        break;
+      case 100101:
+        FUZZ_CHECK(n == 172);
+        break;
+      case 200200:
+        FUZZ_CHECK(n == 46);
+        break;
+      case 200201:
+        FUZZ_CHECK(n == 42);
+        break;
+      case 200202:
+        FUZZ_CHECK(n >= 42 && (n - 42) % 28 == 0);
+        break;
+      case 200203:
+        FUZZ_CHECK(n == 6);
+        break;
+      case 200205: {
+        FUZZ_CHECK(n == 1025);
+        for (std::size_t i = 0; i < 256; ++i) {
+          std::uint32_t id = 0;
+          for (int k = 0; k < 4; ++k) id |= static_cast<std::uint32_t>(s.payload[1 + 4 * i + k]) << (8 * k);
+          FUZZ_CHECK(++issued[id] == 1);  // never handed out twice
+        }
+        break;
+      }
+      case 200218:
+        FUZZ_CHECK(n == 26);
+        break;
+      case 200230:
+        FUZZ_CHECK(n == 16);
+        break;
+      case 200231:
+        FUZZ_CHECK(n == 16);
+        break;
+      case 200250:
+        FUZZ_CHECK(n == 16);
+        break;
+      case 200232:
+        FUZZ_CHECK(n >= 18 && (n - 18) % 13 == 0);
+        break;
+      case 200300:
+        FUZZ_CHECK(n >= 1616 && (n - 1616) % 4 == 0);
+        break;
+      case 200301:
+        FUZZ_CHECK(n >= 3680 && (n - 3680) % 4 == 0);
+        break;
+      case 200302:
+        FUZZ_CHECK(n == 308);
+        break;
+      case 200303:
+        FUZZ_CHECK(n % 12 == 0);
+        break;
+      default:
+        FUZZ_CHECK(false);  // the table sends nothing else
+    }
+  }
+}
+
+std::vector<std::uint32_t> IdsIn(const TableOut& out, std::uint16_t chair) {
+  std::vector<std::uint32_t> ids;
+  for (const auto& s : out) {
+    if (s.chair != chair || s.mainID != 200 || s.subID != 205 || s.payload.size() != 1025) continue;
+    if (s.payload[0] == 0) ids.clear();
+    for (std::size_t i = 0; i < 256; ++i) {
+      std::uint32_t id = 0;
+      for (int k = 0; k < 4; ++k) id |= static_cast<std::uint32_t>(s.payload[1 + 4 * i + k]) << (8 * k);
+      ids.push_back(id);
+    }
+  }
+  return ids;
+}
+
+void FuzzTable(FuzzInput& in) {
+  testserver::TableSettings settings;
+  settings.catchPercent = in.Byte() % 101;
+  settings.dropEvery = in.Byte() % 4;
+  settings.dropCardItemType = 301;
+  settings.birthEveryMs = 500;
+  settings.birthGroups = {1, 3, 4, 8};
+  settings.seed = in.Byte();
+  settings.stages = in.Byte() % 2;
+  settings.clutterMs = 3000;
+  settings.interimMs = 700;
+  settings.shoalMs = 2000;
+  settings.shoals = {0, 6};
+  TableState table(0, settings, Rules(), 0);
+  std::map<std::uint32_t, int> issued;
+  std::vector<std::uint32_t> ids[TableState::CHAIRS];
+  std::int64_t now = 0;
+  TableOut out;
+  for (std::uint16_t c : {0, 1}) {
+    SeatUser u;
+    u.userID = 100 + c;
+    u.nickName = "P";
+    u.fishCoin = 5000;
+    table.Sit(c, u, out);
+    table.GameOption(c, now, out);
+    ids[c] = IdsIn(out, c);
+  }
+  CheckSends(out, issued);
+  for (int step = 0; step < 256 && !in.Empty(); ++step) {
+    out.clear();
+    const std::uint16_t chair = in.Byte() % 3;  // chair 2 is empty or joins later
+    switch (in.Byte() % 7) {
+      case 0:
+        now += in.U16();
+        table.Advance(now, out);
+        break;
+      case 1: {  // raw bytes as a game record
+        static constexpr std::uint16_t subs[] = {300, 301, 302, 303, 305};
+        const std::uint16_t sub = subs[in.Pick(5)];
+        auto payload = in.Take(in.Byte());
+        table.Receive(chair, sub, payload, now, out);
+        break;
+      }
+      case 2: {  // a shot with an issued id
+        if (ids[chair].empty()) break;
+        Bytes b;
+        Put(b, ids[chair][in.Pick(ids[chair].size())], 4);
+        Put(b, in.Byte() % 12, 4);
+        for (int i = 0; i < 3; ++i) Put(b, in.U32(), 4);
+        Put(b, in.Byte() % 2 ? 201 : 0, 4);
+        Put(b, 0, 4);
+        table.Receive(chair, 300, b, now, out);
+        break;
+      }
+      case 3: {  // a hit of a live fish with a live bullet, maybe a bomb with others
+        const auto bullets = table.LiveBullets(chair);
+        const auto fish = table.AliveFish();
+        if (bullets.empty() || fish.empty()) break;
+        Bytes b;
+        Put(b, bullets[in.Pick(bullets.size())], 4);
+        Put(b, fish[in.Pick(fish.size())], 4);
+        Put(b, in.U32(), 4);
+        Put(b, in.U32(), 4);
+        Put(b, in.U32(), 4);
+        const bool bomb = in.Byte() % 2;
+        for (std::size_t i = 0, n = bomb ? in.Byte() % 8 : 0; i < n; ++i) {
+          Put(b, fish[in.Pick(fish.size())], 4);
+          for (int k = 0; k < 3; ++k) Put(b, 0, 4);
+        }
+        table.Receive(chair, bomb ? 302 : 301, b, now, out);
+        break;
+      }
+      case 4:
+        table.StandUp(chair, out);
+        ids[chair].clear();
+        break;
+      case 5: {
+        SeatUser u;
+        u.userID = 200 + chair;
+        u.fishCoin = in.U16();
+        if (table.Sit(chair, u, out)) {
+          table.GameOption(chair, now, out);
+          ids[chair] = IdsIn(out, chair);
+        }
+        break;
+      }
+      default:
+        table.Receive(chair, 303, std::vector<std::uint8_t>{in.Byte(), 0, 0, 0}, now, out);
+        break;
+    }
+    CheckSends(out, issued);
+    for (std::uint16_t c = 0; c < TableState::CHAIRS; ++c) {
+      if (const SeatUser* u = table.User(c)) FUZZ_CHECK(u->fishCoin >= 0);
+      for (std::uint32_t id : IdsIn(out, c)) ids[c].push_back(id);
+    }
+    const auto alive = table.AliveFish();
+    FUZZ_CHECK(std::set<std::uint32_t>(alive.begin(), alive.end()).size() == alive.size());
+  }
+}
+
+void FuzzHall(FuzzInput& in) {
+  asio::io_context io;
+  testserver::RoomServer::Options options;
+  options.grounds = {{1, 1}, {2, 2}};
+  options.tablesPerGround = 2;
+  options.logon = [](std::uint32_t id, const std::string& pass) -> std::optional<SeatUser> {
+    if (pass != "p") return std::nullopt;
+    SeatUser u;
+    u.userID = id;
+    return u;
+  };
+  options.tick = std::chrono::milliseconds(0);
+  testserver::RoomServer room(io, std::make_shared<const Narvo::Net::TCP::TCPSettings>(FuzzTcpSettings()),
+                              options);
+  std::map<std::pair<int, int>, std::uint32_t> given;  // (table, chair) of ground 1 -> user
+  for (int step = 0; step < 64 && !in.Empty(); ++step) {
+    HallPacket p;
+    p.mainID = in.Byte() % 8 == 0 ? in.U16() : 300;
+    p.subID = static_cast<std::uint16_t>(101 + in.Byte() % 4);
+    if (in.Byte() % 4 == 0) {
+      auto raw = in.Take(in.Byte());
+      p.payload.assign(raw.begin(), raw.end());
+    } else {
+      // A well-formed request of a few users, the right pass most of the time.
+      Put(p.payload, in.Byte() % 6, 4);
+      const char pass = in.Byte() % 5 ? 'p' : 'q';
+      p.payload.push_back(static_cast<std::uint8_t>(pass));
+      p.payload.resize(70, 0);
+      if (p.subID == 102) Put(p.payload, in.Byte() % 3, 4);
+    }
+    for (const HallPacket& a : room.AnswerHall(p)) {
+      FUZZ_CHECK(a.mainID == 300);
+      if (a.subID == 150) FUZZ_CHECK(a.payload.size() == 4);
+      if (a.subID == 151) FUZZ_CHECK(a.payload.size() == 80);
+      if (a.subID == 152) FUZZ_CHECK(a.payload.size() == 84);
+      FUZZ_CHECK(a.subID == 150 || a.subID == 151 || a.subID == 152);
+    }
+    // No chair is held by two users.
+    std::set<std::tuple<int, int, int>> seats;
+    int held = 0;
+    for (std::uint32_t id = 0; id < 6; ++id) {
+      if (auto h = room.HeldSeat(id)) {
+        ++held;
+        seats.insert({h->groundID, h->tableID, h->chairID});
+      }
+    }
+    FUZZ_CHECK(static_cast<int>(seats.size()) == held);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput in(data, size);
+  if (in.Byte() % 2 == 0)
+    FuzzTable(in);
+  else
+    FuzzHall(in);
+  return 0;
+}

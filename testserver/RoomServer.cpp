@@ -1,0 +1,602 @@
+#include "testserver/RoomServer.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "net/cmd/CMD_DispatchPos.h"
+#include "net/cmd/CMD_GR_LogonUserID.h"
+#include "net/cmd/NetRoomCmdMapping.h"
+#include "net/cmd/tagUserInfoHead.h"
+
+namespace testserver {
+
+namespace tcp = Narvo::Net::TCP;
+using Map = NetRoomCmdMapping;
+using HallMap = NetHallCmdMapping;
+
+namespace {
+
+class Session;
+
+template <class R>
+std::optional<R> ReadExact(const std::vector<std::uint8_t>& payload) {
+  if (payload.size() != R::WireSize()) return std::nullopt;
+  R record;
+  if (!record.Bytes2Value(payload, 0)) return std::nullopt;
+  return record;
+}
+
+HallPacket HallAnswer(std::uint16_t subID, const ZR_INetCmdBase& record) {
+  HallPacket p;
+  p.mainID = HallMap::MDM_AUTO_DISPATCH;
+  p.subID = subID;
+  p.payload = record.ToBytes().value_or(ZR_NetBytes{});
+  return p;
+}
+
+HallPacket DispatchError(std::uint32_t code) {
+  CMD_DispatchError e;
+  e.dwError = code;
+  return HallAnswer(HallMap::SUB_DISPATCH_ERROR, e);
+}
+
+}  // namespace
+
+struct RoomServer::Shared {
+  struct Table {
+    std::unique_ptr<TableState> state;
+    std::array<std::weak_ptr<Session>, TableState::CHAIRS> sessions;
+  };
+
+  std::shared_ptr<const tcp::TCPSettings> settings;
+  Options options;
+  std::uint16_t port = 0;
+  mutable std::recursive_mutex mutex;
+  std::map<std::int32_t, std::vector<Table>> grounds;  // by ground id
+  std::map<std::uint32_t, Held> held;                  // by user id
+  std::map<std::uint32_t, SeatUser> accounts;          // the room's state of each user
+
+  std::int64_t Now() const {
+    if (options.clock) return options.clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  }
+  void Log(const std::string& line) const {
+    if (options.log) options.log(line);
+  }
+  Table* FindTable(std::int32_t groundID, std::uint16_t tableID) {
+    auto it = grounds.find(groundID);
+    if (it == grounds.end() || tableID >= it->second.size()) return nullptr;
+    return &it->second[tableID];
+  }
+  bool Reserved(std::int32_t groundID, std::uint16_t tableID, std::uint16_t chairID) const {
+    for (const auto& [user, h] : held)
+      if (h.groundID == groundID && h.tableID == tableID && h.chairID == chairID) return true;
+    return false;
+  }
+  // Sends what a table produced to the sessions of its chairs, one write each.
+  void Route(Table& table, const TableOut& out);
+  // Frees a user's seat: stands it up at its table and forgets the hand-out.
+  void Release(std::uint32_t userID, bool closeSession);
+  std::vector<HallPacket> Answer(const HallPacket& packet);
+};
+
+namespace {
+
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(asio::ip::tcp::socket socket, std::shared_ptr<RoomServer::Shared> shared)
+      : mSocket(std::move(socket)),
+        mHeartbeat(mSocket.get_executor()),
+        mIdle(mSocket.get_executor()),
+        mShared(std::move(shared)) {}
+
+  void Start() {
+    ArmIdle();
+    ReadHead();
+  }
+
+  // Adds a packet to the next write.
+  void Queue(std::uint16_t mainID, std::uint16_t subID, const std::vector<std::uint8_t>& payload) {
+    if (mClosed) return;
+    const auto packet = tcp::Common::EncodePacket(*mShared->settings, mainID, subID, payload);
+    mPending.insert(mPending.end(), packet.begin(), packet.end());
+  }
+  // Sends the queued packets as one write.
+  void Flush() {
+    if (mPending.empty() || mClosed) return;
+    mOut.push_back(std::move(mPending));
+    mPending.clear();
+    if (mOut.size() == 1) WriteNext();
+  }
+  // Ends the session once what is queued has gone out; its seat is left as it is.
+  void CloseAfterWrites() {
+    mSeated = false;
+    mCloseWhenSent = true;
+    Flush();
+    if (mOut.empty()) End();
+  }
+
+  std::uint32_t UserID() const { return mUserID; }
+
+ private:
+  void ArmIdle() {
+    mIdle.expires_after(mShared->options.idle);
+    mIdle.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+      if (!ec) self->Refuse("idle past its deadline");
+    });
+  }
+
+  void ArmHeartbeat() {
+    mHeartbeat.expires_after(mShared->options.heartbeat);
+    mHeartbeat.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+      if (ec || self->mClosed) return;
+      self->Queue(tcp::Common::MDM_KN_COMMAND, tcp::Common::SUB_KN_DETECT_SOCKET, {});
+      self->Flush();
+      self->ArmHeartbeat();
+    });
+  }
+
+  void ReadHead() {
+    asio::async_read(mSocket, asio::buffer(mHead),
+                     [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                       if (ec) return self->End();
+                       self->OnHead();
+                     });
+  }
+
+  void OnHead() {
+    std::string why;
+    const std::size_t size = HallPacketSize(mHead.data(), why);
+    if (size == 0) return Refuse(why);
+    mPacket.assign(mHead.begin(), mHead.end());
+    mPacket.resize(size);
+    if (size == tcp::Common::SOCKET_TCP_HEAD) return OnPacket();
+    asio::async_read(
+        mSocket,
+        asio::buffer(mPacket.data() + tcp::Common::SOCKET_TCP_HEAD, size - tcp::Common::SOCKET_TCP_HEAD),
+        [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+          if (ec) return self->End();
+          self->OnPacket();
+        });
+  }
+
+  void OnPacket() {
+    HallStep step = ReadHallPacket(*mShared->settings, mPacket, mValidated);
+    switch (step.kind) {
+      case HallStep::Kind::Refuse:
+        return Refuse(step.why);
+      case HallStep::Kind::Validated:
+        mValidated = true;
+        ArmIdle();
+        ArmHeartbeat();
+        return ReadHead();
+      case HallStep::Kind::Heartbeat:
+        ArmIdle();
+        return ReadHead();
+      case HallStep::Kind::Packet:
+        break;
+    }
+    ArmIdle();
+    {
+      std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+      Handle(step.packet);
+    }
+    Flush();
+    if (!mClosed) ReadHead();
+  }
+
+  void Handle(const HallPacket& p) {
+    if (p.mainID == Map::MDM_GR_LOGON && p.subID == Map::SUB_GR_LOGON_USERID) return Logon(p.payload);
+    if (!mLoggedOn) return;  // nothing else before the logon
+    if (p.mainID == Map::MDM_GR_USER && p.subID == Map::SUB_GR_USER_SITDOWN) return SitDown(p.payload);
+    if (p.mainID == Map::MDM_GR_USER && p.subID == Map::SUB_GR_USER_STANDUP) return StandUp(p.payload);
+    if (p.mainID == Map::MDM_GF_GAME && p.subID == Map::SUB_S_PING_CLIENT) {
+      Queue(Map::MDM_GF_GAME, Map::SUB_S_PING_CLIENT, {});
+      return;
+    }
+    if (!mSeated) return;
+    RoomServer::Shared::Table* table = mShared->FindTable(mGroundID, mTableID);
+    if (!table) return;
+    TableOut out;
+    const std::int64_t now = mShared->Now();
+    if (p.mainID == Map::MDM_GF_FRAME && p.subID == Map::SUB_GF_GAME_OPTION) {
+      if (!ReadExact<CMD_GF_GameOption>(p.payload)) return;
+      table->state->GameOption(mChairID, now, out);
+    } else if (p.mainID == Map::MDM_GF_GAME) {
+      table->state->Receive(mChairID, p.subID, p.payload, now, out);
+    }
+    mShared->Route(*table, out);
+  }
+
+  void Logon(const std::vector<std::uint8_t>& payload) {
+    if (mLoggedOn) return;
+    auto logon = ReadExact<CMD_GR_LogonUserID>(payload);
+    std::optional<SeatUser> user;
+    if (logon && mShared->options.logon) user = mShared->options.logon(logon->dwUserID, logon->szPassword);
+    if (!user || user->userID != logon->dwUserID) {
+      CMD_GR_LogonFailure failure;
+      failure.lErrorCode = 1;
+      failure.szDescribeString = "The logon was refused.";
+      Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_FAILURE, failure.ToBytes().value_or(ZR_NetBytes{}));
+      mShared->Log("room: a logon refused for user " + std::to_string(logon ? logon->dwUserID : 0));
+      CloseAfterWrites();
+      return;
+    }
+    // Without a hook that hands what play changed back to the accounts, the room keeps it:
+    // a returning user has its coins of the last table.
+    auto known = mShared->accounts.find(user->userID);
+    if (!mShared->options.onLeave && known != mShared->accounts.end()) *user = known->second;
+    mUser = *user;
+    mUserID = user->userID;
+    mLoggedOn = true;
+    Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_SUCCESS,
+          CMD_GR_LogonSuccess{}.ToBytes().value_or(ZR_NetBytes{}));
+    Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_FINISH,
+          CMD_GR_LogonFinish{}.ToBytes().value_or(ZR_NetBytes{}));
+    mShared->Log("room: user " + std::to_string(mUserID) + " logged on");
+  }
+
+  void SitDown(const std::vector<std::uint8_t>& payload) {
+    if (mSeated) return;
+    auto sit = ReadExact<CMD_GR_UserSitDown>(payload);
+    auto held = mShared->held.find(mUserID);
+    if (!sit || held == mShared->held.end() || held->second.tableID != sit->wTableID ||
+        held->second.chairID != sit->wChairID) {
+      mShared->Log("room: user " + std::to_string(mUserID) + " asked for a seat the hall did not give it");
+      CloseAfterWrites();
+      return;
+    }
+    RoomServer::Shared::Table* table = mShared->FindTable(held->second.groundID, sit->wTableID);
+    if (!table) return CloseAfterWrites();
+    TableOut out;
+    // A user coming back to its seat on a new connection takes it over from the old one.
+    if (const SeatUser* there = table->state->User(sit->wChairID); there && there->userID == mUserID) {
+      mUser = *there;
+      TableOut leave;
+      table->state->StandUp(sit->wChairID, leave);
+      mShared->Route(*table, leave);  // the others, and the old connection on its way out
+      if (auto old = table->sessions[sit->wChairID].lock()) old->CloseAfterWrites();
+      table->sessions[sit->wChairID].reset();
+    }
+    if (!table->state->Sit(sit->wChairID, mUser, out)) {
+      mShared->Log("room: the seat of user " + std::to_string(mUserID) + " is taken");
+      mShared->Route(*table, out);
+      return CloseAfterWrites();
+    }
+    held->second.seated = true;
+    mGroundID = held->second.groundID;
+    mTableID = sit->wTableID;
+    mChairID = sit->wChairID;
+    mSeated = true;
+    table->sessions[mChairID] = shared_from_this();
+    mShared->Route(*table, out);
+    mShared->Log("room: user " + std::to_string(mUserID) + " sits at table " + std::to_string(mTableID) +
+                 ", chair " + std::to_string(mChairID));
+  }
+
+  void StandUp(const std::vector<std::uint8_t>& payload) {
+    if (!mSeated) return;
+    auto up = ReadExact<CMD_GR_UserStandUp>(payload);
+    if (!up || up->wTableID != mTableID || up->wChairID != mChairID) return;
+    LeaveSeat();
+  }
+
+  void LeaveSeat() {
+    if (!mSeated) return;
+    mSeated = false;
+    mShared->Release(mUserID, false);
+  }
+
+  void WriteNext() {
+    if (mOut.empty() || mClosed) return;
+    asio::async_write(mSocket, asio::buffer(mOut.front()),
+                      [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                        if (ec) return self->End();
+                        self->mOut.pop_front();
+                        if (self->mOut.empty() && self->mCloseWhenSent) return self->End();
+                        self->WriteNext();
+                      });
+  }
+
+  void Refuse(const std::string& why) {
+    if (mClosed) return;
+    mShared->Log("room: closing a peer: " + why);
+    End();
+  }
+
+  void End() {
+    if (mClosed) return;
+    // A socket closed without a stand-up frees the seat as one would.
+    if (mSeated) {
+      std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+      LeaveSeat();
+    }
+    mClosed = true;
+    asio::error_code ignored;
+    mSocket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    mSocket.close(ignored);
+    mHeartbeat.cancel();
+    mIdle.cancel();
+  }
+
+  asio::ip::tcp::socket mSocket;
+  asio::steady_timer mHeartbeat;
+  asio::steady_timer mIdle;
+  std::shared_ptr<RoomServer::Shared> mShared;
+  std::array<std::uint8_t, tcp::Common::SOCKET_TCP_HEAD> mHead{};
+  std::vector<std::uint8_t> mPacket;
+  std::vector<std::uint8_t> mPending;
+  std::deque<std::vector<std::uint8_t>> mOut;
+  bool mValidated = false;
+  bool mLoggedOn = false;
+  bool mSeated = false;
+  bool mClosed = false;
+  bool mCloseWhenSent = false;
+  std::uint32_t mUserID = 0;
+  SeatUser mUser;
+  std::int32_t mGroundID = 0;
+  std::uint16_t mTableID = 0;
+  std::uint16_t mChairID = 0;
+};
+
+}  // namespace
+
+void RoomServer::Shared::Route(Table& table, const TableOut& out) {
+  std::vector<std::shared_ptr<Session>> touched;
+  for (const TableSend& send : out) {
+    if (send.chair >= table.sessions.size()) continue;
+    auto session = table.sessions[send.chair].lock();
+    if (!session) continue;
+    session->Queue(send.mainID, send.subID, send.payload);
+    touched.push_back(std::move(session));
+  }
+  for (auto& s : touched) s->Flush();
+}
+
+void RoomServer::Shared::Release(std::uint32_t userID, bool closeSession) {
+  auto it = held.find(userID);
+  if (it == held.end()) return;
+  const Held h = it->second;
+  held.erase(it);
+  Table* table = FindTable(h.groundID, h.tableID);
+  if (!table) return;
+  const SeatUser* user = table->state->User(h.chairID);
+  if (!user || user->userID != userID) return;
+  accounts[userID] = *user;
+  if (options.onLeave) options.onLeave(*user);
+  auto session = table->sessions[h.chairID].lock();
+  table->sessions[h.chairID].reset();
+  TableOut out;
+  table->state->StandUp(h.chairID, out);
+  // The leaver's own connection gets its US_FREE too while it is open.
+  if (session) {
+    for (const TableSend& send : out)
+      if (send.chair == h.chairID) session->Queue(send.mainID, send.subID, send.payload);
+    session->Flush();
+    if (closeSession) session->CloseAfterWrites();
+  }
+  Route(*table, out);
+  Log("room: user " + std::to_string(userID) + " left table " + std::to_string(h.tableID) + ", chair " +
+      std::to_string(h.chairID));
+}
+
+std::vector<HallPacket> RoomServer::Shared::Answer(const HallPacket& packet) {
+  if (packet.mainID != HallMap::MDM_AUTO_DISPATCH) return {};
+  const auto checked = [&](std::uint32_t userID, const std::string& pass) {
+    return options.logon && options.logon(userID, pass).has_value();
+  };
+  switch (packet.subID) {
+    case HallMap::SUB_QUERY_USER_POS: {
+      auto query = ReadExact<CMD_QueryUserPos>(packet.payload);
+      if (!query) return {};
+      if (!checked(query->dwUserID, query->szDynamicPass))
+        return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_ERRORTYPE)};
+      CMD_QueryUserPosResult result;
+      result.wTableID = NO_SEAT;
+      result.wChairID = NO_SEAT;
+      result.dwUserID = query->dwUserID;
+      result.wServerID = options.serverID;
+      result.wServerPort = port;
+      result.szServerAddr = ADDRESS;
+      if (auto it = held.find(query->dwUserID); it != held.end()) {
+        result.wTableID = it->second.tableID;
+        result.wChairID = it->second.chairID;
+        result.iGroundID = it->second.groundID;
+      }
+      return {HallAnswer(HallMap::SUB_QUERY_USER_POS_RESULT, result)};
+    }
+    case HallMap::SUB_KICKOUT_ROOM: {
+      auto kick = ReadExact<CMD_QueryUserPos>(packet.payload);  // the same fields are sent
+      if (kick && checked(kick->dwUserID, kick->szDynamicPass)) Release(kick->dwUserID, true);
+      return {};
+    }
+    case HallMap::SUB_DISPATCH_POS: {
+      auto ask = ReadExact<CMD_DispatchPos>(packet.payload);
+      if (!ask) return {};
+      if (!checked(ask->dwUserID, ask->szDynamicPass))
+        return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_ERRORTYPE)};
+      auto ground = grounds.find(ask->iGroundID);
+      if (ground == grounds.end())
+        return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_GROUNDID_UNFIAND)};
+      std::optional<Held> seat;
+      if (auto it = held.find(ask->dwUserID); it != held.end()) {
+        if (it->second.groundID == ask->iGroundID) {
+          seat = it->second;
+        } else if (it->second.seated) {
+          return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_DISPATCHED)};
+        } else {
+          held.erase(it);  // a seat handed out and never taken gives way to the new ground
+        }
+      }
+      for (std::uint16_t t = 0; !seat && t < ground->second.size(); ++t) {
+        const TableState& table = *ground->second[t].state;
+        for (std::uint16_t c = 0; c < TableState::CHAIRS; ++c) {
+          if (!table.IsFree(c) || Reserved(ask->iGroundID, t, c)) continue;
+          seat = Held{ask->iGroundID, t, c, false};
+          break;
+        }
+      }
+      if (!seat) return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_NO_CHAIR)};
+      held[ask->dwUserID] = *seat;
+      CMD_DispatchPosResult result;
+      result.wTableID = seat->tableID;
+      result.wChairID = seat->chairID;
+      result.dwUserID = ask->dwUserID;
+      result.iGroundID = ask->iGroundID;
+      result.wServerID = options.serverID;
+      result.dwResult = NetHallErrorCode::AUTO_DISPATCH_RESULT_SUCCESS;
+      result.wServerPort = port;
+      result.szServerAddr = ADDRESS;
+      Log("hall: user " + std::to_string(ask->dwUserID) + " dispatched to ground " +
+          std::to_string(ask->iGroundID) + ", table " + std::to_string(seat->tableID) + ", chair " +
+          std::to_string(seat->chairID));
+      return {HallAnswer(HallMap::SUB_DISPATCH_POS_RESULT, result)};
+    }
+    default:
+      return {};
+  }
+}
+
+RoomServer::RoomServer(asio::io_context& io, std::shared_ptr<const tcp::TCPSettings> settings,
+                       Options options)
+    : mIo(io), mAcceptor(io), mTick(io), mShared(std::make_shared<Shared>()) {
+  mShared->settings = std::move(settings);
+  mShared->options = std::move(options);
+  const std::int64_t now = mShared->Now();
+  const int tables = std::max(1, mShared->options.tablesPerGround);
+  for (const Ground& g : mShared->options.grounds) {
+    auto& list = mShared->grounds[g.groundID];
+    if (!list.empty()) continue;
+    for (int t = 0; t < tables; ++t) {
+      TableSettings ts = mShared->options.table;
+      ts.groundID = g.groundID;
+      ts.groundType = g.groundType;
+      ts.seed = mShared->options.table.seed + static_cast<std::uint32_t>(t);
+      Shared::Table table;
+      table.state = std::make_unique<TableState>(static_cast<std::uint16_t>(t), std::move(ts),
+                                                 mShared->options.rules, now);
+      list.push_back(std::move(table));
+    }
+  }
+}
+
+RoomServer::~RoomServer() { Close(); }
+
+bool RoomServer::Listen(const std::string& address, std::uint16_t port, std::string& error) {
+  if (!mShared->settings) {
+    error = "the room server has no TCP settings";
+    return false;
+  }
+  asio::error_code ec;
+  const asio::ip::address addr = asio::ip::make_address(address, ec);
+  if (ec || !addr.is_loopback()) {
+    error = "the room server listens on a loopback address only";
+    return false;
+  }
+  const asio::ip::tcp::endpoint endpoint(addr, port);
+  mAcceptor.open(endpoint.protocol(), ec);
+  if (!ec) mAcceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+  if (!ec) mAcceptor.bind(endpoint, ec);
+  if (!ec) mAcceptor.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    error = "room: cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message();
+    asio::error_code ignored;
+    mAcceptor.close(ignored);
+    return false;
+  }
+  mPort = mAcceptor.local_endpoint().port();
+  {
+    std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+    mShared->port = mPort;
+  }
+  Accept();
+  ArmTick();
+  return true;
+}
+
+void RoomServer::Close() {
+  asio::error_code ignored;
+  mAcceptor.close(ignored);
+  mTick.cancel();
+}
+
+void RoomServer::Accept() {
+  mAcceptor.async_accept([this, shared = mShared](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+    if (ec) {
+      if (ec == asio::error::operation_aborted || !mAcceptor.is_open()) return;
+    } else {
+      std::make_shared<Session>(std::move(socket), shared)->Start();
+    }
+    Accept();
+  });
+}
+
+void RoomServer::ArmTick() {
+  if (mShared->options.tick.count() <= 0) return;
+  mTick.expires_after(mShared->options.tick);
+  mTick.async_wait([this](const asio::error_code& ec) {
+    if (ec || !mAcceptor.is_open()) return;
+    Advance();
+    ArmTick();
+  });
+}
+
+void RoomServer::Advance() {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  const std::int64_t now = mShared->Now();
+  for (auto& [id, tables] : mShared->grounds) {
+    for (auto& table : tables) {
+      TableOut out;
+      table.state->Advance(now, out);
+      mShared->Route(table, out);
+    }
+  }
+}
+
+void RoomServer::SetRules(const TableRules& rules) {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  mShared->options.rules = rules;
+  for (auto& [id, tables] : mShared->grounds)
+    for (auto& table : tables) table.state->SetRules(rules);
+}
+
+std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  return mShared->Answer(packet);
+}
+
+std::optional<RoomServer::Held> RoomServer::HeldSeat(std::uint32_t userID) const {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  auto it = mShared->held.find(userID);
+  if (it == mShared->held.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<SeatUser> RoomServer::SeatedUser(std::int32_t groundID, std::uint16_t tableID,
+                                               std::uint16_t chairID) const {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  Shared::Table* table = mShared->FindTable(groundID, tableID);
+  if (!table) return std::nullopt;
+  const SeatUser* user = table->state->User(chairID);
+  if (!user) return std::nullopt;
+  return *user;
+}
+
+std::vector<std::uint32_t> RoomServer::AliveFish(std::int32_t groundID, std::uint16_t tableID) const {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  Shared::Table* table = mShared->FindTable(groundID, tableID);
+  return table ? table->state->AliveFish() : std::vector<std::uint32_t>{};
+}
+
+std::optional<SeatUser> RoomServer::Account(std::uint32_t userID) const {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  auto it = mShared->accounts.find(userID);
+  if (it == mShared->accounts.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace testserver

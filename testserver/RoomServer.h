@@ -1,0 +1,105 @@
+#pragma once
+// The test room server over Asio on loopback, with the hall's dispatch of its seats. The
+// hall answers main 300: where a user holds a seat (151), a seat at a table of a ground
+// (152, the second user at the first one's table) or a refusal (150); a kick-out frees the
+// held seat. The room port speaks the hall's framing: the validation block first, then the
+// logon (1/1, checked against the accounts), the sit-down at the dispatched seat (3/3), the
+// game option (100/1) and the game records the table plays (main 200); a stand-up or a closed
+// socket frees the seat. What each table sends to a client after one of its packets leaves in
+// one write.
+//
+// Thread-safe views for tests; everything else runs on the io_context's thread.
+
+#include <asio.hpp>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/tcp/Common.h"
+#include "testserver/HallProtocol.h"
+#include "testserver/TableState.h"
+
+namespace testserver {
+
+class RoomServer {
+ public:
+  static constexpr std::uint16_t NO_SEAT = 0xFFFF;
+  static constexpr const char* ADDRESS = "127.0.0.1";
+
+  struct Ground {
+    std::int32_t groundID = 0;
+    std::int32_t groundType = 0;
+  };
+
+  struct Options {
+    std::vector<Ground> grounds;
+    int tablesPerGround = 1;
+    // Every table's settings; the ground's id and type are filled in per ground.
+    TableSettings table;
+    TableRules rules;
+    // The seat user of a user id and its dynamic pass, or nothing when they do not match.
+    std::function<std::optional<SeatUser>(std::uint32_t userID, const std::string& pass)> logon;
+    // The server clock in ms; unset: the system clock.
+    std::function<std::int64_t()> clock;
+    // How often the tables advance; 0: only when Advance() is called.
+    std::chrono::milliseconds tick{100};
+    std::chrono::milliseconds heartbeat{5000};
+    std::chrono::milliseconds idle{30000};
+    std::uint16_t serverID = 1;
+    // A user left its seat with this state (its coins and diamonds after play).
+    std::function<void(const SeatUser&)> onLeave;
+    std::function<void(const std::string&)> log;
+  };
+
+  // A seat the hall handed out, and whether its user sits there now.
+  struct Held {
+    std::int32_t groundID = 0;
+    std::uint16_t tableID = 0;
+    std::uint16_t chairID = 0;
+    bool seated = false;
+  };
+
+  RoomServer(asio::io_context& io, std::shared_ptr<const Narvo::Net::TCP::TCPSettings> settings,
+             Options options);
+  ~RoomServer();
+  RoomServer(const RoomServer&) = delete;
+  RoomServer& operator=(const RoomServer&) = delete;
+
+  bool Listen(const std::string& address, std::uint16_t port, std::string& error);
+  std::uint16_t Port() const { return mPort; }
+  void Close();
+
+  // The hall's answers to one packet (none for a kick-out or a record it cannot read).
+  std::vector<HallPacket> AnswerHall(const HallPacket& packet);
+  // Advances every table to the clock now.
+  void Advance();
+  // Replaces every table's rules (thread-safe): for a client in the same process, the rules
+  // copied out of its tables once it has loaded them.
+  void SetRules(const TableRules& rules);
+
+  // --- thread-safe views ---
+  std::optional<Held> HeldSeat(std::uint32_t userID) const;
+  std::optional<SeatUser> SeatedUser(std::int32_t groundID, std::uint16_t tableID,
+                                     std::uint16_t chairID) const;
+  std::vector<std::uint32_t> AliveFish(std::int32_t groundID, std::uint16_t tableID) const;
+  // The room's latest state of a user (its coins after play), or nothing before its first seat.
+  std::optional<SeatUser> Account(std::uint32_t userID) const;
+
+  struct Shared;
+
+ private:
+  void Accept();
+  void ArmTick();
+
+  asio::io_context& mIo;
+  asio::ip::tcp::acceptor mAcceptor;
+  asio::steady_timer mTick;
+  std::shared_ptr<Shared> mShared;
+  std::uint16_t mPort = 0;
+};
+
+}  // namespace testserver
