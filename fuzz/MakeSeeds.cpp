@@ -448,6 +448,8 @@ void RoomTables() {
   Append(hall, Bytes{1, 1, 0, 5});        // raw: five bytes
   Append(hall, Bytes{1, 2, 3, 4, 5});
   Write("fuzz_testserver_table", "hall", hall);
+}
+
 // The test server's lobby content: the shipped file, an empty one, and a catalogue whose
 // offer ids disagree with their keys.
 void LobbyContents() {

@@ -141,7 +141,9 @@ class TableRoadTest : public engine::testing::EngineTest {
     mLobby = &MainWndController::Install<LobbyShown>();
     GLOBAL::mPackageControlURL = mServer.Url(TestServer::PACKAGE_CONTROL_PATH);
     ASSERT_TRUE(RunUntil([] { return Shows(kSure) || Shows(kQuick); })) << widgets::DumpTree();
-    if (Shows(kSure)) ASSERT_TRUE(ClickWhenShown(kSure));
+    if (Shows(kSure)) {
+      ASSERT_TRUE(ClickWhenShown(kSure));
+    }
     ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return mLobby->mShown > 0; })) << widgets::DumpTree();
     // The client's tables are loaded: the room's rules are copied out of them here, on this
