@@ -1,7 +1,7 @@
 #pragma once
-// The windows the in-room function bar opens or closes whose controllers are not in the client
-// yet. Each operation does nothing here; each is to be replaced by the call on its window's own
-// controller once that window exists. Tests put a recording stand-in in its place.
+// The windows the in-room function bar opens or closes. The room settings, leave confirmation
+// and new-ground windows go to their controllers; the others are not in the client yet and do
+// nothing here until their windows exist. Tests put a recording stand-in in its place.
 
 #include <cstdint>
 #include <memory>
@@ -15,9 +15,9 @@
 class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLinks> {
  public:
   // The room settings, fish list and leave confirmation windows.
-  virtual void ShowRoomSetupWnd() {}
+  virtual void ShowRoomSetupWnd();
   virtual void ShowFishShowWnd() {}
-  virtual void ShowGroundExitWnd(int /*groundType*/) {}
+  virtual void ShowGroundExitWnd(int groundType);
   // The ground guide window and its guides.
   virtual void ShowGroundGuideWnd(int /*groundType*/) {}
   virtual void ShowFirstNoviceTaskFinishGuide(int /*taskID*/) {}
@@ -59,7 +59,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // The rough pot window's data is dropped.
   virtual void ClearRoughPotData() {}
   // A ground the new cannon level opens.
-  virtual void ShowNewGroundOpenWnd() {}
+  virtual void ShowNewGroundOpenWnd();
   // The box-opening window with the cannon level and six items.
   virtual void ShowBoxOpenWnd(const std::vector<ItemBase>& /*items*/, int /*cannonLv*/, GLOBAL::Callback /*callback*/) {}
 };

@@ -13,6 +13,7 @@
 #include "engine/PlayerPrefs.h"
 #include "lobby/BackgroundWndController.h"
 #include "room/RoomPlayPhase.h"
+#include "roomui/GroundBaseFunctionWndLinks.h"
 #include "roomui/GroundExitSecondSureWnd.h"
 #include "roomui/RoomChatKit.h"
 #include "roomui/RoomSetupWnd.h"
@@ -242,6 +243,16 @@ TEST_F(GroundExitSecondSureWndTest, CancelOnlyCloses) {
   EXPECT_EQ(Calls(), Strings{"sound close1"});
   EXPECT_FALSE(Wnd().isShow());
   EXPECT_TRUE(RoomSetupWnd::Instance().isShow());
+}
+
+// The function bar's menu reaches both windows through its links.
+TEST_F(LeaveWindowsTest, TheFunctionBarsLinksOpenTheSettingsAndTheLeaveConfirmation) {
+  GroundBaseFunctionWndLinks::Instance().ShowRoomSetupWnd();
+  Frames(1);
+  EXPECT_TRUE(RoomSetupWnd::Instance().isShow());
+  GroundBaseFunctionWndLinks::Instance().ShowGroundExitWnd(1);
+  Frames(1);
+  EXPECT_TRUE(GroundExitSecondSureWnd::Instance().isShow());
 }
 
 }  // namespace
