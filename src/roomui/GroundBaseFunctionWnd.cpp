@@ -82,6 +82,37 @@ double MoveProgress(double endTime) {
   return 1 - (endTime - Now()) / GroundBaseFunctionWnd::DropDown::MOVE_SECONDS;
 }
 
+// One frame of a drop-down's scale move and its open time; true when its open time is over
+// and it is to close.
+bool StepDropDown(int& status, double& endTime, const engine::Ref<engine::GameObject>& info) {
+  using DropDown = GroundBaseFunctionWnd::DropDown;
+  const double now = Now();
+  switch (status) {
+    case DropDown::OPENING:
+      if (now >= endTime) {
+        status = DropDown::OPEN;
+        endTime = now + DropDown::OPEN_SECONDS;
+        SetScale(info, DropDown::VecXOne);
+      } else {
+        SetScale(info, Lerp(DropDown::VecXZero, DropDown::VecXOne, MoveProgress(endTime)));
+      }
+      return false;
+    case DropDown::CLOSING:
+      if (now >= endTime) {
+        SetActive(info, false);
+        status = DropDown::CLOSED;
+        SetScale(info, DropDown::VecXZero);
+      } else {
+        SetScale(info, Lerp(DropDown::VecXOne, DropDown::VecXZero, MoveProgress(endTime)));
+      }
+      return false;
+    case DropDown::OPEN:
+      return now >= endTime;
+    default:
+      return false;
+  }
+}
+
 bool SystemGround(int groundType) {
   return GroundBaseFunctionWnd::IsClassicOrMagicHunt(groundType) || groundType == 21 || GLOBAL::IsMatchGround(groundType);
 }
@@ -162,33 +193,7 @@ void GroundBaseFunctionWnd::SystemInfo::Close() {
 }
 
 void GroundBaseFunctionWnd::SystemInfo::Update() {
-  if (!mShowFlag) return;
-  const double now = Now();
-  switch (mInfoStatu) {
-    case DropDown::OPENING:
-      if (now >= mInfoEndTime) {
-        mInfoStatu = DropDown::OPEN;
-        mInfoEndTime = now + DropDown::OPEN_SECONDS;
-        SetScale(mInfo, DropDown::VecXOne);
-      } else {
-        SetScale(mInfo, Lerp(DropDown::VecXZero, DropDown::VecXOne, MoveProgress(mInfoEndTime)));
-      }
-      break;
-    case DropDown::CLOSING:
-      if (now >= mInfoEndTime) {
-        SetActive(mInfo, false);
-        mInfoStatu = DropDown::CLOSED;
-        SetScale(mInfo, DropDown::VecXZero);
-      } else {
-        SetScale(mInfo, Lerp(DropDown::VecXOne, DropDown::VecXZero, MoveProgress(mInfoEndTime)));
-      }
-      break;
-    case DropDown::OPEN:
-      if (now >= mInfoEndTime) Close();
-      break;
-    default:
-      break;
-  }
+  if (mShowFlag && StepDropDown(mInfoStatu, mInfoEndTime, mInfo)) Close();
 }
 
 void GroundBaseFunctionWnd::SystemInfo::Destroy() { *this = SystemInfo{}; }
@@ -243,33 +248,7 @@ void GroundBaseFunctionWnd::BulletInfo::Close() {
 }
 
 void GroundBaseFunctionWnd::BulletInfo::Update() {
-  if (!mShowFlag) return;
-  const double now = Now();
-  switch (mInfoStatu) {
-    case DropDown::OPENING:
-      if (now >= mInfoEndTime) {
-        mInfoStatu = DropDown::OPEN;
-        mInfoEndTime = now + DropDown::OPEN_SECONDS;
-        SetScale(mInfo, DropDown::VecXOne);
-      } else {
-        SetScale(mInfo, Lerp(DropDown::VecXZero, DropDown::VecXOne, MoveProgress(mInfoEndTime)));
-      }
-      break;
-    case DropDown::CLOSING:
-      if (now >= mInfoEndTime) {
-        SetActive(mInfo, false);
-        mInfoStatu = DropDown::CLOSED;
-        SetScale(mInfo, DropDown::VecXZero);
-      } else {
-        SetScale(mInfo, Lerp(DropDown::VecXOne, DropDown::VecXZero, MoveProgress(mInfoEndTime)));
-      }
-      break;
-    case DropDown::OPEN:
-      if (now >= mInfoEndTime) Close();
-      break;
-    default:
-      break;
-  }
+  if (mShowFlag && StepDropDown(mInfoStatu, mInfoEndTime, mInfo)) Close();
 }
 
 void GroundBaseFunctionWnd::BulletInfo::Refresh(std::int64_t num1, std::int64_t num2, std::int64_t num3,
