@@ -114,6 +114,7 @@ RoomServer::Options TestServer::RoomOptions(const Options& options) {
       ZR_PathManager::ParsePathFile(*file, *paths, mirrored);
     mPaths = std::move(paths);
     room.rules = ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS);
+    mClientRules = true;
   }
   for (const RoomServer::Ground& g : room.grounds) mGroundTypes.push_back(g.groundType);
   if (!room.log) room.log = options.log;
@@ -157,6 +158,7 @@ void TestServer::Run() {
 
 void TestServer::RunInBackground() {
   if (!mHttp || mThread.joinable()) return;
+  if (mClientRules && mRoom) mRoom->SetRules(TableRules{});
   mThread = std::thread([this] { mIo.run(); });
 }
 

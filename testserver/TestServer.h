@@ -84,7 +84,9 @@ class TestServer {
 
   // Serves on the calling thread until Stop().
   void Run();
-  // Serves on a thread of its own until Stop() or destruction.
+  // Serves on a thread of its own until Stop() or destruction. The default rules read the
+  // table managers, which a client in this process loads on its own thread: until
+  // SnapshotClientTables the tables run without them (no births, free shots).
   void RunInBackground();
   // Ends serving; safe from any thread. Before Run() it makes Run() return at once.
   void Stop();
@@ -121,6 +123,7 @@ class TestServer {
   std::unique_ptr<RoomServer> mRoom;
   std::shared_ptr<const ZR_PathManager::PathTable> mPaths;  // of the hosted path file
   std::vector<std::int32_t> mGroundTypes;
+  bool mClientRules = false;  // the room plays by the table managers, read live
   std::unique_ptr<WebApi> mWeb;
   ResourceHost mResources;
   Options mOptions;
