@@ -24,6 +24,7 @@
 #include "roomui/GroundBaseFunctionWndLinks.h"
 #include "roomui/GroundBaseFunctionWndPanels.h"
 #include "roomui/GroundChatWndController.h"
+#include "roomui/GroundPanelsPearl.h"
 #include "tasks/TaskWndController.h"
 #include "widgets/UIEventListener.h"
 
@@ -596,18 +597,18 @@ GroundBaseFunctionWnd::GroundBaseFunctionWnd() : Window("GroundBaseFunctionWnd",
   mRoughBoxInfo = std::make_unique<BoxGiftInfo>(3, &MainWndController::RoughBoxRedPointForDayFirstEnterGame);
   mGemStoneBoxInfo = std::make_unique<BoxGiftInfo>(4, &MainWndController::GemStoneBoxRedPointForDayFirstEnterGame);
   mMagicHuntBoxInfo = std::make_unique<BoxGiftInfo>(11, &MainWndController::MagicHuntBoxRedPointForDayFirstEnterGame);
-  mMyCostInfo = slot({1}, false, false);
-  mNoviceTaskInfo = slot({1}, true);
+  mMyCostInfo = std::make_unique<MyCostInfo>();
+  mNoviceTaskInfo = std::make_unique<NoviceTaskInfo>();
   mColorInfo = std::make_unique<ColorInfo>(2);
   mColorInfo_A = std::make_unique<ColorInfo>(7);
   mRoughInfo = slot({3}, true);
   mGemStoneInfo = slot({4}, true);
   mMagicHuntInfo = slot({11}, true);
-  mPearlExchangeInfo = slot({21}, false);
-  mPearlSummonInfo = slot({21}, false);
-  mPearlCannonInfo = slot({21}, false);
-  mPearlBossRecordInfo = slot({21}, false);
-  mPearlBossCountDownInfo = slot({21}, false);
+  mPearlExchangeInfo = std::make_unique<PearlExchangeInfo>();
+  mPearlSummonInfo = std::make_unique<PearlSummonInfo>();
+  mPearlCannonInfo = std::make_unique<PearlCannonInfo>();
+  mPearlBossRecordInfo = std::make_unique<PearlBossRecordInfo>();
+  mPearlBossCountDownInfo = std::make_unique<PearlBossCountDownInfo>();
 }
 
 GroundBaseFunctionWnd::~GroundBaseFunctionWnd() = default;

@@ -27,7 +27,11 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // confirmation windows; the match ground window.
   virtual void ShowPearlGroundGuideWnd() {}
   virtual void HidePearlGroundGuideWnd() {}
-  virtual void SetPearlGroundGuideRedPointFlag() {}
+  // The pearl exchange button's red point: shown until it is stamped on the current server day
+  // (preference "SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN_{0}" with the user id).
+  static constexpr const char* SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN = "SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN_{0}";
+  virtual bool IsPearlGroundGuideRedPoint();
+  virtual void SetPearlGroundGuideRedPointFlag();
   virtual void HidePearlExchangeWnd() {}
   virtual void ShowPearlCannonLevelUpWnd() {}
   virtual void HidePearlCannonLevelUpWnd() {}
