@@ -154,8 +154,6 @@ void PearlBossCountDownInfo::Init(engine::GameObject* go) {
 
 void PearlBossCountDownInfo::SetGroundType(int groundType) {
   if (GLOBAL::IsMatchGround(groundType)) {
-    mShowFlag = false;
-    mAnimState = IDLE;
     Hide();
   } else if (groundType == PearlButtonInfo::GROUND_TYPE) {
     SetActive(mGo, true);
