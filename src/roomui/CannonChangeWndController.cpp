@@ -85,14 +85,25 @@ void CannonChangeWndController::OnClose() {
 }
 
 void CannonChangeWndController::OnItemActivate(int cannonType) {
+  mActivating = true;
+  mCalledBackAtOnce = false;
   const bool opened = ZR_CannonTypeConfigManager::GotoActivate(cannonType, [](const GLOBAL::Params& params) {
     CannonChangeWndController::Instance().OnItemActivateCallback(params);
   });
-  // Another window took over: this one comes back when that one calls back.
-  if (opened) HideWnd();
+  mActivating = false;
+  // Another window took over: this one comes back when that one calls back. One that called
+  // back before it returned (the shop with no payment channel open) has already gone, so this
+  // window stays rather than vanish with nothing in its place.
+  if (opened && !mCalledBackAtOnce) HideWnd();
 }
 
-void CannonChangeWndController::OnItemActivateCallback(const GLOBAL::Params& /*params*/) { ShowWnd(nullptr); }
+void CannonChangeWndController::OnItemActivateCallback(const GLOBAL::Params& /*params*/) {
+  if (mActivating) {
+    mCalledBackAtOnce = true;
+    return;
+  }
+  ShowWnd(nullptr);
+}
 
 bool CannonChangeWndController::IntIsInIntArry(int x, const std::vector<int>& arry) {
   return std::find(arry.begin(), arry.end(), x) != arry.end();

@@ -40,7 +40,7 @@ class CannonChangeWndController : public ZR_Singleton<CannonChangeWndController>
   // Hides the window; runs the callback when there is one, else plays the close sound.
   void OnClose();
   // Leads to where a skin is obtained; this window hides when another one opened for it and
-  // comes back when that one calls back.
+  // comes back when that one calls back (it stays when that one called back at once).
   void OnItemActivate(int cannonType);
   void OnItemActivateCallback(const GLOBAL::Params& params);
 
@@ -56,6 +56,8 @@ class CannonChangeWndController : public ZR_Singleton<CannonChangeWndController>
   void Wear(int cannonType);
   void OnEquipAnswer(int cannonType, int previous, const GLOBAL::Params& params);
 
+  bool mActivating = false;        // inside the call that leads to where a skin is obtained
+  bool mCalledBackAtOnce = false;  // that window called back before the call returned
   bool mSending = false;           // inside the send call
   bool mFailedAtOnce = false;      // the send answered {false} before returning
 };

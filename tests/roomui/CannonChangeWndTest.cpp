@@ -82,8 +82,14 @@ class RecShop : public ShopWndNewController {
  public:
   void ShowWnd(ShopWndNew::SheetType shopType, GLOBAL::Callback callback) override {
     Calls().push_back("shop " + std::to_string(static_cast<int>(shopType)));
+    // With no payment channel open the shop answers at once and never shows.
+    if (sNoChannel) {
+      callback(GLOBAL::Params{});
+      return;
+    }
     LeadCallback() = std::move(callback);
   }
+  static inline bool sNoChannel = false;
   void SelectCannon(int cannonType) override { Calls().push_back("shop select " + std::to_string(cannonType)); }
 };
 
@@ -117,6 +123,7 @@ class CannonChangeWndTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     Calls().clear();
     LeadCallback() = nullptr;
+    RecShop::sNoChannel = false;
     widgets::InstallToolkit();
     std::string pattern = (fs::temp_directory_path() / "fishcannonchange-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -480,6 +487,19 @@ TEST_F(CannonChangeWndTest, ASkinNotOwnedLeadsAwayAndTheOtherWindowBringsTheList
   Ctl().OnItemActivate(601);
   EXPECT_EQ(Calls(), (Strings{"tips 1 5001", "tips 1 5002"}));
   EXPECT_TRUE(W().isShow());
+}
+
+TEST_F(CannonChangeWndTest, AShopThatAnswersAtOnceLeavesTheListOnScreen) {
+  Tables({Row(0), Row(150)}, {150});
+  RecShop::sNoChannel = true;
+  Open();
+  Calls().clear();
+  ASSERT_TRUE(widgets::Click(std::string(kGrid) + "Item1/Obj/UnActivated/ActivateBtn"));
+  Step();
+  EXPECT_TRUE(W().isShow());
+  EXPECT_EQ(Calls(), (Strings{"shop " + std::to_string(static_cast<int>(ShopWndNew::SheetType::Cannon)),
+                              "shop select 150"}));
+  EXPECT_EQ(Cells().size(), 4u);
 }
 
 TEST_F(CannonChangeWndTest, TheFunctionWindowsCannonButtonOpensTheWindow) {
