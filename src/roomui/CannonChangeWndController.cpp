@@ -1,9 +1,14 @@
 #include "roomui/CannonChangeWndController.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/tables/ZR_CannonTypeConfig.h"
+#include "core/ui/EGameMsg.h"
+#include "core/ui/MessageManager.h"
+#include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebShopActions.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -22,6 +27,87 @@ int DaysShown(const ZR_CannonTypeConfig& row) {
 }
 
 }  // namespace
+
+CannonChangeWndController::CannonChangeWndController() {
+  MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::CannonChangeWnd), 0);
+  mWindow = &CannonChangeWnd::Instance();
+}
+
+void CannonChangeWndController::ShowWnd(GLOBAL::Callback callback) {
+  mEquipedID = PlayerDataGLOBAL::UsingCannonType();
+  mCallback = std::move(callback);
+  mWindow->Show();
+  RefreshAllItems(true);
+  SoundManager::Instance().PlayWndSound_Open2();
+}
+
+void CannonChangeWndController::HideWnd() { mWindow->Hide(); }
+
+void CannonChangeWndController::RefreshAllItems(bool resetPosFlag) {
+  if (!mWindow->isShow()) return;
+  mMsg.Reset();
+  const std::vector<ItemInfo> list = BuildList(PlayerDataGLOBAL::UsingCannonType());
+  if (mMsg.mItemInfos.size() < list.size()) mMsg.mItemInfos.resize(list.size());
+  std::copy(list.begin(), list.end(), mMsg.mItemInfos.begin());
+  mMsg.mItemNum = static_cast<int>(list.size());
+  mMsg.mResetPosFlag = resetPosFlag;
+  mMsg.updateAll = true;
+  HandleMessage(&mMsg);
+}
+
+void CannonChangeWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case Window::UPDATE_WND:
+      mWindow->SetUpdateMsg(msg);
+      break;
+    case CannonChangeWnd::BUTTON_CLOSE:
+      OnClose();
+      break;
+    case CannonChangeWnd::BUTTON_ACTIVATE:
+      OnItemActivate(msg->arg1);
+      break;
+    case CannonChangeWnd::BUTTON_EQUIP:
+      OnItemEquip(msg->arg1);
+      break;
+    default:
+      break;
+  }
+}
+
+void CannonChangeWndController::OnClose() {
+  HideWnd();
+  if (mCallback) {
+    GLOBAL::Callback callback = mCallback;
+    callback(GLOBAL::Params{});
+  } else {
+    SoundManager::Instance().PlayWndSound_Close1();
+  }
+}
+
+void CannonChangeWndController::OnItemActivate(int cannonType) {
+  mActivating = true;
+  mCalledBackAtOnce = false;
+  const bool opened = ZR_CannonTypeConfigManager::GotoActivate(cannonType, [](const GLOBAL::Params& params) {
+    CannonChangeWndController::Instance().OnItemActivateCallback(params);
+  });
+  mActivating = false;
+  // Another window took over: this one comes back when that one calls back. One that called
+  // back before it returned (the shop with no payment channel open) has already gone, so this
+  // window stays rather than vanish with nothing in its place.
+  if (opened && !mCalledBackAtOnce) HideWnd();
+}
+
+void CannonChangeWndController::OnItemActivateCallback(const GLOBAL::Params& /*params*/) {
+  if (mActivating) {
+    mCalledBackAtOnce = true;
+    return;
+  }
+  ShowWnd(nullptr);
+}
+
+bool CannonChangeWndController::IntIsInIntArry(int x, const std::vector<int>& arry) {
+  return std::find(arry.begin(), arry.end(), x) != arry.end();
+}
 
 std::vector<CannonChangeWndController::ItemInfo> CannonChangeWndController::BuildList(int equipedType) {
   std::vector<ItemInfo> list;

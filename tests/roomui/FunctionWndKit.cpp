@@ -214,7 +214,7 @@ class RecCharge : public ChargeGiftWndController {
 };
 class RecCannonChange : public CannonChangeWndController {
  public:
-  void ShowWnd() override { Rec("cannon change"); }
+  void ShowWnd(GLOBAL::Callback) override { Rec("cannon change"); }
 };
 class RecLottery : public LotteryWndController {
  public:
