@@ -24,6 +24,7 @@
 #include "roomui/GroundBaseFunctionWndLinks.h"
 #include "roomui/GroundBaseFunctionWndPanels.h"
 #include "roomui/GroundChatWndController.h"
+#include "roomui/GroundPanelsRough.h"
 #include "tasks/TaskWndController.h"
 #include "widgets/UIEventListener.h"
 
@@ -600,9 +601,9 @@ GroundBaseFunctionWnd::GroundBaseFunctionWnd() : Window("GroundBaseFunctionWnd",
   mNoviceTaskInfo = slot({1}, true);
   mColorInfo = std::make_unique<ColorInfo>(2);
   mColorInfo_A = std::make_unique<ColorInfo>(7);
-  mRoughInfo = slot({3}, true);
-  mGemStoneInfo = slot({4}, true);
-  mMagicHuntInfo = slot({11}, true);
+  mRoughInfo = std::make_unique<RoughInfo>();
+  mGemStoneInfo = std::make_unique<GemStoneInfo>();
+  mMagicHuntInfo = std::make_unique<MagicHuntInfo>();
   mPearlExchangeInfo = slot({21}, false);
   mPearlSummonInfo = slot({21}, false);
   mPearlCannonInfo = slot({21}, false);
@@ -988,7 +989,7 @@ void GroundBaseFunctionWnd::OnBossEnterEffectPanelPress() {
 
 std::string GroundBaseFunctionWnd::GetRoughInfoJackPotText() {
   if (!IsShow() || !mRoughInfo) return "0";
-  const widgets::UILabel* label = FindComponent<widgets::UILabel>(mRoughInfo->mGo.Get(), "Jackpot");
+  const widgets::UILabel* label = FindComponent<widgets::UILabel>(mRoughInfo->mGo.Get(), "JackpotInfo/ShuZi");
   return label ? label->GetText() : "0";
 }
 
