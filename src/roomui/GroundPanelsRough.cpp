@@ -195,7 +195,8 @@ void GroundBaseFunctionWnd::RoughInfo::Refresh(std::int64_t num1, std::int64_t n
   SetActive(mGo, true);
   if (full && !mMergeing) {
     mMergeing = true;
-    ZR_FrameForm::ItemDropEffectWnd::Instance().ShowRoughMergeEffect(Bound(&RoughInfo::RoughMergeEffectFinishCallback));
+    ZR_FrameForm::ItemDropEffectWnd::Instance().ShowRoughMergeEffect(
+        Bound(&RoughInfo::RoughMergeEffectFinishCallback));
   }
 }
 
@@ -203,7 +204,8 @@ void GroundBaseFunctionWnd::RoughInfo::SetJackpotLabel() {
   SetText(mJackpotNum, engine::StringFormat::Format("{0}", mJackpotCurNum));
 }
 
-void GroundBaseFunctionWnd::RoughInfo::RefreshJackpot(std::int64_t num, std::int64_t /*time*/, bool moveFlag) {
+void GroundBaseFunctionWnd::RoughInfo::RefreshJackpot(std::int64_t num, std::int64_t /*time*/,
+                                                      bool moveFlag) {
   if (!mShowFlag) return;
   const double now = Now();
   if (!moveFlag) {
@@ -235,7 +237,8 @@ void GroundBaseFunctionWnd::RoughInfo::Update() {
       mJackpotMoveStatu = 0;
     } else {
       // In single precision and truncated, as the figure has always been rolled.
-      const float t = static_cast<float>(std::clamp((now - mJackpotMoveStartTime) / JACKPOT_MOVE_SECONDS, 0.0, 1.0));
+      const float t =
+          static_cast<float>(std::clamp((now - mJackpotMoveStartTime) / JACKPOT_MOVE_SECONDS, 0.0, 1.0));
       const float from = static_cast<float>(mJackpotStartNum);
       const float to = static_cast<float>(mJackpotTargetNum);
       mJackpotCurNum = static_cast<std::int64_t>(from + (to - from) * t);
@@ -258,11 +261,13 @@ void GroundBaseFunctionWnd::RoughInfo::GetCurRoughPotInfoForShowCallback(const G
   mSyncJackpotInfoEndTime = RealNow() + SYNC_JACKPOT_SECONDS;
   std::shared_ptr<WebResponse_GetCurRoughPotInfoData> data;
   if (!ReadShared(Params, data) || !data) return;
-  GroundJackpotManager::Instance().SetJackpot(data->RoughPotNum, GROUND_TYPE, GROUND_TYPE, !mJackpotFirstFlag);
+  GroundJackpotManager::Instance().SetJackpot(data->RoughPotNum, GROUND_TYPE, GROUND_TYPE,
+                                              !mJackpotFirstFlag);
   GroundBaseFunctionWndLinks::Instance().UpdateRoughPotData(*data);
   mJackpotFirstFlag = false;
   mPhase = data->lPhase;
-  RoughInfoWndController::Instance().GetRoughPotRoleNums(mPhase, Bound(&RoughInfo::RGetCurRoughPotRoleNumsCallback));
+  RoughInfoWndController::Instance().GetRoughPotRoleNums(mPhase,
+                                                         Bound(&RoughInfo::RGetCurRoughPotRoleNumsCallback));
 }
 
 void GroundBaseFunctionWnd::RoughInfo::RGetCurRoughPotRoleNumsCallback(const GLOBAL::Params& Params) {
@@ -287,7 +292,8 @@ void GroundBaseFunctionWnd::RoughInfo::GetCurRoughPotInfoCallback(const GLOBAL::
   mSyncJackpotInfoEndTime = RealNow() + SYNC_JACKPOT_SECONDS;
   std::shared_ptr<WebResponse_GetCurRoughPotInfoData> data;
   if (!ReadShared(Params, data) || !data) return;
-  GroundJackpotManager::Instance().SetJackpot(data->RoughPotNum, GROUND_TYPE, GROUND_TYPE, !mJackpotFirstFlag);
+  GroundJackpotManager::Instance().SetJackpot(data->RoughPotNum, GROUND_TYPE, GROUND_TYPE,
+                                              !mJackpotFirstFlag);
   GroundBaseFunctionWndLinks::Instance().UpdateRoughPotData(*data);
   if (data->lPhase != mPhase) {
     mRoughKeyNum = 0;
@@ -304,7 +310,8 @@ void GroundBaseFunctionWnd::RoughInfo::RoughMergeEffectFinishCallback(const GLOB
     mMergeing = false;
     return;
   }
-  const WebRequest_RoughComposition_Composition request(static_cast<std::int32_t>(std::min(n, MAX_MERGE_COUNT)));
+  const WebRequest_RoughComposition_Composition request(
+      static_cast<std::int32_t>(std::min(n, MAX_MERGE_COUNT)));
   WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
                              Bound(&RoughInfo::OnMergeCallback));
 }
@@ -383,7 +390,8 @@ void GroundBaseFunctionWnd::GemStoneInfo::UpdateToplistLessTime() {
   if (mShowFlag) SetText(mToplistTime, ToplistLessTimeText());
 }
 
-void GroundBaseFunctionWnd::GemStoneInfo::Refresh(const GroundBaseFunctionWndUpdateMsg& msg, GroundData data) {
+void GroundBaseFunctionWnd::GemStoneInfo::Refresh(const GroundBaseFunctionWndUpdateMsg& msg,
+                                                  GroundData data) {
   if (data == GroundData::GemStone)
     Refresh(msg.mGemStoneInfoID);
   else if (data == GroundData::GemStoneNum)
@@ -408,7 +416,8 @@ bool GroundBaseFunctionWnd::GemStoneInfo::Apply(int ID) {
     GLOBAL::Log(engine::StringFormat::Format("ZR_SeaRoverConfig Not Found!ID:{0}", ID));
     return false;
   }
-  if (widgets::UISprite* icon = mChuanIcon.Get()) icon->SetSpriteName(engine::StringFormat::Format(SHIP_SPRITE, ID));
+  if (widgets::UISprite* icon = mChuanIcon.Get())
+    icon->SetSpriteName(engine::StringFormat::Format(SHIP_SPRITE, ID));
   SetText(mChuanNum, engine::StringFormat::Format(COST_FORMAT, row->ConsumeItemNum));
   const bool enough = mHaveNum >= row->ConsumeItemNum;
   SetActive(mSummonBtn, enough);
@@ -425,7 +434,8 @@ bool GroundBaseFunctionWnd::GemStoneInfo::Apply(int ID) {
 
 void GroundBaseFunctionWnd::GemStoneInfo::Destroy() {
   GroundPanel::Destroy();
-  for (auto* r : {&mChuanBtn, &mSummonBtn, &mSummonBtnDisable, &mToplistBtn, &mTipsBtn, &mActive, &mChuanChangeBtn})
+  for (auto* r :
+       {&mChuanBtn, &mSummonBtn, &mSummonBtnDisable, &mToplistBtn, &mTipsBtn, &mActive, &mChuanChangeBtn})
     r->Reset();
   mChuanIcon.Reset();
   mChuanNum.Reset();
@@ -474,7 +484,8 @@ void GroundBaseFunctionWnd::MagicHuntInfo::UpdateToplistLessTime() {
   if (mShowFlag) SetText(mToplistTime, ToplistLessTimeText());
 }
 
-void GroundBaseFunctionWnd::MagicHuntInfo::Refresh(const GroundBaseFunctionWndUpdateMsg& msg, GroundData data) {
+void GroundBaseFunctionWnd::MagicHuntInfo::Refresh(const GroundBaseFunctionWndUpdateMsg& msg,
+                                                   GroundData data) {
   if (data == GroundData::MagicHunt) Refresh(msg.mMagicHuntInfoMyMagicGold);
 }
 

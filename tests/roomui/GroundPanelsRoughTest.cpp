@@ -114,7 +114,9 @@ class GroundPanelsRoughTest : public FunctionWndTest {
     EXPECT_NE(label, nullptr) << path;
     return label ? label->GetText() : "";
   }
-  static bool Has(const std::string& dump, const std::string& line) { return dump.find(line) != std::string::npos; }
+  static bool Has(const std::string& dump, const std::string& line) {
+    return dump.find(line) != std::string::npos;
+  }
   // The calls of the rough panel's services, in order (the window's others left out).
   Strings RoughCalls() {
     Strings out;
@@ -230,11 +232,13 @@ TEST_F(GroundPanelsRoughTest, AFullSetPlaysTheEffectThenAsksForAtMostAHundredMer
     std::int64_t a, b, c;
     const char* request;
   };
-  const Case cases[] = {{1, 1, 1, "{\"Count\":1}"}, {250, 120, 300, "{\"Count\":100}"}, {3, 101, 2, "{\"Count\":2}"}};
+  const Case cases[] = {
+      {1, 1, 1, "{\"Count\":1}"}, {250, 120, 300, "{\"Count\":100}"}, {3, 101, 2, "{\"Count\":2}"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request);
     EnterRough(c.a, c.b, c.c);
-    EXPECT_EQ(RoughCalls(), (Strings{"pot ask", "pot data phase 7", "keys ask 7", "merge effect", "guide keys 0"}));
+    EXPECT_EQ(RoughCalls(),
+              (Strings{"pot ask", "pot data phase 7", "keys ask 7", "merge effect", "guide keys 0"}));
     EXPECT_TRUE(On("RoughInfo/MoveObj/Active"));
     EXPECT_TRUE(mWebActions.empty());  // the effect plays first
     FinishMergeEffect();
@@ -373,8 +377,8 @@ TEST_F(GroundPanelsRoughTest, ButtonsSendCommandEighteen) {
   Click("RoughInfo/MoveObj/OpenBtn");
   Click("RoughInfo/MoveObj/ToplistBtn");
   Click("RoughInfo/MoveObj/TipsBtn");
-  EXPECT_EQ(TakeCalls(),
-            (Strings{"warhead hide", "rough info", "warhead hide", "rough toplist", "warhead hide", "ground tips 3"}));
+  EXPECT_EQ(TakeCalls(), (Strings{"warhead hide", "rough info", "warhead hide", "rough toplist",
+                                  "warhead hide", "ground tips 3"}));
 }
 
 // --- gem stone ---
@@ -492,7 +496,8 @@ TEST_F(GroundPanelsRoughTest, PanelsOfOtherGroundsAndTheMatchGroundStayHidden) {
   Gem().RefreshNum(1, 100);
   Magic().Refresh(5);
   const std::string dump = Dump();
-  for (const char* node : {"RoughInfo", "GemStoneInfo", "MagicHuntInfo"}) EXPECT_FALSE(Has(dump, node)) << dump;
+  for (const char* node : {"RoughInfo", "GemStoneInfo", "MagicHuntInfo"})
+    EXPECT_FALSE(Has(dump, node)) << dump;
 }
 
 TEST_F(GroundPanelsRoughTest, TheCountDownRunsOnTheThreeGrounds) {
@@ -502,7 +507,7 @@ TEST_F(GroundPanelsRoughTest, TheCountDownRunsOnTheThreeGrounds) {
     Enter(ground);
     Frames(1);
     const std::string text = W::ToplistLessTimeText();
-    const char* path = ground == 3 ? "RoughInfo/MoveObj/ToplistBtn/Time"
+    const char* path = ground == 3   ? "RoughInfo/MoveObj/ToplistBtn/Time"
                        : ground == 4 ? "GemStoneInfo/MoveObj/ToplistBtn/Time"
                                      : "MagicHuntInfo/MoveObj/ToplistBtn/Time";
     EXPECT_EQ(Text(path), text);
