@@ -321,16 +321,16 @@ TEST_F(GroundPanelsRoughTest, FirstPotIsSetAtOnceLaterOnesRollOverFiveSecondsAnd
   AnswerPot({false});
   Run(5.1);
   EXPECT_EQ(RoughCalls(), (Strings{"pot ask"}));
-  AnswerPot(Pot(7, 100'000'001));
+  AnswerPot(Pot(7, 100'000'007));
   EXPECT_EQ(Text("RoughInfo/MoveObj/JackpotInfo/ShuZi"), "1000");  // rolls from the figure shown
   EXPECT_EQ(Rough().mJackpotMoveStatu, 1);
   Run(2.5);
   const std::int64_t mid = std::stoll(Text("RoughInfo/MoveObj/JackpotInfo/ShuZi"));
   EXPECT_GT(mid, 40'000'000);
   EXPECT_LT(mid, 60'000'000);
-  EXPECT_EQ(mid % 2, 0);  // single precision: no odd whole number this large
+  EXPECT_EQ(mid % 4, 0);  // single precision: between 2^25 and 2^26 only multiples of 4
   Run(2.6);
-  EXPECT_EQ(Text("RoughInfo/MoveObj/JackpotInfo/ShuZi"), "100000001");  // the target itself
+  EXPECT_EQ(Text("RoughInfo/MoveObj/JackpotInfo/ShuZi"), "100000007");  // the target itself
   EXPECT_EQ(Rough().mJackpotMoveStatu, 0);
 }
 
