@@ -95,7 +95,7 @@ class ItemDropEffectWnd : public Window, public ZR_Singleton<ItemDropEffectWnd> 
                          GLOBAL::Params Params);
   // Plays the rough-merge effect; callback gets an empty list 3 s later (real time). A
   // second merge restarts it and replaces the callback.
-  void ShowRoughMergeEffect(GLOBAL::Callback callback);
+  virtual void ShowRoughMergeEffect(GLOBAL::Callback callback);
 
   void OnInit() override;
   void OnShow() override;

@@ -19,6 +19,10 @@ void RoughInfoWndController::GetCurRoughPotInfo(GLOBAL::Callback callback) {
   if (callback) callback(GLOBAL::Params{false});
 }
 
+void RoughInfoWndController::GetRoughPotRoleNums(std::int64_t, GLOBAL::Callback callback) {
+  if (callback) callback(GLOBAL::Params{false});
+}
+
 std::int32_t RoughInfoWndController::GetRoughScoreRankScoreLimit() const {
   return rankbands::ScoreLimit(Bands(mHttp_RoughScoreRankRewardConfigs));
 }

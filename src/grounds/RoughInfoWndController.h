@@ -22,6 +22,9 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController> {
   // Requests the current rough pot behind the waiting cover; the callback gets {true, the reply
   // (std::shared_ptr<WebResponse_GetCurRoughPotInfoData>)} or {false}.
   virtual void GetCurRoughPotInfo(GLOBAL::Callback callback);
+  // Requests the player's keys of one pot phase; the callback gets {true, the reply
+  // (std::shared_ptr<WebResponse_GetRoughPotRoleNumsData>)} or {false}.
+  virtual void GetRoughPotRoleNums(std::int64_t phase, GLOBAL::Callback callback);
 
   std::int32_t GetRoughScoreRankScoreLimit() const;
   std::int32_t GetRoughLuckyScoreRankScoreLimit() const;

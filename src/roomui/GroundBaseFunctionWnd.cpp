@@ -25,6 +25,7 @@
 #include "roomui/GroundBaseFunctionWndPanels.h"
 #include "roomui/GroundChatWndController.h"
 #include "roomui/GroundPanelsPearl.h"
+#include "roomui/GroundPanelsRough.h"
 #include "tasks/TaskWndController.h"
 #include "widgets/UIEventListener.h"
 
@@ -584,9 +585,6 @@ void GroundBaseFunctionWnd::GroundPanel::Destroy() {
 GroundBaseFunctionWnd::GroundBaseFunctionWnd() : Window("GroundBaseFunctionWnd", EWindowId::GroundBaseFunctionWnd) {
   SetLayer(WINDOW_LAYER);
   mNotifyMsg.major = MSG;
-  auto slot = [](std::vector<int> types, bool onData, bool widget = true) {
-    return std::make_unique<GroundPanel>(std::move(types), onData, widget);
-  };
   mCannonLevelUpInfo = std::make_unique<CannonLevelUpInfo>();
   mLotteryInfo = std::make_unique<LotteryInfo>();
   mColorSummonInfo = std::make_unique<ColorSummonInfo>(2);
@@ -601,9 +599,9 @@ GroundBaseFunctionWnd::GroundBaseFunctionWnd() : Window("GroundBaseFunctionWnd",
   mNoviceTaskInfo = std::make_unique<NoviceTaskInfo>();
   mColorInfo = std::make_unique<ColorInfo>(2);
   mColorInfo_A = std::make_unique<ColorInfo>(7);
-  mRoughInfo = slot({3}, true);
-  mGemStoneInfo = slot({4}, true);
-  mMagicHuntInfo = slot({11}, true);
+  mRoughInfo = std::make_unique<RoughInfo>();
+  mGemStoneInfo = std::make_unique<GemStoneInfo>();
+  mMagicHuntInfo = std::make_unique<MagicHuntInfo>();
   mPearlExchangeInfo = std::make_unique<PearlExchangeInfo>();
   mPearlSummonInfo = std::make_unique<PearlSummonInfo>();
   mPearlCannonInfo = std::make_unique<PearlCannonInfo>();
@@ -989,7 +987,7 @@ void GroundBaseFunctionWnd::OnBossEnterEffectPanelPress() {
 
 std::string GroundBaseFunctionWnd::GetRoughInfoJackPotText() {
   if (!IsShow() || !mRoughInfo) return "0";
-  const widgets::UILabel* label = FindComponent<widgets::UILabel>(mRoughInfo->mGo.Get(), "Jackpot");
+  const widgets::UILabel* label = FindComponent<widgets::UILabel>(mRoughInfo->mGo.Get(), "JackpotInfo/ShuZi");
   return label ? label->GetText() : "0";
 }
 

@@ -319,6 +319,9 @@ class GroundBaseFunctionWnd : public Window, public ZR_Singleton<GroundBaseFunct
   // The ground panels' own forms (GroundBaseFunctionWndPanels.h).
   class BoxGiftInfo;
   class ColorInfo;
+  class RoughInfo;  // GroundPanelsRough.h, with the two below
+  class GemStoneInfo;
+  class MagicHuntInfo;
   class ColorSummonInfo;
   class CannonLevelUpInfo;
   class LotteryInfo;

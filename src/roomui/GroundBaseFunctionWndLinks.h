@@ -12,6 +12,8 @@
 #include "core/ui/SysMessageWnd.h"
 #include "net/web/IWebRequestBase.h"
 
+struct WebResponse_GetCurRoughPotInfoData;
+
 class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLinks> {
  public:
   // The room settings, fish list and leave confirmation windows.
@@ -62,6 +64,8 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void ShowAutoFireFreeEndTipsWnd() {}
   // The rough pot window's data is dropped.
   virtual void ClearRoughPotData() {}
+  // The rough pot window's phase watch is given the latest pot answer.
+  virtual void UpdateRoughPotData(const WebResponse_GetCurRoughPotInfoData& /*data*/) {}
   // A ground the new cannon level opens.
   virtual void ShowNewGroundOpenWnd();
   // The box-opening window with the cannon level and six items.
