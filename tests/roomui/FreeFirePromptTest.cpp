@@ -89,6 +89,9 @@ TEST_F(FreeFirePromptTest, ShowsOnceADayAndStoresTheShowingAtOnce) {
   EXPECT_EQ(TakeCalls(), (Strings{"sound open2"}));
   EXPECT_EQ(engine::PlayerPrefs::GetString(kKey, ""), std::to_string(DayStart() + 10 * 3'600'000));
   EXPECT_EQ(Start().mResetDepth1->GetSortingOrder(), Start().depth() * 100);
+  const std::string dump = Dump();
+  EXPECT_NE(dump.find("FreeFireStartTipsWnd UIPanel layer=3"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("AniMove/BtnOk UIButton"), std::string::npos) << dump;
   HideAll();
   // Later the same server day: not again.
   At(kDay - 1);
@@ -206,6 +209,7 @@ TEST_F(FreeFirePromptTest, TheEndPromptOpensTheMonthCardOrCloses) {
   ASSERT_TRUE(End().isShow());
   EXPECT_EQ(TakeCalls(), (Strings{"sound open2"}));
   EXPECT_EQ(End().mResetDepth1->GetSortingOrder(), End().depth() * 100);
+  EXPECT_NE(Dump().find("FreeFireEndTipsWnd UIPanel layer=3"), std::string::npos) << Dump();
   ASSERT_TRUE(widgets::Click("FreeFireEndTipsWnd/AniMove/BtnOk"));
   EXPECT_EQ(TakeCalls(), (Strings{"month card"}));
   EXPECT_FALSE(End().isShow());
