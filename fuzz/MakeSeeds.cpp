@@ -18,6 +18,7 @@
 #include "engine/TextEncoding.h"
 #include "net/tcp/BaseStruct.h"
 #include "net/tcp/Common.h"
+#include "room/fish/ZR_FishEditor.h"
 #include "testserver/ResourceHost.h"
 #include "testserver/TestServer.h"
 #include "testserver/WebApi.h"
@@ -460,6 +461,56 @@ void LobbyContents() {
         std::string(R"({"Exchange":{"Configs":{"2":{"ID":3}}},"RankRewards":{"13":{"RankRewards":[]}}})"));
 }
 
+// The fish editor's files: a group and a shoal naming their files as the editor writes them,
+// and paths with speeds derived from their neighbours, equal points and a standing fish.
+void FishEditorFiles() {
+  auto write = [](const std::string& name, const WebJson& json) {
+    Write("fuzz_fish_editor", name, WebDumpJson(json).value_or("{}"));
+  };
+  ZR_FishGroup group;
+  group.groupID = 12;
+  group.groupName = "g";
+  ZR_GroupFishData fish;
+  fish.fishIDIndex = 2;
+  fish.pathName = "D:/e/FishEditorTable/Paths/p1.json";
+  fish.offset = ZR_Pos(1, 2, 3);
+  fish.timeScale = 0.5f;
+  group.fishDatas.push_back(fish);
+  write("group", WebToJson(group));
+
+  ZR_FishShoal shoal;
+  shoal.shoalID = 1;
+  shoal.shoalName = "s";
+  shoal.endTime = 1000;
+  shoal.totalTime = 1000;
+  ZR_ShoalGroupData entry(ZR_FishEditor::GroupFile("g"));
+  entry.endTime = 500;
+  entry.bornTime = 250;
+  shoal.groupDatas.push_back(entry);
+  write("shoal", WebToJson(shoal));
+
+  auto point = [](ZR_Pos pos, std::int32_t speed, std::int32_t eventType = 0, std::int32_t eventTime = 0) {
+    ZR_Point p;
+    p.Pos = pos;
+    p.Speed = speed;
+    p.EventType = eventType;
+    p.EventTime = eventTime;
+    return p;
+  };
+  auto path = [](std::vector<ZR_Point> points) {
+    ZR_Path p;
+    p.PointsCount = static_cast<std::int32_t>(points.size());
+    p.Points = std::move(points);
+    return p;
+  };
+  constexpr std::int32_t derived = ZR_Point::DERIVED_SPEED;
+  write("derived-speeds", WebToJson(path({point({0, 0, 0}, 100), point({600, 0, 0}, derived, 3, 250),
+                                          point({600, 400, 0}, 200), point({600, 400, 300}, derived)})));
+  write("equal-points",
+        WebToJson(path({point({5, 5, 5}, 100), point({5, 5, 5}, derived), point({5, 5, 5}, 300)})));
+  write("standing", WebToJson(path({point({1, 0, 0}, 0), point({1, 0, 0}, 0)})));
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: make_fuzz_seeds OUT [RESOURCES]\n");
@@ -480,6 +531,7 @@ int main(int argc, char** argv) {
   CredentialStores();
   RoomTables();
   LobbyContents();
+  FishEditorFiles();
   std::printf("%d seeds written to %s\n", gCount, gOut.c_str());
   return 0;
 }

@@ -6,15 +6,32 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/ZR_Singleton.h"
+#include "core/tables/ZR_SkillConfig.h"
 #include "engine/Task.h"
 #include "net/cmd/CMD_S_BossSummon.h"
 
-// Which seats the server plays as robots. The room socket does not deliver this record, so
-// only the flags are held; the robots' user records stay out.
+// A robot's account levels.
+struct tagFishAccData {
+  std::int32_t iUserLv = 0;
+  std::int32_t iVipLv = 0;
+  std::int32_t iCannonLv = 0;
+};
+
+// A robot's user record: its levels and its items as two parallel lists of types and counts.
+struct tagFishUserData {
+  tagFishAccData Acc;
+  std::vector<std::int32_t> iPackageType;
+  std::vector<std::int64_t> lPackageNum;
+};
+
+// Which seats the server plays as robots, with their user records. The room socket does not
+// deliver this record yet; it is held in this form until it does.
 struct CMD_S_RobotChair {
   std::array<bool, 4> IsRobot{};
+  std::array<tagFishUserData, 4> stUserData{};
 };
 
 class RobotManager : public ZR_Singleton<RobotManager> {
@@ -40,7 +57,8 @@ class RobotManager : public ZR_Singleton<RobotManager> {
   // changed or not.
   virtual void OnMainChair(const CMD_S_Main& cmd);
   void OnMainChair(std::uint16_t mainChair);
-  // Marks the robot seats; a seat that is no robot loses its pending flags.
+  // Marks the robot seats and keeps their user records; a seat that is no robot loses its
+  // pending flags.
   virtual void OnRobotChair(const CMD_S_RobotChair& cmd);
   // Whether this client drives the seat at the chair as a robot: only while it is the main
   // client and the seat is marked as one; false for a chair outside the table.
@@ -53,6 +71,22 @@ class RobotManager : public ZR_Singleton<RobotManager> {
   // Whether the seat at the chair is flagged as a robot.
   bool RobotExit(std::uint16_t chair) const { return chair < CHAIR_COUNT && mIsRobot[chair]; }
 
+  // A robot's count of an item; 0 when the chair is no robot or the item is not held.
+  std::int64_t ItemNum(std::uint16_t chair, int itemType) const;
+  // Changes the count of an item the robot holds; nothing for an item it does not hold. A
+  // count never goes below 0 and saturates at the ends of its range.
+  void AddItem(std::uint16_t chair, int itemType, std::int64_t itemCount);
+  void SubItem(std::uint16_t chair, int itemType, std::int64_t itemCount);
+  // The robot's account levels; 0 when the chair is no robot.
+  int VIPLevel(std::uint16_t chair) const;
+  int CannonLevel(std::uint16_t chair) const;
+  int RoleLevel(std::uint16_t chair) const;
+  // Whether the robot may use the skill of the type open at its levels: it holds the first or
+  // the second price of the skill's row. skillId is the skill's id then, else -1.
+  bool IsCanUserSkill(std::uint16_t chair, ESkillType skillType, int& skillId) const;
+  // The first warhead (101 to 104) the robot holds; itemType 0 and false when it holds none.
+  bool UseItemKillFish(std::uint16_t chair, int& itemType) const;
+
   // The wait count n of a routine, 1 to 4; uniform from the engine's random source unless a
   // test injects another source. A value outside 1..4 is clamped into it.
   std::function<int()> mDrawSteps;
@@ -61,11 +95,16 @@ class RobotManager : public ZR_Singleton<RobotManager> {
   bool mMainIsMeFlag = false;                       // the main chair is this client's own chair
   std::int64_t mMainServerTime = 0;                 // room clock (ms) when the main chair last changed
   std::array<bool, CHAIR_COUNT> mIsRobot{};         // per chair: the seat is a robot
+  std::array<tagFishUserData, CHAIR_COUNT> mRobotUserDatas{};  // per chair: the robot's record
   std::array<bool, CHAIR_COUNT> mFireingFlag{};     // per chair: a firing routine is pending
   std::array<bool, CHAIR_COUNT> mCannonIndexFlag{}; // per chair: a cannon-change routine is pending
 
  private:
   int DrawSteps();
+  // The robot's record at the chair; null when the chair is no robot.
+  const tagFishUserData* RobotData(std::uint16_t chair) const;
+  // The slot of a held item in the record's lists; -1 when not held.
+  static int ItemSlot(const tagFishUserData& data, int itemType);
   void ClearPending();
   engine::Task FireRoutine(std::uint16_t chair, double seconds);
   engine::Task CannonRoutine(std::uint16_t chair, double seconds);

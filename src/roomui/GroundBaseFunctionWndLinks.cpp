@@ -5,10 +5,14 @@
 #include "engine/StringFormat.h"
 #include "lobby/NewGroundOpenWnd.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "roomui/FishShowWndController.h"
+#include "roomui/FreeFireEndTipsWnd.h"
 #include "roomui/GroundExitSecondSureWnd.h"
 #include "roomui/RoomSetupWnd.h"
 
 void GroundBaseFunctionWndLinks::ShowRoomSetupWnd() { RoomSetupWndController::Instance().ShowWnd(); }
+
+void GroundBaseFunctionWndLinks::ShowFishShowWnd() { FishShowWndController::Instance().ShowWnd(nullptr); }
 
 void GroundBaseFunctionWndLinks::ShowGroundExitWnd(int groundType) {
   GroundExitSecondSureWndController::Instance().ShowWnd(groundType);
@@ -34,4 +38,8 @@ bool GroundBaseFunctionWndLinks::IsPearlGroundGuideRedPoint() {
 void GroundBaseFunctionWndLinks::SetPearlGroundGuideRedPointFlag() {
   engine::PlayerPrefs::SetString(PearlExchangeRedPointKey(), std::to_string(PlayerDataGLOBAL::ServerTimeStamp()));
   engine::PlayerPrefs::Save();
+}
+
+void GroundBaseFunctionWndLinks::ShowAutoFireFreeEndTipsWnd() {
+  FreeFireEndTipsWndController::Instance().ShowWnd(nullptr);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The windows the in-room function bar opens or closes. The room settings, leave confirmation
-// and new-ground windows go to their controllers; the others are not in the client yet and do
-// nothing here until their windows exist. Tests put a recording stand-in in its place.
+// The windows the in-room function bar opens or closes. The room settings, fish list, leave
+// confirmation, free auto-fire end and new-ground windows go to their controllers; the others
+// are not in the client yet and do nothing here until their windows exist. Tests put a
+// recording stand-in in its place.
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
  public:
   // The room settings, fish list and leave confirmation windows.
   virtual void ShowRoomSetupWnd();
-  virtual void ShowFishShowWnd() {}
+  virtual void ShowFishShowWnd();
   virtual void ShowGroundExitWnd(int groundType);
   // The ground guide window and its guides.
   virtual void ShowGroundGuideWnd(int /*groundType*/) {}
@@ -61,7 +62,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void ShowMagicHuntToplistWnd() {}
   virtual void ShowMagicGoldExchangeWnd() {}
   // Free auto fire is used up for today.
-  virtual void ShowAutoFireFreeEndTipsWnd() {}
+  virtual void ShowAutoFireFreeEndTipsWnd();
   // The rough pot window's data is dropped.
   virtual void ClearRoughPotData() {}
   // The rough pot window's phase watch is given the latest pot answer.

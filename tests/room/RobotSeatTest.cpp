@@ -1,14 +1,16 @@
-// Robot seats: the main-chair record, the pending flags and the seeded firing and cannon-change
-// timing of the routines.
+// Robot seats: the main-chair record, the pending flags, the seeded firing and cannon-change
+// timing of the routines, and the robots' items, levels, skills and warheads.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "FireKit.h"
+#include "core/tables/ZR_SkillConfig.h"
 #include "room/RobotManager.h"
 
 namespace basetest {
@@ -153,6 +155,131 @@ TEST_F(RobotSeatTest, ASeatThatStopsBeingARobotLosesItsFlagsAndItsShot) {
   EXPECT_FALSE(mRobots->mCannonIndexFlag[1]);
   Frames(100);
   EXPECT_TRUE(mRobots->mCalls.empty());
+}
+
+// --- a robot's record ---
+
+tagFishUserData Robot(int vip, int cannon, int role, std::vector<std::int32_t> types,
+                      std::vector<std::int64_t> counts) {
+  tagFishUserData data;
+  data.Acc.iVipLv = vip;
+  data.Acc.iCannonLv = cannon;
+  data.Acc.iUserLv = role;
+  data.iPackageType = std::move(types);
+  data.lPackageNum = std::move(counts);
+  return data;
+}
+
+class RobotRecordTest : public RobotSeatTest {
+ protected:
+  void SetUp() override {
+    RobotSeatTest::SetUp();
+    mRobots->OnMainChair(std::uint16_t{0});
+  }
+  void Seat(std::uint16_t chair, tagFishUserData data) {
+    CMD_S_RobotChair cmd;
+    cmd.IsRobot[chair] = true;
+    cmd.stUserData[chair] = std::move(data);
+    mRobots->OnRobotChair(cmd);
+  }
+};
+
+TEST_F(RobotRecordTest, ItemsAreCountedChangedAndFlooredAtZero) {
+  Seat(2, Robot(1, 2, 3, {5, 101, 7}, {40, 2, 0}));
+  EXPECT_EQ(mRobots->ItemNum(2, 5), 40);
+  EXPECT_EQ(mRobots->ItemNum(2, 9), 0);  // not held
+  EXPECT_EQ(mRobots->ItemNum(1, 5), 0);  // no robot there
+  mRobots->AddItem(2, 5, 10);
+  EXPECT_EQ(mRobots->ItemNum(2, 5), 50);
+  mRobots->AddItem(2, 9, 10);  // not held: nothing added
+  EXPECT_EQ(mRobots->ItemNum(2, 9), 0);
+  mRobots->SubItem(2, 101, 5);  // more than held
+  EXPECT_EQ(mRobots->ItemNum(2, 101), 0);
+  mRobots->AddItem(2, 5, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(mRobots->ItemNum(2, 5), std::numeric_limits<std::int64_t>::max());
+  mRobots->SubItem(2, 5, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(mRobots->ItemNum(2, 5), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(mRobots->VIPLevel(2), 1);
+  EXPECT_EQ(mRobots->CannonLevel(2), 2);
+  EXPECT_EQ(mRobots->RoleLevel(2), 3);
+  EXPECT_EQ(mRobots->VIPLevel(3), 0);
+  EXPECT_EQ(mRobots->RoleLevel(9), 0);
+
+  // Lists of different lengths from outside: only the slots both have count.
+  Seat(1, Robot(0, 0, 0, {5, 6}, {8}));
+  EXPECT_EQ(mRobots->ItemNum(1, 5), 8);
+  EXPECT_EQ(mRobots->ItemNum(1, 6), 0);
+  mRobots->AddItem(1, 6, 3);
+  EXPECT_EQ(mRobots->ItemNum(1, 6), 0);
+
+  // The records stay through a clear, but a cleared manager has no robots to read them of.
+  mRobots->Clear();
+  EXPECT_EQ(mRobots->ItemNum(2, 5), 0);
+  EXPECT_EQ(mRobots->mRobotUserDatas[2].lPackageNum[0], std::numeric_limits<std::int64_t>::max());
+  // Not the main client: no robot, nothing read.
+  mRobots->OnMainChair(std::uint16_t{0});
+  Seat(2, Robot(4, 0, 0, {5}, {1}));
+  mRobots->OnMainChair(std::uint16_t{1});
+  EXPECT_EQ(mRobots->ItemNum(2, 5), 0);
+  EXPECT_EQ(mRobots->VIPLevel(2), 0);
+}
+
+TEST_F(RobotRecordTest, ASkillNeedsItsOpenLevelAndOneOfItsPrices) {
+  // Lock levels 1 (always open) and 2 (VIP 3), each priced 2 of item 11 or 5 of item 12.
+  std::vector<ZR_SkillConfig> skills;
+  for (int level : {1, 2}) {
+    ZR_SkillConfig row;
+    row.SkillID = level;
+    row.SkillType = static_cast<int>(ESkillType::Lock);
+    row.SkillLevel = level;
+    row.OpenConditionType = level == 2 ? static_cast<int>(ESkillOpenConditionType::VIPLevel) : 0;
+    row.OpenConditionParam = level == 2 ? 3 : 0;
+    row.ConsumeItem1Type = 11;
+    row.ConsumeItem1Num = 2;
+    row.ConsumeItem2Type = 12;
+    row.ConsumeItem2Num = 5;
+    skills.push_back(row);
+  }
+  Put<ZR_SkillConfigManager>(skills);
+
+  struct Case {
+    const char* what;
+    int vip;
+    std::int64_t cards, diamonds;
+    bool can;
+    int skillId;
+  };
+  const Case cases[] = {
+      {"level 1 with cards", 0, 2, 0, true, 1},
+      {"level 2 at VIP 3 with diamonds", 3, 0, 5, true, 2},
+      {"one card short and diamonds short", 3, 1, 4, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Seat(1, Robot(c.vip, 0, 0, {11, 12}, {c.cards, c.diamonds}));
+    int skillId = 99;
+    EXPECT_EQ(mRobots->IsCanUserSkill(1, ESkillType::Lock, skillId), c.can);
+    EXPECT_EQ(skillId, c.skillId);
+  }
+  int skillId = 99;
+  EXPECT_FALSE(mRobots->IsCanUserSkill(1, ESkillType::Frost, skillId));  // no row of that type
+  EXPECT_EQ(skillId, -1);
+  skillId = 99;
+  EXPECT_FALSE(mRobots->IsCanUserSkill(0, ESkillType::Lock, skillId));  // my own seat, no robot
+  EXPECT_EQ(skillId, -1);
+}
+
+TEST_F(RobotRecordTest, TheFirstWarheadHeldInOrderKillsTheFish) {
+  Seat(3, Robot(0, 0, 0, {104, 102, 103}, {1, 0, 4}));
+  int itemType = -1;
+  EXPECT_TRUE(mRobots->UseItemKillFish(3, itemType));
+  EXPECT_EQ(itemType, 103);  // 101 not held, 102 held at 0
+  Seat(3, Robot(0, 0, 0, {1, 102}, {9, 0}));
+  EXPECT_FALSE(mRobots->UseItemKillFish(3, itemType));
+  EXPECT_EQ(itemType, 0);
+  itemType = -1;
+  EXPECT_FALSE(mRobots->UseItemKillFish(2, itemType));
+  EXPECT_EQ(itemType, 0);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "roomui/FishShowWndController.h"
+
+#include <utility>
+
+#include "core/ui/EGameMsg.h"
+#include "core/ui/MessageManager.h"
+#include "fx/SoundManager.h"
+
+FishShowWndController::FishShowWndController() {
+  MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::FishShowWnd), 0);
+  mWindow = &FishShowWnd::Instance();
+}
+
+void FishShowWndController::ShowWnd(GLOBAL::Callback callback) {
+  SoundManager::Instance().PlayWndSound_Open2();
+  mCallback = std::move(callback);
+  mWindow->Show();
+}
+
+void FishShowWndController::HideWnd() { mWindow->Hide(); }
+
+void FishShowWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case Window::UPDATE_WND:
+      mWindow->SetUpdateMsg(msg);
+      break;
+    case FishShowWnd::BUTTON_CLOSE:
+      OnClose();
+      break;
+    default:
+      break;
+  }
+}
+
+void FishShowWndController::OnClose() {
+  HideWnd();
+  if (mCallback) {
+    GLOBAL::Callback callback = mCallback;
+    callback(GLOBAL::Params{});
+  } else {
+    SoundManager::Instance().PlayWndSound_Close1();
+  }
+}

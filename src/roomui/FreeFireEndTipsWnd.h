@@ -1,0 +1,51 @@
+#pragma once
+// The notice that today's free auto fire is used up: OK opens the month card window, cancel
+// closes.
+//
+// Layout "FreeFireEndTipsWnd": the root panel; under "AniMove" the buttons "BtnOk" and
+// "Cancel".
+
+#include <memory>
+
+#include "core/GLOBAL.h"
+#include "core/ZR_Singleton.h"
+#include "core/ui/Message.h"
+#include "core/ui/Window.h"
+#include "core/ui/ZR_Button.h"
+#include "engine/Object.h"
+#include "widgets/UIPanel.h"
+
+class FreeFireEndTipsWnd : public Window, public ZR_Singleton<FreeFireEndTipsWnd> {
+ public:
+  static constexpr int WINDOW_LAYER = 3;
+  static constexpr int BUTTON_OK = 2;
+  static constexpr int BUTTON_CANCEL = 3;
+
+  FreeFireEndTipsWnd();
+
+  void OnInit() override;
+  void OnDestroy() override;
+  void OnShow() override;
+
+  Message mNotifyMsg;
+  engine::Ref<widgets::UIPanel> mResetDepth1;
+  std::shared_ptr<ZR_Button> mOkBtn, mCancelBtn;
+};
+
+class FreeFireEndTipsWndController : public ZR_Singleton<FreeFireEndTipsWndController>,
+                                     public IMessageHandler {
+ public:
+  FreeFireEndTipsWndController();
+
+  // Shows the notice with the open sound; the callback is not used.
+  virtual void ShowWnd(GLOBAL::Callback callback);
+  virtual void HideWnd();
+  // Command 0 to the window; 2 OnOK; 3 OnCancel.
+  void HandleMessage(Message* msg) override;
+  // The month card window opens; this one hides.
+  void OnOK();
+  // Hidden, with the close sound.
+  void OnCancel();
+
+  FreeFireEndTipsWnd* mWindow = nullptr;
+};

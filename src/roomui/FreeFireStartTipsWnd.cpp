@@ -1,0 +1,116 @@
+#include "roomui/FreeFireStartTipsWnd.h"
+
+#include "core/tables/ZR_ConstantConfig.h"
+#include "core/ui/EGameMsg.h"
+#include "core/ui/MessageManager.h"
+#include "engine/NumberParse.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/StringFormat.h"
+#include "fx/SoundManager.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "room/RoomPlayPhase.h"
+#include "roomui/GroundBaseFunctionWnd.h"
+#include "roomui/GroundBaseFunctionWndController.h"
+
+namespace {
+
+constexpr int MSG = static_cast<int>(EGameMsg::FreeFireStartTipsWnd);
+constexpr const char* ANIMOVE = "AniMove";
+constexpr const char* OK_BTN = "BtnOk";
+constexpr const char* CLOSE_BTN = "CloseBtn";
+
+}  // namespace
+
+// --- FreeFireStartTipsWnd ---
+
+FreeFireStartTipsWnd::FreeFireStartTipsWnd() : Window("FreeFireStartTipsWnd", EWindowId::FreeFireStartTipsWnd) {
+  SetLayer(WINDOW_LAYER);
+  mNotifyMsg.major = MSG;
+}
+
+void FreeFireStartTipsWnd::OnInit() {
+  engine::GameObject* root = wndNode();
+  engine::GameObject* move = Child(ANIMOVE);
+  mResetDepth1.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
+  auto send = [this](int cmd) {
+    return [this, cmd](engine::GameObject&) {
+      mNotifyMsg.cmd = cmd;
+      SendMessage(&mNotifyMsg);
+    };
+  };
+  mOkBtn = SetupClickButton(send(BUTTON_OK), move ? Child(OK_BTN, move) : nullptr, true);
+  mCloseBtn = SetupClickButton(send(BUTTON_CLOSE), move ? Child(CLOSE_BTN, move) : nullptr, true);
+}
+
+void FreeFireStartTipsWnd::OnDestroy() {
+  mResetDepth1.Reset();
+  mOkBtn.reset();
+  mCloseBtn.reset();
+}
+
+void FreeFireStartTipsWnd::OnShow() {
+  if (widgets::UIPanel* p = mResetDepth1.Get()) p->SetSortingOrder(depth() * 100);
+}
+
+// --- FreeFireStartTipsWndController ---
+
+FreeFireStartTipsWndController::FreeFireStartTipsWndController() {
+  MessageManager::Instance().RegisterHandler(this, MSG, 0);
+  mWindow = &FreeFireStartTipsWnd::Instance();
+}
+
+std::string FreeFireStartTipsWndController::TipsKey() {
+  const std::uint32_t gameID =
+      PlayerDataGLOBAL::mPlayerData ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iGameID : RoleBaseData{}.iGameID;
+  return engine::StringFormat::Format(SAVEKEY_FREEFIRE_TIPS, gameID);
+}
+
+bool FreeFireStartTipsWndController::ShownToday(const std::string& value) {
+  if (value.empty()) return false;
+  // A value that is no 64-bit number (the file is outside input) counts as no showing.
+  const std::optional<std::int64_t> stamp = engine::NumberParse::ParseLong(value);
+  return stamp && GLOBAL::IsSameDay(*stamp, PlayerDataGLOBAL::ServerTimeStamp());
+}
+
+bool FreeFireStartTipsWndController::ShowWnd(GLOBAL::Callback /*callback*/) {
+  if (RoomPlayPhase::Instance().mGroundID == 0) return false;
+  if (PlayerDataGLOBAL::CanAutoFire()) return false;  // bought auto fire runs
+  if (GLOBAL::LessFreeTime() < ZR_ConstantConfigManager::Instance().Const()->AutoFireFreeSecondForDay) return false;
+  if (GroundBaseFunctionWnd::Instance().IsAutoFiring()) return false;
+  const std::string key = TipsKey();
+  if (ShownToday(engine::PlayerPrefs::GetString(key, ""))) return false;
+
+  mWindow->Show();
+  SoundManager::Instance().PlayWndSound_Open2();
+  engine::PlayerPrefs::SetString(key, engine::StringFormat::Format("{0}", PlayerDataGLOBAL::ServerTimeStamp()));
+  engine::PlayerPrefs::Save();
+  return true;
+}
+
+void FreeFireStartTipsWndController::HideWnd() { mWindow->Hide(); }
+
+void FreeFireStartTipsWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case Window::UPDATE_WND:
+      mWindow->SetUpdateMsg(msg);
+      break;
+    case FreeFireStartTipsWnd::BUTTON_OK:
+      OnOK();
+      break;
+    case FreeFireStartTipsWnd::BUTTON_CLOSE:
+      OnClose();
+      break;
+    default:
+      break;
+  }
+}
+
+void FreeFireStartTipsWndController::OnOK() {
+  GroundBaseFunctionWndController::Instance().OnAutoInfoBtn(1);
+  OnClose();
+}
+
+void FreeFireStartTipsWndController::OnClose() {
+  SoundManager::Instance().PlayWndSound_Close1();
+  HideWnd();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The daily invitation to switch the free auto fire on: shown at most once a server day, only
+// while the day's free seconds are untouched, no bought auto fire runs and auto fire is off.
+// OK switches auto fire on through the function bar; the close button closes.
+//
+// Layout "FreeFireStartTipsWnd": the root panel; under "AniMove" the buttons "BtnOk" and
+// "CloseBtn".
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/GLOBAL.h"
+#include "core/ZR_Singleton.h"
+#include "core/ui/Message.h"
+#include "core/ui/Window.h"
+#include "core/ui/ZR_Button.h"
+#include "engine/Object.h"
+#include "widgets/UIPanel.h"
+
+class FreeFireStartTipsWnd : public Window, public ZR_Singleton<FreeFireStartTipsWnd> {
+ public:
+  static constexpr int WINDOW_LAYER = 3;
+  static constexpr int BUTTON_OK = 2;
+  static constexpr int BUTTON_CLOSE = 3;
+
+  FreeFireStartTipsWnd();
+
+  void OnInit() override;
+  void OnDestroy() override;
+  void OnShow() override;
+
+  Message mNotifyMsg;
+  engine::Ref<widgets::UIPanel> mResetDepth1;
+  std::shared_ptr<ZR_Button> mOkBtn, mCloseBtn;
+};
+
+class FreeFireStartTipsWndController : public ZR_Singleton<FreeFireStartTipsWndController>,
+                                       public IMessageHandler {
+ public:
+  // The server time stamp (ms, decimal text) of the last showing, by game id.
+  static constexpr const char* SAVEKEY_FREEFIRE_TIPS = "FREEFIRE_TIPS_KEY_{0}";
+
+  FreeFireStartTipsWndController();
+
+  // Shows the invitation when it is due and answers whether it did; the showing's time is
+  // stored and the preferences saved at once. The callback is not used.
+  virtual bool ShowWnd(GLOBAL::Callback callback);
+  virtual void HideWnd();
+  // Command 0 to the window; 2 OnOK; 3 OnClose.
+  void HandleMessage(Message* msg) override;
+  // Auto fire on (or, with no free seconds left, the end prompt), then closed.
+  void OnOK();
+  // The close sound; hidden.
+  void OnClose();
+
+  // The preference key of the player.
+  static std::string TipsKey();
+  // Whether a stored value blocks today's showing: a stamp of the current server day.
+  static bool ShownToday(const std::string& value);
+
+  FreeFireStartTipsWnd* mWindow = nullptr;
+};
