@@ -67,6 +67,7 @@ constexpr const char* kOwnCoins = "GroundBaseWnd/Player1Info/Type1/Gold/Label";
 constexpr const char* kOwnDiamonds = "GroundBaseWnd/Player1Info/Type1/Diamond/Label";
 constexpr const char* kLockCards = "GroundBaseWnd/LockSkillInfo/Obj/Label";
 constexpr std::int32_t kLockCard = 11;
+constexpr const char* kLobbyCoins = "MainWnd/TopLeft/AniMove/MoveObj/Gold/Value";
 constexpr std::int64_t kBirthEveryMs = 500;
 // A fish model: the animation states the fish plays. It takes no collider: the test's hits
 // are the seats' own records, so a bullet left flying never catches a fish on its own and the
@@ -515,6 +516,9 @@ TEST_F(TableRoadTest, TheClientsLeaveSyncsItsCoinsRunsTheFollowUpAndFreesItsSeat
   EXPECT_EQ(account->fishCoin, coins);
   EXPECT_EQ(coinsAtFollowUp, coins);
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(coinItem), coins);
+  // The lobby shows them.
+  EXPECT_TRUE(RunUntil([&] { return Label(kLobbyCoins) == GLOBAL::NumToShowString(coins); }))
+      << Label(kLobbyCoins);
   // No second follow-up later.
   Frames(120);
   EXPECT_EQ(followUps, 1);
