@@ -466,7 +466,7 @@ TEST_F(TableRoadTest, TheClientPlaysTheServersFishWithTwoMoreSeats) {
   ExpectFreed(*third.room, second);
 }
 
-TEST_F(TableRoadTest, TheClientsLeaveSyncsItsCoinsRunsTheFollowUpAndFreesItsSeat) {
+TEST_F(TableRoadTest, TheClientsLeaveSyncsItsCoinsFreesItsSeatAndTheWayBackFindsIt) {
   ToLobby();
   Advance();
   testserver::RoomServer::Held held;
@@ -522,6 +522,18 @@ TEST_F(TableRoadTest, TheClientsLeaveSyncsItsCoinsRunsTheFollowUpAndFreesItsSeat
   // No second follow-up later.
   Frames(120);
   EXPECT_EQ(followUps, 1);
+
+  // The way back in finds the table as it is: the seat again, the synced coins, the seat beside.
+  phase.QueryUserPos(kClassicGround);
+  ASSERT_TRUE(RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::PLAY_ROOM; }))
+      << static_cast<int>(phase.Status()) << "\n"
+      << widgets::DumpTree();
+  auto again = mServer.Room().HeldSeat(client.user);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->seated);
+  EXPECT_TRUE(RunUntil([&] { return Label(kOwnCoins) == GLOBAL::NumToShowString(coins); }))
+      << Label(kOwnCoins);
+  EXPECT_TRUE(RunUntil([&] { return SeatTaken(second.chair); }));
 }
 
 }  // namespace
