@@ -28,6 +28,7 @@
 #include "room/fish/ZR_Fish.h"
 #include "room/fish/ZR_FishManager.h"
 #include "shop/QX_WebView.h"
+#include "tasks/TaskWndController.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
 
@@ -292,13 +293,14 @@ int main(int argc, char** argv) {
                       [](const std::string& line) { std::printf("fishclient: %s\n", line.c_str()); },
                       [] { return std::string(RoomStatusName(RoomPlayPhase::Instance().Status())); },
                       [](int groundID) {
-                        // The lobby's entry into a ground: only from the lobby, with no table.
+                        // The go-to-ground entry the lobby's ground choices use: only from the
+                        // lobby, with no table.
                         SceneMain* entry = SceneMain::Instance();
                         RoomPlayPhase& phase = RoomPlayPhase::Instance();
                         if (!entry || entry->GameStatus() != EGameStatus::Playing ||
                             phase.Status() != RoomPlayPhase::PlayStatus::NONE_ROOM)
                           return false;
-                        phase.QueryUserPos(groundID);
+                        TaskWndController::Instance().GotoGround(groundID, nullptr);
                         return true;
                       },
                       [] {
