@@ -1,7 +1,6 @@
 #include "testserver/RoomServer.h"
 
 #include <array>
-#include <deque>
 #include <map>
 #include <mutex>
 
@@ -9,6 +8,7 @@
 #include "net/cmd/CMD_GR_LogonUserID.h"
 #include "net/cmd/NetRoomCmdMapping.h"
 #include "net/cmd/tagUserInfoHead.h"
+#include "testserver/FramedSession.h"
 
 namespace testserver {
 
@@ -86,107 +86,30 @@ struct RoomServer::Shared {
 
 namespace {
 
-class Session : public std::enable_shared_from_this<Session> {
+// A room connection: the shared framing, with the logon, the seat and the table's records.
+class Session : public FramedSession {
  public:
   Session(asio::ip::tcp::socket socket, std::shared_ptr<RoomServer::Shared> shared)
-      : mSocket(std::move(socket)),
-        mHeartbeat(mSocket.get_executor()),
-        mIdle(mSocket.get_executor()),
+      : FramedSession(std::move(socket), shared->settings, shared->options.heartbeat, shared->options.idle),
         mShared(std::move(shared)) {}
 
-  void Start() {
-    ArmIdle();
-    ReadHead();
-  }
-
-  // Adds a packet to the next write.
-  void Queue(std::uint16_t mainID, std::uint16_t subID, const std::vector<std::uint8_t>& payload) {
-    if (mClosed) return;
-    const auto packet = tcp::Common::EncodePacket(*mShared->settings, mainID, subID, payload);
-    mPending.insert(mPending.end(), packet.begin(), packet.end());
-  }
-  // Sends the queued packets as one write.
-  void Flush() {
-    if (mPending.empty() || mClosed) return;
-    mOut.push_back(std::move(mPending));
-    mPending.clear();
-    if (mOut.size() == 1) WriteNext();
-  }
   // Ends the session once what is queued has gone out; its seat is left as it is.
   void CloseAfterWrites() {
     mSeated = false;
-    mCloseWhenSent = true;
-    Flush();
-    if (mOut.empty()) End();
+    FramedSession::CloseAfterWrites();
   }
 
   std::uint32_t UserID() const { return mUserID; }
 
  private:
-  void ArmIdle() {
-    mIdle.expires_after(mShared->options.idle);
-    mIdle.async_wait([self = shared_from_this()](const asio::error_code& ec) {
-      if (!ec) self->Refuse("idle past its deadline");
-    });
-  }
+  std::shared_ptr<Session> Self() { return std::static_pointer_cast<Session>(shared_from_this()); }
 
-  void ArmHeartbeat() {
-    mHeartbeat.expires_after(mShared->options.heartbeat);
-    mHeartbeat.async_wait([self = shared_from_this()](const asio::error_code& ec) {
-      if (ec || self->mClosed) return;
-      self->Queue(tcp::Common::MDM_KN_COMMAND, tcp::Common::SUB_KN_DETECT_SOCKET, {});
-      self->Flush();
-      self->ArmHeartbeat();
-    });
-  }
-
-  void ReadHead() {
-    asio::async_read(mSocket, asio::buffer(mHead),
-                     [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-                       if (ec) return self->End();
-                       self->OnHead();
-                     });
-  }
-
-  void OnHead() {
-    std::string why;
-    const std::size_t size = HallPacketSize(mHead.data(), why);
-    if (size == 0) return Refuse(why);
-    mPacket.assign(mHead.begin(), mHead.end());
-    mPacket.resize(size);
-    if (size == tcp::Common::SOCKET_TCP_HEAD) return OnPacket();
-    asio::async_read(
-        mSocket,
-        asio::buffer(mPacket.data() + tcp::Common::SOCKET_TCP_HEAD, size - tcp::Common::SOCKET_TCP_HEAD),
-        [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-          if (ec) return self->End();
-          self->OnPacket();
-        });
-  }
-
-  void OnPacket() {
-    HallStep step = ReadHallPacket(*mShared->settings, mPacket, mValidated);
-    switch (step.kind) {
-      case HallStep::Kind::Refuse:
-        return Refuse(step.why);
-      case HallStep::Kind::Validated:
-        mValidated = true;
-        ArmIdle();
-        ArmHeartbeat();
-        return ReadHead();
-      case HallStep::Kind::Heartbeat:
-        ArmIdle();
-        return ReadHead();
-      case HallStep::Kind::Packet:
-        break;
-    }
-    ArmIdle();
+  void OnPacket(HallPacket& packet) override {
     {
       std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
-      Handle(step.packet);
+      Handle(packet);
     }
     Flush();
-    if (!mClosed) ReadHead();
   }
 
   void Handle(const HallPacket& p) {
@@ -272,7 +195,7 @@ class Session : public std::enable_shared_from_this<Session> {
     mTableID = sit->wTableID;
     mChairID = sit->wChairID;
     mSeated = true;
-    table->sessions[mChairID] = shared_from_this();
+    table->sessions[mChairID] = Self();
     mShared->Route(*table, out);
     mShared->Log("room: user " + std::to_string(mUserID) + " sits at table " + std::to_string(mTableID) +
                  ", chair " + std::to_string(mChairID));
@@ -291,51 +214,19 @@ class Session : public std::enable_shared_from_this<Session> {
     mShared->Release(mUserID, false);
   }
 
-  void WriteNext() {
-    if (mOut.empty() || mClosed) return;
-    asio::async_write(mSocket, asio::buffer(mOut.front()),
-                      [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-                        if (ec) return self->End();
-                        self->mOut.pop_front();
-                        if (self->mOut.empty() && self->mCloseWhenSent) return self->End();
-                        self->WriteNext();
-                      });
-  }
+  void OnRefused(const std::string& why) override { mShared->Log("room: closing a peer: " + why); }
 
-  void Refuse(const std::string& why) {
-    if (mClosed) return;
-    mShared->Log("room: closing a peer: " + why);
-    End();
-  }
-
-  void End() {
-    if (mClosed) return;
+  void OnEnd() override {
     // A socket closed without a stand-up frees the seat as one would.
     if (mSeated) {
       std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
       LeaveSeat();
     }
-    mClosed = true;
-    asio::error_code ignored;
-    mSocket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    mSocket.close(ignored);
-    mHeartbeat.cancel();
-    mIdle.cancel();
   }
 
-  asio::ip::tcp::socket mSocket;
-  asio::steady_timer mHeartbeat;
-  asio::steady_timer mIdle;
   std::shared_ptr<RoomServer::Shared> mShared;
-  std::array<std::uint8_t, tcp::Common::SOCKET_TCP_HEAD> mHead{};
-  std::vector<std::uint8_t> mPacket;
-  std::vector<std::uint8_t> mPending;
-  std::deque<std::vector<std::uint8_t>> mOut;
-  bool mValidated = false;
   bool mLoggedOn = false;
   bool mSeated = false;
-  bool mClosed = false;
-  bool mCloseWhenSent = false;
   std::uint32_t mUserID = 0;
   SeatUser mUser;
   std::int32_t mGroundID = 0;

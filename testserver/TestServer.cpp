@@ -1,10 +1,16 @@
 #include "testserver/TestServer.h"
 
 #include <chrono>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ResourceList.h"
+#include "core/tables/TableCatalog.h"
+#include "core/tables/TableParser.h"
+#include "core/ui/ResourceManager.h"
+#include "core/ui/ZR_CryptedTool.h"
+#include "engine/AssetBundle.h"
 #include "engine/TextEncoding.h"
 #include "testserver/TableRules.h"
 #include "testserver/WebApi.h"
@@ -98,6 +104,48 @@ std::uint16_t TestServer::RoomPort() const { return mRoom ? mRoom->Port() : 0; }
 void TestServer::SnapshotClientTables() {
   if (mRoom)
     mRoom->SetRules(SnapshotTableRules(ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS), mGroundTypes));
+}
+
+bool TestServer::LoadHostedTables(std::string& error) {
+  if (!mRoom) {
+    error = "the server is not started";
+    return false;
+  }
+  const std::string name = std::string(ResourceManager::TABLE_BUNDLE_PATH) + ResourceManager::TABLE_BUNDLE;
+  const std::vector<std::uint8_t>* file = mResources.Find(name);
+  if (!file) {
+    error = "the hosted tree has no table bundle " + name;
+    return false;
+  }
+  std::shared_ptr<engine::AssetBundle> bundle =
+      engine::AssetBundle::LoadFromMemory(ZR_CryptedTool::DecryptedAssetBundle(*file));
+  if (!bundle) {
+    error = "the table bundle " + name + " does not open";
+    return false;
+  }
+  // The tables by asset name, as the client's resource manager finds them in that bundle.
+  auto tables = std::make_shared<std::map<std::string, std::string>>();
+  for (const std::shared_ptr<engine::Asset>& asset : bundle->LoadAllAssets()) {
+    const auto* text = dynamic_cast<const engine::TextAsset*>(asset.get());
+    if (!text) continue;
+    const auto& bytes = text->GetBytes();
+    tables->emplace(asset->GetName(), std::string(bytes.begin(), bytes.end()));
+  }
+  bundle->Unload(false);
+  if (tables->empty()) {
+    error = "the table bundle " + name + " holds no tables";
+    return false;
+  }
+  TableParser::SetSource([tables](const std::string& table) -> std::optional<std::string> {
+    auto it = tables->find(table);
+    if (it == tables->end()) return std::nullopt;
+    return it->second;
+  });
+  for (const TableCatalogEntry& entry : TableCatalog()) entry.load();
+  mRoom->SetRules(SnapshotTableRules(ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS), mGroundTypes));
+  mClientRules = false;
+  Log("room: playing by the " + std::to_string(tables->size()) + " tables of " + name);
+  return true;
 }
 
 RoomServer::Options TestServer::RoomOptions(const Options& options) {

@@ -99,6 +99,11 @@ class TestServer {
   // Copies the client's tables as they are loaded now into the room's rules, for a client in
   // this process: the default rules read the table managers from the server's thread.
   void SnapshotClientTables();
+  // For a server alone in its process (no client beside it): reads the client's tables from
+  // the table bundle the server hosts (the file the client downloads) through the table
+  // managers, and plays by a copy of them. Call it on the thread that serves, before Run();
+  // false with the reason when the bundle is missing or holds no readable tables.
+  bool LoadHostedTables(std::string& error);
 
   // The package-control document: JSON text, and the file's bytes (UTF-16LE with its mark).
   std::string PackageControlJson() const;

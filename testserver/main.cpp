@@ -134,6 +134,10 @@ int main(int argc, char** argv) {
           std::to_string(server.Resources().List().Count()) + " resource files from " +
           so.resources.string());
   }
+  // Alone in its process the server reads the client's tables from the bundle it hosts, so
+  // that shots are priced and fish are born; without them the tables play no fish.
+  if (!server.LoadHostedTables(error))
+    std::fprintf(stderr, "fishtestserver: %s; shots are not priced and no fish are born\n", error.c_str());
   server.Run();
   signals.cancel();
   deadline.cancel();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIInput.h"
@@ -35,12 +36,43 @@ bool Shows(const std::string& path) {
   return go && go->GetActiveInHierarchy();
 }
 
+// Presses where a touch reaches the object: its own screen point, else the first point of a
+// grid over the screen that is not covered by something else (a large box such as the fire
+// box lies under the windows shown over it). True when the press landed on it.
+bool PressWhereReached(const std::string& path) {
+  if (widgets::PressAt(path)) return true;
+  if (widgets::UIPointer::IsDown()) widgets::ReleasePointer();
+  engine::GameObject* go = widgets::FindUIObject(path);
+  if (!go) return false;
+  constexpr int STEPS = 16;
+  const float w = static_cast<float>(engine::Application::screenWidth);
+  const float h = static_cast<float>(engine::Application::screenHeight);
+  for (int y = 1; y < STEPS; ++y) {
+    for (int x = 1; x < STEPS; ++x) {
+      const engine::Vector2 p{w * static_cast<float>(x) / STEPS, h * static_cast<float>(y) / STEPS};
+      if (widgets::UIPointer::HitTest(p) != go) continue;
+      widgets::UIPointer::Press(p);
+      if (widgets::UIPointer::GetPressed() == go) return true;
+      widgets::ReleasePointer();
+    }
+  }
+  return false;
+}
+
 bool ParseCount(const std::string& text, long& out) {
   char* end = nullptr;
   const long n = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || !end || *end || n < 0) return false;
   out = n;
   return true;
+}
+
+// "PATH N": the path and the count after its last blank; false when either is missing.
+bool SplitPathCount(const std::string& arg, std::string& path, long& n) {
+  const std::size_t space = arg.find_last_of(" \t");
+  if (space == std::string::npos) return false;
+  path = Trim(arg.substr(0, space));
+  return !path.empty() && ParseCount(arg.substr(space + 1), n);
 }
 
 }  // namespace
@@ -57,8 +89,8 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 }
 
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
-  static const char* kVerbs[] = {"wait", "status", "find",  "click", "click-if",
-                                 "type", "expect", "lobby", "dump"};
+  static const char* kVerbs[] = {"wait", "status", "find",   "click", "click-if", "type", "expect",
+                                 "lobby", "dump", "ground", "room",  "hold",     "leave"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
@@ -74,8 +106,9 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
     step.line = number;
     bool known = false;
     for (const char* v : kVerbs) known = known || step.verb == v;
-    const bool needsArg = step.verb != "lobby" && step.verb != "dump";
+    const bool needsArg = step.verb != "lobby" && step.verb != "dump" && step.verb != "leave";
     long n = 0;
+    std::string path;
     if (!known) {
       error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
     } else if (needsArg && step.arg.empty()) {
@@ -84,6 +117,12 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
       error = "line " + std::to_string(number) + ": wait takes a number of frames";
     } else if (step.verb == "type" && step.arg.find_first_of(" \t") == std::string::npos) {
       error = "line " + std::to_string(number) + ": type takes a path and a text";
+    } else if (step.verb == "ground" && (!ParseCount(step.arg, n) || n == 0)) {
+      error = "line " + std::to_string(number) + ": ground takes a ground id";
+    } else if (step.verb == "hold" && !SplitPathCount(step.arg, path, n)) {
+      error = "line " + std::to_string(number) + ": hold takes a path and a number of frames";
+    } else if (step.verb == "leave" && !step.arg.empty()) {
+      error = "line " + std::to_string(number) + ": leave takes no argument";
     }
     if (!error.empty()) return std::nullopt;
     script.mSteps.push_back(std::move(step));
@@ -92,6 +131,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
 }
 
 void ClientScript::Fail(const Step& step, const std::string& why) {
+  // A held press ends with the script.
+  if (step.verb == "hold" && mStepBegun) widgets::ReleasePointer();
   mError = "script line " + std::to_string(step.line) + " (" + step.verb + (step.arg.empty() ? "" : " ") +
            step.arg + "): " + why;
 }
@@ -111,6 +152,7 @@ bool ClientScript::Advance() {
       mWorld.print("step " + step.verb + (step.arg.empty() ? "" : " " + step.arg) + ": done");
     ++mNext;
     mFramesInStep = 0;
+    mStepBegun = false;
     // A wait step counts frames: it ends the steps of this frame.
     if (step.verb == "wait") return mNext < mSteps.size();
   }
@@ -154,6 +196,36 @@ bool ClientScript::Try(const Step& step) {
       mWorld.print(screen.empty() ? std::string("the screen: no window is visible")
                                   : "the screen:\n" + screen);
     return true;
+  }
+  if (v == "room") return mWorld.roomStatus && mWorld.roomStatus() == step.arg;
+  if (v == "ground") {
+    if (!mStepBegun) {
+      long ground = 0;
+      ParseCount(step.arg, ground);
+      if (!mWorld.enterGround || !mWorld.enterGround(static_cast<int>(ground))) {
+        Fail(step, "the go-to-ground entry did not start");
+        return false;
+      }
+      mStepBegun = true;
+    }
+    return mWorld.roomStatus && mWorld.roomStatus() == "Play";
+  }
+  if (v == "hold") {
+    std::string path;
+    long frames = 0;
+    SplitPathCount(step.arg, path, frames);
+    if (!mStepBegun) {
+      if (!Shows(path) || !PressWhereReached(path)) return false;
+      mStepBegun = true;
+      mBegunAt = mFramesInStep;
+    }
+    if (mFramesInStep - mBegunAt < frames) return false;
+    widgets::ReleasePointer();
+    return true;
+  }
+  if (v == "leave") {
+    if (!mWorld.leaveRoom || !mWorld.leaveRoom()) Fail(step, "there is no table to leave");
+    return !Failed();
   }
   Fail(step, "unknown step");
   return false;

@@ -12,6 +12,10 @@
 //   expect TEXT        wait until the screen's text contains TEXT
 //   lobby              wait until the lobby's show call was reached
 //   dump               print the screen as text
+//   ground N           enter ground N by the go-to-ground entry; wait until seated and playing
+//   room NAME          wait until the room status is NAME (None, Wait, Sync, Play, Reconnect)
+//   hold PATH N        press the object (once the press lands on it), keep it down N frames
+//   leave              leave the table as the player does
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +38,11 @@ class ClientScript {
     std::function<std::string()> gameStatus;  // the entry object's status name
     std::function<bool()> lobbyShown;
     std::function<void(const std::string&)> print;
+    // The room phase: its status name, the go-to-ground entry and the player's leave (false
+    // when it cannot start now).
+    std::function<std::string()> roomStatus;
+    std::function<bool(int groundID)> enterGround;
+    std::function<bool()> leaveRoom;
   };
 
   // Reads the steps; nullopt with the reason for a file that cannot be read or a bad line.
@@ -57,6 +66,8 @@ class ClientScript {
   std::vector<Step> mSteps;
   std::size_t mNext = 0;
   long mFramesInStep = 0;
+  bool mStepBegun = false;  // the step's action ran; it waits for its outcome
+  long mBegunAt = 0;        // mFramesInStep when it did
   long mStepFrames = DEFAULT_STEP_FRAMES;
   World mWorld;
   std::string mError;

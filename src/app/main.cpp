@@ -24,7 +24,11 @@
 #include "engine/Time.h"
 #include "lobby/MainWndController.h"
 #include "room/RoomBattleScene.h"
+#include "room/RoomPlayPhase.h"
+#include "room/fish/ZR_Fish.h"
+#include "room/fish/ZR_FishManager.h"
 #include "shop/QX_WebView.h"
+#include "tasks/TaskWndController.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
 
@@ -53,6 +57,54 @@ class ShownLobby : public MainWndController {
   bool mShown = false;
 };
 
+const char* RoomStatusName(RoomPlayPhase::PlayStatus s) {
+  using S = RoomPlayPhase::PlayStatus;
+  switch (s) {
+    case S::NONE_ROOM:
+      return "None";
+    case S::WAIT_ROOM:
+      return "Wait";
+    case S::SYNC_ROOM:
+      return "Sync";
+    case S::PLAY_ROOM:
+      return "Play";
+    case S::RECONNECT_ROOM:
+      return "Reconnect";
+  }
+  return "?";
+}
+
+// Prints the table's shots and catches as the room server reports them, for the printed road.
+class ShownTable : public RoomPlayPhase {
+ public:
+  void S_Fire(const CMD_S_Fire& cmd) override {
+    ++sShots;
+    std::printf("fishclient: frame %lld, shot %u of chair %u at level %d, its coins after it %lld\n",
+                Frame(), cmd.dwBulletObjID, cmd.wChair, cmd.iCannonLevel, static_cast<long long>(cmd.lCurFishCoin));
+    RoomPlayPhase::S_Fire(cmd);
+  }
+  void S_Catch(const CMD_S_Catch& cmd) override {
+    ++sCatches;
+    std::printf("fishclient: frame %lld, chair %u caught fish %u (kind %d) for %lld coins, its coins %lld\n",
+                Frame(), cmd.wChair, cmd.stCatch.dwFishObjID, cmd.stCatch.iFishID,
+                static_cast<long long>(cmd.stCatch.lReceiveCoin), static_cast<long long>(cmd.lCurFishCoin));
+    RoomPlayPhase::S_Catch(cmd);
+  }
+  void S_Bomb(const CMD_S_Bomb& cmd) override {
+    ++sCatches;
+    std::printf("fishclient: frame %lld, chair %u caught bomb fish %u and %zu more, its coins %lld\n", Frame(),
+                cmd.wChair, cmd.stCatch.dwFishObjID, cmd.stAnotherCatch.size(),
+                static_cast<long long>(cmd.lCurFishCoin));
+    RoomPlayPhase::S_Bomb(cmd);
+  }
+  // Kept outside the instance, which the registry may replace.
+  static inline int sShots = 0;
+  static inline int sCatches = 0;
+
+ private:
+  static long long Frame() { return static_cast<long long>(engine::Time::frameCount()); }
+};
+
 void PrintHelp() {
   std::puts(
       "usage: fishclient [options]\n"
@@ -73,6 +125,11 @@ void PrintHelp() {
       "                   expect TEXT       wait until the screen's text contains TEXT\n"
       "                   lobby             wait until the lobby opens\n"
       "                   dump              print the screen as text\n"
+      "                   ground N          enter ground N; wait until playing at its table\n"
+      "                   room NAME         wait for the room status NAME (None, Wait, Sync,\n"
+      "                                     Play, Reconnect)\n"
+      "                   hold PATH N       press the object and keep it down N frames\n"
+      "                   leave             leave the table as the player does\n"
       "                 PATH is \"WindowName/Child/...\"; a waiting step gives up after the\n"
       "                 --step-frames bound\n"
       "  --step-frames N  frames a waiting script step may take (default 3600)\n"
@@ -222,6 +279,7 @@ int main(int argc, char** argv) {
   // The login phase passes through this scene so that nothing of the last one remains.
   engine::SceneManager::RegisterScene("Empty", [] {});
   RoomBattleScene::Register();
+  RoomPlayPhase::Install<ShownTable>();
   // Installed after the first frame: the entry object's start sets up the message bus, and a
   // controller registered before it would never get its window's button messages.
   ShownLobby* lobby = nullptr;
@@ -232,7 +290,30 @@ int main(int argc, char** argv) {
                         return std::string(entry ? GameStatusName(entry->GameStatus()) : "None");
                       },
                       [&lobby] { return lobby && lobby->mShown; },
-                      [](const std::string& line) { std::printf("fishclient: %s\n", line.c_str()); }});
+                      [](const std::string& line) { std::printf("fishclient: %s\n", line.c_str()); },
+                      [] { return std::string(RoomStatusName(RoomPlayPhase::Instance().Status())); },
+                      [](int groundID) {
+                        // The go-to-ground entry the lobby's ground choices use: only from the
+                        // lobby, with no table.
+                        SceneMain* entry = SceneMain::Instance();
+                        RoomPlayPhase& phase = RoomPlayPhase::Instance();
+                        if (!entry || entry->GameStatus() != EGameStatus::Playing ||
+                            phase.Status() != RoomPlayPhase::PlayStatus::NONE_ROOM)
+                          return false;
+                        TaskWndController::Instance().GotoGround(groundID, nullptr);
+                        return true;
+                      },
+                      [] {
+                        RoomPlayPhase& phase = RoomPlayPhase::Instance();
+                        if (phase.Status() != RoomPlayPhase::PlayStatus::PLAY_ROOM || phase.mLeaveUnderWay)
+                          return false;
+                        std::size_t fish = 0;
+                        for (const ZR_Fish* f : ZR_FishManager::Instance().FishList()) fish += f && !f->IsDead();
+                        std::printf("fishclient: frame %lld, leaving the table with %zu live fish\n",
+                                    static_cast<long long>(engine::Time::frameCount()), fish);
+                        phase.ExitRoom();
+                        return true;
+                      }});
   }
   engine::SceneManager::LoadScene("Start");
 
@@ -240,6 +321,7 @@ int main(int argc, char** argv) {
   auto last = Clock::now();
   long frame = 0;
   int shownStatus = -1;
+  int shownRoom = static_cast<int>(RoomPlayPhase::PlayStatus::NONE_ROOM);
   const char* shownUpdate = nullptr;
   while (!engine::Application::quitRequested && (opt.frames < 0 || frame < opt.frames)) {
     auto now = Clock::now();
@@ -261,6 +343,11 @@ int main(int argc, char** argv) {
           std::printf("fishclient: frame %ld, update %s\n", frame, update);
         }
       }
+    }
+    if (const RoomPlayPhase::PlayStatus room = RoomPlayPhase::Instance().Status();
+        static_cast<int>(room) != shownRoom) {
+      shownRoom = static_cast<int>(room);
+      std::printf("fishclient: frame %ld, room status %s\n", frame, RoomStatusName(room));
     }
     if (script && !script->Advance()) break;
     if (!opt.fast) {
@@ -286,6 +373,9 @@ int main(int argc, char** argv) {
       if (screen.back() != '\n') std::printf("\n");
     }
   }
+  if (ShownTable::sShots > 0 || ShownTable::sCatches > 0)
+    std::printf("fishclient: the table reported %d shots and %d catches\n", ShownTable::sShots,
+                ShownTable::sCatches);
   engine::Engine::SendApplicationQuit();
   engine::PlayerPrefs::Save();  // preferences changed since the last save are kept on quit
   std::printf("fishclient: ran %ld frames, %.2f s of game time\n", frame, engine::Time::time());

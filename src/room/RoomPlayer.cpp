@@ -23,6 +23,7 @@
 #include "shop/ShopWndNewController.h"
 #include "vip/ChargeGiftWndController.h"
 #include "widgets/UIEventListener.h"
+#include "widgets/WindowLayers.h"
 
 namespace {
 
@@ -131,6 +132,9 @@ void RoomPlayer::Enter(std::uint16_t chair, std::int64_t curFishCoin, std::int32
   if (firePanel) {
     if (mine)
       if (engine::GameObject* box = firePanel->FindChild("FireBox")) {
+        // Touches reach only the window layers: the box lies on the lowest one, under every
+        // window shown over the table.
+        box->SetLayer(widgets::EngineLayerOf(widgets::WINDOW_LAYER_MIN));
         std::weak_ptr<bool> alive = mAlive;
         widgets::UIEventListener::Get(*box).mOnPress = [this, alive](engine::GameObject&, bool pressed) {
           if (auto a = alive.lock(); a && *a) OnPressFireBox(pressed);

@@ -1,5 +1,11 @@
 #pragma once
-// The task window's controller.
+// The task window's controller, and the shared go-to-ground entry every feature uses to send
+// the player to a ground: it refuses what cannot be entered with a tip, offers the unlock of
+// a closed ground, leaves the current room first, asks the hall for a seat on the new ground
+// and arranges what happens when the player comes out of it (the caller's callback, or the
+// lobby).
+
+#include <memory>
 
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
@@ -16,10 +22,28 @@ class TaskWndController : public ZR_Singleton<TaskWndController> {
   }
   // Quick start (from the lobby and the exchange): outside a room, into the highest classic
   // ground the player may enter.
-  virtual void QuickInClassicsRoom() {}
+  virtual void QuickInClassicsRoom();
   // The shared go-to-ground entry: checks the ground, leaves the current room, enters it.
-  virtual void GotoGround(int groundID, GLOBAL::Callback callback) {
-    (void)groundID;
-    (void)callback;
-  }
+  virtual void GotoGround(int groundID, GLOBAL::Callback callback);
+
+  // Texts of the text table.
+  static constexpr int TEXT_ALREADY_THERE = 2903;
+  static constexpr int TEXT_ASK_TO_OPEN = 3000;
+  static constexpr int TEXT_ITEM_SHORT = 3001;  // {0}: the ticket item's name
+  static constexpr float ALREADY_THERE_SECONDS = 2.0f;
+  static constexpr float WAITING_SECONDS = 1000;
+  static constexpr int BACKGROUND_STYLE = 2;
+
+  // The last accepted request (a new call overwrites it).
+  int mGotoGroundID = 0;
+  GLOBAL::Callback mGotoGroundCallback;
+
+  // The answer of the not-open prompt: the unlock offer of the ground.
+  void GotoGround_AskToOpenCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params);
+  // The VIP or easy-upgrade window closed: on into the ground when it is open now.
+  void GotoGround_ShowOtherWndCallback(const GLOBAL::Params& Params);
+  // The old room has been left: on into the new ground.
+  void GotoGround_ExitOldGroundCallback(const GLOBAL::Params& Params);
+  // The player came out of the new ground (or its entry gave up).
+  void GotoGround_NewOutGroundCallback(const GLOBAL::Params& Params);
 };

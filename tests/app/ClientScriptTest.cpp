@@ -8,6 +8,9 @@
 
 #include "app/ClientScript.h"
 #include "support/EngineTest.h"
+#include "widgets/UIEventListener.h"
+#include "widgets/UIPointer.h"
+#include "widgets/UITestScene.h"
 
 namespace {
 
@@ -25,6 +28,13 @@ TEST(ClientScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"wait -1\n", "line 1: wait takes a number of frames"},
       {"wait 2x\n", "line 1: wait takes a number of frames"},
       {"type A/In\n", "line 1: type takes a path and a text"},
+      {"ground 1\nroom Play\nhold A/Box 30\nleave\nroom None\n", ""},
+      {"ground\n", "line 1: \"ground\" needs an argument"},
+      {"ground classic\n", "line 1: ground takes a ground id"},
+      {"ground 0\n", "line 1: ground takes a ground id"},
+      {"hold A/Box\n", "line 1: hold takes a path and a number of frames"},
+      {"hold 30\n", "line 1: hold takes a path and a number of frames"},
+      {"leave now\n", "line 1: leave takes no argument"},
       {"\n\nclick\n", "line 3: \"click\" needs an argument"},
   };
   for (const Case& c : cases) {
@@ -39,14 +49,23 @@ TEST(ClientScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
   EXPECT_NE(error.find("cannot read"), std::string::npos);
 }
 
-class ClientScriptRunTest : public engine::testing::EngineTest {
+class ClientScriptRunTest : public widgets::testing::UITest {
  protected:
   ClientScript Make(const std::string& text) {
     std::string error;
     auto script = ClientScript::Parse(text, error);
     EXPECT_TRUE(script) << error;
     script->SetWorld({[this] { return mStatus; }, [this] { return mLobby; },
-                      [this](const std::string& line) { mPrinted.push_back(line); }});
+                      [this](const std::string& line) { mPrinted.push_back(line); },
+                      [this] { return mRoom; },
+                      [this](int ground) {
+                        mEntries.push_back(ground);
+                        return mCanEnter;
+                      },
+                      [this] {
+                        ++mLeaves;
+                        return mRoom == "Play";
+                      }});
     return *script;
   }
   // Frames until the script ends, at most limit; the number of frames run.
@@ -62,6 +81,10 @@ class ClientScriptRunTest : public engine::testing::EngineTest {
 
   std::string mStatus = "CheckVersion";
   bool mLobby = false;
+  std::string mRoom = "None";
+  bool mCanEnter = true;
+  std::vector<int> mEntries;
+  int mLeaves = 0;
   std::vector<std::string> mPrinted;
 };
 
@@ -96,6 +119,48 @@ TEST_F(ClientScriptRunTest, AWaitRunsItsFramesAndAStepPastItsBoundFails) {
   clicks.SetStepFrames(5);
   Run(clicks, 100);
   EXPECT_EQ(clicks.Error(), "script line 2 (click Nothing/Here): not reached within 5 frames");
+}
+
+TEST_F(ClientScriptRunTest, AGroundIsEnteredOnceAndLeftAsThePlayerLeaves) {
+  ClientScript script = Make("ground 3\nleave\nroom None\n");
+  EXPECT_EQ(Run(script, 10), 10);  // entered, waiting to play
+  EXPECT_EQ(mEntries, std::vector<int>{3}) << "the entry runs once, however long the wait";
+  mRoom = "Play";
+  Run(script, 1);
+  EXPECT_EQ(mLeaves, 1);
+  EXPECT_EQ(Run(script, 10), 10);  // waiting for the table to be gone
+  mRoom = "None";
+  Run(script, 10);
+  EXPECT_TRUE(script.Done());
+  EXPECT_FALSE(script.Failed());
+
+  // An entry that cannot start, or a leave without a table, ends the script at once.
+  mCanEnter = false;
+  ClientScript refused = Make("ground 1\n");
+  EXPECT_EQ(Run(refused, 10), 1);
+  EXPECT_EQ(refused.Error(), "script line 1 (ground 1): the go-to-ground entry did not start");
+  ClientScript alone = Make("leave\n");
+  Run(alone, 10);
+  EXPECT_EQ(alone.Error(), "script line 1 (leave): there is no table to leave");
+}
+
+TEST_F(ClientScriptRunTest, AHoldKeepsThePressDownForItsFramesThenLetsGo) {
+  ClientScript script = Make("hold Box/Target 5\n");
+  EXPECT_EQ(Run(script, 3), 3) << "nothing to press yet";
+  EXPECT_FALSE(widgets::UIPointer::IsDown());
+  int presses = 0;
+  int releases = 0;
+  engine::GameObject& target = Sprite(Window("Box", 3), "Target", 0, 0, 200, 100);
+  widgets::UIEventListener::Get(target).mOnPress = [&](engine::GameObject&, bool down) {
+    (down ? presses : releases)++;
+  };
+  // Pressed on the first frame, let go once five more have run.
+  EXPECT_EQ(Run(script, 20), 6);
+  EXPECT_TRUE(script.Done());
+  EXPECT_FALSE(script.Failed());
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(releases, 1);
+  EXPECT_FALSE(widgets::UIPointer::IsDown());
 }
 
 }  // namespace

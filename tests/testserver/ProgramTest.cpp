@@ -128,6 +128,23 @@ TEST_F(ProgramTest, ItServesUntilASignalAndThenStopsCleanly) {
   }
 }
 
+TEST_F(ProgramTest, AloneItPlaysByTheTablesOfTheBundleItHosts) {
+  Child child({"--port", "0", "--resources", (fs::path(FISH_BINARY_DIR) / "resources").string()});
+  ASSERT_TRUE(child.Started());
+  std::optional<std::string> line = child.ReadLine();
+  ASSERT_TRUE(line);
+  ASSERT_NE(ListeningPort(*line), 0) << *line;
+  line = child.ReadLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->rfind("fishtestserver: room: playing by the ", 0), 0u) << *line;
+  EXPECT_NE(line->find(" tables of data/table.qx"), std::string::npos) << *line;
+  child.Signal(SIGTERM);
+  std::optional<int> status = child.Wait();
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
 TEST_F(ProgramTest, ItStopsByItselfWhenItsTimeIsUp) {
   Child child({"--port", "0", "--resources", Tree().string(), "--seconds", "0", "--quiet"});
   ASSERT_TRUE(child.Started());

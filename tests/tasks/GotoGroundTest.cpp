@@ -1,0 +1,238 @@
+// The go-to-ground entry: what it refuses and with which tip, how it enters a ground from the
+// lobby or from another ground, what runs when the player comes out, the unlock offer of a
+// closed ground, and quick play.
+
+#include "tasks/TaskWndController.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/tables/TableParser.h"
+#include "core/tables/ZR_GroundCfg.h"
+#include "core/tables/ZR_GroundUnLockConfig.h"
+#include "core/tables/ZR_StringCfg.h"
+#include "core/ui/RoleInfoTipsWnd.h"
+#include "core/ui/SystemTipsWnd.h"
+#include "core/ui/WaitingWnd.h"
+#include "core/ui/WindowManager.h"
+#include "lobby/BackgroundWndController.h"
+#include "lobby/GroundNotOpenTipsWnd.h"
+#include "lobby/MainWndController.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "room/RoomPlayPhase.h"
+#include "support/EngineTest.h"
+#include "vip/VIPWndController.h"
+
+namespace {
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+class RecPhase : public RoomPlayPhase {
+ public:
+  void QueryUserPos(int groundID) override { Calls().push_back("QueryUserPos(" + std::to_string(groundID) + ")"); }
+  void ExitRoom() override { Calls().push_back("ExitRoom"); }
+};
+class RecWindows : public WindowManager {
+ public:
+  void HideActiveWnds() override { Calls().push_back("HideActiveWnds"); }
+};
+class RecBackground : public BackgroundWndController {
+ public:
+  void ShowWnd(int style) override { Calls().push_back("Background(" + std::to_string(style) + ")"); }
+};
+class RecWaiting : public WaitingWndController {
+ public:
+  void ShowWnd(float timeout, bool delayed, TimeOutCallback callback) override {
+    Calls().push_back("Waiting(" + std::to_string(static_cast<int>(timeout)) + (delayed ? ", delayed" : "") +
+                      (callback ? ", callback" : "") + ")");
+  }
+};
+class RecTips : public SystemTipsWndController {
+ public:
+  void ShowCenterWordTips(float seconds, const std::string& content) override {
+    Calls().push_back("CenterTip(" + content + ")");
+    (void)seconds;
+  }
+};
+class RecRoleTips : public RoleInfoTipsWndController {
+ public:
+  void ShowWnd(int type, const std::string& content) override {
+    Calls().push_back("RoleTip(" + std::to_string(type) + ", " + content + ")");
+  }
+};
+class RecNotOpen : public GroundNotOpenTipsWndController {
+ public:
+  void ShowNormalMsg1(const std::string& content, Callback callback, bool mask,
+                      std::shared_ptr<GLOBAL::Params>) override {
+    Calls().push_back("NotOpen(" + content + (mask ? ", mask" : "") + ")");
+    mAnswer = std::move(callback);
+  }
+  Callback mAnswer;
+};
+class RecVIP : public VIPWndController {
+ public:
+  void ShowWnd(int level, GLOBAL::Callback callback, GLOBAL::Params) override {
+    Calls().push_back("VIP(" + std::to_string(level) + ")");
+    mClosed = std::move(callback);
+  }
+  GLOBAL::Callback mClosed;
+};
+class RecMain : public MainWndController {
+ public:
+  void ShowWnd(GLOBAL::Callback) override { Calls().push_back("Lobby"); }
+};
+
+ZR_GroundCfg Ground(int id, int type, int cannonLv = 0, int vipLv = 0, int unlock = 0) {
+  ZR_GroundCfg g;
+  g.GroundID = id;
+  g.GroundType = type;
+  g.NeedCannonLV = cannonLv;
+  g.NeedVIPLV = vipLv;
+  g.UnLockID = unlock;
+  return g;
+}
+
+class GotoGroundTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Calls().clear();
+    TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
+      auto it = mTables.find(name);
+      if (it == mTables.end()) return std::nullopt;
+      return it->second;
+    });
+    mGrounds = {Ground(1, 1), Ground(2, 2, 10), Ground(3, 3, 0, 2, 7), Ground(4, 4, 50), Ground(5, 5),
+                Ground(11, 11)};
+    mGrounds.back().NeedItemType = 9;
+    mGrounds.back().NeedItemNum = 3;
+    Table<ZR_GroundCfgManager>(mGrounds);
+    Table<ZR_GroundUnLockConfigManager>(std::vector<ZR_GroundUnLockConfig>{{7, 2, 0, "vip"}});
+    Table<ZR_StringCfgManager>(std::vector<ZR_StringCfg>{
+        {2903, "", "already here"}, {3000, "", "open it?"}, {3001, "", "short of {0}"}});
+    mPhase = &RoomPlayPhase::Install<RecPhase>();
+    WindowManager::Install<RecWindows>();
+    BackgroundWndController::Install<RecBackground>();
+    WaitingWndController::Install<RecWaiting>();
+    SystemTipsWndController::Install<RecTips>();
+    RoleInfoTipsWndController::Install<RecRoleTips>();
+    mNotOpen = &GroundNotOpenTipsWndController::Install<RecNotOpen>();
+    mVIP = &VIPWndController::Install<RecVIP>();
+    MainWndController::Install<RecMain>();
+    auto record = std::make_shared<PlayerData>();
+    record->mRoleClassicCannonLevel.iLevel = 20;
+    PlayerDataGLOBAL::mPlayerData = record;
+  }
+  void TearDown() override {
+    PlayerDataGLOBAL::mPlayerData.reset();
+    TableParser::SetSource({});
+    EngineTest::TearDown();
+  }
+  template <class Manager, class Row>
+  void Table(const std::vector<Row>& rows) {
+    mTables[Manager::TABLE_NAME] = Row::Schema().EncodeTable(rows);
+    Manager::Instance().LoadTable();
+  }
+  static TaskWndController& Task() { return TaskWndController::Instance(); }
+  static std::vector<std::string> Take() {
+    std::vector<std::string> out = std::move(Calls());
+    Calls().clear();
+    return out;
+  }
+
+  std::map<std::string, std::string> mTables;
+  std::vector<ZR_GroundCfg> mGrounds;
+  RecPhase* mPhase = nullptr;
+  RecNotOpen* mNotOpen = nullptr;
+  RecVIP* mVIP = nullptr;
+};
+
+const std::vector<std::string> kEnter1 = {"HideActiveWnds", "Background(2)", "Waiting(1000)", "QueryUserPos(1)"};
+
+TEST_F(GotoGroundTest, WhatCannotBeEnteredIsRefusedWithItsTip) {
+  struct Case {
+    int ground;
+    int here;  // the ground the player is on, 0: the lobby
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {3, 3, {"CenterTip(already here)"}},
+      {99, 0, {}},                      // no row: logged only
+      {5, 0, {}},                       // a type this client cannot enter: the function-not-open box
+      {4, 0, {"NotOpen(open it?, mask)"}},  // cannon level 50 not reached
+      {11, 0, {"RoleTip(1, short of )"}},   // the ticket item is short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ground);
+    mPhase->mGroundID = c.here;
+    Task().GotoGround(c.ground, nullptr);
+    EXPECT_EQ(Take(), c.calls);
+  }
+  // Refused calls but the first still keep the request; the first leaves it as it was.
+  EXPECT_EQ(Task().mGotoGroundID, 11);
+}
+
+TEST_F(GotoGroundTest, FromTheLobbyTheEntryAsksForASeatAndComingOutShowsTheLobby) {
+  Task().GotoGround(1, nullptr);
+  EXPECT_EQ(Take(), kEnter1);
+  ASSERT_TRUE(mPhase->mOutCallback);
+  // The player leaves ground 1 later (or the entry gave up): the lobby opens, every time.
+  mPhase->mOutCallback(GLOBAL::Params{});
+  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Lobby"}));
+  mPhase->mOutCallback(GLOBAL::Params{});
+  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Lobby"}));
+
+  // With a callback of the caller's, that runs instead of the lobby.
+  int called = 0;
+  Task().GotoGround(2, [&](const GLOBAL::Params& p) { called += p.empty(); });
+  Take();
+  mPhase->mOutCallback(GLOBAL::Params{});
+  EXPECT_EQ(Take(), std::vector<std::string>{"HideActiveWnds"});
+  EXPECT_EQ(called, 1);
+}
+
+TEST_F(GotoGroundTest, FromAnotherGroundTheOldRoomIsLeftFirst) {
+  mPhase->mGroundID = 2;
+  Task().GotoGround(1, nullptr);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Background(2)", "Waiting(1000)", "ExitRoom"}));
+  ASSERT_TRUE(mPhase->mOutCallback);
+  mPhase->mGroundID = 0;
+  mPhase->mOutCallback(GLOBAL::Params{});  // the old room is left
+  EXPECT_EQ(Take(), std::vector<std::string>{"QueryUserPos(1)"});
+  mPhase->mOutCallback(GLOBAL::Params{});  // and later ground 1
+  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Lobby"}));
+}
+
+TEST_F(GotoGroundTest, AClosedGroundOffersItsUnlockAndEntersOnceItIsOpen) {
+  // Ground 3 needs VIP level 2; its unlock opens the VIP window on the player's own level.
+  Task().GotoGround(3, nullptr);
+  EXPECT_EQ(Take(), std::vector<std::string>{"NotOpen(open it?, mask)"});
+  ASSERT_TRUE(mNotOpen->mAnswer);
+  mNotOpen->mAnswer(false, nullptr);  // closed: nothing
+  EXPECT_TRUE(Take().empty());
+  mNotOpen->mAnswer(true, nullptr);
+  EXPECT_EQ(Take(), std::vector<std::string>{"VIP(0)"});
+  ASSERT_TRUE(mVIP->mClosed);
+  mVIP->mClosed(GLOBAL::Params{});  // closed without a charge
+  EXPECT_TRUE(Take().empty());
+  PlayerDataGLOBAL::mPlayerData->mRoleVIPData.iLevel = 2;
+  mVIP->mClosed(GLOBAL::Params{});
+  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Background(2)", "Waiting(1000)", "QueryUserPos(3)"}));
+}
+
+TEST_F(GotoGroundTest, QuickPlayGoesToTheHighestClassicGroundThePlayerMayEnter) {
+  // Grounds 2 (cannon level 10) and 1 are open; 3 needs VIP 2, 4 cannon level 50.
+  Task().QuickInClassicsRoom();
+  EXPECT_EQ(Take().back(), "QueryUserPos(2)");
+  PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = 1;
+  Task().QuickInClassicsRoom();
+  EXPECT_EQ(Take().back(), "QueryUserPos(1)");
+}
+
+}  // namespace
