@@ -8,6 +8,7 @@
 //   find PATH | PATH   wait until one of the objects shows
 //   click PATH         wait until a click at the object lands, then go on
 //   click-if PATH      click the object when it shows now; go on either way
+//   gone PATH          wait until the object no longer shows (a window closed)
 //   type PATH TEXT     set the input's value to TEXT (the rest of the line)
 //   expect TEXT        wait until the screen's text contains TEXT
 //   lobby              wait until the lobby's show call was reached

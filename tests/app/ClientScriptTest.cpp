@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientScript.h"
+#include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -17,8 +18,8 @@ TEST(ClientScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
     const char* error;  // empty: accepted
   };
   const Case cases[] = {
-      {"# a comment\n\nwait 3\nstatus Login\nfind A/B | C/D\nclick A/B\nclick-if A/B\ntype A/In hello there\n"
-       "expect Hello\nlobby\ndump\n",
+      {"# a comment\n\nwait 3\nstatus Login\nfind A/B | C/D\nclick A/B\nclick-if A/B\ngone A/B\n"
+       "type A/In hello there\nexpect Hello\nlobby\ndump\n",
        ""},
       {"wait 3\njump A\n", "line 2: unknown step \"jump\""},
       {"wait\n", "line 1: \"wait\" needs an argument"},
@@ -26,6 +27,7 @@ TEST(ClientScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"wait 2x\n", "line 1: wait takes a number of frames"},
       {"type A/In\n", "line 1: type takes a path and a text"},
       {"\n\nclick\n", "line 3: \"click\" needs an argument"},
+      {"gone\n", "line 1: \"gone\" needs an argument"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -96,6 +98,26 @@ TEST_F(ClientScriptRunTest, AWaitRunsItsFramesAndAStepPastItsBoundFails) {
   clicks.SetStepFrames(5);
   Run(clicks, 100);
   EXPECT_EQ(clicks.Error(), "script line 2 (click Nothing/Here): not reached within 5 frames");
+}
+
+TEST_F(ClientScriptRunTest, GoneWaitsUntilTheObjectNoLongerShows) {
+  engine::GameObject& window = engine::GameObject::Create("SomeWnd");
+  engine::GameObject& child = engine::GameObject::Create("Frame");
+  child.SetParent(&window);
+  ClientScript script = Make("gone SomeWnd/Frame\ngone Nothing/Here\n");
+  script.SetStepFrames(10);
+  EXPECT_EQ(Run(script, 5), 5);  // the object still shows
+  EXPECT_FALSE(script.Failed());
+  window.SetActive(false);  // hidden with its window
+  Run(script, 5);
+  EXPECT_TRUE(script.Done());  // and a missing object counts as gone
+  EXPECT_FALSE(script.Failed());
+
+  window.SetActive(true);
+  ClientScript stuck = Make("gone SomeWnd\n");
+  stuck.SetStepFrames(5);
+  Run(stuck, 100);
+  EXPECT_EQ(stuck.Error(), "script line 1 (gone SomeWnd): not reached within 5 frames");
 }
 
 }  // namespace
