@@ -198,6 +198,10 @@ std::string TestServer::PackageControlJson() const {
   record["StateWord"] = "";
   record["NeedUpdate"] = true;
   record["SourceURL"] = Url(RESOURCE_PATH);
+  // The pay channels the cash orders here take (WavePay, the client's channel 1, and Google
+  // Play); with none open the shop does not open at all.
+  record["IsWavePayOpen"] = true;
+  record["IsGooglePayOpen"] = true;
   record["LoginURL"] = Url(WEB_API_PATH);
   record["NewVersionURL"] = "";
   record["VistorLogin"] = true;

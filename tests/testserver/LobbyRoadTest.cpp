@@ -228,6 +228,60 @@ TEST_F(LobbyRoadTest, EachWindowOfTheLobbyShowsTheServersDataAndClosesByItsButto
   NoErrors();
 }
 
+// The shop with each of its sheets, the ground-entry windows of the lobby's mode buttons and
+// the ground showcase of a classic card: each opens by its button and closes by its own.
+TEST_F(LobbyRoadTest, TheShopSheetsAndTheGroundWindowsOpenAndCloseByTheirButtons) {
+  ToLobby();
+  ASSERT_TRUE(Open("MainWnd/DownLeft/AniMove/ShopBtn", "ShopWnd")) << widgets::DumpTree();
+  EXPECT_TRUE(Screen("ShopWnd/GiftPanel/Item1/BuyBtn")) << widgets::DumpTree();
+  const std::pair<const char*, const char*> sheets[] = {
+      {"Sheet2", "ShopWnd/GoldPanel/ScrollViewObj/ScrollView/Grid/Item/Bg/Price"},
+      {"Sheet3", "ShopWnd/DiamondPanel/ScrollViewObj/ScrollView/Grid/Item/Bg/Price"},
+      {"Sheet4", "ShopWnd/ItemPanel/ScrollViewObj/ScrollView/Grid/Item/Bg/Price"},
+      {"Sheet5", "ShopWnd/CannonPanel/ScrollViewObj/ScrollView/Grid/Item/BuyBtn"},
+  };
+  for (const auto& [sheet, shows] : sheets) {
+    SCOPED_TRACE(sheet);
+    ASSERT_TRUE(ClickWhenShown(std::string("ShopWnd/ShopTypes/") + sheet + "/SheetBtn/Normal"));
+    ASSERT_TRUE(RunUntil([&] { return Screen(shows); })) << widgets::DumpTree();
+  }
+  ASSERT_TRUE(Close("ShopWnd/BackBtn/BackBtn", "ShopWnd")) << widgets::DumpTree();
+
+  struct Mode {
+    const char* button;
+    const char* window;
+    const char* shows;
+  };
+  const Mode modes[] = {
+      {"MainWnd/CenterCenter/AniMove/ClassicModel", "ClassicsRoomWnd",
+       "ClassicsRoomWnd/RoomBtns/Btn0/Cartoon1/UpPanel/JingBiPaoDengJi/SingleDesc UILabel \"Free entry\""},
+      {"MainWnd/CenterCenter/AniMove/BulletField", "BulletFieldRoomWnd", "BulletFieldRoomWnd/Item1/Button"},
+      {"MainWnd/CenterCenter/AniMove/SmallGame", "SmallGameRoomWnd", "SmallGameRoomWnd/Item1/Button"},
+  };
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.window);
+    ASSERT_TRUE(Open(m.button, m.window)) << widgets::DumpTree();
+    EXPECT_TRUE(Screen(m.shows)) << widgets::DumpTree();
+    if (std::string(m.window) == "ClassicsRoomWnd") {
+      // The front card's rewards button acts on its press: the ground showcase of ground 1.
+      ASSERT_TRUE(RunUntil([] {
+        return widgets::PressAt("ClassicsRoomWnd/RoomBtns/Btn0/Cartoon1/DownPanel/Rewards/MoreBtn") ||
+               Shows("GroundShowWnd");
+      }));
+      widgets::ReleasePointer();
+      ASSERT_TRUE(RunUntil([] { return Shows("GroundShowWnd"); })) << widgets::DumpTree();
+      Settle();
+      EXPECT_TRUE(Screen("SpecialFishShow/ScrollView/Grid/Item/Bg0/Desc UILabel \"Golden dragon\""))
+          << widgets::DumpTree();
+      ASSERT_TRUE(Close("GroundShowWnd/AniMove/CloseBtn", "GroundShowWnd")) << widgets::DumpTree();
+    }
+    ASSERT_TRUE(Close(std::string(m.window) + "/BackBtn/BackBtn", m.window)) << widgets::DumpTree();
+    ASSERT_TRUE(RunUntil([] { return Shows("MainWnd/CenterCenter/AniMove/ClassicModel"); }));
+    Settle();
+  }
+  NoErrors();
+}
+
 TEST_F(LobbyRoadTest, TheNoticeDocumentAtTheAddressATestNamesShowsOnTheLoginScreen) {
   mServer.SetNoticeURL(mServer.Url(TestServer::NOTICE_PATH));
   ToLobby(true);
