@@ -58,7 +58,7 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
   static const char* kVerbs[] = {"wait", "status", "find",  "click", "click-if",
-                                 "gone", "type",   "expect", "lobby", "dump"};
+                                 "press", "gone", "type",  "expect", "lobby", "dump"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
@@ -135,6 +135,12 @@ bool ClientScript::Try(const Step& step) {
     if (Shows(step.arg) && !widgets::Click(step.arg))
       Fail(step, "the object shows but the click did not land");
     return true;
+  }
+  if (v == "press") {
+    if (!Shows(step.arg)) return false;
+    const bool reached = widgets::PressAt(step.arg);
+    widgets::ReleasePointer();
+    return reached;
   }
   if (v == "gone") return !Shows(step.arg);
   if (v == "type") {

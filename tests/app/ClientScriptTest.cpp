@@ -18,7 +18,7 @@ TEST(ClientScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
     const char* error;  // empty: accepted
   };
   const Case cases[] = {
-      {"# a comment\n\nwait 3\nstatus Login\nfind A/B | C/D\nclick A/B\nclick-if A/B\ngone A/B\n"
+      {"# a comment\n\nwait 3\nstatus Login\nfind A/B | C/D\nclick A/B\nclick-if A/B\npress A/B\ngone A/B\n"
        "type A/In hello there\nexpect Hello\nlobby\ndump\n",
        ""},
       {"wait 3\njump A\n", "line 2: unknown step \"jump\""},
