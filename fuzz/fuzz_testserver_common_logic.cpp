@@ -23,7 +23,8 @@ struct World {
 testserver::WebApi::Settings Settings() {
   testserver::WebApi::Settings settings;
   std::string error;
-  if (auto content = testserver::LobbyContent::Load(FUZZ_SOURCE_DIR "/assets/config/testserver/lobby.json", error))
+  if (auto content =
+          testserver::LobbyContent::Load(FUZZ_SOURCE_DIR "/assets/config/testserver/lobby.json", error))
     settings.content = std::move(*content);
   return settings;
 }
@@ -33,9 +34,10 @@ World& TheWorld() {
     auto* w = new World{testserver::WebApi(Settings()), 0};
     testserver::HttpRequest login;
     login.method = "POST";
-    login.body = nlohmann::json{{"ActionId", 4},
-                                {"Data", {{"Account", "999FUZZ"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}}}}
-                     .dump();
+    login.body =
+        nlohmann::json{{"ActionId", 4},
+                       {"Data", {{"Account", "999FUZZ"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}}}}
+            .dump();
     w->web.Handle(login, NOW);
     if (auto account = w->web.FindAccount("999FUZZ")) w->userID = account->player.mUserID;
     return w;
@@ -62,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // No count of the account goes below zero.
   if (auto account = world.web.FindUser(world.userID))
-    for (const auto& [type, item] : account->player.mRoleItemPackage.drDatas) FUZZ_CHECK(item.lItemCount >= 0);
+    for (const auto& [type, item] : account->player.mRoleItemPackage.drDatas)
+      FUZZ_CHECK(item.lItemCount >= 0);
   return 0;
 }

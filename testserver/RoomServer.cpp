@@ -235,8 +235,8 @@ class Session : public std::enable_shared_from_this<Session> {
       mUser.diamonds = user.diamonds;
     }
     Queue(Map::MDM_GF_GAME, Map::SUB_S_COMMON_LOGIC, answer.ToBytes().value_or(ZR_NetBytes{}));
-    mShared->Log("room: user " + std::to_string(mUserID) + " common logic " + std::to_string(request.iAction) +
-                 " error code " + std::to_string(answer.dwErrorCode));
+    mShared->Log("room: user " + std::to_string(mUserID) + " common logic " +
+                 std::to_string(request.iAction) + " error code " + std::to_string(answer.dwErrorCode));
   }
 
   void Logon(const std::vector<std::uint8_t>& payload) {

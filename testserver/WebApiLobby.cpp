@@ -203,11 +203,12 @@ void WebApi::NewDayCheck(std::int64_t nowMs) {
   mDay = static_cast<std::int64_t>(day);
 }
 
-WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t actionId, const std::string& dataJson,
-                                         std::int64_t nowMs) {
+WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t actionId,
+                                         const std::string& dataJson, std::int64_t nowMs) {
   const EActionID action = static_cast<EActionID>(actionId);
   std::lock_guard<std::mutex> lock(mMutex);
-  std::optional<WebJson> data = dataJson.empty() ? std::optional<WebJson>(WebJson::object()) : WebParseJson(dataJson);
+  std::optional<WebJson> data =
+      dataJson.empty() ? std::optional<WebJson>(WebJson::object()) : WebParseJson(dataJson);
   Account* caller = nullptr;
   for (auto& [name, account] : mAccounts)
     if (account.player.mUserID == userID && !account.scripted) caller = &account;

@@ -57,8 +57,8 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 }
 
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
-  static const char* kVerbs[] = {"wait", "status", "find",  "click", "click-if",
-                                 "press", "gone", "type",  "expect", "lobby", "dump"};
+  static const char* kVerbs[] = {"wait", "status", "find",   "click", "click-if", "press",
+                                 "gone", "type",   "expect", "lobby", "dump"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;

@@ -18,7 +18,8 @@ using Type = EGroundScoreRankType;
 void ColorInfoWndController::GetColorRankAll(GLOBAL::Callback callback) {
   rankloads::RunChain<Self>(
       &Self::mGetColorRankAllCallback, std::move(callback),
-      {rankloads::ConfigStep<Self>(EConfigID::S_ColorScoreRankRewardConfigs, &Self::mHttp_ColorScoreRankRewardConfigs,
+      {rankloads::ConfigStep<Self>(EConfigID::S_ColorScoreRankRewardConfigs,
+                                   &Self::mHttp_ColorScoreRankRewardConfigs,
                                    &Self::mGetColorScoreRankRewardConfigsCallback),
        rankloads::ConfigStep<Self>(EConfigID::S_ColorLuckyScoreRankRewardConfigs,
                                    &Self::mHttp_ColorLuckyScoreRankRewardConfigs,
@@ -45,7 +46,8 @@ void ColorInfoWndController::GetColorRankAll_A(GLOBAL::Callback callback) {
 }
 
 void ColorInfoWndController::GetColorScoreRankRewardConfigs(GLOBAL::Callback callback) {
-  rankloads::LoadConfig<Self>(EConfigID::S_ColorScoreRankRewardConfigs, &Self::mHttp_ColorScoreRankRewardConfigs,
+  rankloads::LoadConfig<Self>(EConfigID::S_ColorScoreRankRewardConfigs,
+                              &Self::mHttp_ColorScoreRankRewardConfigs,
                               &Self::mGetColorScoreRankRewardConfigsCallback, std::move(callback));
 }
 void ColorInfoWndController::GetColorLuckyScoreRankRewardConfigs(GLOBAL::Callback callback) {
@@ -54,7 +56,8 @@ void ColorInfoWndController::GetColorLuckyScoreRankRewardConfigs(GLOBAL::Callbac
                               &Self::mGetColorLuckyScoreRankRewardConfigsCallback, std::move(callback));
 }
 void ColorInfoWndController::GetColorScoreRankRewardConfigs_A(GLOBAL::Callback callback) {
-  rankloads::LoadConfig<Self>(EConfigID::S_Color_A_ScoreRankRewardConfigs, &Self::mHttp_ColorScoreRankRewardConfigs_A,
+  rankloads::LoadConfig<Self>(EConfigID::S_Color_A_ScoreRankRewardConfigs,
+                              &Self::mHttp_ColorScoreRankRewardConfigs_A,
                               &Self::mGetColorScoreRankRewardConfigsCallback_A, std::move(callback));
 }
 void ColorInfoWndController::GetColorLuckyScoreRankRewardConfigs_A(GLOBAL::Callback callback) {

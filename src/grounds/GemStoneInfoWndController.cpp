@@ -16,16 +16,18 @@ using Type = EGroundScoreRankType;
 }  // namespace
 
 void GemStoneInfoWndController::GetGemStoneRankAll(GLOBAL::Callback callback) {
-  rankloads::RunChain<Self>(&Self::mGetGemStoneRankAllCallback, std::move(callback),
-                            {rankloads::ConfigStep<Self>(EConfigID::S_GemStoneScoreRankRewardConfigs,
-                                                         &Self::mHttp_GemStoneScoreRankRewardConfigs,
-                                                         &Self::mGetGemStoneScoreRankRewardConfigsCallback),
-                             rankloads::ListStep<Self>(Type::GemStoneScore, true, &Self::mTodayScoreRandData),
-                             rankloads::ListStep<Self>(Type::GemStoneScore, false, &Self::mYesterScoreRandData)});
+  rankloads::RunChain<Self>(
+      &Self::mGetGemStoneRankAllCallback, std::move(callback),
+      {rankloads::ConfigStep<Self>(EConfigID::S_GemStoneScoreRankRewardConfigs,
+                                   &Self::mHttp_GemStoneScoreRankRewardConfigs,
+                                   &Self::mGetGemStoneScoreRankRewardConfigsCallback),
+       rankloads::ListStep<Self>(Type::GemStoneScore, true, &Self::mTodayScoreRandData),
+       rankloads::ListStep<Self>(Type::GemStoneScore, false, &Self::mYesterScoreRandData)});
 }
 
 void GemStoneInfoWndController::GetGemStoneScoreRankRewardConfigs(GLOBAL::Callback callback) {
-  rankloads::LoadConfig<Self>(EConfigID::S_GemStoneScoreRankRewardConfigs, &Self::mHttp_GemStoneScoreRankRewardConfigs,
+  rankloads::LoadConfig<Self>(EConfigID::S_GemStoneScoreRankRewardConfigs,
+                              &Self::mHttp_GemStoneScoreRankRewardConfigs,
                               &Self::mGetGemStoneScoreRankRewardConfigsCallback, std::move(callback));
 }
 

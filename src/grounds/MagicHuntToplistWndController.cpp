@@ -17,12 +17,13 @@ using Type = EGroundScoreRankType;
 }  // namespace
 
 void MagicHuntToplistWndController::GetRankAll(GLOBAL::Callback callback) {
-  rankloads::RunChain<Self>(&Self::mGetRankAllCallback, std::move(callback),
-                            {rankloads::ConfigStep<Self>(EConfigID::S_MagicHuntGroundRankRewardConfigs,
-                                                         &Self::mHttp_MagicHuntGroundRankRewardConfigs,
-                                                         &Self::mGetMagicHuntGroundRankRewardConfigsCallback),
-                             rankloads::ListStep<Self>(Type::MagicHuntScore, true, &Self::mTodayScoreRandData),
-                             rankloads::ListStep<Self>(Type::MagicHuntScore, false, &Self::mYesterScoreRandData)});
+  rankloads::RunChain<Self>(
+      &Self::mGetRankAllCallback, std::move(callback),
+      {rankloads::ConfigStep<Self>(EConfigID::S_MagicHuntGroundRankRewardConfigs,
+                                   &Self::mHttp_MagicHuntGroundRankRewardConfigs,
+                                   &Self::mGetMagicHuntGroundRankRewardConfigsCallback),
+       rankloads::ListStep<Self>(Type::MagicHuntScore, true, &Self::mTodayScoreRandData),
+       rankloads::ListStep<Self>(Type::MagicHuntScore, false, &Self::mYesterScoreRandData)});
 }
 
 void MagicHuntToplistWndController::GetMagicHuntGroundRankRewardConfigs(GLOBAL::Callback callback) {

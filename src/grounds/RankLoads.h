@@ -71,7 +71,8 @@ void LoadList(EGroundScoreRankType type, bool today, RankData Owner::*into, std:
         std::optional<WebResponse_FisheryScoreRankData> data;
         if (reply && reply->ErrorCode == 0 && !reply->Data.empty())
           data = WebParse<WebResponse_FisheryScoreRankData>(reply->Data);
-        if (data) Owner::Instance().*into = std::make_shared<WebResponse_FisheryScoreRankData>(std::move(*data));
+        if (data)
+          Owner::Instance().*into = std::make_shared<WebResponse_FisheryScoreRankData>(std::move(*data));
         done(data.has_value());
       },
       true);
@@ -121,7 +122,9 @@ Step ConfigStep(EConfigID id, std::shared_ptr<Config> Owner::*held, GLOBAL::Call
 // The step that loads a day's list.
 template <class Owner>
 Step ListStep(EGroundScoreRankType type, bool today, RankData Owner::*into) {
-  return [type, today, into](std::function<void(bool)> next) { LoadList<Owner>(type, today, into, std::move(next)); };
+  return [type, today, into](std::function<void(bool)> next) {
+    LoadList<Owner>(type, today, into, std::move(next));
+  };
 }
 
 }  // namespace rankloads

@@ -18,7 +18,8 @@ using Type = EGroundScoreRankType;
 void RoughInfoWndController::GetRoughRankAll(GLOBAL::Callback callback) {
   rankloads::RunChain<Self>(
       &Self::mGetRoughRankAllCallback, std::move(callback),
-      {rankloads::ConfigStep<Self>(EConfigID::S_RoughScoreRankRewardConfigs, &Self::mHttp_RoughScoreRankRewardConfigs,
+      {rankloads::ConfigStep<Self>(EConfigID::S_RoughScoreRankRewardConfigs,
+                                   &Self::mHttp_RoughScoreRankRewardConfigs,
                                    &Self::mGetRoughScoreRankRewardConfigsCallback),
        rankloads::ConfigStep<Self>(EConfigID::S_RoughLuckyScoreRankRewardConfigs,
                                    &Self::mHttp_RoughLuckyScoreRankRewardConfigs,
@@ -30,7 +31,8 @@ void RoughInfoWndController::GetRoughRankAll(GLOBAL::Callback callback) {
 }
 
 void RoughInfoWndController::GetRoughScoreRankRewardConfigs(GLOBAL::Callback callback) {
-  rankloads::LoadConfig<Self>(EConfigID::S_RoughScoreRankRewardConfigs, &Self::mHttp_RoughScoreRankRewardConfigs,
+  rankloads::LoadConfig<Self>(EConfigID::S_RoughScoreRankRewardConfigs,
+                              &Self::mHttp_RoughScoreRankRewardConfigs,
                               &Self::mGetRoughScoreRankRewardConfigsCallback, std::move(callback));
 }
 void RoughInfoWndController::GetRoughLuckyScoreRankRewardConfigs(GLOBAL::Callback callback) {

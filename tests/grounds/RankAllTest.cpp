@@ -2,8 +2,8 @@
 // read out of its reply, and the rank-all chains in their order, stopping at the first
 // failure.
 
-#include <chrono>
 #include <any>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -36,9 +36,8 @@ using namespace std::chrono_literals;
 
 constexpr const char* kPath = "/api/WebService/Handle";
 
-const char* const kBands =
-    R"({"RankRewards":[{"MinRank":1,"MaxRank":1,"ItemRewards":[],"ScoreLimit":5000},)"
-    R"({"MinRank":2,"MaxRank":10,"ItemRewards":[],"ScoreLimit":1000}]})";
+const char* const kBands = R"({"RankRewards":[{"MinRank":1,"MaxRank":1,"ItemRewards":[],"ScoreLimit":5000},)"
+                           R"({"MinRank":2,"MaxRank":10,"ItemRewards":[],"ScoreLimit":1000}]})";
 const char* const kMagicBands =
     R"({"RewardConfigs":[{"RankRewards":[{"MinRank":1,"MaxRank":4,"RewardItems":[],"ScoreLimit":700}]}]})";
 
@@ -159,7 +158,9 @@ TEST_F(RankAllTest, EachChainLoadsItsConfigurationsThenItsDayListsInOrder) {
 }
 
 TEST_F(RankAllTest, TheFirstFailedStepAnswersFalseAndNothingMoreIsSent) {
-  auto colour = [](GLOBAL::Callback cb) { ColorInfoWndController::Instance().GetColorRankAll(std::move(cb)); };
+  auto colour = [](GLOBAL::Callback cb) {
+    ColorInfoWndController::Instance().GetColorRankAll(std::move(cb));
+  };
   ASSERT_EQ(Await(colour), std::optional<bool>(true));
   ColorInfoWndController& c = ColorInfoWndController::Instance();
   const auto before = c.mYesterLuckyScoreRandData;
@@ -168,7 +169,8 @@ TEST_F(RankAllTest, TheFirstFailedStepAnswersFalseAndNothingMoreIsSent) {
   mSteps.clear();
   mFailAt = "list 0 yesterday";
   EXPECT_EQ(Await(colour), std::optional<bool>(false));
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"config 13", "config 14", "list 0 today", "list 0 yesterday"}));
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"config 13", "config 14", "list 0 today", "list 0 yesterday"}));
   EXPECT_EQ(c.mYesterLuckyScoreRandData, before);
   EXPECT_EQ(c.GetColorScoreRankNumLimit(), 10);
 

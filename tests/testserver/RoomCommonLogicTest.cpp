@@ -56,7 +56,9 @@ class RoomCommonLogicTest : public ServedTree {
     options.port = 0;
     options.resources = Tree();
     options.room.grounds = {{1, 1}};
-    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t { return 10 * level; };
+    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t {
+      return 10 * level;
+    };
     options.room.table.birthEveryMs = 0;
     options.clock = [this] { return mNow.load(); };
     std::string error;
@@ -116,8 +118,9 @@ class RoomCommonLogicTest : public ServedTree {
   // One action over the room socket; its answer must carry the same action id.
   Answer Room(roomtest::Peer& room, EActionID action, const json& data) {
     const std::string text = data.dump();
-    EXPECT_TRUE(room.Send(200, 399, roomtest::Cat(Le32(static_cast<std::uint32_t>(action)),
-                                                  std::vector<std::uint8_t>(text.begin(), text.end()))));
+    EXPECT_TRUE(room.Send(200, 399,
+                          roomtest::Cat(Le32(static_cast<std::uint32_t>(action)),
+                                        std::vector<std::uint8_t>(text.begin(), text.end()))));
     for (int i = 0; i < 20; ++i) {
       auto p = room.Next();
       if (!p) break;
@@ -134,7 +137,8 @@ class RoomCommonLogicTest : public ServedTree {
   }
   // The id of the first system mail with items.
   std::int64_t MailWithItems(const Player& p) {
-    auto list = WebParse<WebResponse_GetEmailListData>(Http(p, EActionID::GetEmailList, {{"EmailType", 1}}).data.dump());
+    auto list = WebParse<WebResponse_GetEmailListData>(
+        Http(p, EActionID::GetEmailList, {{"EmailType", 1}}).data.dump());
     if (list)
       for (const WebMailBase& m : list->Records)
         if (m.HasAttachment) return m.RecordID;
@@ -155,7 +159,8 @@ TEST_F(RoomCommonLogicTest, TheRoomAnswersTheTableActionsAsTheWebApiDoes) {
   const std::int64_t gold = Owned(seated, 1);
   const std::int64_t diamonds = Owned(seated, 2);
   // A shot at level 3 costs 30 coins at the table; the account learns of it only later.
-  ASSERT_TRUE(room->Send(200, 300, roomtest::Cat(roomtest::Cat(mBulletID, Le32(3)), std::vector<std::uint8_t>(20, 0))));
+  ASSERT_TRUE(room->Send(200, 300,
+                         roomtest::Cat(roomtest::Cat(mBulletID, Le32(3)), std::vector<std::uint8_t>(20, 0))));
   EXPECT_EQ(room->NextIds(1), (std::vector<std::string>{"200/200"}));
 
   struct Case {
@@ -168,8 +173,14 @@ TEST_F(RoomCommonLogicTest, TheRoomAnswersTheTableActionsAsTheWebApiDoes) {
       {"a shop item paid in diamonds", EActionID::ShopItem, {{"ShopID", 1}}, 0},
       {"an exchange paid in gold", EActionID::MallExchange_NoRemoteCheck, {{"ShopID", 1}}, 0},
       {"an unknown shop item", EActionID::ShopItem, {{"ShopID", 77}}, NetErrorCode::UnknowShopID},
-      {"an unknown exchange offer", EActionID::MallExchange_RemoteCheck, {{"ShopID", 99}}, NetErrorCode::UnknowShopID},
-      {"no order of that id", EActionID::GetCashOrderReward, {{"OrderInfo", "none"}}, NetErrorCode::OrderIDWrong},
+      {"an unknown exchange offer",
+       EActionID::MallExchange_RemoteCheck,
+       {{"ShopID", 99}},
+       NetErrorCode::UnknowShopID},
+      {"no order of that id",
+       EActionID::GetCashOrderReward,
+       {{"OrderInfo", "none"}},
+       NetErrorCode::OrderIDWrong},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,7 +212,8 @@ TEST_F(RoomCommonLogicTest, TheRoomAnswersTheTableActionsAsTheWebApiDoes) {
   const Player* players[2] = {&seated, &lobby};
   for (int i = 0; i < 2; ++i) {
     auto order = WebParse<WebResponse_CashOrderData>(
-        Http(*players[i], EActionID::CashOrder, {{"PayType", 11}, {"ShopID", 1}, {"ThirdPayType", 1}}).data.dump());
+        Http(*players[i], EActionID::CashOrder, {{"PayType", 11}, {"ShopID", 1}, {"ThirdPayType", 1}})
+            .data.dump());
     ASSERT_TRUE(order);
     ASSERT_TRUE(mServer->Web().MarkOrderPaid(order->CheckToken));
     auto check = WebParse<WebResponse_CheckCashOrderData>(
@@ -234,12 +246,12 @@ TEST_F(RoomCommonLogicTest, TheRoomAnswersTheTableActionsAsTheWebApiDoes) {
 
 TEST_F(RoomCommonLogicTest, DailyExchangeCountsStartAgainOnANewDayOfTheServersClock) {
   const Player p = Login("999DAILYEXCHANGE");
-  ASSERT_TRUE(mServer->Web().EditAccount(p.device, [](testserver::WebApi::Account& a) {
-    a.player.mRoleBaseData.iCostExchangeCount = 10;
-  }));
+  ASSERT_TRUE(mServer->Web().EditAccount(
+      p.device, [](testserver::WebApi::Account& a) { a.player.mRoleBaseData.iCostExchangeCount = 10; }));
   // Offer 3 resets daily; offer 1 has no daily limit and keeps its count.
   auto exchanged = [&](int offer) -> std::int64_t {
-    auto info = WebParse<WebResponse_GetMallGoodsInfoData>(Http(p, EActionID::GetMallGoodsInfo, json::object()).data.dump());
+    auto info = WebParse<WebResponse_GetMallGoodsInfoData>(
+        Http(p, EActionID::GetMallGoodsInfo, json::object()).data.dump());
     EXPECT_TRUE(info);
     if (info)
       for (const WebMallGoodsInfo& row : info->Records)
