@@ -6,8 +6,10 @@
 
 #include "net/cmd/CMD_DispatchPos.h"
 #include "net/cmd/CMD_GR_LogonUserID.h"
+#include "net/cmd/CMD_S_CommonLogic.h"
 #include "net/cmd/NetRoomCmdMapping.h"
 #include "net/cmd/tagUserInfoHead.h"
+#include "net/web/NetErrorCode.h"
 #include "testserver/FramedSession.h"
 
 namespace testserver {
@@ -121,6 +123,7 @@ class Session : public FramedSession {
       Queue(Map::MDM_GF_GAME, Map::SUB_S_PING_CLIENT, {});
       return;
     }
+    if (p.mainID == Map::MDM_GF_GAME && p.subID == Map::SUB_C_COMMON_LOGIC) return CommonLogic(p.payload);
     if (!mSeated) return;
     RoomServer::Shared::Table* table = mShared->FindTable(mGroundID, mTableID);
     if (!table) return;
@@ -133,6 +136,30 @@ class Session : public FramedSession {
       table->state->Receive(mChairID, p.subID, p.payload, now, out);
     }
     mShared->Route(*table, out);
+  }
+
+  // A web-API action carried by the room socket: answered with 200/399 and the same action id.
+  void CommonLogic(const std::vector<std::uint8_t>& payload) {
+    CMD_C_CommonLogic request;
+    if (payload.size() < 4 || !request.Bytes2Value(payload, 0)) return;
+    CMD_S_CommonLogic answer;
+    answer.iAction = request.iAction;
+    answer.dwErrorCode = NetErrorCode::Fail;  // no rules for it
+    if (mShared->options.commonLogic) {
+      // At a table the seat holds the user's coins; before it sits, the logon's state.
+      RoomServer::Shared::Table* table = mSeated ? mShared->FindTable(mGroundID, mTableID) : nullptr;
+      const SeatUser* seat = table ? table->state->User(mChairID) : nullptr;
+      SeatUser user = seat ? *seat : mUser;
+      auto [code, json] = mShared->options.commonLogic(user, request.iAction, request.sCommonLogicJsIn);
+      answer.dwErrorCode = code;
+      answer.sCommonLogicJsOut = std::move(json);
+      if (seat) table->state->SetPurse(mChairID, user.fishCoin, user.diamonds);
+      mUser.fishCoin = user.fishCoin;
+      mUser.diamonds = user.diamonds;
+    }
+    Queue(Map::MDM_GF_GAME, Map::SUB_S_COMMON_LOGIC, answer.ToBytes().value_or(ZR_NetBytes{}));
+    mShared->Log("room: user " + std::to_string(mUserID) + " common logic " +
+                 std::to_string(request.iAction) + " error code " + std::to_string(answer.dwErrorCode));
   }
 
   void Logon(const std::vector<std::uint8_t>& payload) {

@@ -52,6 +52,13 @@ class RoomServer {
     std::uint16_t serverID = 1;
     // A user left its seat with this state (its coins and diamonds after play).
     std::function<void(const SeatUser&)> onLeave;
+    // Answers a web-API action the client sends over the room socket (common logic, 200/399)
+    // with an error code and the reply record's JSON text. The user's state at its table is
+    // handed in (its seat's coins and diamonds; the logon's state before it sits) and what
+    // the action changes in it is kept. Unset: every action answers an error.
+    std::function<std::pair<std::uint32_t, std::string>(SeatUser& user, std::int32_t action,
+                                                        const std::string& json)>
+        commonLogic;
     std::function<void(const std::string&)> log;
   };
 

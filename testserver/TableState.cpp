@@ -46,6 +46,13 @@ const SeatUser* TableState::User(std::uint16_t chair) const {
   return chair < CHAIRS && mSeats[chair].used ? &mSeats[chair].user : nullptr;
 }
 
+bool TableState::SetPurse(std::uint16_t chair, std::int64_t fishCoin, std::int64_t diamonds) {
+  if (chair >= CHAIRS || !mSeats[chair].used) return false;
+  mSeats[chair].user.fishCoin = fishCoin;
+  mSeats[chair].user.diamonds = diamonds;
+  return true;
+}
+
 void TableState::To(std::uint16_t chair, const ZR_INetCmdBase& record, std::uint16_t mainID,
                     std::uint16_t subID, TableOut& out) {
   auto bytes = record.ToBytes();

@@ -110,6 +110,9 @@ class TableState {
   std::optional<std::uint16_t> FreeChair() const;
   int Seated() const;
   const SeatUser* User(std::uint16_t chair) const;
+  // Sets a seated user's coins and diamonds (what an action outside play gave or took);
+  // false when the chair is free or out of range.
+  bool SetPurse(std::uint16_t chair, std::int64_t fishCoin, std::int64_t diamonds);
 
   // Seats the user: the heads of the table's users to it (its own last), its own sitting
   // status, and its head, status and seat data to the others. False when the chair is taken

@@ -12,6 +12,7 @@
 #include "core/ui/ZR_CryptedTool.h"
 #include "engine/AssetBundle.h"
 #include "engine/TextEncoding.h"
+#include "net/web/NetErrorCode.h"
 #include "testserver/TableRules.h"
 #include "testserver/WebApi.h"
 
@@ -172,6 +173,23 @@ RoomServer::Options TestServer::RoomOptions(const Options& options) {
     mWeb->SetItemCount(user.userID, 1, user.fishCoin);
     mWeb->SetItemCount(user.userID, TableState::ITEM_DIAMOND, user.diamonds);
   };
+  // Actions the client sends over the room socket while it plays: the account is brought to
+  // the table's coins and diamonds first, and the seat takes what the action left.
+  room.commonLogic = [this](SeatUser& user, std::int32_t action,
+                            const std::string& json) -> std::pair<std::uint32_t, std::string> {
+    if (!mWeb) return {NetErrorCode::Fail, {}};
+    mWeb->SetItemCount(user.userID, 1, user.fishCoin);
+    mWeb->SetItemCount(user.userID, TableState::ITEM_DIAMOND, user.diamonds);
+    WebApi::CommonAnswer answer = mWeb->CommonLogic(user.userID, action, json, Now());
+    if (auto account = mWeb->FindUser(user.userID)) {
+      const auto& items = account->player.mRoleItemPackage.drDatas;
+      auto coins = items.find(1);
+      auto diamonds = items.find(TableState::ITEM_DIAMOND);
+      user.fishCoin = coins != items.end() ? coins->second.lItemCount : 0;
+      user.diamonds = diamonds != items.end() ? diamonds->second.lItemCount : 0;
+    }
+    return {answer.errorCode, std::move(answer.data)};
+  };
   // A logon names a user id and the dynamic pass of its last web login.
   room.logon = [this](std::uint32_t userID, const std::string& pass) -> std::optional<SeatUser> {
     if (!mWeb) return std::nullopt;
@@ -228,6 +246,10 @@ std::string TestServer::PackageControlJson() const {
   record["StateWord"] = "";
   record["NeedUpdate"] = true;
   record["SourceURL"] = Url(RESOURCE_PATH);
+  // The pay channels the cash orders here take (WavePay, the client's channel 1, and Google
+  // Play); with none open the shop does not open at all.
+  record["IsWavePayOpen"] = true;
+  record["IsGooglePayOpen"] = true;
   record["LoginURL"] = Url(WEB_API_PATH);
   record["NewVersionURL"] = "";
   record["VistorLogin"] = true;
@@ -282,7 +304,7 @@ HttpResponse TestServer::Handle(const HttpRequest& request) {
         "text/html; charset=utf-8");
   } else if (request.path == WEB_API_PATH) {
     WebApi::Outcome outcome;
-    response = mWeb->Handle(request, NowMs(), &outcome);
+    response = mWeb->Handle(request, Now(), &outcome);
     if (outcome.envelope)
       note =
           " action " + std::to_string(outcome.actionId) + " error code " + std::to_string(outcome.errorCode);
@@ -306,6 +328,8 @@ HttpResponse TestServer::HandleResource(const HttpRequest& request) {
   if (!bytes) return HttpResponse::Text(404, "not found\n");
   return HttpResponse::Bytes(200, AsString(*bytes), "application/octet-stream");
 }
+
+std::int64_t TestServer::Now() const { return mOptions.clock ? mOptions.clock() : NowMs(); }
 
 void TestServer::Log(const std::string& line) const {
   if (mOptions.log) mOptions.log(line);

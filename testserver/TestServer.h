@@ -67,6 +67,9 @@ class TestServer {
     std::filesystem::path lobbyContent;
     // One line per event (requests, skipped files); unset: silent.
     std::function<void(const std::string&)> log;
+    // The web API's clock in ms since 1970 (server times, days of the daily allowances);
+    // unset: the system clock.
+    std::function<std::int64_t()> clock;
   };
 
   TestServer();
@@ -119,6 +122,7 @@ class TestServer {
   HttpResponse HandleResource(const HttpRequest& request);
   RoomServer::Options RoomOptions(const Options& options);
   void Log(const std::string& line) const;
+  std::int64_t Now() const;
 
   asio::io_context mIo;
   // Keeps Run() going while nothing is pending.

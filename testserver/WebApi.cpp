@@ -133,6 +133,7 @@ HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeM
       return HttpResponse::Text(401, "a login token is required\n");
     }
   }
+  NewDayCheck(serverTimeMs);
   Answer answer = Dispatch(envelope->ActionId, envelope->Data, caller, serverTimeMs);
   mLog.push_back({actionId, envelope->Data, 200, answer.errorCode});
   if (outcome) outcome->errorCode = answer.errorCode;

@@ -64,6 +64,16 @@ class WebApi {
     std::string payURL = "http://127.0.0.1/pay";
     // What the lobby offers; empty: nothing.
     LobbyContent content;
+    // Where the server's day begins, in ms after midnight UTC (the client's time zone
+    // offset): the exchange counts that reset daily start again at the first request of a
+    // new day.
+    std::int64_t dayStartMs = 0;
+  };
+
+  // The answer to a web-API action carried by the room socket.
+  struct CommonAnswer {
+    std::uint32_t errorCode = 0;
+    std::string data;  // the reply record as JSON text; empty: none
   };
 
   // One mail of an account's box.
@@ -125,6 +135,12 @@ class WebApi {
 
   // Answers one POST of the API path; serverTimeMs is the server clock sent back.
   HttpResponse Handle(const HttpRequest& request, std::int64_t serverTimeMs, Outcome* outcome = nullptr);
+  // Answers an action the room server carries for a user at its table (common logic): the
+  // shop buy (1005), an order's reward (2000), a mail's reward (2102) and the exchanges (1031,
+  // 2103), with the same records and the same changes to the account as over HTTP. Any other
+  // action, or a user without an account, answers an error and changes nothing.
+  CommonAnswer CommonLogic(std::uint32_t userID, std::int32_t actionId, const std::string& dataJson,
+                           std::int64_t nowMs);
 
   // --- for tests ---
   // The next n logins answer IsInRoom true.
@@ -150,7 +166,8 @@ class WebApi {
   bool EditAccount(const std::string& account, const std::function<void(Account&)>& edit);
   // The partner account's name, empty when the content has none.
   std::string PartnerAccount() const;
-  // Ends the current day of the exchange allowances that reset daily.
+  // Ends the current day of the exchange allowances that reset daily (a request on a new
+  // day of the server's clock does the same).
   void ResetDailyExchanges();
 
  private:
@@ -172,6 +189,9 @@ class WebApi {
   Account* ByGameID(std::uint32_t gameID);
   std::string NewSecret();
 
+  // A new day of the server's clock since the last request resets the daily exchange counts.
+  void NewDayCheck(std::int64_t nowMs);
+  void ResetDailyExchangesLocked();
   // The lobby's actions (WebApiLobby.cpp); the caller is the authorised account.
   std::optional<Answer> DispatchLobby(EActionID action, const WebJson& data, Account& caller,
                                       std::int64_t nowMs);
@@ -228,6 +248,7 @@ class WebApi {
   std::vector<FriendChatManager::WebFriendChatRecordBase> mFriendChat;
   std::vector<WebMallExchangeRecordBase> mExchangeRecords;
   std::vector<WebDtoBroadCastInfo> mBroadcasts;  // the content's, then what happened since
+  std::optional<std::int64_t> mDay;              // the server's day of the last request
 };
 
 }  // namespace testserver

@@ -183,11 +183,54 @@ bool WebApi::MarkOrderPaid(const std::string& tokenOrOrderInfo) {
 
 void WebApi::ResetDailyExchanges() {
   std::lock_guard<std::mutex> lock(mMutex);
+  ResetDailyExchangesLocked();
+}
+
+void WebApi::ResetDailyExchangesLocked() {
   for (auto& [name, account] : mAccounts)
     for (auto& [id, count] : account.exchanged) {
       const Http_ExchangeConfig* offer = mSettings.content.FindOffer(id);
       if (offer && offer->NumLimitDayReset == 1) count = 0;
     }
+}
+
+void WebApi::NewDayCheck(std::int64_t nowMs) {
+  constexpr std::int64_t DAY_MS = 86400000;
+  // Wide: a clock at either end of the range must not wrap; days before 1970 round down.
+  const __int128 shifted = static_cast<__int128>(nowMs) - mSettings.dayStartMs;
+  const __int128 day = shifted >= 0 ? shifted / DAY_MS : (shifted + 1) / DAY_MS - 1;
+  if (mDay && *mDay != static_cast<std::int64_t>(day)) ResetDailyExchangesLocked();
+  mDay = static_cast<std::int64_t>(day);
+}
+
+WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t actionId,
+                                         const std::string& dataJson, std::int64_t nowMs) {
+  const EActionID action = static_cast<EActionID>(actionId);
+  std::lock_guard<std::mutex> lock(mMutex);
+  std::optional<WebJson> data =
+      dataJson.empty() ? std::optional<WebJson>(WebJson::object()) : WebParseJson(dataJson);
+  Account* caller = nullptr;
+  for (auto& [name, account] : mAccounts)
+    if (account.player.mUserID == userID && !account.scripted) caller = &account;
+  Answer answer{NetErrorCode::ParError, std::nullopt};
+  switch (action) {
+    case EActionID::ShopItem:
+    case EActionID::GetCashOrderReward:
+    case EActionID::GetEmailReward:
+    case EActionID::MallExchange_NoRemoteCheck:
+    case EActionID::MallExchange_RemoteCheck:
+      if (!caller) {
+        answer = {NetErrorCode::AccountNotExists, std::nullopt};
+      } else if (data && data->is_object()) {
+        NewDayCheck(nowMs);
+        answer = DispatchLobby(action, *data, *caller, nowMs).value_or(answer);
+      }
+      break;
+    default:
+      break;
+  }
+  mLog.push_back({actionId, data.value_or(WebJson()), 200, answer.errorCode});
+  return {answer.errorCode, answer.data.value_or(std::string())};
 }
 
 // --- dispatch -------------------------------------------------------------------------------

@@ -89,8 +89,9 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 }
 
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
-  static const char* kVerbs[] = {"wait", "status", "find",   "click", "click-if", "type", "expect",
-                                 "lobby", "dump", "ground", "room",  "hold",     "leave"};
+  static const char* kVerbs[] = {"wait",   "status", "find", "click",  "click-if", "press", "gone",
+                                 "type",   "expect", "lobby", "dump", "ground",   "room",  "hold",
+                                 "leave"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
@@ -178,6 +179,13 @@ bool ClientScript::Try(const Step& step) {
       Fail(step, "the object shows but the click did not land");
     return true;
   }
+  if (v == "press") {
+    if (!Shows(step.arg)) return false;
+    const bool reached = widgets::PressAt(step.arg);
+    widgets::ReleasePointer();
+    return reached;
+  }
+  if (v == "gone") return !Shows(step.arg);
   if (v == "type") {
     const std::size_t space = step.arg.find_first_of(" \t");
     const std::string path = step.arg.substr(0, space);

@@ -8,6 +8,9 @@
 //   find PATH | PATH   wait until one of the objects shows
 //   click PATH         wait until a click at the object lands, then go on
 //   click-if PATH      click the object when it shows now; go on either way
+//   press PATH         wait until a press at the object reaches it, then release (for
+//                      buttons that act on the press and are covered by what they open)
+//   gone PATH          wait until the object no longer shows (a window closed)
 //   type PATH TEXT     set the input's value to TEXT (the rest of the line)
 //   expect TEXT        wait until the screen's text contains TEXT
 //   lobby              wait until the lobby's show call was reached

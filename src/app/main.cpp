@@ -121,6 +121,8 @@ void PrintHelp() {
       "                   find PATH | PATH  wait until one of the objects shows\n"
       "                   click PATH        wait until a click at the object lands\n"
       "                   click-if PATH     click the object if it shows now\n"
+      "                   press PATH        wait until a press at the object reaches it\n"
+      "                   gone PATH         wait until the object no longer shows\n"
       "                   type PATH TEXT    set the text input's value\n"
       "                   expect TEXT       wait until the screen's text contains TEXT\n"
       "                   lobby             wait until the lobby opens\n"

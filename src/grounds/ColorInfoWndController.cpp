@@ -1,5 +1,6 @@
 #include "grounds/ColorInfoWndController.h"
 
+#include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
 
 namespace {
@@ -9,14 +10,60 @@ const auto* Bands(const std::shared_ptr<Configs>& configs) {
   return configs ? &configs->RankRewards : nullptr;
 }
 
+using Self = ColorInfoWndController;
+using Type = EGroundScoreRankType;
+
 }  // namespace
 
 void ColorInfoWndController::GetColorRankAll(GLOBAL::Callback callback) {
-  if (callback) callback(GLOBAL::Params{false});
+  rankloads::RunChain<Self>(
+      &Self::mGetColorRankAllCallback, std::move(callback),
+      {rankloads::ConfigStep<Self>(EConfigID::S_ColorScoreRankRewardConfigs,
+                                   &Self::mHttp_ColorScoreRankRewardConfigs,
+                                   &Self::mGetColorScoreRankRewardConfigsCallback),
+       rankloads::ConfigStep<Self>(EConfigID::S_ColorLuckyScoreRankRewardConfigs,
+                                   &Self::mHttp_ColorLuckyScoreRankRewardConfigs,
+                                   &Self::mGetColorLuckyScoreRankRewardConfigsCallback),
+       rankloads::ListStep<Self>(Type::ColorScore, true, &Self::mTodayScoreRandData),
+       rankloads::ListStep<Self>(Type::ColorScore, false, &Self::mYesterScoreRandData),
+       rankloads::ListStep<Self>(Type::ColorLuckScore, true, &Self::mTodayLuckyScoreRandData),
+       rankloads::ListStep<Self>(Type::ColorLuckScore, false, &Self::mYesterLuckyScoreRandData)});
 }
 
 void ColorInfoWndController::GetColorRankAll_A(GLOBAL::Callback callback) {
-  if (callback) callback(GLOBAL::Params{false});
+  rankloads::RunChain<Self>(
+      &Self::mGetColorRankAllCallback_A, std::move(callback),
+      {rankloads::ConfigStep<Self>(EConfigID::S_Color_A_ScoreRankRewardConfigs,
+                                   &Self::mHttp_ColorScoreRankRewardConfigs_A,
+                                   &Self::mGetColorScoreRankRewardConfigsCallback_A),
+       rankloads::ConfigStep<Self>(EConfigID::S_Color_A_LuckyScoreRankRewardConfigs,
+                                   &Self::mHttp_ColorLuckyScoreRankRewardConfigs_A,
+                                   &Self::mGetColorLuckyScoreRankRewardConfigsCallback_A),
+       rankloads::ListStep<Self>(Type::Color_A_Score, true, &Self::mTodayScoreRandData_A),
+       rankloads::ListStep<Self>(Type::Color_A_Score, false, &Self::mYesterScoreRandData_A),
+       rankloads::ListStep<Self>(Type::Color_A_LuckScore, true, &Self::mTodayLuckyScoreRandData_A),
+       rankloads::ListStep<Self>(Type::Color_A_LuckScore, false, &Self::mYesterLuckyScoreRandData_A)});
+}
+
+void ColorInfoWndController::GetColorScoreRankRewardConfigs(GLOBAL::Callback callback) {
+  rankloads::LoadConfig<Self>(EConfigID::S_ColorScoreRankRewardConfigs,
+                              &Self::mHttp_ColorScoreRankRewardConfigs,
+                              &Self::mGetColorScoreRankRewardConfigsCallback, std::move(callback));
+}
+void ColorInfoWndController::GetColorLuckyScoreRankRewardConfigs(GLOBAL::Callback callback) {
+  rankloads::LoadConfig<Self>(EConfigID::S_ColorLuckyScoreRankRewardConfigs,
+                              &Self::mHttp_ColorLuckyScoreRankRewardConfigs,
+                              &Self::mGetColorLuckyScoreRankRewardConfigsCallback, std::move(callback));
+}
+void ColorInfoWndController::GetColorScoreRankRewardConfigs_A(GLOBAL::Callback callback) {
+  rankloads::LoadConfig<Self>(EConfigID::S_Color_A_ScoreRankRewardConfigs,
+                              &Self::mHttp_ColorScoreRankRewardConfigs_A,
+                              &Self::mGetColorScoreRankRewardConfigsCallback_A, std::move(callback));
+}
+void ColorInfoWndController::GetColorLuckyScoreRankRewardConfigs_A(GLOBAL::Callback callback) {
+  rankloads::LoadConfig<Self>(EConfigID::S_Color_A_LuckyScoreRankRewardConfigs,
+                              &Self::mHttp_ColorLuckyScoreRankRewardConfigs_A,
+                              &Self::mGetColorLuckyScoreRankRewardConfigsCallback_A, std::move(callback));
 }
 
 std::int32_t ColorInfoWndController::GetColorScoreRankScoreLimit() const {

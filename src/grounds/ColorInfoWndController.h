@@ -1,8 +1,8 @@
 #pragma once
 // The colour ground's info window controller: the score rankings of the colour and colour A
 // grounds (reward configurations and today's and yesterday's lists) and their look-ups. Only
-// what the ranking collection reads is here so far; until the ground's loaders are built,
-// each loader answers {false} at once and loads nothing.
+// what the ranking collection reads is here so far: the rank-all loaders and the
+// configuration loads they run.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +21,12 @@ class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController> {
   virtual void GetColorRankAll(GLOBAL::Callback callback);
   // The same for the colour A ground.
   virtual void GetColorRankAll_A(GLOBAL::Callback callback);
+
+  // Each clears its configuration, then loads it by GetConfig; the callback gets {loaded}.
+  void GetColorScoreRankRewardConfigs(GLOBAL::Callback callback);
+  void GetColorLuckyScoreRankRewardConfigs(GLOBAL::Callback callback);
+  void GetColorScoreRankRewardConfigs_A(GLOBAL::Callback callback);
+  void GetColorLuckyScoreRankRewardConfigs_A(GLOBAL::Callback callback);
 
   std::int32_t GetColorScoreRankScoreLimit() const;
   std::int32_t GetColorLuckyScoreRankScoreLimit() const;
@@ -53,4 +59,11 @@ class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController> {
   RankData mYesterScoreRandData_A;
   RankData mTodayLuckyScoreRandData_A;
   RankData mYesterLuckyScoreRandData_A;
+  // The callbacks waiting for each load; a later load of the same kind replaces the earlier.
+  GLOBAL::Callback mGetColorScoreRankRewardConfigsCallback;
+  GLOBAL::Callback mGetColorLuckyScoreRankRewardConfigsCallback;
+  GLOBAL::Callback mGetColorScoreRankRewardConfigsCallback_A;
+  GLOBAL::Callback mGetColorLuckyScoreRankRewardConfigsCallback_A;
+  GLOBAL::Callback mGetColorRankAllCallback;
+  GLOBAL::Callback mGetColorRankAllCallback_A;
 };

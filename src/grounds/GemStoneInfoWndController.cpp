@@ -1,5 +1,6 @@
 #include "grounds/GemStoneInfoWndController.h"
 
+#include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
 
 namespace {
@@ -9,10 +10,25 @@ const std::vector<Http_GemStoneScoreRankRewardConfig>* Bands(
   return configs ? &configs->RankRewards : nullptr;
 }
 
+using Self = GemStoneInfoWndController;
+using Type = EGroundScoreRankType;
+
 }  // namespace
 
 void GemStoneInfoWndController::GetGemStoneRankAll(GLOBAL::Callback callback) {
-  if (callback) callback(GLOBAL::Params{false});
+  rankloads::RunChain<Self>(
+      &Self::mGetGemStoneRankAllCallback, std::move(callback),
+      {rankloads::ConfigStep<Self>(EConfigID::S_GemStoneScoreRankRewardConfigs,
+                                   &Self::mHttp_GemStoneScoreRankRewardConfigs,
+                                   &Self::mGetGemStoneScoreRankRewardConfigsCallback),
+       rankloads::ListStep<Self>(Type::GemStoneScore, true, &Self::mTodayScoreRandData),
+       rankloads::ListStep<Self>(Type::GemStoneScore, false, &Self::mYesterScoreRandData)});
+}
+
+void GemStoneInfoWndController::GetGemStoneScoreRankRewardConfigs(GLOBAL::Callback callback) {
+  rankloads::LoadConfig<Self>(EConfigID::S_GemStoneScoreRankRewardConfigs,
+                              &Self::mHttp_GemStoneScoreRankRewardConfigs,
+                              &Self::mGetGemStoneScoreRankRewardConfigsCallback, std::move(callback));
 }
 
 std::int32_t GemStoneInfoWndController::GetGemStoneScoreRankScoreLimit() const {

@@ -1,8 +1,7 @@
 #pragma once
 // The gem stone ground's info window controller: its score ranking (reward configuration and
 // today's and yesterday's lists) and the look-ups. Only what the ranking collection reads is
-// here so far; until the ground's loader is built it answers {false} at once and loads
-// nothing.
+// here so far: the rank-all loader and the configuration load it runs.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +18,8 @@ class GemStoneInfoWndController : public ZR_Singleton<GemStoneInfoWndController>
   // Reloads the configuration, then today's and yesterday's lists; {true} after the last
   // step or {false} at the first failure.
   virtual void GetGemStoneRankAll(GLOBAL::Callback callback);
+  // Clears the configuration, then loads it by GetConfig; the callback gets {loaded}.
+  void GetGemStoneScoreRankRewardConfigs(GLOBAL::Callback callback);
 
   std::int32_t GetGemStoneScoreRankScoreLimit() const;
   std::int32_t GetGemStoneScoreRankNumLimit() const;
@@ -28,4 +29,7 @@ class GemStoneInfoWndController : public ZR_Singleton<GemStoneInfoWndController>
   std::shared_ptr<Http_GemStoneScoreRankRewardConfigs> mHttp_GemStoneScoreRankRewardConfigs;
   RankData mTodayScoreRandData;
   RankData mYesterScoreRandData;
+  // The callbacks waiting for each load; a later load of the same kind replaces the earlier.
+  GLOBAL::Callback mGetGemStoneScoreRankRewardConfigsCallback;
+  GLOBAL::Callback mGetGemStoneRankAllCallback;
 };

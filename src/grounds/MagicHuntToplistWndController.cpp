@@ -1,5 +1,6 @@
 #include "grounds/MagicHuntToplistWndController.h"
 
+#include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
 
 namespace {
@@ -10,10 +11,25 @@ const std::vector<Http_MagicHuntGroundRankRewardConfigOption>* Bands(
   return &configs->RewardConfigs.front().RankRewards;
 }
 
+using Self = MagicHuntToplistWndController;
+using Type = EGroundScoreRankType;
+
 }  // namespace
 
 void MagicHuntToplistWndController::GetRankAll(GLOBAL::Callback callback) {
-  if (callback) callback(GLOBAL::Params{false});
+  rankloads::RunChain<Self>(
+      &Self::mGetRankAllCallback, std::move(callback),
+      {rankloads::ConfigStep<Self>(EConfigID::S_MagicHuntGroundRankRewardConfigs,
+                                   &Self::mHttp_MagicHuntGroundRankRewardConfigs,
+                                   &Self::mGetMagicHuntGroundRankRewardConfigsCallback),
+       rankloads::ListStep<Self>(Type::MagicHuntScore, true, &Self::mTodayScoreRandData),
+       rankloads::ListStep<Self>(Type::MagicHuntScore, false, &Self::mYesterScoreRandData)});
+}
+
+void MagicHuntToplistWndController::GetMagicHuntGroundRankRewardConfigs(GLOBAL::Callback callback) {
+  rankloads::LoadConfig<Self>(EConfigID::S_MagicHuntGroundRankRewardConfigs,
+                              &Self::mHttp_MagicHuntGroundRankRewardConfigs,
+                              &Self::mGetMagicHuntGroundRankRewardConfigsCallback, std::move(callback));
 }
 
 std::int32_t MagicHuntToplistWndController::GetMagicHuntScoreRankScoreLimit() const {

@@ -1,8 +1,7 @@
 #pragma once
 // The magic hunt ground's toplist controller: its score ranking (reward configuration and
 // today's and yesterday's lists) and the look-ups. Only what the ranking collection reads is
-// here so far; until the ground's loader is built it answers {false} at once and loads
-// nothing.
+// here so far: the rank-all loader and the configuration load it runs.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +18,8 @@ class MagicHuntToplistWndController : public ZR_Singleton<MagicHuntToplistWndCon
   // Reloads the configuration, then today's and yesterday's lists; {true} after the last
   // step or {false} at the first failure.
   virtual void GetRankAll(GLOBAL::Callback callback);
+  // Clears the configuration, then loads it by GetConfig; the callback gets {loaded}.
+  void GetMagicHuntGroundRankRewardConfigs(GLOBAL::Callback callback);
 
   // The limits come from the options of the first reward configuration only.
   std::int32_t GetMagicHuntScoreRankScoreLimit() const;
@@ -30,4 +31,7 @@ class MagicHuntToplistWndController : public ZR_Singleton<MagicHuntToplistWndCon
   std::shared_ptr<Http_MagicHuntGroundRankRewardConfigs> mHttp_MagicHuntGroundRankRewardConfigs;
   RankData mTodayScoreRandData;
   RankData mYesterScoreRandData;
+  // The callbacks waiting for each load; a later load of the same kind replaces the earlier.
+  GLOBAL::Callback mGetMagicHuntGroundRankRewardConfigsCallback;
+  GLOBAL::Callback mGetRankAllCallback;
 };

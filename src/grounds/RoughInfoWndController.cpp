@@ -1,5 +1,6 @@
 #include "grounds/RoughInfoWndController.h"
 
+#include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
 
 namespace {
@@ -9,10 +10,35 @@ const auto* Bands(const std::shared_ptr<Configs>& configs) {
   return configs ? &configs->RankRewards : nullptr;
 }
 
+using Self = RoughInfoWndController;
+using Type = EGroundScoreRankType;
+
 }  // namespace
 
 void RoughInfoWndController::GetRoughRankAll(GLOBAL::Callback callback) {
-  if (callback) callback(GLOBAL::Params{false});
+  rankloads::RunChain<Self>(
+      &Self::mGetRoughRankAllCallback, std::move(callback),
+      {rankloads::ConfigStep<Self>(EConfigID::S_RoughScoreRankRewardConfigs,
+                                   &Self::mHttp_RoughScoreRankRewardConfigs,
+                                   &Self::mGetRoughScoreRankRewardConfigsCallback),
+       rankloads::ConfigStep<Self>(EConfigID::S_RoughLuckyScoreRankRewardConfigs,
+                                   &Self::mHttp_RoughLuckyScoreRankRewardConfigs,
+                                   &Self::mGetRoughLuckyScoreRankRewardConfigsCallback),
+       rankloads::ListStep<Self>(Type::RoughScore, true, &Self::mTodayScoreRandData),
+       rankloads::ListStep<Self>(Type::RoughScore, false, &Self::mYesterScoreRandData),
+       rankloads::ListStep<Self>(Type::RoughLuckScore, true, &Self::mTodayLuckyScoreRandData),
+       rankloads::ListStep<Self>(Type::RoughLuckScore, false, &Self::mYesterLuckyScoreRandData)});
+}
+
+void RoughInfoWndController::GetRoughScoreRankRewardConfigs(GLOBAL::Callback callback) {
+  rankloads::LoadConfig<Self>(EConfigID::S_RoughScoreRankRewardConfigs,
+                              &Self::mHttp_RoughScoreRankRewardConfigs,
+                              &Self::mGetRoughScoreRankRewardConfigsCallback, std::move(callback));
+}
+void RoughInfoWndController::GetRoughLuckyScoreRankRewardConfigs(GLOBAL::Callback callback) {
+  rankloads::LoadConfig<Self>(EConfigID::S_RoughLuckyScoreRankRewardConfigs,
+                              &Self::mHttp_RoughLuckyScoreRankRewardConfigs,
+                              &Self::mGetRoughLuckyScoreRankRewardConfigsCallback, std::move(callback));
 }
 
 void RoughInfoWndController::GetCurRoughPotInfo(GLOBAL::Callback callback) {

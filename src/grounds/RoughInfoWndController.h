@@ -1,8 +1,8 @@
 #pragma once
 // The rough ground's info window controller: its score and lucky-score rankings (reward
 // configurations and today's and yesterday's lists) and their look-ups. Only what the ranking
-// collection reads is here so far; until the ground's loader is built it answers {false} at
-// once and loads nothing.
+// collection reads is here so far: the rank-all loader, the configuration loads it runs and
+// the pot request.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +19,9 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController> {
   // Reloads both configurations, then today's and yesterday's score and lucky-score lists;
   // the callback gets {true} after the last step or {false} at the first failure.
   virtual void GetRoughRankAll(GLOBAL::Callback callback);
+  // Each clears its configuration, then loads it by GetConfig; the callback gets {loaded}.
+  void GetRoughScoreRankRewardConfigs(GLOBAL::Callback callback);
+  void GetRoughLuckyScoreRankRewardConfigs(GLOBAL::Callback callback);
   // Requests the current rough pot behind the waiting cover; the callback gets {true, the reply
   // (std::shared_ptr<WebResponse_GetCurRoughPotInfoData>)} or {false}.
   virtual void GetCurRoughPotInfo(GLOBAL::Callback callback);
@@ -41,4 +44,8 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController> {
   RankData mYesterScoreRandData;
   RankData mTodayLuckyScoreRandData;
   RankData mYesterLuckyScoreRandData;
+  // The callbacks waiting for each load; a later load of the same kind replaces the earlier.
+  GLOBAL::Callback mGetRoughScoreRankRewardConfigsCallback;
+  GLOBAL::Callback mGetRoughLuckyScoreRankRewardConfigsCallback;
+  GLOBAL::Callback mGetRoughRankAllCallback;
 };

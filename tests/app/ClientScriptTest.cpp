@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ClientScript.h"
+#include "engine/GameObject.h"
 #include "support/EngineTest.h"
 #include "widgets/UIEventListener.h"
 #include "widgets/UIPointer.h"
@@ -20,8 +21,8 @@ TEST(ClientScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
     const char* error;  // empty: accepted
   };
   const Case cases[] = {
-      {"# a comment\n\nwait 3\nstatus Login\nfind A/B | C/D\nclick A/B\nclick-if A/B\ntype A/In hello there\n"
-       "expect Hello\nlobby\ndump\n",
+      {"# a comment\n\nwait 3\nstatus Login\nfind A/B | C/D\nclick A/B\nclick-if A/B\npress A/B\ngone A/B\n"
+       "type A/In hello there\nexpect Hello\nlobby\ndump\n",
        ""},
       {"wait 3\njump A\n", "line 2: unknown step \"jump\""},
       {"wait\n", "line 1: \"wait\" needs an argument"},
@@ -36,6 +37,7 @@ TEST(ClientScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"hold 30\n", "line 1: hold takes a path and a number of frames"},
       {"leave now\n", "line 1: leave takes no argument"},
       {"\n\nclick\n", "line 3: \"click\" needs an argument"},
+      {"gone\n", "line 1: \"gone\" needs an argument"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -161,6 +163,26 @@ TEST_F(ClientScriptRunTest, AHoldKeepsThePressDownForItsFramesThenLetsGo) {
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(releases, 1);
   EXPECT_FALSE(widgets::UIPointer::IsDown());
+}
+
+TEST_F(ClientScriptRunTest, GoneWaitsUntilTheObjectNoLongerShows) {
+  engine::GameObject& window = engine::GameObject::Create("SomeWnd");
+  engine::GameObject& child = engine::GameObject::Create("Frame");
+  child.SetParent(&window);
+  ClientScript script = Make("gone SomeWnd/Frame\ngone Nothing/Here\n");
+  script.SetStepFrames(10);
+  EXPECT_EQ(Run(script, 5), 5);  // the object still shows
+  EXPECT_FALSE(script.Failed());
+  window.SetActive(false);  // hidden with its window
+  Run(script, 5);
+  EXPECT_TRUE(script.Done());  // and a missing object counts as gone
+  EXPECT_FALSE(script.Failed());
+
+  window.SetActive(true);
+  ClientScript stuck = Make("gone SomeWnd\n");
+  stuck.SetStepFrames(5);
+  Run(stuck, 100);
+  EXPECT_EQ(stuck.Error(), "script line 1 (gone SomeWnd): not reached within 5 frames");
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ TEST_F(PackageControlFileTest, IsUtf16WithItsMarkAndItsDefaultRecordPointsBackAt
   EXPECT_EQ(info->SourceURL, base + "/resources/");
   EXPECT_EQ(info->LoginURL, base + "/api/WebService/Handle");
   EXPECT_EQ(info->PolicyURL, base + "/policy.html");
+  // The channels the server's cash orders take are open, or the shop would not open.
+  EXPECT_TRUE(info->IsWavePayOpen);
+  EXPECT_TRUE(info->IsGooglePayOpen);
+  EXPECT_FALSE(info->IsCodaPayOpen || info->IsKBZPayOpen || info->IsBluePlanetOpen || info->IsOKDollarOpen);
   EXPECT_EQ(Get(Port(), "/policy.html").status, 200);
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -227,6 +228,60 @@ TEST_F(LobbyRoadTest, EachWindowOfTheLobbyShowsTheServersDataAndClosesByItsButto
   NoErrors();
 }
 
+// The shop with each of its sheets, the ground-entry windows of the lobby's mode buttons and
+// the ground showcase of a classic card: each opens by its button and closes by its own.
+TEST_F(LobbyRoadTest, TheShopSheetsAndTheGroundWindowsOpenAndCloseByTheirButtons) {
+  ToLobby();
+  ASSERT_TRUE(Open("MainWnd/DownLeft/AniMove/ShopBtn", "ShopWnd")) << widgets::DumpTree();
+  EXPECT_TRUE(Screen("ShopWnd/GiftPanel/Item1/BuyBtn")) << widgets::DumpTree();
+  const std::pair<const char*, const char*> sheets[] = {
+      {"Sheet2", "ShopWnd/GoldPanel/ScrollViewObj/ScrollView/Grid/Item/Bg/Price"},
+      {"Sheet3", "ShopWnd/DiamondPanel/ScrollViewObj/ScrollView/Grid/Item/Bg/Price"},
+      {"Sheet4", "ShopWnd/ItemPanel/ScrollViewObj/ScrollView/Grid/Item/Bg/Price"},
+      {"Sheet5", "ShopWnd/CannonPanel/ScrollViewObj/ScrollView/Grid/Item/BuyBtn"},
+  };
+  for (const auto& [sheet, shows] : sheets) {
+    SCOPED_TRACE(sheet);
+    ASSERT_TRUE(ClickWhenShown(std::string("ShopWnd/ShopTypes/") + sheet + "/SheetBtn/Normal"));
+    ASSERT_TRUE(RunUntil([&] { return Screen(shows); })) << widgets::DumpTree();
+  }
+  ASSERT_TRUE(Close("ShopWnd/BackBtn/BackBtn", "ShopWnd")) << widgets::DumpTree();
+
+  struct Mode {
+    const char* button;
+    const char* window;
+    const char* shows;
+  };
+  const Mode modes[] = {
+      {"MainWnd/CenterCenter/AniMove/ClassicModel", "ClassicsRoomWnd",
+       "ClassicsRoomWnd/RoomBtns/Btn0/Cartoon1/UpPanel/JingBiPaoDengJi/SingleDesc UILabel \"Free entry\""},
+      {"MainWnd/CenterCenter/AniMove/BulletField", "BulletFieldRoomWnd", "BulletFieldRoomWnd/Item1/Button"},
+      {"MainWnd/CenterCenter/AniMove/SmallGame", "SmallGameRoomWnd", "SmallGameRoomWnd/Item1/Button"},
+  };
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.window);
+    ASSERT_TRUE(Open(m.button, m.window)) << widgets::DumpTree();
+    EXPECT_TRUE(Screen(m.shows)) << widgets::DumpTree();
+    if (std::string(m.window) == "ClassicsRoomWnd") {
+      // The front card's rewards button acts on its press: the ground showcase of ground 1.
+      ASSERT_TRUE(RunUntil([] {
+        return widgets::PressAt("ClassicsRoomWnd/RoomBtns/Btn0/Cartoon1/DownPanel/Rewards/MoreBtn") ||
+               Shows("GroundShowWnd");
+      }));
+      widgets::ReleasePointer();
+      ASSERT_TRUE(RunUntil([] { return Shows("GroundShowWnd"); })) << widgets::DumpTree();
+      Settle();
+      EXPECT_TRUE(Screen("SpecialFishShow/ScrollView/Grid/Item/Bg0/Desc UILabel \"Golden dragon\""))
+          << widgets::DumpTree();
+      ASSERT_TRUE(Close("GroundShowWnd/AniMove/CloseBtn", "GroundShowWnd")) << widgets::DumpTree();
+    }
+    ASSERT_TRUE(Close(std::string(m.window) + "/BackBtn/BackBtn", m.window)) << widgets::DumpTree();
+    ASSERT_TRUE(RunUntil([] { return Shows("MainWnd/CenterCenter/AniMove/ClassicModel"); }));
+    Settle();
+  }
+  NoErrors();
+}
+
 TEST_F(LobbyRoadTest, TheNoticeDocumentAtTheAddressATestNamesShowsOnTheLoginScreen) {
   mServer.SetNoticeURL(mServer.Url(TestServer::NOTICE_PATH));
   ToLobby(true);
@@ -285,6 +340,67 @@ TEST_F(LobbyRoadTest, FiveMinutesInTheLobbyBringNoErrorPopup) {
   for (const auto& r : mServer.Web().Log())
     polls += r.actionId == static_cast<int>(EActionID::GetRedPointInfo);
   EXPECT_GT(polls, 10);
+}
+
+// What left the lobby's buttons dead in a scripted walk: a close tap that lands while the mail
+// or chat window still plays its opening is dropped by the window, which stays open over the
+// lobby and takes the lobby's taps. Once the opening is over the same tap closes it and the
+// lobby answers again.
+TEST_F(LobbyRoadTest, ACloseTapDuringTheOpeningIsDroppedAndTheLobbyAnswersOnceTheWindowCloses) {
+  ToLobby();
+  struct Case {
+    const char* button;
+    const char* window;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"MainWnd/TopRight/AniMove/MoveObj/MailBtn", "MailWnd", "MailWnd/AniObj/CloseBtn"},
+      {"MainWnd/CenterLeft/AniMove/MoveObj/ChatBtn", "AllChatWnd", "AllChatWnd/AniMove/CloseBtn"},
+  };
+  const std::string lobbyButton = "MainWnd/DownCenter/AniMove/MoveObj/FriendBtn";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    ASSERT_TRUE(ClickWhenShown(c.button));
+    ASSERT_TRUE(RunUntil([&] { return Shows(c.close); }));
+    // The tap lands on the button, yet the window is not done opening.
+    EXPECT_TRUE(widgets::Click(c.close));
+    Settle();
+    EXPECT_TRUE(Shows(c.window)) << widgets::DumpTree();
+    EXPECT_FALSE(widgets::Click(lobbyButton));  // the window takes the tap
+    Settle();
+    EXPECT_FALSE(Shows("FriendWnd"));
+    // (A tap beside the chat window closes it as well.)
+    ASSERT_TRUE(RunUntil([&] { return !Shows(c.window) || (Shows(c.close) && widgets::Click(c.close)); }));
+    ASSERT_TRUE(RunUntil([&] { return !Shows(c.window); })) << widgets::DumpTree();
+    ASSERT_TRUE(Open(lobbyButton, "FriendWnd")) << widgets::DumpTree();
+    ASSERT_TRUE(Close("FriendWnd/AniMove/CloseBtn", "FriendWnd"));
+  }
+  NoErrors();
+}
+
+// The ranking collection loads the special grounds' rank-reward configurations and day lists
+// from the server: its first sheet shows places, not the no-data note.
+TEST_F(LobbyRoadTest, TheRankingCollectionLoadsTheSpecialGroundsRankingsAndShowsTheirPlaces) {
+  ToLobby();
+  ASSERT_TRUE(Open("MainWnd/DownCenter/AniMove/MoveObj/RankBtn", "RankingCollectionWnd"));
+  std::set<int> configs;
+  std::set<std::pair<int, bool>> lists;
+  for (const auto& r : mServer.Web().Log()) {
+    if (r.actionId == static_cast<int>(EActionID::GetConfig)) configs.insert(r.data.value("ConfigID", 0));
+    if (r.actionId == static_cast<int>(EActionID::FisheryScoreRank))
+      lists.insert({r.data.value("RankType", -1), r.data.value("IsToday", false)});
+  }
+  // The first sheet is the colour ground's lucky score: both colour configurations, then the
+  // four day lists of its two rankings.
+  EXPECT_TRUE(configs.count(13) && configs.count(14)) << ::testing::PrintToString(configs);
+  EXPECT_EQ(lists, (std::set<std::pair<int, bool>>{{0, true}, {0, false}, {1, true}, {1, false}}));
+  EXPECT_FALSE(Screen("NoRankData")) << widgets::DumpTree();
+  // Its score sheet shows the server's leader.
+  ASSERT_TRUE(ClickWhenShown("ColorItem/Btn/Small/Small2/Normal")) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([&] { return Screen("\"Captain Reef\""); })) << widgets::DumpTree();
+  EXPECT_FALSE(Screen("NoRankData"));
+  ASSERT_TRUE(Close("RankingCollectionWnd/BackBtn", "RankingCollectionWnd"));
+  NoErrors();
 }
 
 TEST_F(LobbyRoadTest, AFriendFoundByGameIDApprovesTheRequestAndIsGivenAWarhead) {

@@ -1,0 +1,70 @@
+// The test server's web API answering an action the room socket carries for a player at a
+// table (common logic): the action id and the request's JSON text as a peer sends them, for
+// one account with the lobby content loaded.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "FuzzInput.h"
+#include "testserver/LobbyContent.h"
+#include "testserver/WebApi.h"
+
+namespace {
+
+constexpr std::int64_t NOW = 1798000000000;
+
+struct World {
+  testserver::WebApi web;
+  std::uint32_t userID = 0;
+};
+
+testserver::WebApi::Settings Settings() {
+  testserver::WebApi::Settings settings;
+  std::string error;
+  if (auto content =
+          testserver::LobbyContent::Load(FUZZ_SOURCE_DIR "/assets/config/testserver/lobby.json", error))
+    settings.content = std::move(*content);
+  return settings;
+}
+
+World& TheWorld() {
+  static World* world = [] {
+    auto* w = new World{testserver::WebApi(Settings()), 0};
+    testserver::HttpRequest login;
+    login.method = "POST";
+    login.body =
+        nlohmann::json{{"ActionId", 4},
+                       {"Data", {{"Account", "999FUZZ"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}}}}
+            .dump();
+    w->web.Handle(login, NOW);
+    if (auto account = w->web.FindAccount("999FUZZ")) w->userID = account->player.mUserID;
+    return w;
+  }();
+  return *world;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  World& world = TheWorld();
+  FuzzInput in(data, size);
+  // The table's actions, and one it does not carry.
+  constexpr std::int32_t kActions[] = {1005, 2000, 2102, 1031, 2103, 11};
+  const std::int32_t action = kActions[in.Pick(sizeof kActions / sizeof kActions[0])];
+  const std::string text = in.RestString();
+  const testserver::WebApi::CommonAnswer answer = world.web.CommonLogic(world.userID, action, text, NOW);
+  if (action == 11) FUZZ_CHECK(answer.errorCode != 0 && answer.data.empty());
+  // A reply record, when there is one, is a JSON object; a refusal carries none.
+  if (!answer.data.empty()) {
+    FUZZ_CHECK(answer.errorCode == 0);
+    const nlohmann::json reply = nlohmann::json::parse(answer.data, nullptr, false);
+    FUZZ_CHECK(reply.is_object());
+  }
+  // No count of the account goes below zero.
+  if (auto account = world.web.FindUser(world.userID))
+    for (const auto& [type, item] : account->player.mRoleItemPackage.drDatas)
+      FUZZ_CHECK(item.lItemCount >= 0);
+  return 0;
+}
