@@ -21,8 +21,11 @@
 #include "testserver/TestServer.h"
 
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +43,9 @@
 #include "core/Base_GameSDKProvider.h"
 #include "core/GLOBAL.h"
 #include "core/SceneMain.h"
+#include "core/tables/ZR_BigTurntableConfig.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
+#include "core/tables/ZR_FishCfg.h"
 #include "core/tables/ZR_FishTypeCfg.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
@@ -80,8 +86,33 @@ long gAllocations = 0;
 
 }  // namespace
 
+namespace {
+// FISH_BENCH_ALLOC_TRACE=1: every 64th counted allocation's return addresses, as offsets into
+// the program for addr2line, go to stderr.
+bool gTrace = false;
+thread_local bool tInTrace = false;
+extern "C" char __executable_start;
+void Trace() {
+  if (!gTrace || tInTrace || (gAllocations & 63) != 0) return;
+  tInTrace = true;
+  void* frames[12];
+  const int n = backtrace(frames, 12);
+  char line[512];
+  int len = std::snprintf(line, sizeof line, "alloc");
+  for (int i = 1; i < n && len < 480; ++i)
+    len += std::snprintf(line + len, sizeof line - len, " %lx",
+                         static_cast<unsigned long>(static_cast<char*>(frames[i]) - &__executable_start));
+  line[len++] = '\n';
+  ::write(2, line, len);
+  tInTrace = false;
+}
+}  // namespace
+
 void* operator new(std::size_t size) {
-  if (tCounting) ++gAllocations;
+  if (tCounting) {
+    ++gAllocations;
+    Trace();
+  }
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -117,6 +148,9 @@ constexpr const char* kFishModel = R"({
   "children": [{"name": "Body", "components": [{"kind": "Animator", "defaultState": "Swim", "states": [
     {"name": "Swim", "length": 1, "loop": true}, {"name": "Attack", "length": 1.5}, {"name": "Dead", "length": 1}]}]}]
 })";
+
+// An effect: an object with one child, shown and recycled by its pool.
+constexpr const char* kEffectModel = R"({"name": "Effect", "children": [{"name": "Body"}]})";
 
 // Time spent in the stand-in server, taken out of the frames.
 Clock::duration gServerTime{};
@@ -454,6 +488,46 @@ class Table {
             std::ofstream(path, std::ios::binary | std::ios::trunc) << kFishModel;
           }
 
+    // Nor the cannons' bullet, muzzle and net effects, nor the fish's death effects: plain
+    // ones stand in, so that the effect pools fill and recycle as with the bundles.
+    auto write = [&](const std::string& relative, const char* text) {
+      const fs::path path = mRoot / "builtin" / relative;
+      fs::create_directories(path.parent_path());
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    };
+    if (const auto* cannons = ZR_CannonTypeConfigManager::Instance().GetAllItem())
+      for (const ZR_CannonTypeConfig& cannon : *cannons)
+        for (const char* folder : {"Bullet/BulletEffect/", "Bullet/FireEffect/", "Bullet/NetEffect/"})
+          write(folder + std::to_string(cannon.CannonType) + ".prefab", kEffectModel);
+    // The sounds of the shots, nets, deaths and turntables come with the bundles too.
+    constexpr const char* kClip = R"({"length": 0.5})";
+    auto clip = [&](const char* folder, const std::string& name) {
+      if (!name.empty()) write(std::string("QXSound/") + folder + name + ".json", kClip);
+    };
+    if (const auto* cannons = ZR_CannonTypeConfigManager::Instance().GetAllItem())
+      for (const ZR_CannonTypeConfig& cannon : *cannons) {
+        clip("cannonsound/", cannon.FireSound);
+        clip("cannonsound/", cannon.BombSound);
+        write("Cannon/CoinChangeEffect/" + std::to_string(cannon.CannonType) + ".prefab", kEffectModel);
+      }
+    if (const auto* types = ZR_FishTypeCfgManager::Instance().GetAllItem())
+      for (const ZR_FishTypeCfg& type : *types)
+        for (const std::string* name : {&type.DeadSound1, &type.DeadSound2, &type.DeadSound3, &type.DeadSound4,
+                                        &type.DeadSound5, &type.DeadSound6})
+          clip("fishsound/", *name);
+    if (const auto* turntables = ZR_BigTurntableConfigManager::Instance().GetAllItem())
+      for (const ZR_BigTurntableConfig& row : *turntables) {
+        clip("turntablesound/", row.BigSound);
+        clip("turntablesound/", row.SmallSound);
+      }
+    if (const auto* fishes = ZR_FishCfgManager::Instance().GetAllItem())
+      for (const ZR_FishCfg& fish : *fishes)
+        if (!fish.DeadEffect.empty()) {
+          std::string lower = fish.DeadEffect;
+          for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+          write(lower + ".prefab", kEffectModel);
+        }
+
     RoomPlayPhase& phase = RoomPlayPhase::Instance();
     phase.QueryUserPos(kClassicGround);
     if (!RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::PLAY_ROOM; }))
@@ -519,6 +593,11 @@ double StatusMB(const char* key) {
 
 void BM_BusyTable(benchmark::State& state) {
   Table& table = Table::Get();
+  if (std::getenv("FISH_BENCH_ALLOC_TRACE")) {
+    void* warm[2];
+    backtrace(warm, 2);
+    gTrace = true;
+  }
   if (!table.ok) {
     state.SkipWithError(table.error.c_str());
     return;

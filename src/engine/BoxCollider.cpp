@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BoxColliderEnabled.h"
 #include "engine/GameObject.h"
 #include "engine/Registry.h"
 
@@ -55,22 +56,30 @@ void BoxCollider::OnDisable() {
 }
 
 std::vector<BoxCollider*> BoxCollider::Enabled() {
+  std::vector<BoxCollider*> out;
+  detail::EnabledColliders(out);
+  return out;
+}
+
+void detail::EnabledColliders(std::vector<BoxCollider*>& out) {
   // One look at each handle: ray casts call this for every ray.
   auto& live = Live();
-  std::vector<BoxCollider*> out;
+  out.clear();
   out.reserve(live.size());
   bool dead = false;
   for (auto& r : live) {
     BoxCollider* c = r.Get();
-    if (!c)
+    if (!c) {
       dead = true;
-    else if (c->IsActiveAndEnabled() && !c->IsDestroyPending())
-      out.push_back(c);
+      continue;
+    }
+    // Enabled and active in the hierarchy, read in place.
+    const GameObject* go = c->GetGameObjectPtr();
+    if (c->IsEnabled() && go && go->GetActiveInHierarchy() && !c->IsDestroyPending()) out.push_back(c);
   }
   if (dead)
     live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<BoxCollider>& r) { return !r; }),
                live.end());
-  return out;
 }
 
 }  // namespace engine

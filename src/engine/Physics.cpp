@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/BoxCollider.h"
+#include "engine/BoxColliderEnabled.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -80,7 +81,10 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
   // The first collider at the least distance, as RaycastAll's stable order would give.
   BoxCollider* best = nullptr;
   float bestDistance = 0;
-  for (BoxCollider* c : BoxCollider::Enabled()) {
+  // Every bullet casts a ray every frame: the list of colliders keeps its room between calls.
+  static thread_local std::vector<BoxCollider*> colliders;
+  detail::EnabledColliders(colliders);
+  for (BoxCollider* c : colliders) {
     int layer = c->GetGameObject().GetLayer();
     if (layer < 0 || layer >= 32 || ((layerMask >> layer) & 1u) == 0) continue;
     float t;
