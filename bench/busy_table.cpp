@@ -53,6 +53,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Log.h"
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "lobby/MainWndController.h"
@@ -625,6 +626,7 @@ void BM_BusyTable(benchmark::State& state) {
   if (frames == 0) return;
   state.counters["fish"] = fishSum / static_cast<double>(frames);
   state.counters["bullets"] = bulletSum / static_cast<double>(frames);
+  state.counters["colliders"] = static_cast<double>(engine::BoxCollider::Enabled().size());
   state.counters["allocs_per_frame"] = static_cast<double>(gAllocations) / static_cast<double>(frames);
   state.counters["catches_per_s"] =
       static_cast<double>(table.socket->Catches() - catches) / (static_cast<double>(frames) * kDt);

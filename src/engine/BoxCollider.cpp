@@ -8,10 +8,9 @@
 
 namespace engine {
 
-namespace {
 // Colliders whose OnEnable ran and OnDisable has not; dead handles are dropped on reading
 // (a torn-down world skips the callbacks).
-std::vector<Ref<BoxCollider>>& Live() {
+std::vector<Ref<BoxCollider>>& detail::LiveColliders() {
   static std::vector<Ref<BoxCollider>> live;
   static bool registered = false;
   if (!registered) {
@@ -20,6 +19,15 @@ std::vector<Ref<BoxCollider>>& Live() {
   }
   return live;
 }
+
+void detail::DropDeadColliders() {
+  auto& live = LiveColliders();
+  live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<BoxCollider>& r) { return !r; }),
+             live.end());
+}
+
+namespace {
+std::vector<Ref<BoxCollider>>& Live() { return detail::LiveColliders(); }
 }  // namespace
 
 const std::string& BoxCollider::GetTag() const { return GetGameObject().GetTag(); }
@@ -56,30 +64,20 @@ void BoxCollider::OnDisable() {
 }
 
 std::vector<BoxCollider*> BoxCollider::Enabled() {
-  std::vector<BoxCollider*> out;
-  detail::EnabledColliders(out);
-  return out;
-}
-
-void detail::EnabledColliders(std::vector<BoxCollider*>& out) {
   // One look at each handle: ray casts call this for every ray.
   auto& live = Live();
-  out.clear();
+  std::vector<BoxCollider*> out;
   out.reserve(live.size());
   bool dead = false;
   for (auto& r : live) {
     BoxCollider* c = r.Get();
-    if (!c) {
+    if (!c)
       dead = true;
-      continue;
-    }
-    // Enabled and active in the hierarchy, read in place.
-    const GameObject* go = c->GetGameObjectPtr();
-    if (c->IsEnabled() && go && go->GetActiveInHierarchy() && !c->IsDestroyPending()) out.push_back(c);
+    else if (c->IsActiveAndEnabled() && !c->IsDestroyPending())
+      out.push_back(c);
   }
-  if (dead)
-    live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<BoxCollider>& r) { return !r; }),
-               live.end());
+  if (dead) detail::DropDeadColliders();
+  return out;
 }
 
 }  // namespace engine

@@ -81,11 +81,18 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
   // The first collider at the least distance, as RaycastAll's stable order would give.
   BoxCollider* best = nullptr;
   float bestDistance = 0;
-  // Every bullet casts a ray every frame: the list of colliders keeps its room between calls.
-  static thread_local std::vector<BoxCollider*> colliders;
-  detail::EnabledColliders(colliders);
-  for (BoxCollider* c : colliders) {
-    int layer = c->GetGameObject().GetLayer();
+  // Every bullet casts a ray every frame: the colliders are read in place, in the order
+  // BoxCollider::Enabled lists them, with the same test of each.
+  bool dead = false;
+  for (const Ref<BoxCollider>& r : detail::LiveColliders()) {
+    BoxCollider* c = r.Get();
+    if (!c) {
+      dead = true;
+      continue;
+    }
+    const GameObject* go = c->GetGameObjectPtr();
+    if (!c->IsEnabled() || !go || !go->GetActiveInHierarchy() || c->IsDestroyPending()) continue;
+    int layer = go->GetLayer();
     if (layer < 0 || layer >= 32 || ((layerMask >> layer) & 1u) == 0) continue;
     float t;
     if (!MayMeet(ray, *c) || !Intersect(ray, *c, t) || t > maxDistance) continue;
@@ -94,6 +101,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
       bestDistance = t;
     }
   }
+  if (dead) detail::DropDeadColliders();
   if (!best) return false;
   hit = {best, ray.GetPoint(bestDistance), bestDistance};
   return true;
