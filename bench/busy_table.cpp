@@ -13,8 +13,17 @@
 // The time of a frame is the client's alone: the time spent inside the stand-in server (its
 // table, the records it writes) is taken out, and so are its heap allocations, which a replaced
 // operator new counts on the main thread only. Counters: fish and bullets on the table (mean),
-// allocations per frame, catches per second, and at 300 fish the process's peak resident
-// memory (VmHWM) and its resident memory now (VmRSS), in MB.
+// allocations per frame, catches per second, the colliders the rays are cast against, and at
+// 300 fish the process's peak resident memory (VmHWM) and its resident memory now (VmRSS), in
+// MB (the in-process test server and its resources included).
+//
+// What the downloaded bundles would bring (fish models, the cannons' bullet, muzzle and net
+// effects with their recycling, death effects, sounds) is written as plain stand-ins into a
+// copy of the built-in data, and the battle scene's cameras are placed as a room scene has them.
+//
+// For profiling: FISH_BENCH_ALLOC_TRACE=1 prints the call sites of every 64th counted
+// allocation, FISH_BENCH_LIVE_TRACE=1 those of the sampled allocations still held at the end of
+// a long run, as program offsets for addr2line; FISH_BENCH_VERBOSE=1 prints the client's log.
 
 // Asio first, as in the server's own files: its configuration depends on which standard
 // headers come before it.
@@ -93,6 +102,50 @@ namespace {
 bool gTrace = false;
 thread_local bool tInTrace = false;
 extern "C" char __executable_start;
+// FISH_BENCH_LIVE_TRACE=1: the sampled allocations still held at the end, by call site.
+bool gLive = false;
+struct LiveEntry {
+  void* p;
+  void* frames[10];
+  int n;
+};
+constexpr std::size_t kLiveSlots = 1 << 18;
+LiveEntry* gLiveTable = nullptr;
+void LiveAdd(void* p) {
+  if (!gLive || tInTrace || !tCounting || (gAllocations & 15) != 0) return;
+  tInTrace = true;
+  std::size_t h = (reinterpret_cast<std::uintptr_t>(p) >> 4) & (kLiveSlots - 1);
+  for (std::size_t i = 0; i < 64; ++i, h = (h + 1) & (kLiveSlots - 1))
+    if (!gLiveTable[h].p) {
+      gLiveTable[h].p = p;
+      gLiveTable[h].n = backtrace(gLiveTable[h].frames, 10);
+      break;
+    }
+  tInTrace = false;
+}
+void LiveRemove(void* p) {
+  if (!gLive || !p) return;
+  std::size_t h = (reinterpret_cast<std::uintptr_t>(p) >> 4) & (kLiveSlots - 1);
+  for (std::size_t i = 0; i < 64; ++i, h = (h + 1) & (kLiveSlots - 1))
+    if (gLiveTable[h].p == p) {
+      gLiveTable[h].p = nullptr;
+      return;
+    }
+}
+void LiveDump() {
+  if (!gLive) return;
+  gLive = false;
+  for (std::size_t i = 0; i < kLiveSlots; ++i) {
+    if (!gLiveTable[i].p) continue;
+    char line[512];
+    int len = std::snprintf(line, sizeof line, "alloc");
+    for (int k = 1; k < gLiveTable[i].n && len < 480; ++k)
+      len += std::snprintf(line + len, sizeof line - len, " %lx",
+                           static_cast<unsigned long>(static_cast<char*>(gLiveTable[i].frames[k]) - &__executable_start));
+    line[len++] = '\n';
+    ::write(2, line, len);
+  }
+}
 void Trace() {
   if (!gTrace || tInTrace || (gAllocations & 63) != 0) return;
   tInTrace = true;
@@ -114,7 +167,10 @@ void* operator new(std::size_t size) {
     ++gAllocations;
     Trace();
   }
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = std::malloc(size ? size : 1)) {
+    LiveAdd(p);
+    return p;
+  }
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }
@@ -123,8 +179,14 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  LiveRemove(p);
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  LiveRemove(p);
+  std::free(p);
+}
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
@@ -150,8 +212,13 @@ constexpr const char* kFishModel = R"({
     {"name": "Swim", "length": 1, "loop": true}, {"name": "Attack", "length": 1.5}, {"name": "Dead", "length": 1}]}]}]
 })";
 
-// An effect: an object with one child, shown and recycled by its pool.
+// An effect: an object with one child, shown and recycled by its pool. The muzzle-fire and net
+// effects carry the components that hand them back to their pools, as their templates do.
 constexpr const char* kEffectModel = R"({"name": "Effect", "children": [{"name": "Body"}]})";
+constexpr const char* kFireModel = R"({"name": "Fire",
+  "components": [{"kind": "ZR_BulletFireRecycle", "ShowTime": 0.2}], "children": [{"name": "Body"}]})";
+constexpr const char* kNetModel = R"({"name": "Net",
+  "components": [{"kind": "ZR_BulletNetRecycle", "ShowTime": 0.5}], "children": [{"name": "Body"}]})";
 
 // Time spent in the stand-in server, taken out of the frames.
 Clock::duration gServerTime{};
@@ -498,8 +565,10 @@ class Table {
     };
     if (const auto* cannons = ZR_CannonTypeConfigManager::Instance().GetAllItem())
       for (const ZR_CannonTypeConfig& cannon : *cannons)
-        for (const char* folder : {"Bullet/BulletEffect/", "Bullet/FireEffect/", "Bullet/NetEffect/"})
-          write(folder + std::to_string(cannon.CannonType) + ".prefab", kEffectModel);
+        for (auto [folder, model] : {std::pair{"Bullet/BulletEffect/", kEffectModel},
+                                     std::pair{"Bullet/FireEffect/", kFireModel},
+                                     std::pair{"Bullet/NetEffect/", kNetModel}})
+          write(folder + std::to_string(cannon.CannonType) + ".prefab", model);
     // The sounds of the shots, nets, deaths and turntables come with the bundles too.
     constexpr const char* kClip = R"({"length": 0.5})";
     auto clip = [&](const char* folder, const std::string& name) {
@@ -594,6 +663,12 @@ double StatusMB(const char* key) {
 
 void BM_BusyTable(benchmark::State& state) {
   Table& table = Table::Get();
+  if (std::getenv("FISH_BENCH_LIVE_TRACE") && !gLiveTable) {
+    void* warm[2];
+    backtrace(warm, 2);
+    gLiveTable = static_cast<LiveEntry*>(std::calloc(kLiveSlots, sizeof(LiveEntry)));
+    gLive = true;
+  }
   if (std::getenv("FISH_BENCH_ALLOC_TRACE")) {
     void* warm[2];
     backtrace(warm, 2);
@@ -626,6 +701,7 @@ void BM_BusyTable(benchmark::State& state) {
   if (frames == 0) return;
   state.counters["fish"] = fishSum / static_cast<double>(frames);
   state.counters["bullets"] = bulletSum / static_cast<double>(frames);
+  if (frames > 1000) LiveDump();
   state.counters["colliders"] = static_cast<double>(engine::BoxCollider::Enabled().size());
   state.counters["allocs_per_frame"] = static_cast<double>(gAllocations) / static_cast<double>(frames);
   state.counters["catches_per_s"] =
