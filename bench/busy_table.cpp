@@ -33,8 +33,8 @@
 #include <execinfo.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -56,14 +56,14 @@
 #include "core/tables/ZR_CannonTypeConfig.h"
 #include "core/tables/ZR_FishCfg.h"
 #include "core/tables/ZR_FishTypeCfg.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Log.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "lobby/MainWndController.h"
 #include "net/cmd/CMD_C_Fire.h"
@@ -140,8 +140,9 @@ void LiveDump() {
     char line[512];
     int len = std::snprintf(line, sizeof line, "alloc");
     for (int k = 1; k < gLiveTable[i].n && len < 480; ++k)
-      len += std::snprintf(line + len, sizeof line - len, " %lx",
-                           static_cast<unsigned long>(static_cast<char*>(gLiveTable[i].frames[k]) - &__executable_start));
+      len += std::snprintf(
+          line + len, sizeof line - len, " %lx",
+          static_cast<unsigned long>(static_cast<char*>(gLiveTable[i].frames[k]) - &__executable_start));
     line[len++] = '\n';
     ::write(2, line, len);
   }
@@ -178,7 +179,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   if (tCounting) ++gAllocations;
   return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
 void operator delete(void* p) noexcept {
   LiveRemove(p);
   std::free(p);
@@ -272,7 +275,8 @@ class TableSocket : public RoomSocketManager {
     out.clear();
     mTable.GameOption(mMyChair, Now(), out);
     for (auto& send : out)
-      if (send.subID == Map::SUB_S_BULLET_ID && send.mainID == Map::MDM_GF_GAME) mInbox.push_back(std::move(send));
+      if (send.subID == Map::SUB_S_BULLET_ID && send.mainID == Map::MDM_GF_GAME)
+        mInbox.push_back(std::move(send));
     out.clear();
     for (std::uint16_t chair = 0; chair < TableState::CHAIRS; ++chair) {
       if (chair == mMyChair) continue;
@@ -403,17 +407,28 @@ class TableSocket : public RoomSocketManager {
     }
     if (send.mainID != Map::MDM_GF_GAME) return;
     switch (send.subID) {
-      case Map::SUB_S_FIRE: return ToPhase(data, &RoomPlayPhase::S_Fire);
-      case Map::SUB_S_CATCH: return ToPhase(data, &RoomPlayPhase::S_Catch);
-      case Map::SUB_S_BOMB: return ToPhase(data, &RoomPlayPhase::S_Bomb);
-      case Map::SUB_S_CANNON_LEVEL: return ToPhase(data, &RoomPlayPhase::S_CannonIndex);
-      case Map::SUB_S_BULLET_ID: return ToPhase(data, &RoomPlayPhase::S_BulletID);
-      case Map::SUB_S_USERDATA_SYNC: return ToPhase(data, &RoomPlayPhase::S_OnUserDataSync);
-      case Map::SUB_S_DROP_ITEM: return ToPhase(data, &RoomPlayPhase::S_DropItem);
-      case Map::SUB_S_FISH_BORN: return ToPhase(data, &RoomPlayPhase::S_FishBorn);
-      case Map::SUB_S_FISH_SHOAL: return ToPhase(data, &RoomPlayPhase::S_FishShoal);
-      case Map::SUB_S_GAME_STAGE: return ToPhase(data, &RoomPlayPhase::S_GameStage);
-      default: return;
+      case Map::SUB_S_FIRE:
+        return ToPhase(data, &RoomPlayPhase::S_Fire);
+      case Map::SUB_S_CATCH:
+        return ToPhase(data, &RoomPlayPhase::S_Catch);
+      case Map::SUB_S_BOMB:
+        return ToPhase(data, &RoomPlayPhase::S_Bomb);
+      case Map::SUB_S_CANNON_LEVEL:
+        return ToPhase(data, &RoomPlayPhase::S_CannonIndex);
+      case Map::SUB_S_BULLET_ID:
+        return ToPhase(data, &RoomPlayPhase::S_BulletID);
+      case Map::SUB_S_USERDATA_SYNC:
+        return ToPhase(data, &RoomPlayPhase::S_OnUserDataSync);
+      case Map::SUB_S_DROP_ITEM:
+        return ToPhase(data, &RoomPlayPhase::S_DropItem);
+      case Map::SUB_S_FISH_BORN:
+        return ToPhase(data, &RoomPlayPhase::S_FishBorn);
+      case Map::SUB_S_FISH_SHOAL:
+        return ToPhase(data, &RoomPlayPhase::S_FishShoal);
+      case Map::SUB_S_GAME_STAGE:
+        return ToPhase(data, &RoomPlayPhase::S_GameStage);
+      default:
+        return;
     }
   }
 
@@ -520,7 +535,8 @@ class Table {
     fs::copy(fs::path(FISH_BINARY_DIR) / "builtin", mRoot / "builtin", fs::copy_options::recursive, ec);
     if (ec) return Fail("copy of the built-in data: " + ec.message());
     engine::Files::SetBuiltinDir((mRoot / "builtin").string());
-    engine::DeviceServices::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::DeviceServices::SetReachabilityOverride(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::DeviceServices::SetBrowserOpener((mRoot / "no-such-opener").string());
     GLOBAL::ShowSplashCompeny = false;
     GLOBAL::MashineID = "999BENCHTABLE";
@@ -565,9 +581,9 @@ class Table {
     };
     if (const auto* cannons = ZR_CannonTypeConfigManager::Instance().GetAllItem())
       for (const ZR_CannonTypeConfig& cannon : *cannons)
-        for (auto [folder, model] : {std::pair{"Bullet/BulletEffect/", kEffectModel},
-                                     std::pair{"Bullet/FireEffect/", kFireModel},
-                                     std::pair{"Bullet/NetEffect/", kNetModel}})
+        for (auto [folder, model] :
+             {std::pair{"Bullet/BulletEffect/", kEffectModel}, std::pair{"Bullet/FireEffect/", kFireModel},
+              std::pair{"Bullet/NetEffect/", kNetModel}})
           write(folder + std::to_string(cannon.CannonType) + ".prefab", model);
     // The sounds of the shots, nets, deaths and turntables come with the bundles too.
     constexpr const char* kClip = R"({"length": 0.5})";
@@ -582,8 +598,8 @@ class Table {
       }
     if (const auto* types = ZR_FishTypeCfgManager::Instance().GetAllItem())
       for (const ZR_FishTypeCfg& type : *types)
-        for (const std::string* name : {&type.DeadSound1, &type.DeadSound2, &type.DeadSound3, &type.DeadSound4,
-                                        &type.DeadSound5, &type.DeadSound6})
+        for (const std::string* name : {&type.DeadSound1, &type.DeadSound2, &type.DeadSound3,
+                                        &type.DeadSound4, &type.DeadSound5, &type.DeadSound6})
           clip("fishsound/", *name);
     if (const auto* turntables = ZR_BigTurntableConfigManager::Instance().GetAllItem())
       for (const ZR_BigTurntableConfig& row : *turntables) {

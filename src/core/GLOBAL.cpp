@@ -318,7 +318,8 @@ std::string GLOBAL::NumToShowString(std::int64_t num) {
   // Digits of the magnitude (as unsigned, so the lowest number has one too), then a comma
   // before every group of three from the right. Built in place: the HUD shows a changed count
   // every frame, and a short result needs no heap.
-  const std::uint64_t magnitude = num < 0 ? 0 - static_cast<std::uint64_t>(num) : static_cast<std::uint64_t>(num);
+  const std::uint64_t magnitude =
+      num < 0 ? 0 - static_cast<std::uint64_t>(num) : static_cast<std::uint64_t>(num);
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
   const std::size_t n = static_cast<std::size_t>(end - digits);
