@@ -515,6 +515,13 @@ class Table {
     std::string pattern = (fs::temp_directory_path() / "fishbench-table-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return Fail("no temporary folder");
     mRoot = pattern;
+    // The table lives as long as the process: its folder goes when the process ends.
+    static fs::path root;
+    root = mRoot;
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(root, ec);
+    });
     testserver::TestServer::Options options;
     options.port = 0;
     options.resources = fs::path(FISH_BINARY_DIR) / "resources";
