@@ -1,6 +1,7 @@
 #include "core/GLOBAL.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -314,26 +315,22 @@ bool GLOBAL::IsInArray(std::uint32_t x, std::span<const std::uint32_t> array) {
 }
 
 std::string GLOBAL::NumToShowString(std::int64_t num) {
-  if (num < 0) {
-    // The magnitude as unsigned, so the lowest number has one too.
-    std::uint64_t magnitude = 0 - static_cast<std::uint64_t>(num);
-    std::string digits = engine::StringFormat::Format("{0}", magnitude);
-    std::string out = "-";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-      if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-      out.push_back(digits[i]);
-    }
-    return out;
+  // Digits of the magnitude (as unsigned, so the lowest number has one too), then a comma
+  // before every group of three from the right. Built in place: the HUD shows a changed count
+  // every frame, and a short result needs no heap.
+  const std::uint64_t magnitude =
+      num < 0 ? 0 - static_cast<std::uint64_t>(num) : static_cast<std::uint64_t>(num);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  const std::size_t n = static_cast<std::size_t>(end - digits);
+  char text[40];
+  std::size_t len = 0;
+  if (num < 0) text[len++] = '-';
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) text[len++] = ',';
+    text[len++] = digits[i];
   }
-  if (num < 1000) return engine::StringFormat::Format("{0}", num);
-  // Lowest group first, each zero-padded to three digits except the highest.
-  std::string out = engine::StringFormat::Format("{0:D3}", num % 1000);
-  num /= 1000;
-  while (num >= 1000) {
-    out = engine::StringFormat::Format("{0:D3},", num % 1000) + out;
-    num /= 1000;
-  }
-  return engine::StringFormat::Format("{0},", num) + out;
+  return std::string(text, len);
 }
 
 // --- time -------------------------------------------------------------------------------

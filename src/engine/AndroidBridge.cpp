@@ -76,6 +76,11 @@ std::size_t AndroidBridge::PendingMessageCount() {
 
 void AndroidBridge::DeliverMessages() {
   BridgeState& st = State();
+  {
+    // Most frames bring nothing: an empty queue costs no batch (a deque allocates even empty).
+    std::lock_guard<std::mutex> lock(st.queueMutex);
+    if (st.queue.empty()) return;
+  }
   std::deque<Message> batch;
   {
     std::lock_guard<std::mutex> lock(st.queueMutex);

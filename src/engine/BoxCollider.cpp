@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/BoxColliderEnabled.h"
 #include "engine/GameObject.h"
 #include "engine/Registry.h"
 
 namespace engine {
 
-namespace {
 // Colliders whose OnEnable ran and OnDisable has not; dead handles are dropped on reading
 // (a torn-down world skips the callbacks).
-std::vector<Ref<BoxCollider>>& Live() {
+std::vector<Ref<BoxCollider>>& detail::LiveColliders() {
   static std::vector<Ref<BoxCollider>> live;
   static bool registered = false;
   if (!registered) {
@@ -19,6 +19,15 @@ std::vector<Ref<BoxCollider>>& Live() {
   }
   return live;
 }
+
+void detail::DropDeadColliders() {
+  auto& live = LiveColliders();
+  live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<BoxCollider>& r) { return !r; }),
+             live.end());
+}
+
+namespace {
+std::vector<Ref<BoxCollider>>& Live() { return detail::LiveColliders(); }
 }  // namespace
 
 const std::string& BoxCollider::GetTag() const { return GetGameObject().GetTag(); }
@@ -67,9 +76,7 @@ std::vector<BoxCollider*> BoxCollider::Enabled() {
     else if (c->IsActiveAndEnabled() && !c->IsDestroyPending())
       out.push_back(c);
   }
-  if (dead)
-    live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<BoxCollider>& r) { return !r; }),
-               live.end());
+  if (dead) detail::DropDeadColliders();
   return out;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -8,6 +10,29 @@
 namespace engine {
 
 using detail::GetWorld;
+
+namespace {
+
+// Handles taken before callbacks run, kept inline for the few components and children most
+// objects have, so that switching an effect on or off each frame allocates nothing.
+template <class T>
+class HandleList {
+ public:
+  static constexpr std::size_t INLINE = 8;
+  explicit HandleList(std::size_t n) : mSize(n) {
+    if (n > INLINE) mHeap.resize(n);
+  }
+  Ref<T>* begin() { return mSize > INLINE ? mHeap.data() : mInline.data(); }
+  Ref<T>* end() { return begin() + mSize; }
+  Ref<T>& operator[](std::size_t i) { return begin()[i]; }
+
+ private:
+  std::size_t mSize;
+  std::array<Ref<T>, INLINE> mInline;
+  std::vector<Ref<T>> mHeap;
+};
+
+}  // namespace
 
 GameObject::GameObject(std::string name) { mName = std::move(name); }
 
@@ -44,7 +69,7 @@ void GameObject::PropagateActive(bool parentActive) {
   // or flipped it again (that nested change has then done the rest).
   auto changed = [&] { return !self || mActiveInHierarchy != now; };
   if (!mComponents.empty()) {
-    std::vector<Ref<Component>> components(mComponents.size());
+    HandleList<Component> components(mComponents.size());
     for (std::size_t i = 0; i < mComponents.size(); ++i) components[i].Reset(mComponents[i].get());
     for (auto& ref : components) {
       Component* c = ref.Get();
@@ -60,7 +85,7 @@ void GameObject::PropagateActive(bool parentActive) {
     }
   }
   if (!mChildren.empty()) {
-    std::vector<Ref<GameObject>> children(mChildren.size());
+    HandleList<GameObject> children(mChildren.size());
     for (std::size_t i = 0; i < mChildren.size(); ++i) children[i].Reset(mChildren[i].get());
     for (auto& ref : children) {
       GameObject* child = ref.Get();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/BoxCollider.h"
+#include "engine/BoxColliderEnabled.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -80,8 +81,18 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
   // The first collider at the least distance, as RaycastAll's stable order would give.
   BoxCollider* best = nullptr;
   float bestDistance = 0;
-  for (BoxCollider* c : BoxCollider::Enabled()) {
-    int layer = c->GetGameObject().GetLayer();
+  // Every bullet casts a ray every frame: the colliders are read in place, in the order
+  // BoxCollider::Enabled lists them, with the same test of each.
+  bool dead = false;
+  for (const Ref<BoxCollider>& r : detail::LiveColliders()) {
+    BoxCollider* c = r.Get();
+    if (!c) {
+      dead = true;
+      continue;
+    }
+    const GameObject* go = c->GetGameObjectPtr();
+    if (!c->IsEnabled() || !go || !go->GetActiveInHierarchy() || c->IsDestroyPending()) continue;
+    int layer = go->GetLayer();
     if (layer < 0 || layer >= 32 || ((layerMask >> layer) & 1u) == 0) continue;
     float t;
     if (!MayMeet(ray, *c) || !Intersect(ray, *c, t) || t > maxDistance) continue;
@@ -90,6 +101,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
       bestDistance = t;
     }
   }
+  if (dead) detail::DropDeadColliders();
   if (!best) return false;
   hit = {best, ray.GetPoint(bestDistance), bestDistance};
   return true;

@@ -31,17 +31,15 @@ bool IsWide(char32_t c) {
          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-}  // namespace
-
-std::vector<char32_t> FontMetrics::DecodeUtf8(std::string_view s) {
-  std::vector<char32_t> out;
-  out.reserve(s.size());
+// Each code point of the UTF-8 text in order, U+FFFD for every byte that starts no valid one.
+template <class F>
+void ForEachCodePoint(std::string_view s, F&& out) {
   std::size_t i = 0;
   while (i < s.size()) {
     auto b = static_cast<unsigned char>(s[i]);
     int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
     if (len == 0 || i + len > s.size()) {
-      out.push_back(0xFFFD);
+      out(char32_t{0xFFFD});
       ++i;
       continue;
     }
@@ -57,13 +55,21 @@ std::vector<char32_t> FontMetrics::DecodeUtf8(std::string_view s) {
     }
     static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (!ok || c < kMin[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      out.push_back(0xFFFD);
+      out(char32_t{0xFFFD});
       ++i;
       continue;
     }
-    out.push_back(c);
+    out(c);
     i += len;
   }
+}
+
+}  // namespace
+
+std::vector<char32_t> FontMetrics::DecodeUtf8(std::string_view s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  ForEachCodePoint(s, [&](char32_t c) { out.push_back(c); });
   return out;
 }
 
@@ -99,11 +105,12 @@ std::string FontMetrics::EncodeGlyphs(const std::vector<Glyph>& glyphs, std::siz
 
 std::vector<Glyph> FontMetrics::Parse(std::string_view text, bool encoding) {
   std::vector<Glyph> out;
+  out.reserve(text.size());  // never more glyphs than bytes
   int bold = 0, italic = 0, underline = 0, strike = 0;
   std::vector<engine::Color> colors;
   std::size_t i = 0;
   auto emit = [&](std::string_view chunk) {
-    for (char32_t c : DecodeUtf8(chunk)) {
+    ForEachCodePoint(chunk, [&](char32_t c) {
       Glyph g;
       g.code = c;
       g.bold = bold > 0;
@@ -115,7 +122,7 @@ std::vector<Glyph> FontMetrics::Parse(std::string_view text, bool encoding) {
         g.colored = true;
       }
       out.push_back(g);
-    }
+    });
   };
   std::size_t plainStart = 0;
   while (i < text.size()) {

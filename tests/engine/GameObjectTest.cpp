@@ -66,6 +66,34 @@ TEST_F(GameObjectTest, ActiveInHierarchyFollowsParents) {
   EXPECT_FALSE(tpl->GetActiveInHierarchy());
 }
 
+TEST_F(GameObjectTest, SwitchingAWideObjectReachesEveryComponentAndChildInOrder) {
+  // More components and children than are kept inline, and fewer: each in its order, once.
+  for (int count : {3, 12}) {
+    SCOPED_TRACE(count);
+    Log log;
+    GameObject& root = GameObject::Create("root");
+    for (int i = 0; i < count; ++i) {
+      Probe& own = root.AddComponent<Probe>();
+      own.log = &log;
+      own.tag = "c" + std::to_string(i);
+      Probe& child = GameObject::Create("k" + std::to_string(i), &root).AddComponent<Probe>();
+      child.log = &log;
+      child.tag = "k" + std::to_string(i);
+    }
+    log.clear();
+    root.SetActive(false);
+    Log expected;
+    for (int i = 0; i < count; ++i) expected.push_back("c" + std::to_string(i) + ":OnDisable");
+    for (int i = 0; i < count; ++i) expected.push_back("k" + std::to_string(i) + ":OnDisable");
+    EXPECT_EQ(log, expected);
+    log.clear();
+    root.SetActive(true);
+    for (std::string& e : expected) e.replace(e.find("OnDisable"), 9, "OnEnable");
+    EXPECT_EQ(log, expected);
+    root.SetActive(false);
+  }
+}
+
 TEST_F(GameObjectTest, WorldTransformComposesThroughParents) {
   GameObject& p = GameObject::Create("p");
   p.SetLocalPosition({10, 0, 0});

@@ -130,6 +130,25 @@ TEST_F(CameraTest, RotatedAndScaledBoxesAreHitInTheirOwnSpace) {
   EXPECT_FALSE(engine::Physics::Raycast(engine::Ray({0, 0, -5}, {0, 0, 1}), hit));
 }
 
+TEST_F(CameraTest, AColliderDestroyedThisFrameIsMissedAndTiesGoToTheFirstEnabled) {
+  BoxCollider& first = Box("First", {0, 0, 0}, {1, 1, 1});
+  Box("Second", {0, 0, 0}, {1, 1, 1});
+  engine::RaycastHit hit;
+  // Two boxes at the same distance: the one enabled first, every time.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(engine::Physics::Raycast(engine::Ray({0, 0, -5}, {0, 0, 1}), hit));
+    EXPECT_EQ(hit.GetGameObject()->GetName(), "First");
+  }
+  // The collider destroyed: it is no longer hit, even before the frame's end takes it away.
+  engine::Destroy(&first);
+  ASSERT_TRUE(engine::Physics::Raycast(engine::Ray({0, 0, -5}, {0, 0, 1}), hit));
+  EXPECT_EQ(hit.GetGameObject()->GetName(), "Second");
+  Frames(1);
+  ASSERT_TRUE(engine::Physics::Raycast(engine::Ray({0, 0, -5}, {0, 0, 1}), hit));
+  EXPECT_EQ(hit.GetGameObject()->GetName(), "Second");
+  EXPECT_EQ(BoxCollider::Enabled().size(), 1u);
+}
+
 TEST_F(CameraTest, DestroyedCollidersLeaveTheWorld) {
   BoxCollider& box = Box("Gone", {0, 0, 0}, {1, 1, 1});
   engine::Destroy(&box.GetGameObject());
