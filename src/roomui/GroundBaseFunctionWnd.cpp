@@ -24,6 +24,7 @@
 #include "roomui/GroundBaseFunctionWndLinks.h"
 #include "roomui/GroundBaseFunctionWndPanels.h"
 #include "roomui/GroundChatWndController.h"
+#include "roomui/GroundPanelNodes.h"
 #include "roomui/GroundPanelsPearl.h"
 #include "roomui/GroundPanelsRough.h"
 #include "tasks/TaskWndController.h"
@@ -35,31 +36,7 @@ constexpr int MSG = static_cast<int>(EGameMsg::GroundBaseFunctionWnd);
 
 double Now() { return engine::Time::time(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-bool IsActive(const engine::Ref<engine::GameObject>& go) {
-  const engine::GameObject* g = go.Get();
-  return g && g->GetActiveSelf();
-}
-
-// A node by name anywhere under parent; "A/B" is B anywhere under the first A.
-engine::GameObject* Find(engine::GameObject* parent, std::string_view path) {
-  while (parent && !path.empty()) {
-    const std::size_t slash = path.find('/');
-    parent = GLOBAL::findChildObj(path.substr(0, slash), parent, true);
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
-  }
-  return parent;
-}
-
-template <class T>
-T* FindComponent(engine::GameObject* parent, std::string_view path) {
-  engine::GameObject* go = Find(parent, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
+using namespace groundpanel;
 
 widgets::UIWidget* WidgetOf(engine::GameObject* go) { return go ? go->GetComponent<widgets::UIWidget>() : nullptr; }
 

@@ -1,4 +1,5 @@
 #include "roomui/GroundBaseFunctionWndPanels.h"
+#include "roomui/GroundPanelNodes.h"
 
 #include <algorithm>
 #include <string_view>
@@ -17,30 +18,7 @@ using Wnd = GroundBaseFunctionWnd;
 
 double Now() { return engine::Time::time(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-// A node by name anywhere under parent; "A/B" is B anywhere under the first A.
-engine::GameObject* Find(engine::GameObject* parent, std::string_view path) {
-  while (parent && !path.empty()) {
-    const std::size_t slash = path.find('/');
-    parent = GLOBAL::findChildObj(path.substr(0, slash), parent, true);
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
-  }
-  return parent;
-}
-
-template <class T>
-T* FindComponent(engine::GameObject* parent, std::string_view path) {
-  engine::GameObject* go = Find(parent, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetText(const engine::Ref<widgets::UILabel>& label, std::string text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(std::move(text));
-}
+using namespace groundpanel;
 
 void SetBar(const engine::Ref<widgets::UIProgressBar>& bar, double value) {
   if (widgets::UIProgressBar* b = bar.Get()) b->SetValue(static_cast<float>(value));

@@ -11,6 +11,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "room/fish/ZR_FishManager.h"
 #include "roomui/GroundBaseFunctionWndLinks.h"
+#include "roomui/GroundPanelNodes.h"
 
 namespace {
 
@@ -21,35 +22,7 @@ constexpr const char* NODE_MOVE = "MoveObj";
 
 double Now() { return engine::Time::time(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-bool IsActive(const engine::Ref<engine::GameObject>& go) {
-  const engine::GameObject* g = go.Get();
-  return g && g->GetActiveSelf();
-}
-
-// A node by name anywhere under parent; "A/B" is B anywhere under the first A.
-engine::GameObject* Find(engine::GameObject* parent, std::string_view path) {
-  while (parent && !path.empty()) {
-    const std::size_t slash = path.find('/');
-    parent = GLOBAL::findChildObj(path.substr(0, slash), parent, true);
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
-  }
-  return parent;
-}
-
-template <class T>
-T* FindComponent(engine::GameObject* parent, std::string_view path) {
-  engine::GameObject* go = Find(parent, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetText(const engine::Ref<widgets::UILabel>& label, std::string text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(std::move(text));
-}
+using namespace groundpanel;
 
 // A fixed label of a table text; a missing row leaves the layout's text.
 void SetTableText(engine::GameObject* label, int textID) {

@@ -16,6 +16,7 @@
 #include "room/RoomPlayPhase.h"
 #include "roomui/GroundBaseFunctionWndLinks.h"
 #include "roomui/GroundJackpotManager.h"
+#include "roomui/GroundPanelNodes.h"
 #include "tasks/GroundGuideWnd.h"
 
 namespace {
@@ -25,35 +26,7 @@ using Wnd = GroundBaseFunctionWnd;
 double Now() { return engine::Time::time(); }
 double RealNow() { return engine::Time::realtimeSinceStartup(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-bool IsActive(const engine::Ref<engine::GameObject>& go) {
-  const engine::GameObject* g = go.Get();
-  return g && g->GetActiveSelf();
-}
-
-// A node by name anywhere under parent; "A/B" is B anywhere under the first A.
-engine::GameObject* Find(engine::GameObject* parent, std::string_view path) {
-  while (parent && !path.empty()) {
-    const std::size_t slash = path.find('/');
-    parent = GLOBAL::findChildObj(path.substr(0, slash), parent, true);
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
-  }
-  return parent;
-}
-
-template <class T>
-T* FindComponent(engine::GameObject* parent, std::string_view path) {
-  engine::GameObject* go = Find(parent, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetText(const engine::Ref<widgets::UILabel>& label, std::string text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(std::move(text));
-}
+using namespace groundpanel;
 
 // The first element of a reply list as a shared record, when the call succeeded.
 template <class T>

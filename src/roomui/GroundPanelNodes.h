@@ -1,0 +1,44 @@
+#pragma once
+// Small node helpers the function window and its ground panels share.
+
+#include <string>
+#include <string_view>
+
+#include "core/GLOBAL.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "widgets/UILabel.h"
+
+namespace groundpanel {
+
+inline void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+  if (engine::GameObject* g = go.Get()) g->SetActive(active);
+}
+
+inline bool IsActive(const engine::Ref<engine::GameObject>& go) {
+  const engine::GameObject* g = go.Get();
+  return g && g->GetActiveSelf();
+}
+
+// A node by name anywhere under parent; "A/B" is B anywhere under the first A.
+inline engine::GameObject* Find(engine::GameObject* parent, std::string_view path) {
+  while (parent && !path.empty()) {
+    const std::size_t slash = path.find('/');
+    parent = GLOBAL::findChildObj(path.substr(0, slash), parent, true);
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return parent;
+}
+
+template <class T>
+T* FindComponent(engine::GameObject* parent, std::string_view path) {
+  engine::GameObject* go = Find(parent, path);
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
+inline void SetText(const engine::Ref<widgets::UILabel>& label, std::string text) {
+  if (widgets::UILabel* l = label.Get()) l->SetText(std::move(text));
+}
+
+}  // namespace groundpanel
