@@ -298,9 +298,10 @@ TEST_F(NickNameTest, PaidChangeAsksAgainAndChargesAfterSuccess) {
   RunFrames(40);
   EXPECT_TRUE(Requests(kChangeNickname).empty());
   ASSERT_TRUE(Press("NickNameChangeWnd/SecondSurePanel/OKBtn"));
+  // Nothing taken before the reply (which may come as soon as frames run).
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(2), 12345);
   ASSERT_TRUE(WaitRequests(kChangeNickname, 1));
   EXPECT_EQ(Requests(kChangeNickname)[0]["NickName"], "New[b]Nam|0");
-  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(2), 12345);  // nothing taken before the reply
   ASSERT_TRUE(RunUntil([&] { return Record().mRoleBaseData.iNickNameChangedCount == 2; }));
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(2), 12345 - 50);
 }
