@@ -125,4 +125,26 @@ void FramedSession::End() {
   mIdleTimer.cancel();
 }
 
+bool ListenOnLoopback(asio::ip::tcp::acceptor& acceptor, const std::string& address, std::uint16_t port,
+                      const char* who, std::string& error) {
+  asio::error_code ec;
+  const asio::ip::address addr = asio::ip::make_address(address, ec);
+  if (ec || !addr.is_loopback()) {
+    error = std::string("the ") + who + " listens on a loopback address only";
+    return false;
+  }
+  const asio::ip::tcp::endpoint endpoint(addr, port);
+  acceptor.open(endpoint.protocol(), ec);
+  if (!ec) acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+  if (!ec) acceptor.bind(endpoint, ec);
+  if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    error = std::string(who) + ": cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message();
+    asio::error_code ignored;
+    acceptor.close(ignored);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace testserver

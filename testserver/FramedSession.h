@@ -85,4 +85,8 @@ class FramedSession : public std::enable_shared_from_this<FramedSession> {
   bool mCloseWhenSent = false;
 };
 
+// Opens, binds and listens on a loopback address only; `who` names the server in the error.
+bool ListenOnLoopback(asio::ip::tcp::acceptor& acceptor, const std::string& address, std::uint16_t port,
+                      const char* who, std::string& error);
+
 }  // namespace testserver

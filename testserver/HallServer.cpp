@@ -80,23 +80,7 @@ bool HallServer::Listen(const std::string& address, std::uint16_t port, std::str
     error = "the hall has no TCP settings";
     return false;
   }
-  asio::error_code ec;
-  const asio::ip::address addr = asio::ip::make_address(address, ec);
-  if (ec || !addr.is_loopback()) {
-    error = "the hall listens on a loopback address only";
-    return false;
-  }
-  const asio::ip::tcp::endpoint endpoint(addr, port);
-  mAcceptor.open(endpoint.protocol(), ec);
-  if (!ec) mAcceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
-  if (!ec) mAcceptor.bind(endpoint, ec);
-  if (!ec) mAcceptor.listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) {
-    error = "hall: cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message();
-    asio::error_code ignored;
-    mAcceptor.close(ignored);
-    return false;
-  }
+  if (!ListenOnLoopback(mAcceptor, address, port, "hall", error)) return false;
   mPort = mAcceptor.local_endpoint().port();
   Accept();
   return true;

@@ -409,23 +409,7 @@ bool RoomServer::Listen(const std::string& address, std::uint16_t port, std::str
     error = "the room server has no TCP settings";
     return false;
   }
-  asio::error_code ec;
-  const asio::ip::address addr = asio::ip::make_address(address, ec);
-  if (ec || !addr.is_loopback()) {
-    error = "the room server listens on a loopback address only";
-    return false;
-  }
-  const asio::ip::tcp::endpoint endpoint(addr, port);
-  mAcceptor.open(endpoint.protocol(), ec);
-  if (!ec) mAcceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
-  if (!ec) mAcceptor.bind(endpoint, ec);
-  if (!ec) mAcceptor.listen(asio::socket_base::max_listen_connections, ec);
-  if (ec) {
-    error = "room: cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message();
-    asio::error_code ignored;
-    mAcceptor.close(ignored);
-    return false;
-  }
+  if (!ListenOnLoopback(mAcceptor, address, port, "room server", error)) return false;
   mPort = mAcceptor.local_endpoint().port();
   {
     std::lock_guard<std::recursive_mutex> lock(mShared->mutex);

@@ -34,6 +34,7 @@
 #include "social/MailManager.h"
 #include "support/EngineTest.h"
 #include "testserver/TestServer.h"
+#include "testserver/ClientRoadKit.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
@@ -49,20 +50,6 @@ constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
 constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kErrorBox = "SysMessageWnd/MessageBox";
 
-class LobbyShown : public MainWndController {
- public:
-  void ShowWnd(GLOBAL::Callback callback) override {
-    ++mShown;
-    MainWndController::ShowWnd(std::move(callback));
-  }
-  int mShown = 0;
-};
-
-bool Shows(const std::string& path) {
-  engine::GameObject* go = widgets::FindUIObject(path);
-  return go && go->GetActiveInHierarchy();
-}
-
 class LobbyRoadTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -77,8 +64,7 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     mServer.RunInBackground();
   }
   void TearDown() override {
-    engine::DeviceServices::SetReachabilityOverride(std::nullopt);
-    engine::DeviceServices::SetBrowserOpener(engine::DeviceServices::DEFAULT_BROWSER_OPENER);
+    ResetClientDevice();
     EngineTest::TearDown();
     mServer.Stop();
     std::error_code ec;
@@ -87,26 +73,11 @@ class LobbyRoadTest : public engine::testing::EngineTest {
 
   // The program's start up to the lobby after a visitor login.
   void ToLobby(bool notice = false) {
-    widgets::InstallToolkit();
-    engine::Files::SetDataDir((mRoot / "data").string());
-    engine::Files::SetBuiltinDir((fs::path(FISH_BINARY_DIR) / "builtin").string());
-    engine::DeviceServices::SetReachabilityOverride(
-        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::DeviceServices::SetBrowserOpener((mRoot / "no-such-opener").string());
-    GLOBAL::ShowSplashCompeny = false;
-    GLOBAL::MashineID = "999LOBBYDEVICE";
+    PrepareClient(mRoot, fs::path(FISH_BINARY_DIR) / "builtin", "999LOBBYDEVICE");
     // The marquee layer of the broadcasts, as the program's start-up scene has it.
     if (auto layout = engine::Resources::Load<engine::LayoutTemplate>("UI/WindowLayerBroadCast"))
       if (const engine::GameObject* marquee = layout->GetTemplate()) engine::Instantiate(*marquee);
-    engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
-    QX_WebView& web = engine::GameObject::Create("QX_WebView").AddComponent<QX_WebView>();
-    engine::GameObject& ad = engine::GameObject::Create("JX_GoogleAdMob");
-    SceneMain& main =
-        engine::GameObject::Create(Base_GameSDKProvider::MAIN_GAMEOBJECT_NAME).AddComponent<SceneMain>();
-    main.mOpenMovieObj = &movie;
-    main.mWebView = &web;
-    main.mJX_GoogleAdMob = &ad;
-    mMain = &main;
+    mMain = &CreateEntryObjects();
     Frames(1);
     // After the entry object has set up the message bus: the lobby's buttons reach it.
     mLobby = &MainWndController::Install<LobbyShown>();

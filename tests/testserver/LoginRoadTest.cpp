@@ -30,6 +30,7 @@
 #include "shop/QX_WebView.h"
 #include "support/EngineTest.h"
 #include "testserver/TestServer.h"
+#include "testserver/ClientRoadKit.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
@@ -44,20 +45,6 @@ using testserver::TestServer;
 constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
 constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kBoxOk = "SysMessageWnd/MessageBox/NormalMsg1/BtnOk";
-
-class LobbyRecorder : public MainWndController {
- public:
-  void ShowWnd(GLOBAL::Callback callback) override {
-    ++mShown;
-    MainWndController::ShowWnd(std::move(callback));
-  }
-  int mShown = 0;
-};
-
-bool Shows(const std::string& path) {
-  engine::GameObject* go = widgets::FindUIObject(path);
-  return go && go->GetActiveInHierarchy();
-}
 
 class LoginRoadTest : public engine::testing::EngineTest {
  protected:
@@ -77,8 +64,7 @@ class LoginRoadTest : public engine::testing::EngineTest {
     mServer.RunInBackground();
   }
   void TearDown() override {
-    engine::DeviceServices::SetReachabilityOverride(std::nullopt);
-    engine::DeviceServices::SetBrowserOpener(engine::DeviceServices::DEFAULT_BROWSER_OPENER);
+    ResetClientDevice();
     EngineTest::TearDown();
     mServer.Stop();
     std::error_code ec;
@@ -88,24 +74,9 @@ class LoginRoadTest : public engine::testing::EngineTest {
   // The program's start: the toolkit, the data folder, the entry object and its scene
   // objects; after its first frame it is pointed at this server.
   void StartClient() {
-    widgets::InstallToolkit();
-    engine::Files::SetDataDir((mRoot / "data").string());
-    engine::Files::SetBuiltinDir((fs::path(FISH_BINARY_DIR) / "builtin").string());
-    engine::DeviceServices::SetReachabilityOverride(
-        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::DeviceServices::SetBrowserOpener((mRoot / "no-such-opener").string());
-    GLOBAL::ShowSplashCompeny = false;
-    GLOBAL::MashineID = "999ROADDEVICE";
-    mLobby = &MainWndController::Install<LobbyRecorder>();
-    engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
-    QX_WebView& web = engine::GameObject::Create("QX_WebView").AddComponent<QX_WebView>();
-    engine::GameObject& ad = engine::GameObject::Create("JX_GoogleAdMob");
-    SceneMain& main =
-        engine::GameObject::Create(Base_GameSDKProvider::MAIN_GAMEOBJECT_NAME).AddComponent<SceneMain>();
-    main.mOpenMovieObj = &movie;
-    main.mWebView = &web;
-    main.mJX_GoogleAdMob = &ad;
-    mMain = &main;
+    PrepareClient(mRoot, fs::path(FISH_BINARY_DIR) / "builtin", "999ROADDEVICE");
+    mLobby = &MainWndController::Install<LobbyShown>();
+    mMain = &CreateEntryObjects();
     Frames(1);
     GLOBAL::mPackageControlURL = mServer.Url(TestServer::PACKAGE_CONTROL_PATH);
   }
@@ -164,7 +135,7 @@ class LoginRoadTest : public engine::testing::EngineTest {
   fs::path mRoot;
   TestServer mServer;
   SceneMain* mMain = nullptr;
-  LobbyRecorder* mLobby = nullptr;
+  LobbyShown* mLobby = nullptr;
   std::mutex mLogMutex;
   std::vector<std::string> mServerLog;
 };

@@ -44,6 +44,7 @@
 #include "room/fish/ZR_FishManager.h"
 #include "shop/QX_WebView.h"
 #include "support/EngineTest.h"
+#include "testserver/ClientRoadKit.h"
 #include "testserver/TableSeats.h"
 #include "testserver/TestServerSupport.h"
 #include "testserver_room/RoomPeer.h"
@@ -78,26 +79,12 @@ constexpr const char* kFishModel = R"({
     {"name": "Swim", "length": 1, "loop": true}, {"name": "Attack", "length": 1.5}, {"name": "Dead", "length": 1}]}]}]
 })";
 
-class LobbyShown : public MainWndController {
- public:
-  void ShowWnd(GLOBAL::Callback callback) override {
-    ++mShown;
-    MainWndController::ShowWnd(std::move(callback));
-  }
-  int mShown = 0;
-};
-
 using roomtest::Cat;
 using roomtest::Wide;
 
 std::vector<std::uint8_t> Le32(std::uint32_t v) {
   return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
           static_cast<std::uint8_t>(v >> 24)};
-}
-
-bool Shows(const std::string& path) {
-  engine::GameObject* go = widgets::FindUIObject(path);
-  return go && go->GetActiveInHierarchy();
 }
 
 // The text of a shown label; empty when it is not shown.
@@ -143,8 +130,7 @@ class TableRoadTest : public engine::testing::EngineTest {
     mServer.RunInBackground();
   }
   void TearDown() override {
-    engine::DeviceServices::SetReachabilityOverride(std::nullopt);
-    engine::DeviceServices::SetBrowserOpener(engine::DeviceServices::DEFAULT_BROWSER_OPENER);
+    ResetClientDevice();
     EngineTest::TearDown();
     mServer.Stop();
     std::error_code ec;
@@ -153,29 +139,14 @@ class TableRoadTest : public engine::testing::EngineTest {
 
   // The program's start up to the lobby after a visitor login.
   void ToLobby() {
-    widgets::InstallToolkit();
-    engine::Files::SetDataDir((mRoot / "data").string());
-    // The build's built-in data holds no fish models (they come with the downloaded bundles):
-    // a copy of it gets a plain model for every fish type of the tables.
+    // A copy of the build's built-in data whose fish models take no collider (see kFishModel).
     std::error_code ec;
     fs::copy(fs::path(FISH_BINARY_DIR) / "builtin", mRoot / "builtin", fs::copy_options::recursive, ec);
     ASSERT_FALSE(ec) << ec.message();
-    engine::Files::SetBuiltinDir((mRoot / "builtin").string());
-    engine::DeviceServices::SetReachabilityOverride(
-        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::DeviceServices::SetBrowserOpener((mRoot / "no-such-opener").string());
-    GLOBAL::ShowSplashCompeny = false;
-    GLOBAL::MashineID = "999TABLEDEVICE";
+    PrepareClient(mRoot, mRoot / "builtin", "999TABLEDEVICE");
     if (auto layout = engine::Resources::Load<engine::LayoutTemplate>("UI/WindowLayerBroadCast"))
       if (const engine::GameObject* marquee = layout->GetTemplate()) engine::Instantiate(*marquee);
-    engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
-    QX_WebView& web = engine::GameObject::Create("QX_WebView").AddComponent<QX_WebView>();
-    engine::GameObject& ad = engine::GameObject::Create("JX_GoogleAdMob");
-    SceneMain& main =
-        engine::GameObject::Create(Base_GameSDKProvider::MAIN_GAMEOBJECT_NAME).AddComponent<SceneMain>();
-    main.mOpenMovieObj = &movie;
-    main.mWebView = &web;
-    main.mJX_GoogleAdMob = &ad;
+    CreateEntryObjects();
     Frames(1);
     mLobby = &MainWndController::Install<LobbyShown>();
     GLOBAL::mPackageControlURL = mServer.Url(TestServer::PACKAGE_CONTROL_PATH);

@@ -1,0 +1,68 @@
+#pragma once
+// What the end-to-end road tests share: the program's start-up objects and folders for a
+// client in this process, a lobby that counts its showings, and whether a UI object shows.
+
+#include <filesystem>
+#include <string>
+
+#include "core/Base_GameSDKProvider.h"
+#include "core/GLOBAL.h"
+#include "core/SceneMain.h"
+#include "engine/DeviceServices.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "lobby/MainWndController.h"
+#include "shop/QX_WebView.h"
+#include "widgets/Toolkit.h"
+#include "widgets/UIPointer.h"
+
+namespace testservertest {
+
+// The lobby's main window, counting how often it was shown.
+class LobbyShown : public MainWndController {
+ public:
+  void ShowWnd(GLOBAL::Callback callback) override {
+    ++mShown;
+    MainWndController::ShowWnd(std::move(callback));
+  }
+  int mShown = 0;
+};
+
+inline bool Shows(const std::string& path) {
+  engine::GameObject* go = widgets::FindUIObject(path);
+  return go && go->GetActiveInHierarchy();
+}
+
+// The toolkit, the data and built-in folders under the test's own, a reachable network, a
+// browser that opens nothing, no splash and the device's id.
+inline void PrepareClient(const std::filesystem::path& root, const std::filesystem::path& builtin,
+                          const char* machineID) {
+  widgets::InstallToolkit();
+  engine::Files::SetDataDir((root / "data").string());
+  engine::Files::SetBuiltinDir(builtin.string());
+  engine::DeviceServices::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  engine::DeviceServices::SetBrowserOpener((root / "no-such-opener").string());
+  GLOBAL::ShowSplashCompeny = false;
+  GLOBAL::MashineID = machineID;
+}
+
+// The entry object and the scene objects it is given, as the program's start-up scene has them.
+inline SceneMain& CreateEntryObjects() {
+  engine::GameObject& movie = engine::GameObject::Create("OpenMovie");
+  QX_WebView& web = engine::GameObject::Create("QX_WebView").AddComponent<QX_WebView>();
+  engine::GameObject& ad = engine::GameObject::Create("JX_GoogleAdMob");
+  SceneMain& main =
+      engine::GameObject::Create(Base_GameSDKProvider::MAIN_GAMEOBJECT_NAME).AddComponent<SceneMain>();
+  main.mOpenMovieObj = &movie;
+  main.mWebView = &web;
+  main.mJX_GoogleAdMob = &ad;
+  return main;
+}
+
+// What the tests' tear-down gives back of the device settings.
+inline void ResetClientDevice() {
+  engine::DeviceServices::SetReachabilityOverride(std::nullopt);
+  engine::DeviceServices::SetBrowserOpener(engine::DeviceServices::DEFAULT_BROWSER_OPENER);
+}
+
+}  // namespace testservertest
