@@ -307,7 +307,9 @@ TEST_F(CameraTest, RaycastSeesEveryChangeBetweenCasts) {
           auto all = engine::Physics::RaycastAll(ray, engine::Physics::INFINITE_DISTANCE, mask);
           engine::RaycastHit hit;
           ASSERT_EQ(engine::Physics::Raycast(ray, hit, engine::Physics::INFINITE_DISTANCE, mask), !all.empty());
-          if (!all.empty()) EXPECT_EQ(hit.collider, all.front().collider);
+          if (!all.empty()) {
+            EXPECT_EQ(hit.collider, all.front().collider);
+          }
         }
   };
   auto hitAt = [](float x) {
