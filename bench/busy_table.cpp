@@ -367,14 +367,14 @@ class TableSocket : public RoomSocketManager {
  private:
   static std::int64_t Now() { return ZR_ServerTimeManager::Instance().CurServerTime(); }
 
-  // The record's bytes as the client would send them, received by the table.
+  // The record's bytes as the client's room socket writes them (into a kept buffer), received
+  // by the table.
   template <class T>
   bool Send(std::uint16_t chair, const T& cmd) {
-    auto bytes = cmd.ToBytes();
-    if (!bytes) return false;
+    if (!cmd.WriteBytes(mSendBytes)) return false;
     ServerSide server;
     mOut.clear();
-    mTable.Receive(chair, T::SUB_ID, *bytes, Now(), mOut);
+    mTable.Receive(chair, T::SUB_ID, mSendBytes, Now(), mOut);
     Route(mOut);
     return true;
   }
@@ -435,6 +435,7 @@ class TableSocket : public RoomSocketManager {
   std::uint16_t mMyChair;
   TableState mTable;
   TableOut mOut;
+  ZR_NetBytes mSendBytes;
   std::vector<testserver::TableSend> mInbox;
   std::vector<testserver::TableSend> mDelivering;
   std::array<std::deque<std::uint32_t>, TableState::CHAIRS> mRobotIDs;

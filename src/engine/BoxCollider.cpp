@@ -8,6 +8,14 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t gColliderEpoch = 1;
+}  // namespace
+
+void detail::TouchColliders() { ++gColliderEpoch; }
+
+std::uint64_t detail::ColliderEpoch() { return gColliderEpoch; }
+
 // Colliders whose OnEnable ran and OnDisable has not; dead handles are dropped on reading
 // (a torn-down world skips the callbacks).
 std::vector<Ref<BoxCollider>>& detail::LiveColliders() {
@@ -15,7 +23,10 @@ std::vector<Ref<BoxCollider>>& detail::LiveColliders() {
   static bool registered = false;
   if (!registered) {
     registered = true;
-    Registry::AddReset("engine.BoxCollider", [] { live.clear(); });
+    Registry::AddReset("engine.BoxCollider", [] {
+      live.clear();
+      TouchColliders();
+    });
   }
   return live;
 }
@@ -55,12 +66,20 @@ void BoxCollider::GetWorldBounds(Vector3& centre, float& radiusSquared) const {
   radiusSquared = mBoundsRadius2;
 }
 
-void BoxCollider::OnEnable() { Live().emplace_back(this); }
+BoxCollider::~BoxCollider() { detail::TouchColliders(); }
+
+void BoxCollider::OnEnable() {
+  Live().emplace_back(this);
+  if (GameObject* go = GetGameObjectPtr()) ++go->mLiveColliders;
+  detail::TouchColliders();
+}
 
 void BoxCollider::OnDisable() {
   auto& live = Live();
   live.erase(std::remove_if(live.begin(), live.end(), [&](const Ref<BoxCollider>& r) { return r == this; }),
              live.end());
+  if (GameObject* go = GetGameObjectPtr(); go && go->mLiveColliders > 0) --go->mLiveColliders;
+  detail::TouchColliders();
 }
 
 std::vector<BoxCollider*> BoxCollider::Enabled() {

@@ -22,6 +22,7 @@ class BoxCollider : public Cloneable<BoxCollider> {
   // while the box and its object's world transform stay as they are. Ray casts test it first.
   void GetWorldBounds(Vector3& centre, float& radiusSquared) const;
 
+  ~BoxCollider() override;
   void OnEnable() override;
   void OnDisable() override;
 

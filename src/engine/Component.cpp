@@ -1,5 +1,6 @@
 #include "engine/Component.h"
 
+#include "engine/BoxColliderEnabled.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -23,6 +24,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (mEnabled == enabled) return;
   mEnabled = enabled;
+  detail::TouchColliders();
   if (mGameObject && mGameObject->GetActiveInHierarchy() && mAwoken) SetEnabledCallbacks(enabled);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/BoxColliderEnabled.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -208,6 +209,7 @@ void DestroyImmediate(Component* component) {
   if (!component || !component->IsAlive()) return;
   Ref<Component> alive(component);
   component->mDestroyPending = true;
+  detail::TouchColliders();
   component->SetEnabledCallbacks(false);
   if (!alive) return;
   detail::EndTasksHostedBy(*component);
@@ -250,6 +252,7 @@ void DestroyImmediate(GameObject* object) {
   for (auto& c : comps)
     if (c) {
       c->mDestroyPending = true;
+      detail::TouchColliders();
       c->SetEnabledCallbacks(false);
     }
   Ref<GameObject> self(object);
@@ -268,6 +271,7 @@ void DestroyImmediate(GameObject* object) {
   if (!self) return;
   for (auto& r : subtree)
     if (r) r->mActiveInHierarchy = false;
+  detail::TouchColliders();
   std::unique_ptr<GameObject> owned = object->DetachFromOwner();
   // A detached template root is owned by its holder, which frees it.
 }
@@ -284,6 +288,7 @@ void Destroy(GameObject* object) {
 void Destroy(Component* component) {
   if (!component || !component->IsAlive()) return;
   component->mDestroyPending = true;
+  detail::TouchColliders();
   GetWorld().pendingComponents.emplace_back(component);
 }
 

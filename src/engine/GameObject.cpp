@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/BoxColliderEnabled.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -63,6 +64,7 @@ void GameObject::PropagateActive(bool parentActive) {
   bool now = mInWorld && parentActive && mActiveSelf && !Engine::TearingDown();
   if (now == mActiveInHierarchy) return;
   mActiveInHierarchy = now;
+  detail::TouchColliders();
   Ref<GameObject> self(this);
   // The callbacks may destroy, add or move components and children: walk handles taken
   // first, skip what died or left on the way, and stop once a callback destroyed this object
@@ -232,6 +234,7 @@ void GameObject::InvalidateWorld() {
   if (mWorldStale) return;
   mWorldStale = true;
   mInverseStale = true;
+  if (mLiveColliders) detail::TouchColliders();
   for (auto& c : mChildren) c->InvalidateWorld();
 }
 
@@ -297,8 +300,14 @@ Vector3 GameObject::GetLossyScale() const {
   return mLossyScale;
 }
 
+void GameObject::SetLayer(int layer) {
+  mLayer = layer;
+  detail::TouchColliders();
+}
+
 void GameObject::SetLayerRecursively(int layer) {
   mLayer = layer;
+  detail::TouchColliders();
   for (auto& c : mChildren) c->SetLayerRecursively(layer);
 }
 

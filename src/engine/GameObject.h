@@ -95,7 +95,7 @@ class GameObject : public Object {
   std::uint64_t GetWorldVersion() const;
 
   int GetLayer() const { return mLayer; }
-  void SetLayer(int layer) { mLayer = layer; }
+  void SetLayer(int layer);
   // Sets the layer of this object and every descendant.
   void SetLayerRecursively(int layer);
   const std::string& GetTag() const { return mTag; }
@@ -164,6 +164,7 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Component;
+  friend class BoxCollider;
   friend class SceneManager;
   friend void Destroy(GameObject*);
   friend void Destroy(Component*);
@@ -201,6 +202,9 @@ class GameObject : public Object {
   mutable bool mInverseStale = true;
   mutable std::uint64_t mWorldVersion = 0;
   int mLayer = 0;
+  // Colliders of this object whose OnEnable ran and OnDisable has not: a move of this object
+  // then tells the ray casts (BoxColliderEnabled.h).
+  int mLiveColliders = 0;
   std::string mTag = "Untagged";
 };
 

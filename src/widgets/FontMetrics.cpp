@@ -105,9 +105,18 @@ std::string FontMetrics::EncodeGlyphs(const std::vector<Glyph>& glyphs, std::siz
 
 std::vector<Glyph> FontMetrics::Parse(std::string_view text, bool encoding) {
   std::vector<Glyph> out;
+  ParseInto(text, encoding, out);
+  return out;
+}
+
+void FontMetrics::ParseInto(std::string_view text, bool encoding, std::vector<Glyph>& out) {
+  out.clear();
   out.reserve(text.size());  // never more glyphs than bytes
   int bold = 0, italic = 0, underline = 0, strike = 0;
-  std::vector<engine::Color> colors;
+  // The colours pushed by markup; the stack's room is kept from one text to the next.
+  thread_local std::vector<engine::Color> colorStack;
+  std::vector<engine::Color>& colors = colorStack;
+  colors.clear();
   std::size_t i = 0;
   auto emit = [&](std::string_view chunk) {
     ForEachCodePoint(chunk, [&](char32_t c) {
@@ -176,7 +185,6 @@ std::vector<Glyph> FontMetrics::Parse(std::string_view text, bool encoding) {
     plainStart = i;
   }
   emit(text.substr(plainStart));
-  return out;
 }
 
 std::string FontMetrics::StripMarkup(std::string_view text) {
@@ -249,6 +257,13 @@ float FontMetrics::Width(const std::vector<Glyph>& glyphs, std::size_t begin, st
 std::vector<FontMetrics::Line> FontMetrics::Wrap(const std::vector<Glyph>& glyphs, int fontSize,
                                                  float spacingX, float maxWidth, bool multiLine) {
   std::vector<Line> lines;
+  WrapInto(glyphs, fontSize, spacingX, maxWidth, multiLine, lines);
+  return lines;
+}
+
+void FontMetrics::WrapInto(const std::vector<Glyph>& glyphs, int fontSize, float spacingX, float maxWidth,
+                           bool multiLine, std::vector<Line>& lines) {
+  lines.clear();
   std::size_t start = 0;
   auto wrapParagraph = [&](std::size_t begin, std::size_t end) {
     if (maxWidth <= 0) {
@@ -297,7 +312,6 @@ std::vector<FontMetrics::Line> FontMetrics::Wrap(const std::vector<Glyph>& glyph
       start = i + 1;
     }
   }
-  return lines;
 }
 
 }  // namespace widgets

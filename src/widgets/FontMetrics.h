@@ -30,6 +30,8 @@ class FontMetrics {
  public:
   // Characters with their styles; markup tags are consumed when encoding is on.
   static std::vector<Glyph> Parse(std::string_view text, bool encoding = true);
+  // The same into a list of the caller's, whose room is kept (labels lay out again and again).
+  static void ParseInto(std::string_view text, bool encoding, std::vector<Glyph>& out);
   // The text without its markup.
   static std::string StripMarkup(std::string_view text);
   // Text that, placed anywhere in text with markup on, prints exactly as given and leaves
@@ -48,6 +50,9 @@ class FontMetrics {
   };
   static std::vector<Line> Wrap(const std::vector<Glyph>& glyphs, int fontSize, float spacingX,
                                 float maxWidth, bool multiLine);
+  // The same into a list of the caller's, whose room is kept.
+  static void WrapInto(const std::vector<Glyph>& glyphs, int fontSize, float spacingX, float maxWidth,
+                       bool multiLine, std::vector<Line>& lines);
 
   // UTF-8 helpers; invalid bytes read as U+FFFD.
   static std::vector<char32_t> DecodeUtf8(std::string_view text);

@@ -51,7 +51,7 @@ void UILabel::LayoutAt(Layout& l, int fontSize, float wrapWidth) const {
   l.lines.clear();
   l.width = l.height = 0;
   if (l.glyphs.empty()) return;
-  l.lines = FontMetrics::Wrap(l.glyphs, fontSize, static_cast<float>(mSpacingX), wrapWidth, mMultiLine);
+  FontMetrics::WrapInto(l.glyphs, fontSize, static_cast<float>(mSpacingX), wrapWidth, mMultiLine, l.lines);
   if (mMaxLineCount > 0 && static_cast<int>(l.lines.size()) > mMaxLineCount) l.lines.resize(mMaxLineCount);
   auto heightOf = [&](std::size_t n) {
     return n == 0 ? 0.0f : static_cast<float>(n) * fontSize + static_cast<float>(n - 1) * mSpacingY;
@@ -70,7 +70,7 @@ const UILabel::Layout& UILabel::ComputeLayout() const {
   if (mHasLayout && key == mLayoutKey) return mLayout;
   ++mLayoutPasses;
   Layout& l = mLayout;
-  l.glyphs = FontMetrics::Parse(mText, mSupportEncoding);
+  FontMetrics::ParseInto(mText, mSupportEncoding, l.glyphs);
   int size = key.fontSize;
   if (mOverflow == Overflow::ResizeFreely) {
     LayoutAt(l, size, 0);

@@ -212,6 +212,36 @@ TEST(NetWireRecord, StartIndexPastTheEndFails) {
   EXPECT_TRUE(base.ToBytes()->empty());
 }
 
+// Writing into a kept buffer gives the payload ToBytes gives, whatever the buffer held before,
+// and fails where ToBytes fails.
+TEST(NetWireRecord, WritingIntoAKeptBufferGivesTheSamePayload) {
+  Widths w;
+  w.b = true;
+  w.dw = 0x01020304;
+  w.d = 1.5;
+  w.aw = {7, 8};
+  TailOf13 tail;
+  tail.head[3] = 9;
+  tail.items.resize(2);
+  tail.items[1].iCount = -2;
+  OneText text;
+  text.sz = "secret";
+  NoFields none;
+  ZR_NetCmdBase base;
+  const ZR_INetCmdBase* records[] = {&w, &tail, &text, &none, &base, &w};
+  ZR_NetBytes kept(300, 0xEE);  // longer than any of them: what was there must not remain
+  for (const ZR_INetCmdBase* r : records) {
+    auto expected = r->ToBytes();
+    ASSERT_TRUE(expected.has_value());
+    ASSERT_TRUE(r->WriteBytes(kept));
+    EXPECT_EQ(kept, *expected);
+  }
+  OneText tooLong;
+  tooLong.sz = std::string(LEN_PASSWORD + 1, 'x');
+  EXPECT_FALSE(tooLong.ToBytes().has_value());
+  EXPECT_FALSE(tooLong.WriteBytes(kept));
+}
+
 TEST(NetWireRecord, NestedRecordsReadFromASharedReader) {
   const auto b =
       (H("05 00 00 00 07 00 00 00 00 00 00 00 00") + H("06 00 00 00 08 00 00 00 00 00 00 00 01")).b;

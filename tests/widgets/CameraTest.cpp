@@ -287,4 +287,68 @@ TEST_F(CameraTest, RaycastGivesTheFirstOfAllHits) {
     }
 }
 
+// Casts keep what they test between two casts; every change in between is seen at once, and
+// the answer stays the one a fresh look at every collider gives (RaycastAll's first hit).
+TEST_F(CameraTest, RaycastSeesEveryChangeBetweenCasts) {
+  BoxCollider& a = Box("A", {0, 0, 2}, {2, 2, 1});
+  BoxCollider& b = Box("B", {0.5f, 0, 3}, {2, 2, 1});
+  GameObject& parent = GameObject::Create("Parent");
+  GameObject& child = GameObject::Create("Child", &parent);
+  child.SetLocalPosition({3, 0, 1});
+  BoxCollider& c = child.AddComponent<BoxCollider>();
+  c.mSize = {2, 2, 1};
+  BoxCollider* added = nullptr;
+  auto expectSameAsAll = [&] {
+    for (std::uint32_t mask : {0xFFFFFFFFu, 1u, 1u << 5})
+      for (float x : {-0.5f, 0.8f, 1.2f, 3.0f, 5.5f, 8.0f})
+        for (float y : {0.0f, 0.9f}) {
+          SCOPED_TRACE(testing::Message() << x << ", " << y << " mask " << mask);
+          engine::Ray ray({x, y, -5}, {0, 0, 1});
+          auto all = engine::Physics::RaycastAll(ray, engine::Physics::INFINITE_DISTANCE, mask);
+          engine::RaycastHit hit;
+          ASSERT_EQ(engine::Physics::Raycast(ray, hit, engine::Physics::INFINITE_DISTANCE, mask), !all.empty());
+          if (!all.empty()) {
+            EXPECT_EQ(hit.collider, all.front().collider);
+          }
+        }
+  };
+  auto hitAt = [](float x) {
+    engine::RaycastHit hit;
+    return engine::Physics::Raycast(engine::Ray({x, 0, -5}, {0, 0, 1}), hit) ? hit.collider : nullptr;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float x;                            // where a ray is cast after the change
+    std::function<BoxCollider*()> hit;  // what it must meet first
+  };
+  const Step steps[] = {
+      {"as made", [] {}, 0.8f, [&] { return &a; }},
+      {"A disabled", [&] { a.SetEnabled(false); }, 0.8f, [&] { return &b; }},
+      {"A enabled", [&] { a.SetEnabled(true); }, 0.8f, [&] { return &a; }},
+      {"A's object off", [&] { a.GetGameObject().SetActive(false); }, 0.8f, [&] { return &b; }},
+      {"A's object on", [&] { a.GetGameObject().SetActive(true); }, 0.8f, [&] { return &a; }},
+      {"A on another layer", [&] { a.GetGameObject().SetLayer(5); }, 0.8f, [&] { return &a; }},
+      {"parent moved under A", [&] { parent.SetLocalPosition({-3, 0, -2}); }, 0.8f, [&] { return &c; }},
+      {"parent switched off", [&] { parent.SetActive(false); }, 0.8f, [&] { return &a; }},
+      {"parent on, its tree on layer 5", [&] {
+         parent.SetActive(true);
+         parent.SetLayerRecursively(5);
+       }, 0.8f, [&] { return &c; }},
+      {"parent away", [&] { parent.SetLocalPosition({20, 0, 0}); }, 0.8f, [&] { return &a; }},
+      {"a nearer box added", [&] { added = &Box("E", {1, 0, 0}, {2, 2, 1}); }, 0.8f, [&] { return added; }},
+      {"B grown under A", [&] { b.mSize = {2, 2, 9}; }, 0.8f, [&] { return &b; }},
+      {"the added box destroyed", [&] { engine::Destroy(added); }, 0.8f, [&] { return &b; }},
+      {"B's object destroyed at once", [&] { engine::DestroyImmediate(&b.GetGameObject()); }, 0.8f,
+       [&] { return &a; }},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    hitAt(st.x);  // a cast before the change, so that what the casts keep is current
+    st.change();
+    EXPECT_EQ(hitAt(st.x), st.hit());
+    expectSameAsAll();
+  }
+}
+
 }  // namespace

@@ -180,6 +180,37 @@ TEST_F(LabelTest, RepeatedQueriesLayTheTextOutOnce) {
   EXPECT_EQ(free.GetLayoutPasses(), before + 1);
 }
 
+// Parsing and wrapping into kept lists give what the plain calls give, whatever the lists held.
+TEST_F(LabelTest, KeptListsParseAndWrapAsNewOnes) {
+  const std::string texts[] = {
+      "[FF0000]Gold [b]12,345[/b][-] and more words to wrap at the width", "", "plain", "[u]a\nb[/u] [00FF00]c",
+      "[b]" + std::string(80, 'y') + "[/b] tail"};
+  std::vector<widgets::Glyph> glyphs(500);
+  std::vector<FontMetrics::Line> lines(50, FontMetrics::Line{3, 4});
+  for (const std::string& text : texts)
+    for (bool encoding : {true, false})
+      for (float width : {0.0f, 60.0f, 200.0f}) {
+        SCOPED_TRACE(testing::Message() << text << " " << encoding << " " << width);
+        auto fresh = FontMetrics::Parse(text, encoding);
+        FontMetrics::ParseInto(text, encoding, glyphs);
+        ASSERT_EQ(glyphs.size(), fresh.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+          EXPECT_EQ(glyphs[i].code, fresh[i].code);
+          EXPECT_EQ(glyphs[i].bold, fresh[i].bold);
+          EXPECT_EQ(glyphs[i].underline, fresh[i].underline);
+          EXPECT_EQ(glyphs[i].colored, fresh[i].colored);
+          EXPECT_EQ(glyphs[i].color, fresh[i].color);
+        }
+        auto freshLines = FontMetrics::Wrap(fresh, 20, 1, width, true);
+        FontMetrics::WrapInto(glyphs, 20, 1, width, true, lines);
+        ASSERT_EQ(lines.size(), freshLines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          EXPECT_EQ(lines[i].begin, freshLines[i].begin);
+          EXPECT_EQ(lines[i].end, freshLines[i].end);
+        }
+      }
+}
+
 // Greedy wrapping: every line fits and the next word would not have fitted on it.
 TEST_F(LabelTest, EveryWrappedLineIsAsFullAsItCanBe) {
   std::string text;

@@ -106,16 +106,25 @@ void WindowManager::Initialize() {
 }
 
 void WindowManager::Update() {
-  // A window's update may show or hide others: work on the stack as it was.
-  std::vector<Window*> windows;
+  // A window's update may show or hide others: work on the stack as it was, copied into a
+  // list kept from frame to frame (a nested update, should a window run one, takes its own).
+  static std::vector<Window*> kept;
+  static bool inUse = false;
+  std::vector<Window*> own;
+  const bool outer = !inUse;
+  std::vector<Window*>& windows = outer ? kept : own;
+  windows.clear();
   if (mCurrentWnd) windows.push_back(mCurrentWnd);
   windows.insert(windows.end(), mActiveWndList.begin(), mActiveWndList.end());
-  for (Window* wnd : windows) {
+  inUse = true;
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    Window* wnd = windows[i];
     if (wnd != mCurrentWnd &&
         std::find(mActiveWndList.begin(), mActiveWndList.end(), wnd) == mActiveWndList.end())
       continue;  // gone from the stack (or destroyed) meanwhile
     wnd->Update();
   }
+  if (outer) inUse = false;
 }
 
 engine::GameObject* WindowManager::LoadWindow(const std::string& name, EWindowId windowId) {

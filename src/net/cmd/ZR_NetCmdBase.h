@@ -42,6 +42,14 @@ class ZR_INetCmdBase {
   // The record's payload; an empty array for a record without fields (the packet then carries the
   // head only); nullopt when a field cannot be encoded (a text longer than its fixed field).
   virtual std::optional<ZR_NetBytes> ToBytes() const = 0;
+  // The same payload into a buffer of the caller's, cleared first and its room kept (a record
+  // is sent for every shot and hit); false where ToBytes gives nullopt, out then unspecified.
+  virtual bool WriteBytes(ZR_NetBytes& out) const {
+    auto bytes = ToBytes();
+    if (!bytes) return false;
+    out.assign(bytes->begin(), bytes->end());
+    return true;
+  }
   // Fills the record from the payload starting at startIndex. False when the payload is too short;
   // the record is then left as it was.
   virtual bool Bytes2Value(std::span<const std::uint8_t> bytes, std::size_t startIndex) = 0;
@@ -81,6 +89,12 @@ struct ZR_NetDescriptor {
 // Builds a payload. A field that cannot be encoded marks the writer as failed.
 class ZR_NetWriter {
  public:
+  ZR_NetWriter() : mBytes(mOwn) {}
+  // Appends to a buffer of the caller's.
+  explicit ZR_NetWriter(ZR_NetBytes& into) : mBytes(into) {}
+  ZR_NetWriter(const ZR_NetWriter&) = delete;
+  ZR_NetWriter& operator=(const ZR_NetWriter&) = delete;
+
   template <class T>
   ZR_NetWriter& Field(const T& v) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -131,7 +145,8 @@ class ZR_NetWriter {
   }
   void Descriptor(std::uint16_t kind, const std::string& text);
 
-  ZR_NetBytes mBytes;
+  ZR_NetBytes mOwn;
+  ZR_NetBytes& mBytes;
   bool mOk = true;
 };
 
@@ -274,6 +289,13 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
     Derived::Fields(w, static_cast<const Derived&>(*this));
     if (!w.Ok()) return std::nullopt;
     return std::move(w.Bytes());
+  }
+
+  bool WriteBytes(ZR_NetBytes& out) const override {
+    out.clear();
+    ZR_NetWriter w(out);
+    Derived::Fields(w, static_cast<const Derived&>(*this));
+    return w.Ok();
   }
 
   bool Bytes2Value(std::span<const std::uint8_t> bytes, std::size_t startIndex) override {

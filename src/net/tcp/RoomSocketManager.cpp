@@ -191,9 +191,18 @@ bool RoomSocketManager::ShutCallback(std::uint16_t wSocketID, std::uint8_t) {
 
 template <class T>
 bool RoomSocketManager::Send(const T& cmd) {
-  auto bytes = cmd.ToBytes();
-  if (!bytes) return false;
-  return NetworkManager::Instance().Send(mSocketID, T::MAIN_ID, T::SUB_ID, *bytes);
+  // One buffer kept for the records of a kind: shots and hits go out every frame. A record
+  // sent from inside a send (a handler answering at once) takes a buffer of its own.
+  static ZR_NetBytes kept;
+  static bool inUse = false;
+  ZR_NetBytes own;
+  const bool outer = !inUse;
+  ZR_NetBytes& bytes = outer ? kept : own;
+  if (!cmd.WriteBytes(bytes)) return false;
+  inUse = true;
+  bool sent = NetworkManager::Instance().Send(mSocketID, T::MAIN_ID, T::SUB_ID, bytes);
+  if (outer) inUse = false;
+  return sent;
 }
 
 // --- Connection steps ---
