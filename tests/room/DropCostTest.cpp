@@ -280,6 +280,25 @@ TEST_F(DropCostTest, LandingsAndCachesReachTheSeats) {
   EXPECT_EQ(Room().mMyCacheCost(), 0);
 }
 
+TEST_F(DropCostTest, EnteringAgainFreesWhatFlightsLostAtHidingHeldBack) {
+  // The HUD hides before the roll reports and before the diamond and the coins land: none of
+  // them ever calls back, so the next entry must start from clear caches.
+  Room().S_DropItem(Drop(kMine, {Item(3, 500), Item(2, 40)}));
+  Seat(kMine).mGoldCacheScore = 100;
+  ASSERT_EQ(Room().mMyCacheCost(), 500);
+  ASSERT_EQ(Room().mCacheCostNum, 500);
+  ASSERT_EQ(Seat(kMine).mCacheDiamond, 40);
+  Trace().clear();
+  Room().Enter();
+  EXPECT_EQ(Room().mMyCacheCost(), 0);
+  EXPECT_EQ(Room().mCacheCostNum, 0);
+  EXPECT_EQ(Room().MyCost(), 1500);
+  EXPECT_EQ(Seat(kMine).mGoldCacheScore, 0);
+  EXPECT_EQ(Seat(kMine).mCacheDiamond, 0);
+  ASSERT_FALSE(TraceOf("HUD.Cost").empty());
+  EXPECT_EQ(TraceOf("HUD.Cost").back(), "HUD.Cost:1500");
+}
+
 TEST_F(DropCostTest, AnEmptyDropOnlyReachesTheTurntables) {
   Room().S_DropItem(Drop(kMine, {}));
   EXPECT_TRUE(Trace().empty());

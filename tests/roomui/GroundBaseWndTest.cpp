@@ -62,6 +62,8 @@ TEST_F(GroundBaseWndTest, CannonPlusStepsOnceForATapAndRepeatsWhileHeld) {
       {"AddBtn", 0.5, {"level+"}},
       {"AddBtn", 0.95, {}},
       {"AddBtn", 1.4, {"level+", "level+", "level+"}},
+      // Released 0.02 s after the held step of 1.3 s: the click still finds 0.13 s of lead.
+      {"AddBtn", 1.32, {"level+", "level+", "level+", "level+"}},
       {"SubBtn", 0.5, {"level-"}},
   };
   ShowMe();
