@@ -126,7 +126,7 @@ void ShopKit::SetUp() {
   Texts({{1203, "Pay {0} for {1}?"}, {1206, "Not enough items"}, {1208, "VIP level too low"}});
 
   // After the entry's start: the message manager it starts forgets earlier handlers.
-  mWnd = &ShopWndNew::Install<RecShopWnd>();
+  if (mRecordingWindow) mWnd = &ShopWndNew::Install<RecShopWnd>();
   mRewards = &RewardGettedWndController::Install<RecRewards>();
   mVIP = &VIPWndController::Install<RecVIP>();
   mRecords = &CashPayRecordWndController::Install<RecRecords>();
@@ -261,12 +261,14 @@ void ShopKit::OpenChannels(std::initializer_list<int> channels) {
 PlayerData& ShopKit::Player() { return *PlayerDataGLOBAL::mPlayerData; }
 
 void ShopKit::Command(int cmd, int arg1) {
-  mWnd->mNotifyMsg.cmd = cmd;
-  mWnd->mNotifyMsg.arg1 = arg1;
-  mWnd->SendMessage(&mWnd->mNotifyMsg);
+  ShopWndNew& wnd = ShopWndNew::Instance();
+  wnd.mNotifyMsg.cmd = cmd;
+  wnd.mNotifyMsg.arg1 = arg1;
+  wnd.SendMessage(&wnd.mNotifyMsg);
 }
 
 std::vector<ShopSeen> ShopKit::Take() {
+  if (!mWnd) return {};
   std::vector<ShopSeen> out = std::move(mWnd->mSeen);
   mWnd->mSeen.clear();
   return out;

@@ -145,6 +145,10 @@ class ShopKit : public ShopFixture {
   void PayAnswers(GLOBAL::Params answer);
   bool PayStarted() const;
 
+  // Cleared before SetUp to keep the shop's own window with its shipped layout in place of
+  // the recording one (Take then sees nothing).
+  bool mRecordingWindow = true;
+
   engine::testing::HttpTestServer mServer;
   std::mutex mMutex;
   std::map<int, std::deque<Reply>> mReplies;
