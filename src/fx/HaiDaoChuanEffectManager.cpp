@@ -190,8 +190,6 @@ void Manager::MoveEffectManager::MoveEffect::KillFishAhead() {
   if (ahead.empty()) return;
   CMD_C_SeaRoverKillFish cmd;
   cmd.stHit.reserve(ahead.size());
-  std::vector<std::uint32_t> ids;
-  ids.reserve(ahead.size());
   for (const ZR_Fish* fish : ahead) {
     if (!fish) continue;
     const engine::Vector3 pos = fish->CurrentPos();
@@ -201,11 +199,10 @@ void Manager::MoveEffectManager::MoveEffect::KillFishAhead() {
     hit.iPosY = NetWireUnits::ToWirePos(pos.y);
     hit.iPosZ = NetWireUnits::ToWirePos(pos.z);
     cmd.stHit.push_back(hit);
-    ids.push_back(fish->mServerID);
     HaiDaoChuanEffectManager::Instance().ShowBombEffect(pos);
   }
   // Destroyed only once read: a destroyed fish is dead at once and never returned again.
-  for (std::uint32_t id : ids) fishes.ForceDestroyFish(id);
+  for (const tagHitFishData& hit : cmd.stHit) fishes.ForceDestroyFish(hit.dwFishObjID);
   if (!cmd.stHit.empty()) RoomSocketManager::Instance().Request_CMD_C_SeaRoverKillFish(cmd);
 }
 
