@@ -5,6 +5,7 @@
 #include "engine/StringFormat.h"
 #include "lobby/NewGroundOpenWnd.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "rewards/SourceOfCostWndController.h"
 #include "roomui/FishShowWndController.h"
 #include "roomui/FreeFireEndTipsWnd.h"
 #include "roomui/GroundExitSecondSureWnd.h"
@@ -19,6 +20,8 @@ void GroundBaseFunctionWndLinks::ShowGroundExitWnd(int groundType) {
 }
 
 void GroundBaseFunctionWndLinks::ShowNewGroundOpenWnd() { NewGroundOpenWndController::Instance().ShowWnd(); }
+
+void GroundBaseFunctionWndLinks::ShowCostSourceWnd() { SourceOfCostWndController::Instance().ShowWnd(nullptr); }
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The windows the in-room function bar opens or closes. The room settings, fish list, leave
-// confirmation, free auto-fire end and new-ground windows go to their controllers; the others
-// are not in the client yet and do nothing here until their windows exist. Tests put a
+// confirmation, free auto-fire end, new-ground and phone-credit sources windows go to their
+// controllers; the others are not in the client yet and do nothing here until their windows
+// exist. Tests put a
 // recording stand-in in its place.
 
 #include <cstdint>
@@ -48,7 +49,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // The box-gift window of a ground kind: 1 colour, 2 rough, 3 gem stone, 4 magic hunt, 5 colour A.
   virtual void ShowGroundBoxGiftWnd(int /*kind*/) {}
   // The window of the sources of phone credit.
-  virtual void ShowCostSourceWnd() {}
+  virtual void ShowCostSourceWnd();
   // The colour grounds' information window (its first-exchange guide flag cleared first) and
   // toplist window; colourA picks the colour-A form.
   virtual void ShowColorInfoWnd(bool /*colourA*/) {}

@@ -44,7 +44,6 @@ class RecLinks : public GroundBaseFunctionWndLinks {
   void HidePearlSummonSureWnd() override;
   void HideMatchGroundWnd() override;
   void ShowGroundBoxGiftWnd(int kind) override;
-  void ShowCostSourceWnd() override;
   void ShowColorInfoWnd(bool colourA) override;
   void ShowColorToplistWnd(bool colourA) override;
   void ShowRoughInfoWnd() override;

@@ -28,6 +28,7 @@
 #include "player/PlayerDataManager.h"
 #include "rewards/LotteryWndController.h"
 #include "rewards/RewardGettedWndController.h"
+#include "rewards/SourceOfCostWndController.h"
 #include "room/RoomPlayPhase.h"
 #include "room/SkillManager.h"
 #include "room/WarheadManager.h"
@@ -118,7 +119,6 @@ void RecLinks::ShowPearlSummonSureWnd(SysMessageWndController::Callback callback
 void RecLinks::HidePearlSummonSureWnd() { Rec("hide pearl summon sure"); }
 void RecLinks::HideMatchGroundWnd() { Rec("hide match ground"); }
 void RecLinks::ShowGroundBoxGiftWnd(int kind) { Rec("box gift " + Num(kind)); }
-void RecLinks::ShowCostSourceWnd() { Rec("cost source"); }
 void RecLinks::ShowColorInfoWnd(bool colourA) { Rec(std::string("colour info") + (colourA ? " A" : "")); }
 void RecLinks::ShowColorToplistWnd(bool colourA) { Rec(std::string("colour toplist") + (colourA ? " A" : "")); }
 void RecLinks::ShowRoughInfoWnd() { Rec("rough info"); }
@@ -220,6 +220,10 @@ class RecLottery : public LotteryWndController {
  public:
   void ShowWnd() override { Rec("lottery"); }
 };
+class RecSourceOfCost : public SourceOfCostWndController {
+ public:
+  void ShowWnd(GLOBAL::Callback) override { Rec("cost source"); }
+};
 class RecExchange : public ExchangeWndController {
  public:
   void ShowWnd(SheetType sheetType) override { Rec("exchange " + Num(static_cast<int>(sheetType))); }
@@ -314,6 +318,7 @@ void FunctionWndTest::SetUp() {
   CannonChangeWndController::Install<RecCannonChange>();
   LotteryWndController::Install<RecLottery>();
   ExchangeWndController::Install<RecExchange>();
+  SourceOfCostWndController::Install<RecSourceOfCost>();
   GroundChatWndController::Install<RecChat>();
   ZR_FishEnterEffectManager::Install<RecEnterEffects>();
   ZR_FishManager::Install<RecFish>();

@@ -214,6 +214,36 @@ TEST_F(FunctionCtlTest, RedPointsOnClassicGroundsOnly) {
   }
 }
 
+TEST_F(FunctionCtlTest, TaskRedPointWantsAClaimableTaskAndSkipsNoviceRows) {
+  ZR_TaskConfig novice;  // finished and unclaimed, but novice tasks have their own panel
+  novice.TaskID = 501;
+  novice.TaskType = 5;
+  novice.TaskConditionType = 12;
+  novice.TaskConditionValue = 1;
+  novice.Stage = 1;
+  ZR_TaskConfig week;
+  week.TaskID = 301;
+  week.TaskType = 3;
+  week.TaskConditionType = 1;
+  week.TaskConditionValue = 5;
+  Put<ZR_TaskConfigManager>(std::vector<ZR_TaskConfig>{novice, week});
+  PlayerData& player = *PlayerDataGLOBAL::mPlayerData;
+  player.mTaskData.lGroundFire = 10;
+  player.mTaskData.lWeekLiveness = 4;
+  Enter(1);
+  ASSERT_TRUE(PlayerDataGLOBAL::IsNoviceTaskCanGet());
+  Ctl().RefreshRedPoint();
+  EXPECT_FALSE(Ctl().mMsg.mTaskRedPoint);
+  EXPECT_FALSE(Visible("TaskInfo/OpenBtn/RedPoint"));
+  player.mTaskData.lWeekLiveness = 5;
+  Ctl().RefreshRedPoint();
+  EXPECT_TRUE(Ctl().mMsg.mTaskRedPoint);
+  EXPECT_TRUE(Visible("TaskInfo/OpenBtn/RedPoint"));
+  player.mTaskData.WeekLivenessGettedIDs = {301};
+  Ctl().RefreshRedPoint();
+  EXPECT_FALSE(Ctl().mMsg.mTaskRedPoint);
+}
+
 // --- the novice task ---
 
 class FunctionNoviceTest : public FunctionCtlTest {

@@ -162,28 +162,43 @@ TEST_F(GroundPanelsTest, SlideInMovesTheContentDownInThreeTenthsOfASecond) {
 
 TEST_F(GroundPanelsTest, ColourBoxesShareOneRedPointKeyForTheServerDay) {
   PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iGameID = 4711;
-  Enter(7);
-  EXPECT_TRUE(Visible("ColorBoxInfo_A/OpenBtn/RedPoint"));
-  TakeCalls();
-  Click("ColorBoxInfo_A/OpenBtn");
-  EXPECT_FALSE(Visible("ColorBoxInfo_A/OpenBtn/RedPoint"));
-  std::vector<std::string> calls = TakeCalls();
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "box gift 5"), calls.end());
-  EXPECT_FALSE(MainWndController::ColorBoxRedPointForDayFirstEnterGame());
-  // The colour ground's box shows no red point the same day; the rough box still does.
-  Ctl().HideWnd();
-  Frames(2);
-  Enter(2);
-  EXPECT_TRUE(Visible("ColorBoxInfo"));
-  EXPECT_FALSE(Visible("ColorBoxInfo/OpenBtn/RedPoint"));
-  Ctl().HideWnd();
-  Frames(2);
-  Enter(3);
-  EXPECT_TRUE(Visible("RoughBoxInfo/OpenBtn/RedPoint"));
+  struct Case {
+    int ground;
+    const char* box;
+    const char* gift;
+    int otherGround;
+    const char* otherBox;
+  };
+  const Case cases[] = {{7, "ColorBoxInfo_A", "box gift 5", 2, "ColorBoxInfo"},
+                        {2, "ColorBoxInfo", "box gift 1", 7, "ColorBoxInfo_A"}};
+  std::int64_t day = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    mMain->SetServerTimeStamp(kNow + day * 86400000);  // each case starts on a day of its own
+    ++day;
+    Enter(c.ground);
+    EXPECT_TRUE(Visible(std::string(c.box) + "/OpenBtn/RedPoint"));
+    TakeCalls();
+    Click(std::string(c.box) + "/OpenBtn");
+    EXPECT_FALSE(Visible(std::string(c.box) + "/OpenBtn/RedPoint"));
+    std::vector<std::string> calls = TakeCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.gift), calls.end());
+    EXPECT_FALSE(MainWndController::ColorBoxRedPointForDayFirstEnterGame());
+    // The twin ground's box shows no red point the same day; the rough box still does.
+    Ctl().HideWnd();
+    Frames(2);
+    Enter(c.otherGround);
+    EXPECT_TRUE(Visible(c.otherBox));
+    EXPECT_FALSE(Visible(std::string(c.otherBox) + "/OpenBtn/RedPoint"));
+    Ctl().HideWnd();
+    Frames(2);
+    Enter(3);
+    EXPECT_TRUE(Visible("RoughBoxInfo/OpenBtn/RedPoint"));
+    Ctl().HideWnd();
+    Frames(2);
+  }
   // The next server day brings it back.
-  Ctl().HideWnd();
-  Frames(2);
-  mMain->SetServerTimeStamp(kNow + 86400000);
+  mMain->SetServerTimeStamp(kNow + day * 86400000);
   Enter(2);
   EXPECT_TRUE(Visible("ColorBoxInfo/OpenBtn/RedPoint"));
 }
