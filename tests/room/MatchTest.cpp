@@ -8,8 +8,10 @@
 
 #include "CatchKit.h"
 #include "FireKit.h"
+#include "core/tables/ZR_CannonTypeConfig.h"
 #include "core/tables/ZR_FishCfg.h"
 #include "core/tables/ZR_SkillConfig.h"
+#include "fx/SoundManager.h"
 #include "match/MatchManager.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/ZR_Bullet.h"
@@ -277,6 +279,7 @@ TEST_F(MatchTest, ACatchCountsAtOnceAndShowsAtTheLanding) {
 }
 
 TEST_F(MatchTest, BombsScoreLikeOrdinaryBombs) {
+  SoundManager::Install<RecSounds>();
   RoomPlayer& seat = Seat(0);
   CMD_S_Match_Bomb cmd;
   cmd.wChair = 0;
@@ -298,6 +301,7 @@ TEST_F(MatchTest, BombsScoreLikeOrdinaryBombs) {
   EXPECT_EQ(seat.mMatchCacheScore, 370);
   EXPECT_EQ(TraceOf("HUD.MatchGold"),
             (Strings{"HUD.MatchGold:0,0,150,0,small,1", "HUD.MatchGold:0,0,220,6,small,1"}));
+  EXPECT_EQ(TraceOf(std::string("Sound.Other:") + SoundManager::BOOM), Strings{});
 
   // An area bomb plays its sound and flies at once.
   Trace().clear();
@@ -305,6 +309,7 @@ TEST_F(MatchTest, BombsScoreLikeOrdinaryBombs) {
   cmd.stAnotherCatch.clear();
   seat.S_Match_Bomb(cmd);
   EXPECT_EQ(TraceOf("HUD.MatchGold"), (Strings{"HUD.MatchGold:0,0,400,10,big,0"}));
+  EXPECT_EQ(TraceOf(std::string("Sound.Other:") + SoundManager::BOOM).size(), 1u);
 }
 
 TEST_F(MatchTest, MatchSyncsSetTheSeatsValues) {
@@ -362,6 +367,58 @@ TEST_F(MatchRoomTest, ACatchShowsTheFishsTurntableInDisplayUnits) {
   cmd.stCatch = Catch(71, kFish, 99, 0, 0);
   Room().S_Match_Catch(cmd);
   EXPECT_EQ(TraceOf("BigTurntable."), Strings{});
+}
+
+// The net of a match catch sounds only when the catch has no base score; a bomb's never does.
+TEST_F(MatchRoomTest, TheNetSoundsForACatchWithoutBaseScore) {
+  class NetSounds : public RecSounds {
+   public:
+    void PlayBulletSound(const std::string& name) override { Rec("Sound.Net:" + name); }
+  };
+  SoundManager::Install<NetSounds>();
+  WriteBuiltin("Bullet/NetEffect/1.prefab", R"({"name": "Net"})");
+  std::vector<ZR_CannonTypeConfig> types(1);
+  types[0].CannonType = 1;
+  types[0].BombSound = "net1";
+  Put<ZR_CannonTypeConfigManager>(types);
+  engine::GameObject& effects = engine::GameObject::Create("SceneEffectRoot");
+  Room().sceneEffectRoot(&effects);
+  Seat(0);
+  struct Case {
+    const char* name;
+    bool bomb;
+    std::int64_t base;
+    std::int64_t times;
+    Strings sounds;
+  };
+  const std::vector<Case> cases = {
+      {"no base score", false, 0, 500, {"Sound.Net:net1"}},
+      {"a base score", false, 100, 0, {}},
+      {"a bomb without base score", true, 0, 500, {}},
+  };
+  std::uint32_t bulletID = 600;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++bulletID;
+    ASSERT_TRUE(ZR_BulletManager::Instance().Fire(0, bulletID, 10, 90, 0, 0, 100, {}, {}, 1));
+    Trace().clear();
+    if (c.bomb) {
+      CMD_S_Match_Bomb cmd;
+      cmd.wChair = 0;
+      cmd.dwBulletObjID = bulletID;
+      cmd.stCatch = Catch(bulletID, kAreaBomb, c.base, c.times, 0);
+      Room().S_Match_Bomb(cmd);
+    } else {
+      CMD_S_Match_Catch cmd;
+      cmd.wChair = 0;
+      cmd.dwBulletObjID = bulletID;
+      cmd.stCatch = Catch(bulletID, kFish, c.base, c.times, 0);
+      Room().S_Match_Catch(cmd);
+    }
+    EXPECT_EQ(ZR_BulletManager::Instance().GetBullet(bulletID), nullptr);
+    EXPECT_EQ(TraceOf("Sound.Net"), c.sounds);
+  }
+  EXPECT_EQ(effects.GetChildCount(), cases.size());
 }
 
 TEST_F(MatchRoomTest, ABombKillsItsFishAndShowsTheTurntableOnlyForASum) {
