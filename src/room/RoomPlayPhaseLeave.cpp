@@ -46,6 +46,13 @@ void CallExitGround() {
 void RoomPlayPhase::ExitRoom() {
   if (!mCurrentRoom || mLeaveUnderWay) return;
   mLeaveUnderWay = true;
+  // A re-logon under way gives way to the leave: its routines end here, so that its failure
+  // on the socket the leave closes cannot run the follow-up a second time.
+  if (mOfflineLogon) {
+    ++mEntrySerial;
+    mOfflineLogon = false;
+    mOfflineSitPending = false;
+  }
   WaitingWndController::Instance().ShowWnd(EXIT_WAITING_SECONDS, true, nullptr);
   mExitRoomFlag = true;
   mYK_ExitSuccess = false;
@@ -154,6 +161,12 @@ engine::Task RoomPlayPhase::YK_WaitExitGround(std::uint64_t serial) {
 
 void RoomPlayPhase::S_TimeOut() {
   if (mLeaveUnderWay) return;
+  // The box's answer is the leave; a re-logon under way ends here (see ExitRoom).
+  if (mOfflineLogon) {
+    ++mEntrySerial;
+    mOfflineLogon = false;
+    mOfflineSitPending = false;
+  }
   mTimeOutFlag = true;
   RoomSocketManager::Instance().Close();
   SysMessageWndController::Instance().ShowNormalMsg1(

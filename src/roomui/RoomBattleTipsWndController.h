@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include <cstdint>
-
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 #include "core/ui/Message.h"

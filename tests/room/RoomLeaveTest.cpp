@@ -320,7 +320,7 @@ TEST_F(RoomLeaveTest, ADeclinedLostLinkQuestionLeaves) {
   ASSERT_TRUE(StepUntil([&] { return BoxText() == "link lost"; }));
   SysMessageWnd::Instance().OnClose();
   EXPECT_EQ(CountOf("Sync"), 1u);
-  EXPECT_FALSE(Saw("Exit:"));
+  EXPECT_TRUE(Only({"Exit:"}).empty());
   AnswerSync(true, 0);
   Step();
   ExpectLeft(RoomPlayPhase::EXIT_LEAVE);
@@ -362,7 +362,7 @@ TEST_F(RoomLeaveTest, AReLogonWithAKeptSeatRebuildsTheTableWithoutASitDown) {
   EXPECT_EQ(CountOf("Room.Enter"), 1u);
   EXPECT_FALSE(Saw("Room.Leave"));
   EXPECT_FALSE(Saw("Room.Load"));
-  EXPECT_FALSE(Saw("Exit:"));
+  EXPECT_TRUE(Only({"Exit:"}).empty());
   EXPECT_FALSE(Phase().mTimeOutFlag);
   EXPECT_EQ(Phase().mCurrentRoom, &mRecRoom);
 }
@@ -397,7 +397,7 @@ TEST_F(RoomLeaveTest, AReLogonWhoseSeatWasFreedSitsDownAgain) {
   EXPECT_FALSE(Phase().mOfflineSitPending);
   ASSERT_TRUE(SendScene());
   EXPECT_EQ(CountOf("Room.Enter"), 1u);
-  EXPECT_FALSE(Saw("Exit:"));
+  EXPECT_TRUE(Only({"Exit:"}).empty());
   // Once back, a seat lost is a kick-out again.
   ASSERT_TRUE(WriteRoom(3, 102, OwnStatus(US_SIT)));
   ASSERT_TRUE(StepUntil([&] { return BoxText() == "kicked out"; }));
@@ -434,6 +434,40 @@ TEST_F(RoomLeaveTest, TenFailedReconnectsAreExitOne) {
   EXPECT_EQ(BoxText(), "entering failed");
   EXPECT_FALSE(Phase().mOfflineLogon);
 }
+
+// A leave asked for while a re-logon is under way ends the re-logon: the socket the leave
+// closes fails no re-logon step, so the follow-up runs once and no failure message shows.
+class LeaveDuringReLogonTest : public RoomLeaveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeaveDuringReLogonTest, TheLeaveEndsTheReLogonAndRunsTheFollowUpOnce) {
+  const bool timeOut = GetParam();
+  ASSERT_TRUE(Play());
+  Phase().BackToFont();
+  ASSERT_TRUE(AcceptRoom());  // the re-logon's logon is out, its answer awaited
+  if (timeOut) {
+    Phase().S_TimeOut();
+    EXPECT_EQ(BoxText(), "timed out");
+    SysMessageWnd::Instance().OnOK();
+  } else {
+    Phase().ExitRoom();
+    // The logon answered meanwhile is not taken up: no sit-down, no game option.
+    ASSERT_TRUE(WriteRoom(1, 102, CMD_GR_LogonFinish{}));
+    StepFor(0.5);
+    EXPECT_TRUE(mRoomConn->Quiet(std::chrono::milliseconds(30)));
+  }
+  EXPECT_FALSE(Phase().mOfflineLogon);
+  ASSERT_TRUE(StepUntil([&] { return Saw("Sync"); }));
+  StepFor(1);
+  EXPECT_TRUE(Only({"Exit:"}).empty());
+  AnswerSync(true, 0);
+  StepFor(2);
+  ExpectLeft(RoomPlayPhase::EXIT_LEAVE);
+  EXPECT_EQ(BoxText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, LeaveDuringReLogonTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "TimeOut" : "ExitRoom");
+});
 
 }  // namespace
 }  // namespace roomtest
