@@ -17,6 +17,8 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "room/RoomBattleScene.h"
 #include "room/WarheadManager.h"
+#include "widgets/DumpTree.h"
+#include "widgets/UIPointer.h"
 #include "widgets/UISprite.h"
 
 namespace basetest {
@@ -323,12 +325,16 @@ TEST_F(WarheadTest, TheBattleScenesPanelsMarkTheFishAndFlyTheWarhead) {
   ASSERT_TRUE(Warheads().mWarheadFires[0].mSprite && Warheads().mWarheadFires[0].mEffectWarheadAniCon);
 
   FishAt(1, 1, {10, 0, 0});
-  FishAt(2, 1, {20, 0, 0});
+  FishAt(2, 1, {200, 0, 0});
   Warheads().Show(102, false);
   EXPECT_EQ(ShownFish(), (std::vector<std::uint32_t>{1, 2}));
   for (const auto& marker : Warheads().mOthers) EXPECT_TRUE(marker.mGo->GetActiveInHierarchy());
-  Warheads().OnPressOtherInfo(*Warheads().mOthers[1].mGo, true);
-  EXPECT_EQ(mSocket->mCalls, (std::vector<std::string>{"UseItem:102,2@2000,0,0"}));
+  // A touch on a marker, once the update has put it over its fish, asks for that fish.
+  Frame();
+  ASSERT_TRUE(widgets::PressAt("WarheadLockingPanel/Others")) << widgets::DumpTree();
+  widgets::ReleasePointer();
+  EXPECT_EQ(mSocket->mCalls, (std::vector<std::string>{"UseItem:102,1@1000,0,0"}));
+  EXPECT_FALSE(Warheads().IsAiming());
 
   std::vector<std::uint32_t> landed;
   Warheads().OnCMD_S_UseItemKillFish(Kill(0, 102, 2, 90), Count(landed));
