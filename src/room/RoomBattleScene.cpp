@@ -1,9 +1,15 @@
 #include "room/RoomBattleScene.h"
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "room/AbstractBaseRoom.h"
+#include "room/WarheadManager.h"
+#include "widgets/UISprite.h"
+#include "widgets/WindowLayers.h"
 
 namespace RoomBattleScene {
 
@@ -19,6 +25,34 @@ engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name,
   return root;
 }
 
+// The warhead targeting panel: its background sound, the launchers of the left and right side
+// and the first target marker; and the flight panel with the first warhead, whose icon sits on
+// "lashenkongzhi/jiaodukongzhi/Texture" and whose fall is the animation "Down". Touches reach
+// only the window layers: the marker lies on the lowest one, above the seat's fire box there.
+void BuildWarheadPanels(engine::GameObject& ui) {
+  engine::GameObject& locking = engine::GameObject::Create("WarheadLockingPanel", &ui);
+  engine::GameObject::Create("sound_bg", &locking).AddComponent<engine::AudioSource>();
+  engine::GameObject::Create("Cannon1", &locking).SetLocalPosition({-500, -300, 0});
+  engine::GameObject::Create("Cannon2", &locking).SetLocalPosition({500, -300, 0});
+  engine::GameObject& others = engine::GameObject::Create("Others", &locking);
+  others.SetLayer(widgets::EngineLayerOf(widgets::WINDOW_LAYER_MIN));
+  others.AddComponent<engine::BoxCollider>().mSize = {80, 80, 0};
+  widgets::UISprite& marker = others.AddComponent<widgets::UISprite>();
+  marker.SetSpriteName("warhead_target");
+  marker.SetWidth(80);
+  marker.SetHeight(80);
+  marker.SetDepth(1);
+
+  engine::GameObject& fire = engine::GameObject::Create("WarheadFirePanel", &ui);
+  fire.SetLocalPosition({0, -300, 0});
+  engine::GameObject& warhead = engine::GameObject::Create("Init", &fire);
+  warhead.AddComponent<engine::Animator>().AddState(
+      "Down", static_cast<double>(WarheadManager::FALL_SECONDS));
+  engine::GameObject& stretch = engine::GameObject::Create("lashenkongzhi", &warhead);
+  engine::GameObject& turn = engine::GameObject::Create("jiaodukongzhi", &stretch);
+  engine::GameObject::Create("Texture", &turn).AddComponent<widgets::UISprite>();
+}
+
 }  // namespace
 
 void Build() {
@@ -28,8 +62,7 @@ void Build() {
   RootWithCamera(battle, "BulletRoot", true, 2);
   RootWithCamera(battle, "SceneEffectRoot", true, 3);
   engine::GameObject& ui = RootWithCamera(battle, "SceneUIEffect", true, 5);
-  engine::GameObject::Create("WarheadLockingPanel", &ui);
-  engine::GameObject::Create("WarheadFirePanel", &ui);
+  BuildWarheadPanels(ui);
   RootWithCamera(battle, "CannonRoot", true, 4);
 }
 

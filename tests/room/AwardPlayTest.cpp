@@ -11,15 +11,24 @@
 
 #include "FireKit.h"
 #include "RoomBaseFakes.h"
+#include "core/tables/ZR_BossSummonConfig.h"
 #include "core/tables/ZR_ConstantConfig.h"
+#include "core/tables/ZR_LotteryConfig.h"
 #include "core/tables/ZR_PlayerLevelConfig.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "minigames/DiceWndController.h"
 #include "minigames/MermaidPlayWndController.h"
+#include "minigames/MysteriousBoxWndController.h"
+#include "minigames/MysteriousturntableWndController.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/RoleLevelUpWndController.h"
+#include "rewards/LotteryWndController.h"
 #include "room/OnGameRewardManager.h"
+#include "room/PlayerLaserGun.h"
+#include "room/WarheadManager.h"
+#include "widgets/UILabel.h"
+#include "widgets/UISprite.h"
 
 namespace basetest {
 namespace {
@@ -50,6 +59,24 @@ class RecDice : public DiceWndController {
     Rec("Dice.Show:" + Num(start) + "," + Num(count) + "," + Num(face));
   }
   void SetBetResult(const CMD_S_DiceFish_Bet& cmd) override { Rec("Dice.Result:" + Num(cmd.iBetCount)); }
+};
+
+class RecMysteriousTurntable : public MysteriousturntableWndController {
+ public:
+  void ShowWnd() override { Rec("MysteriousTurntable.Show:" + Num(mBaseNum)); }
+};
+
+class RecMysteriousBox : public MysteriousBoxWndController {
+ public:
+  void ShowWnd(std::int32_t seconds, std::int64_t baseNum) override {
+    Rec("MysteriousBox.Show:" + Num(seconds) + "," + Num(baseNum));
+  }
+};
+
+class RecLottery : public LotteryWndController {
+ public:
+  void OnLotteryStart(const CMD_S_LotteryStart& cmd) override { Rec("Lottery.Start:" + Num(cmd.wChair)); }
+  void OnLotteryResult(const CMD_S_Lottery& cmd) override { Rec("Lottery.Result:" + Num(cmd.iResultIndex)); }
 };
 
 class RecLevelUp : public RoleLevelUpWndController {
@@ -92,6 +119,9 @@ class SpecialPlayTest : public RoomBaseTest {
     BigTurntableManager::Install<SpecialTurntable>();
     DiceWndController::Install<RecDice>();
     RoleLevelUpWndController::Install<RecLevelUp>();
+    MysteriousturntableWndController::Install<RecMysteriousTurntable>();
+    MysteriousBoxWndController::Install<RecMysteriousBox>();
+    LotteryWndController::Install<RecLottery>();
     mFish = &ZR_FishManager::Install<SeaRoverFish>();
     std::vector<ZR_ConstantConfig> constants(1);
     constants[0].ID = 1;
@@ -152,6 +182,38 @@ TEST_F(SpecialPlayTest, TheAwardOpensMyWindowOrDrivesARobotOrShowsTheTurntable) 
   Room().S_GetSpecialPlay(Award(3, 3, 900));
   EXPECT_EQ(TraceOf("Turntable"), Strings{"Turntable:32,3,0,900x1,8"});
   EXPECT_TRUE(P(3).mIsSpecialPlaying);
+}
+
+TEST_F(SpecialPlayTest, TheAwardStartsTheLaserAndOpensTheMysteriousWindowsOfMySeatOnly) {
+  WarheadManager& warheads = WarheadManager::Instance();
+  const struct {
+    std::uint16_t chair;
+    int type;
+    Strings shown;
+    int laser;
+  } cases[] = {
+      {kOther, 1, {}, PlayerLaserGun::STATU_DRILL_FLY},
+      {kOther, 5, {}, 0},
+      {kOther, 6, {}, 0},
+      {kMine, 4, {}, 0},
+      {kMine, 5, {"MysteriousTurntable.Show:77"}, 0},
+      {kMine, 6, {"MysteriousBox.Show:9,77"}, 0},  // the low 32 bits are the seconds
+      {kMine, 1, {}, PlayerLaserGun::STATU_DRILL_FLY},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.chair << " " << c.type);
+    for (std::uint16_t chair = 0; chair < 2; ++chair)
+      Room().mPlayers[chair]->Enter(chair, 1000, 1, 1, 50, "", 0x100 + chair);
+    warheads.Hide();
+    warheads.Show(101, false);
+    Trace().clear();
+    Room().S_GetSpecialPlay(Award(c.chair, c.type, 500));
+    EXPECT_TRUE(P(c.chair).mIsSpecialPlaying);
+    EXPECT_EQ(TraceOf("Mysterious"), c.shown);
+    EXPECT_EQ(P(c.chair).LaserGunStatus(), c.laser);
+    // My award closes my warhead aim; another seat's leaves it open.
+    EXPECT_EQ(warheads.IsAiming(), c.chair != kMine);
+  }
 }
 
 TEST_F(SpecialPlayTest, FirstDieFaceIsOneToSixForAnyStartTime) {
@@ -359,6 +421,42 @@ TEST_F(LevelUpTest, RewardsOfEveryLevelPassedButCoinsAndDiamonds) {
   }
 }
 
+// --- boss summon ---
+
+TEST_F(SpecialPlayTest, MySuccessfulBossSummonIsPaidInTheItemTheServerNames) {
+  ZR_BossSummonConfig row;
+  row.ID = 7;
+  row.Consume1ItemType = 3;
+  row.Consume1ItemNum = 20;
+  row.Consume2ItemType = 2;
+  row.Consume2ItemNum = 5;
+  Put<ZR_BossSummonConfigManager>(std::vector<ZR_BossSummonConfig>{row});
+  const struct {
+    const char* name;
+    std::uint16_t chair;
+    int id, consume;
+    bool success;
+    std::int64_t cost, diamonds;
+  } cases[] = {
+      {"first item", kMine, 7, 3, true, 80, 50}, {"second item", kMine, 7, 2, true, 100, 45},
+      {"neither item", kMine, 7, 9, true, 100, 50}, {"failed", kMine, 7, 3, false, 100, 50},
+      {"another seat", kOther, 7, 3, true, 100, 50}, {"no such summon", kMine, 8, 3, true, 100, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerDataGLOBAL::SetItemNum(3, 100);
+    PlayerDataGLOBAL::SetItemNum(2, 50);
+    CMD_S_BossSummon cmd;
+    cmd.wChair = c.chair;
+    cmd.iBossSummonID = c.id;
+    cmd.iConsumeItemType = c.consume;
+    cmd.bSuccess = c.success;
+    Room().S_OnBossSummon(cmd);
+    EXPECT_EQ(PlayerDataGLOBAL::ItemNum(3), c.cost);
+    EXPECT_EQ(PlayerDataGLOBAL::ItemNum(2), c.diamonds);
+  }
+}
+
 // --- resync ---
 
 TEST_F(SpecialPlayTest, AResyncSeatsAnEmptySeatAndOnlyUpdatesAnOccupiedOne) {
@@ -456,6 +554,70 @@ TEST_F(SpecialPlayTest, PlayEndsSetCoinsAndAddDiamondsDirectly) {
 
 // --- lottery ---
 
+TEST_F(SpecialPlayTest, TheLotteryResultPaysMineAndRaisesAnySeatsDiamonds) {
+  ZR_LotteryConfig row;
+  row.LotteryType = 1;
+  row.Option1ItemType = 2;  // diamonds
+  row.Option1ItemNum = 30;
+  row.Option2ItemType = 3;
+  row.Option2ItemNum = 40;
+  row.Option2BindFlag = 1;
+  Put<ZR_LotteryConfigManager>(std::vector<ZR_LotteryConfig>{row});
+  PlayerData& data = *PlayerDataGLOBAL::mPlayerData;
+  const struct {
+    const char* name;
+    std::uint16_t chair;
+    int type, index;
+    std::int64_t storeDiamonds, storeCost, boundCost, seatDiamonds;
+    Strings window;
+    std::int64_t lotteries;
+  } cases[] = {
+      {"my diamonds", kMine, 1, 0, 80, 0, 0, 80, {"Lottery.Result:0"}, 1},
+      {"my bound cost", kMine, 1, 1, 50, 40, 40, 50, {"Lottery.Result:1"}, 1},
+      {"another seat's diamonds", kOther, 1, 0, 50, 0, 0, 80, {}, 0},
+      {"no such lottery", kMine, 9, 0, 50, 0, 0, 50, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::uint16_t chair = 0; chair < 2; ++chair)
+      Room().mPlayers[chair]->Enter(chair, 1000, 1, 1, 50, "", 0x100 + chair);
+    PlayerDataGLOBAL::SetItemNum(2, 50);
+    PlayerDataGLOBAL::SetItemNum(3, 0);
+    data.mTaskData.lAccLottery = data.mTaskData.lDayAccLottery = 0;
+    data.mLotteryData.iRewardFishNum = 12;
+    data.mLotteryData.lCumulativeNum = 3400;
+    CMD_S_LotteryStart start;
+    start.wChair = c.chair;
+    Trace().clear();
+    Room().S_LotteryStart(start);
+    EXPECT_TRUE(P(c.chair).mIsFreeLotterying);
+    EXPECT_EQ(TraceOf("Lottery.Start"), c.chair == kMine ? Strings{"Lottery.Start:0"} : Strings{});
+
+    P(c.chair).mLotteryCacheScore = 600;
+    CMD_S_Lottery cmd;
+    cmd.wChair = c.chair;
+    cmd.iLotteryType = c.type;
+    cmd.iResultIndex = c.index;
+    cmd.lCurFishCoin = 2500;
+    Room().S_Lottery(cmd);
+    EXPECT_EQ(TraceOf("Lottery.Result"), c.window);
+    EXPECT_EQ(PlayerDataGLOBAL::ItemNum(2), c.storeDiamonds);
+    EXPECT_EQ(PlayerDataGLOBAL::ItemNum(3), c.storeCost);
+    EXPECT_EQ(PlayerDataGLOBAL::ItemBindNum(static_cast<EItemType>(3)), c.boundCost);
+    EXPECT_EQ(P(c.chair).mCurDiamondNum, c.seatDiamonds);
+    EXPECT_EQ(P(c.chair).mShowingDiamond, c.seatDiamonds);
+    EXPECT_EQ(data.mTaskData.lAccLottery, c.lotteries);
+    EXPECT_EQ(data.mTaskData.lDayAccLottery, c.lotteries);
+    EXPECT_EQ(data.mLotteryData.iRewardFishNum, c.lotteries ? 0 : 12);
+    EXPECT_EQ(data.mLotteryData.lCumulativeNum, c.lotteries ? 0 : 3400);
+    // Coins and the lottery cache are set with or without a reward.
+    EXPECT_EQ(P(c.chair).mLotteryCacheScore, 0);
+    EXPECT_EQ(P(c.chair).mCurFishCoin, 2500);
+    EXPECT_EQ(P(c.chair).mShowingScore, 2500);
+    EXPECT_EQ(TraceOf("Function.RefreshBulletInfo").size(), 1u);
+  }
+}
+
 TEST_F(SpecialPlayTest, TheLotteryEndReleasesAllHeldCost) {
   PlayerDataGLOBAL::SetItemNum(3, 90);
   Room().mCostNum = 60;
@@ -514,23 +676,36 @@ TEST_F(OnGameRewardTest, AGroundWithoutARewardShowsNothing) {
 }
 
 TEST_F(OnGameRewardTest, CountDownClaimAnswerAndTheLabelPhases) {
+  widgets::UISprite& cover = engine::GameObject::Create("Cover").AddComponent<widgets::UISprite>();
+  widgets::UILabel& label = engine::GameObject::Create("AddLabel").AddComponent<widgets::UILabel>();
+  mManager->mCover = &cover;
+  mManager->mAddLabel = &label;
   mManager->SetGettedCount(1, Stamp(2026, 3, 10, 9, 0, 0));
   mManager->Init(mGround);
   EXPECT_EQ(mManager->mState, Manager::STATE_COUNTING);
-  Frames(59.5);
+  EXPECT_FLOAT_EQ(cover.GetFillAmount(), 1);
+  EXPECT_FALSE(label.GetGameObject().GetActiveSelf());
+  Frames(30);
+  EXPECT_NEAR(cover.GetFillAmount(), 30.1 / 60, 0.001);  // the rest over the interval
+  Frames(29.5);
   EXPECT_EQ(mManager->mState, Manager::STATE_COUNTING);
   Frames(1);  // interval + 0.1 s
   EXPECT_EQ(mManager->mState, Manager::STATE_WAITING);
+  EXPECT_FLOAT_EQ(cover.GetFillAmount(), 0);
   EXPECT_EQ(TraceOf("Socket.RewardGet"), Strings{"Socket.RewardGet"});
 
   mManager->OnGetRewardResult(Answer(2, Stamp(2026, 3, 10, 15, 1, 0)));
   EXPECT_EQ(mManager->mState, Manager::STATE_COUNTING);
+  EXPECT_FLOAT_EQ(cover.GetFillAmount(), 1);
   EXPECT_EQ(mManager->mGettedCount, 2);
   EXPECT_EQ(mManager->mAddLabelMove, 1);
+  EXPECT_EQ(label.GetText(), "+40");
+  EXPECT_TRUE(label.GetGameObject().GetActiveSelf());
   Frames(0.25);
   EXPECT_EQ(mManager->mAddLabelMove, 2);
   Frames(0.75);
   EXPECT_EQ(mManager->mAddLabelMove, 0);
+  EXPECT_FALSE(label.GetGameObject().GetActiveSelf());
 
   // An answer while counting is ignored, label included.
   mManager->OnGetRewardResult(Answer(3, Stamp(2026, 3, 10, 15, 2, 0)));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 #include "LaserKit.h"
@@ -384,6 +386,26 @@ TEST_F(LaserGunTest, ADrivenRobotSeatShootsAtFiftyFiveAndReportsItsHits) {
   RunFor(6.6);
   EXPECT_EQ(robot.LaserGunStatus(), PlayerLaserGun::STATU_IDLE);
   EXPECT_EQ(mSocket->mCalls.size(), 2u);  // the robot's explosion and end are the server's
+}
+
+TEST_F(LaserGunTest, TheShippedSeatLayoutsCarryTheCountDownAndScoreLabels) {
+  for (int i = 1; i <= 4; ++i) {
+    const std::string name = "RoomPlayer" + std::to_string(i) + ".prefab";
+    std::ifstream in(std::string(FISH_SOURCE_DIR) + "/assets/builtin/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_FALSE(text.str().empty()) << name;
+    WriteBuiltin(name, text.str());
+  }
+  for (std::uint16_t chair = 0; chair < 4; ++chair) {
+    SCOPED_TRACE(chair);
+    RoomPlayer& seat = Seat(chair, 0);
+    ASSERT_TRUE(Gun(seat).mLaserGunCountDownLessTime && Gun(seat).m_LaserGunScoreScore);
+    EXPECT_EQ(CountDown(seat), "hidden");
+    Charge(seat);
+    EXPECT_EQ(CountDown(seat), "[b]60s[/b]");
+    EXPECT_FALSE(Gun(seat).mLaserGunScore->GetActiveSelf());
+  }
 }
 
 }  // namespace

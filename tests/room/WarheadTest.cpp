@@ -15,7 +15,10 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "room/RoomBattleScene.h"
 #include "room/WarheadManager.h"
+#include "widgets/DumpTree.h"
+#include "widgets/UIPointer.h"
 #include "widgets/UISprite.h"
 
 namespace basetest {
@@ -309,6 +312,38 @@ TEST_F(WarheadTest, AKillWithoutAFlightPanelLandsAtOnce) {
   Warheads().Show(101, false);  // no panel: targeting still opens and closes
   Warheads().Hide();
   EXPECT_FALSE(Warheads().IsAiming());
+}
+
+TEST_F(WarheadTest, TheBattleScenesPanelsMarkTheFishAndFlyTheWarhead) {
+  RoomBattleScene::Build();
+  engine::GameObject* ui = engine::SceneManager::FindObject("RoomBattle/SceneUIEffect");
+  ASSERT_NE(ui, nullptr);
+  Warheads().Init(ui->FindChild("WarheadLockingPanel"), mCamera, mCamera, ui->FindChild("WarheadFirePanel"));
+  ASSERT_EQ(Warheads().mOthers.size(), 1u);
+  ASSERT_EQ(Warheads().mWarheadFires.size(), 1u);
+  ASSERT_TRUE(Warheads().msound_bg && Warheads().mCannon1 && Warheads().mCannon2);
+  ASSERT_TRUE(Warheads().mWarheadFires[0].mSprite && Warheads().mWarheadFires[0].mEffectWarheadAniCon);
+
+  FishAt(1, 1, {10, 0, 0});
+  FishAt(2, 1, {200, 0, 0});
+  Warheads().Show(102, false);
+  EXPECT_EQ(ShownFish(), (std::vector<std::uint32_t>{1, 2}));
+  for (const auto& marker : Warheads().mOthers) EXPECT_TRUE(marker.mGo->GetActiveInHierarchy());
+  // A touch on a marker, once the update has put it over its fish, asks for that fish.
+  Frame();
+  ASSERT_TRUE(widgets::PressAt("WarheadLockingPanel/Others")) << widgets::DumpTree();
+  widgets::ReleasePointer();
+  EXPECT_EQ(mSocket->mCalls, (std::vector<std::string>{"UseItem:102,1@1000,0,0"}));
+  EXPECT_FALSE(Warheads().IsAiming());
+
+  std::vector<std::uint32_t> landed;
+  Warheads().OnCMD_S_UseItemKillFish(Kill(0, 102, 2, 90), Count(landed));
+  EXPECT_TRUE(Warheads().mWarheadFires[0].mGo->GetActiveInHierarchy());
+  RunFor(1.02);
+  EXPECT_EQ(Warheads().mWarheadFires[0].mEffectWarheadAniCon->GetCurrentStateName(), "Down");
+  RunFor(0.4);
+  EXPECT_EQ(landed, (std::vector<std::uint32_t>{2}));
+  EXPECT_EQ(TraceOf("Turntable"), (std::vector<std::string>{"Turntable:12,0,0,90,1,0"}));
 }
 
 }  // namespace
