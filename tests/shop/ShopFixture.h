@@ -14,8 +14,35 @@
 #include "fx/SoundManager.h"
 #include "shop/QX_WebView.h"
 #include "support/EngineTest.h"
+#include "widgets/UILabel.h"
+#include "widgets/UIPointer.h"
+#include "widgets/UISprite.h"
 
 namespace shoptest {
+
+// Reading the built window back: an object by its path, whether it shows, and its label,
+// sprite and position (markers when the object or component is missing).
+namespace probe {
+inline engine::GameObject* At(const std::string& path) { return widgets::FindUIObject(path); }
+inline bool Shown(const std::string& path) {
+  engine::GameObject* go = At(path);
+  return go && go->GetActiveInHierarchy();
+}
+inline std::string LabelAt(const std::string& path) {
+  engine::GameObject* go = At(path);
+  widgets::UILabel* l = go ? go->GetComponent<widgets::UILabel>() : nullptr;
+  return l ? l->GetText() : std::string("<missing>");
+}
+inline std::string SpriteAt(const std::string& path) {
+  engine::GameObject* go = At(path);
+  widgets::UISprite* s = go ? go->GetComponent<widgets::UISprite>() : nullptr;
+  return s ? s->GetSpriteName() : std::string("<missing>");
+}
+inline engine::Vector3 Pos(const std::string& path) {
+  engine::GameObject* go = At(path);
+  return go ? go->GetLocalPosition() : engine::Vector3{-9999, -9999, -9999};
+}
+}  // namespace probe
 
 class RecSound : public SoundManager {
  public:

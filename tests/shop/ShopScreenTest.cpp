@@ -23,6 +23,8 @@
 namespace shoptest {
 namespace {
 
+using namespace probe;
+
 using Sheet = ShopWndNew::SheetType;
 using Strings = std::vector<std::string>;
 
@@ -47,25 +49,6 @@ class ShopScreenTest : public ShopKit {
   std::string Dump() { return Wnd().wndNode() ? widgets::DumpTree(*Wnd().wndNode()) : std::string(); }
   static bool Has(const std::string& dump, const std::string& text) {
     return dump.find(text) != std::string::npos;
-  }
-  static engine::GameObject* At(const std::string& path) { return widgets::FindUIObject(path); }
-  static bool Shown(const std::string& path) {
-    engine::GameObject* go = At(path);
-    return go && go->GetActiveInHierarchy();
-  }
-  static std::string LabelAt(const std::string& path) {
-    engine::GameObject* go = At(path);
-    widgets::UILabel* l = go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    return l ? l->GetText() : std::string("<missing>");
-  }
-  static std::string SpriteAt(const std::string& path) {
-    engine::GameObject* go = At(path);
-    widgets::UISprite* s = go ? go->GetComponent<widgets::UISprite>() : nullptr;
-    return s ? s->GetSpriteName() : std::string("<missing>");
-  }
-  static engine::Vector3 Pos(const std::string& path) {
-    engine::GameObject* go = At(path);
-    return go ? go->GetLocalPosition() : engine::Vector3{-9999, -9999, -9999};
   }
   static std::string Channel(int c) { return "ShopWnd/ThirdTypes/Sheet" + std::to_string(c); }
   int Fires() const {

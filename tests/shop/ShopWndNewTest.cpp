@@ -35,6 +35,8 @@
 namespace shoptest {
 namespace {
 
+using namespace probe;
+
 using Msg = ShopWndNewUpdateMsg;
 
 constexpr const char* ROOT = "ShopWnd";
@@ -156,20 +158,6 @@ class ShopWndNewTest : public ShopFixture {
     });
   }
 
-  static engine::GameObject* At(const std::string& path) { return widgets::FindUIObject(path); }
-  static bool Shown(const std::string& path) {
-    engine::GameObject* go = At(path);
-    return go && go->GetActiveInHierarchy();
-  }
-  static std::string LabelAt(const std::string& path) {
-    engine::GameObject* go = At(path);
-    widgets::UILabel* l = go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    return l ? l->GetText() : std::string("<missing>");
-  }
-  static engine::Vector3 Pos(const std::string& path) {
-    engine::GameObject* go = At(path);
-    return go ? go->GetLocalPosition() : engine::Vector3{-9999, -9999, -9999};
-  }
   static int PrintedWidth(const std::string& path) {
     engine::GameObject* go = At(path);
     widgets::UILabel* l = go ? go->GetComponent<widgets::UILabel>() : nullptr;
