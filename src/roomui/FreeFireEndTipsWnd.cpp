@@ -8,42 +8,13 @@
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::FreeFireEndTipsWnd);
-constexpr const char* ANIMOVE = "AniMove";
-constexpr const char* OK_BTN = "BtnOk";
-constexpr const char* CANCEL_BTN = "Cancel";
 
 }  // namespace
 
 // --- FreeFireEndTipsWnd ---
 
-FreeFireEndTipsWnd::FreeFireEndTipsWnd() : Window("FreeFireEndTipsWnd", EWindowId::FreeFireEndTipsWnd) {
-  SetLayer(WINDOW_LAYER);
-  mNotifyMsg.major = MSG;
-}
-
-void FreeFireEndTipsWnd::OnInit() {
-  engine::GameObject* root = wndNode();
-  engine::GameObject* move = Child(ANIMOVE);
-  mResetDepth1.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
-  auto send = [this](int cmd) {
-    return [this, cmd](engine::GameObject&) {
-      mNotifyMsg.cmd = cmd;
-      SendMessage(&mNotifyMsg);
-    };
-  };
-  mOkBtn = SetupClickButton(send(BUTTON_OK), move ? Child(OK_BTN, move) : nullptr, true);
-  mCancelBtn = SetupClickButton(send(BUTTON_CANCEL), move ? Child(CANCEL_BTN, move) : nullptr, true);
-}
-
-void FreeFireEndTipsWnd::OnDestroy() {
-  mResetDepth1.Reset();
-  mOkBtn.reset();
-  mCancelBtn.reset();
-}
-
-void FreeFireEndTipsWnd::OnShow() {
-  if (widgets::UIPanel* p = mResetDepth1.Get()) p->SetSortingOrder(depth() * 100);
-}
+FreeFireEndTipsWnd::FreeFireEndTipsWnd()
+    : FreeFireTipsWnd("FreeFireEndTipsWnd", EWindowId::FreeFireEndTipsWnd, EGameMsg::FreeFireEndTipsWnd, "Cancel") {}
 
 // --- FreeFireEndTipsWndController ---
 

@@ -10,26 +10,13 @@
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 #include "core/ui/Message.h"
-#include "core/ui/Window.h"
-#include "core/ui/ZR_Button.h"
-#include "engine/Object.h"
-#include "widgets/UIPanel.h"
+#include "roomui/FreeFireTipsWnd.h"
 
-class FreeFireEndTipsWnd : public Window, public ZR_Singleton<FreeFireEndTipsWnd> {
+class FreeFireEndTipsWnd : public FreeFireTipsWnd, public ZR_Singleton<FreeFireEndTipsWnd> {
  public:
-  static constexpr int WINDOW_LAYER = 3;
-  static constexpr int BUTTON_OK = 2;
-  static constexpr int BUTTON_CANCEL = 3;
+  static constexpr int BUTTON_CANCEL = BUTTON_SECOND;
 
   FreeFireEndTipsWnd();
-
-  void OnInit() override;
-  void OnDestroy() override;
-  void OnShow() override;
-
-  Message mNotifyMsg;
-  engine::Ref<widgets::UIPanel> mResetDepth1;
-  std::shared_ptr<ZR_Button> mOkBtn, mCancelBtn;
 };
 
 class FreeFireEndTipsWndController : public ZR_Singleton<FreeFireEndTipsWndController>,

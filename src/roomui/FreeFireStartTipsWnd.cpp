@@ -15,42 +15,13 @@
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::FreeFireStartTipsWnd);
-constexpr const char* ANIMOVE = "AniMove";
-constexpr const char* OK_BTN = "BtnOk";
-constexpr const char* CLOSE_BTN = "CloseBtn";
 
 }  // namespace
 
 // --- FreeFireStartTipsWnd ---
 
-FreeFireStartTipsWnd::FreeFireStartTipsWnd() : Window("FreeFireStartTipsWnd", EWindowId::FreeFireStartTipsWnd) {
-  SetLayer(WINDOW_LAYER);
-  mNotifyMsg.major = MSG;
-}
-
-void FreeFireStartTipsWnd::OnInit() {
-  engine::GameObject* root = wndNode();
-  engine::GameObject* move = Child(ANIMOVE);
-  mResetDepth1.Reset(root ? root->GetComponent<widgets::UIPanel>() : nullptr);
-  auto send = [this](int cmd) {
-    return [this, cmd](engine::GameObject&) {
-      mNotifyMsg.cmd = cmd;
-      SendMessage(&mNotifyMsg);
-    };
-  };
-  mOkBtn = SetupClickButton(send(BUTTON_OK), move ? Child(OK_BTN, move) : nullptr, true);
-  mCloseBtn = SetupClickButton(send(BUTTON_CLOSE), move ? Child(CLOSE_BTN, move) : nullptr, true);
-}
-
-void FreeFireStartTipsWnd::OnDestroy() {
-  mResetDepth1.Reset();
-  mOkBtn.reset();
-  mCloseBtn.reset();
-}
-
-void FreeFireStartTipsWnd::OnShow() {
-  if (widgets::UIPanel* p = mResetDepth1.Get()) p->SetSortingOrder(depth() * 100);
-}
+FreeFireStartTipsWnd::FreeFireStartTipsWnd()
+    : FreeFireTipsWnd("FreeFireStartTipsWnd", EWindowId::FreeFireStartTipsWnd, EGameMsg::FreeFireStartTipsWnd, "CloseBtn") {}
 
 // --- FreeFireStartTipsWndController ---
 

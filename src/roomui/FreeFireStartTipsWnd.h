@@ -13,26 +13,13 @@
 #include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
 #include "core/ui/Message.h"
-#include "core/ui/Window.h"
-#include "core/ui/ZR_Button.h"
-#include "engine/Object.h"
-#include "widgets/UIPanel.h"
+#include "roomui/FreeFireTipsWnd.h"
 
-class FreeFireStartTipsWnd : public Window, public ZR_Singleton<FreeFireStartTipsWnd> {
+class FreeFireStartTipsWnd : public FreeFireTipsWnd, public ZR_Singleton<FreeFireStartTipsWnd> {
  public:
-  static constexpr int WINDOW_LAYER = 3;
-  static constexpr int BUTTON_OK = 2;
-  static constexpr int BUTTON_CLOSE = 3;
+  static constexpr int BUTTON_CLOSE = BUTTON_SECOND;
 
   FreeFireStartTipsWnd();
-
-  void OnInit() override;
-  void OnDestroy() override;
-  void OnShow() override;
-
-  Message mNotifyMsg;
-  engine::Ref<widgets::UIPanel> mResetDepth1;
-  std::shared_ptr<ZR_Button> mOkBtn, mCloseBtn;
 };
 
 class FreeFireStartTipsWndController : public ZR_Singleton<FreeFireStartTipsWndController>,
