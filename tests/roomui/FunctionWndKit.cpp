@@ -46,6 +46,7 @@
 #include "vip/ChargeGiftWndController.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
+#include "widgets/UILabel.h"
 #include "widgets/UIPointer.h"
 
 namespace fs = std::filesystem;
@@ -399,6 +400,23 @@ std::string FunctionWndTest::Dump() { return widgets::DumpTree(); }
 bool FunctionWndTest::Visible(const std::string& path) {
   engine::GameObject* go = widgets::FindUIObject("GroundBaseFunctionWnd/" + path);
   return go && go->GetActiveInHierarchy();
+}
+
+engine::GameObject* FunctionWndTest::Node(const std::string& path) {
+  return widgets::FindUIObject("GroundBaseFunctionWnd/" + path);
+}
+
+bool FunctionWndTest::On(const std::string& path) {
+  engine::GameObject* go = Node(path);
+  EXPECT_NE(go, nullptr) << path;
+  return go && go->GetActiveSelf();
+}
+
+std::string FunctionWndTest::Text(const std::string& path) {
+  engine::GameObject* go = Node(path);
+  const widgets::UILabel* label = go ? go->GetComponent<widgets::UILabel>() : nullptr;
+  EXPECT_NE(label, nullptr) << path;
+  return label ? label->GetText() : "";
 }
 
 }  // namespace functionwndtest

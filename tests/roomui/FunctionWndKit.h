@@ -59,6 +59,11 @@ class FunctionWndTest : public engine::testing::EngineTest {
   static GroundBaseFunctionWndController& Ctl() { return GroundBaseFunctionWndController::Instance(); }
   // Whether the node under the window root is active in the hierarchy.
   static bool Visible(const std::string& path);
+  // The node under the window root; its own active flag (also under a hidden parent); its
+  // label's text. A missing node or label fails the test.
+  static engine::GameObject* Node(const std::string& path);
+  static bool On(const std::string& path);
+  static std::string Text(const std::string& path);
 
   std::filesystem::path mRoot;
   std::map<std::string, std::string> mTables;

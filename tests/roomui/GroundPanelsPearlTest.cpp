@@ -63,21 +63,6 @@ class PearlPanelsTest : public FunctionWndTest {
     });
   }
 
-  static engine::GameObject* Node(const std::string& path) {
-    return widgets::FindUIObject("GroundBaseFunctionWnd/" + path);
-  }
-  // The node's own active flag (also under a hidden parent).
-  static bool On(const std::string& path) {
-    engine::GameObject* go = Node(path);
-    EXPECT_NE(go, nullptr) << path;
-    return go && go->GetActiveSelf();
-  }
-  static std::string Text(const std::string& path) {
-    engine::GameObject* go = Node(path);
-    const widgets::UILabel* label = go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    EXPECT_NE(label, nullptr) << path;
-    return label ? label->GetText() : "";
-  }
   static float Y(const std::string& path) {
     engine::GameObject* go = Node(path);
     EXPECT_NE(go, nullptr) << path;

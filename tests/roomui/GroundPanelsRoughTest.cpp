@@ -100,20 +100,6 @@ class GroundPanelsRoughTest : public FunctionWndTest {
     };
   }
 
-  static engine::GameObject* Node(const std::string& path) {
-    return widgets::FindUIObject("GroundBaseFunctionWnd/" + path);
-  }
-  static bool On(const std::string& path) {
-    engine::GameObject* go = Node(path);
-    EXPECT_NE(go, nullptr) << path;
-    return go && go->GetActiveSelf();
-  }
-  static std::string Text(const std::string& path) {
-    engine::GameObject* go = Node(path);
-    const widgets::UILabel* label = go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    EXPECT_NE(label, nullptr) << path;
-    return label ? label->GetText() : "";
-  }
   static bool Has(const std::string& dump, const std::string& line) {
     return dump.find(line) != std::string::npos;
   }
