@@ -15,6 +15,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/RoomPlayPhase.h"
+#include "room/fish/ZR_PathMath.h"
 #include "roomui/CostRandWndController.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
@@ -279,8 +280,9 @@ void BaseRoom::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
   auto add = [&](std::size_t entry, std::int64_t score, std::int64_t addition) {
     RoleGroundScore* r = record(entry);
     if (!r) return fail(entry);
-    r->lScores[entry] += score;
-    r->lAdditions[entry] += addition;
+    // Server amounts: the sums stop at the 64-bit ends instead of overflowing.
+    r->lScores[entry] = ZR_PathMath::SatAdd(r->lScores[entry], score);
+    r->lAdditions[entry] = ZR_PathMath::SatAdd(r->lAdditions[entry], addition);
   };
 
   switch (cmd.iGroundScoreType) {
@@ -313,9 +315,12 @@ void BaseRoom::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
             if (*best[k] < cmd.lLuckyScore) {
               *best[k] = cmd.lLuckyScore;
               *bestAddition[k] = cmd.lAdditionLuckyScore;
-              r->lScores[ENTRY_ROUGH_LUCKY] = r->Rough1LuckyScore + r->Rough2LuckyScore + r->Rough3LuckyScore;
+              auto sum3 = [](std::int64_t a, std::int64_t b, std::int64_t c) {
+                return ZR_PathMath::SatAdd(ZR_PathMath::SatAdd(a, b), c);
+              };
+              r->lScores[ENTRY_ROUGH_LUCKY] = sum3(r->Rough1LuckyScore, r->Rough2LuckyScore, r->Rough3LuckyScore);
               r->lAdditions[ENTRY_ROUGH_LUCKY] =
-                  r->Rough1LuckyScoreAddition + r->Rough2LuckyScoreAddition + r->Rough3LuckyScoreAddition;
+                  sum3(r->Rough1LuckyScoreAddition, r->Rough2LuckyScoreAddition, r->Rough3LuckyScoreAddition);
             }
           } else {
             fail(ENTRY_ROUGH_LUCKY);

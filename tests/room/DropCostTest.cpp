@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CatchKit.h"
 #include "core/ui/SysMessageWnd.h"
 #include "engine/Random.h"
@@ -330,6 +332,18 @@ TEST_F(DropCostTest, RoughLuckyScoresKeepTheBestPerItemAndTotalsAdd) {
   Room().S_GroundScore(Score(4, 60));
   EXPECT_EQ(Record().lScores[4], 40);
   EXPECT_EQ(Record().lScores[5], 60);
+}
+
+TEST_F(DropCostTest, HugeServerScoresStopAtTheLimitInsteadOfOverflowing) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  Room().S_GroundScore(Score(3, kMax));
+  Room().S_GroundScore(Score(3, kMax));
+  EXPECT_EQ(Record().lScores[4], kMax);
+  EXPECT_EQ(Record().lAdditions[4], kMax / 10 * 2);
+  Room().S_GroundScore(Score(2, kMax, kMax, 141));
+  Room().S_GroundScore(Score(2, kMax, kMax, 142));
+  EXPECT_EQ(Record().lScores[3], kMax);  // the sum of the bests
+  EXPECT_EQ(Record().lScores[2], kMax);
 }
 
 TEST_F(DropCostTest, AnotherChairsScoreChangesNothing) {
