@@ -451,6 +451,13 @@ void GLOBAL::DiamondNotEnough() {
       true, nullptr);
 }
 
+void GLOBAL::AnswerClosed(Callback callback) {
+  if (callback)
+    callback(Params{});
+  else
+    SoundManager::Instance().PlayWndSound_Close1();
+}
+
 void GLOBAL::LoginOnOtherPlaceCallback(bool, std::shared_ptr<Params>) {
   WindowManager::Instance().HideActiveWnds();
   if (SceneMain* main = SceneMain::Instance()) main->OnChangeAccount();

@@ -162,6 +162,9 @@ class GLOBAL {
   // The message box with text 1206 (diamonds short), mask on: OK opens the shop on its
   // diamond sheet, the close button does nothing.
   static void DiamondNotEnough();
+  // How a closed window answers its opener: the callback with an empty list, or the close
+  // sound when nobody waits. The callback is a copy, so it may reopen the window.
+  static void AnswerClosed(Callback callback);
   static constexpr int TEXT_DIAMOND_NOT_ENOUGH = 1206;
   // Forced log-out: mail polling stops, broadcasts and friend chats are cleared and the
   // message box shows text 3; whichever button closes it, the room is cleared, every window

@@ -76,12 +76,7 @@ void CannonChangeWndController::HandleMessage(Message* msg) {
 
 void CannonChangeWndController::OnClose() {
   HideWnd();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  GLOBAL::AnswerClosed(mCallback);
 }
 
 void CannonChangeWndController::OnItemActivate(int cannonType) {

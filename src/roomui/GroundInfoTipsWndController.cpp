@@ -45,10 +45,5 @@ void GroundInfoTipsWndController::HandleMessage(Message* msg) {
 
 void GroundInfoTipsWndController::OnClose() {
   HideWnd();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  GLOBAL::AnswerClosed(mCallback);
 }

@@ -134,12 +134,7 @@ void AllChatWndController::HandleMessage(Message* msg) {
 
 void AllChatWndController::OnClose() {
   mWindow->Hide();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  GLOBAL::AnswerClosed(mCallback);
 }
 
 // --- sheets -------------------------------------------------------------------------------

@@ -46,12 +46,7 @@ void FriendAddRecordWndController::HandleMessage(Message* msg) {
 
 void FriendAddRecordWndController::OnClose() {
   HideWnd();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  GLOBAL::AnswerClosed(mCallback);
 }
 
 int FriendAddRecordWndController::ContentTextID(const FriendChatManager::WebApplyFriendsRecordBase& record,

@@ -159,12 +159,7 @@ void FriendGiveItemWndController::Refresh() {
 
 void FriendGiveItemWndController::OnClose() {
   HideWnd();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  GLOBAL::AnswerClosed(mCallback);
 }
 
 void FriendGiveItemWndController::GiveFriendPropCallback(const GLOBAL::Params& params) {

@@ -102,12 +102,7 @@ void FriendSerchWndController::HandleMessage(Message* msg) {
 
 void FriendSerchWndController::OnClose() {
   HideWnd();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  GLOBAL::AnswerClosed(mCallback);
 }
 
 void FriendSerchWndController::OnReset() {

@@ -116,12 +116,7 @@ void FriendWndController::HandleMessage(Message* msg) {
 
 void FriendWndController::OnClose() {
   HideWnd();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
+  GLOBAL::AnswerClosed(mCallback);
 }
 
 void FriendWndController::OnRecord() { FriendAddRecordWndController::Instance().ShowWnd(nullptr); }
