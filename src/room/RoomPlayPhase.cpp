@@ -552,10 +552,8 @@ void RoomPlayPhase::GR_UserScore(const CMD_GR_UserScore& cmd) {
 }
 
 void RoomPlayPhase::KickOut() {
-  ++mEntrySerial;
+  StopOfflineLogon();
   mTimeOutFlag = true;
-  mOfflineLogon = false;
-  mOfflineSitPending = false;
   RoomSocketManager::Instance().Close();
   GLOBAL::ShowKickOutTips();
 }

@@ -337,6 +337,12 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
     mLeaveUnderWay = false;
     mLeaveSequenceStarted = false;
   }
+  // Ends a re-logon under way and every routine of the current entry.
+  void StopOfflineLogon() {
+    ++mEntrySerial;
+    mOfflineLogon = false;
+    mOfflineSitPending = false;
+  }
 
   // Raised whenever the phase is reset or a new entry starts: a routine or callback of an
   // earlier one sees it changed and ends without acting.

@@ -48,11 +48,7 @@ void RoomPlayPhase::ExitRoom() {
   mLeaveUnderWay = true;
   // A re-logon under way gives way to the leave: its routines end here, so that its failure
   // on the socket the leave closes cannot run the follow-up a second time.
-  if (mOfflineLogon) {
-    ++mEntrySerial;
-    mOfflineLogon = false;
-    mOfflineSitPending = false;
-  }
+  if (mOfflineLogon) StopOfflineLogon();
   WaitingWndController::Instance().ShowWnd(EXIT_WAITING_SECONDS, true, nullptr);
   mExitRoomFlag = true;
   mYK_ExitSuccess = false;
@@ -162,11 +158,7 @@ engine::Task RoomPlayPhase::YK_WaitExitGround(std::uint64_t serial) {
 void RoomPlayPhase::S_TimeOut() {
   if (mLeaveUnderWay) return;
   // The box's answer is the leave; a re-logon under way ends here (see ExitRoom).
-  if (mOfflineLogon) {
-    ++mEntrySerial;
-    mOfflineLogon = false;
-    mOfflineSitPending = false;
-  }
+  if (mOfflineLogon) StopOfflineLogon();
   mTimeOutFlag = true;
   RoomSocketManager::Instance().Close();
   SysMessageWndController::Instance().ShowNormalMsg1(
