@@ -1,5 +1,6 @@
 #include "shop/RedEnvelopesExchangeWndController.h"
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <memory>
