@@ -53,7 +53,7 @@ class AnyProduct : public GooglePayProduct::Tables {
 
 struct Case {
   const char* name;
-  int channel;       // 1: a payment page in the web view; 6: Google Play
+  int channel;         // 1: a payment page in the web view; 6: Google Play
   std::uint32_t user;  // who is logged in when the result or the close comes
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -127,10 +127,11 @@ TEST_P(CashPayLoginChangeTest, TheResultIsTheOrderingUsersOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Logins, CashPayLoginChangeTest,
-                         ::testing::Values(Case{"google_other_user", 6, OTHER}, Case{"page_other_user", 1, OTHER},
-                                           Case{"google_same_user", 6, BUYER}, Case{"page_same_user", 1, BUYER}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Logins, CashPayLoginChangeTest,
+    ::testing::Values(Case{"google_other_user", 6, OTHER}, Case{"page_other_user", 1, OTHER},
+                      Case{"google_same_user", 6, BUYER}, Case{"page_same_user", 1, BUYER}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace shoptest

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "PayScriptKit.h"
-#include "engine/Engine.h"
 #include "ResidualKit.h"
+#include "engine/Engine.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "shop/CashPayDeal.h"
@@ -98,7 +98,7 @@ TEST_P(LateFailure, AFailedCollectAfterTheCloseEndsNothingMore) {
   mScript.Release();
   SettleFrames();
   EXPECT_EQ(mGot, std::vector<std::string>{"{false}"});  // the opener is answered once
-  EXPECT_EQ(mScript.DataOf(COLLECT).size(), 1u);            // and no collect the player never asked for
+  EXPECT_EQ(mScript.DataOf(COLLECT).size(), 1u);         // and no collect the player never asked for
   EXPECT_FALSE(Wnd().isShow());
   EXPECT_EQ(Closes(), 1u);
   EXPECT_TRUE(mPopups->mShown.empty());
@@ -122,7 +122,8 @@ TEST_F(CashPayResidualLateCollectTest, AGoodCollectAfterTheCloseIsBookedAndShown
   SettleFrames();
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(ITEM_GOLD), gold + 9000);
   EXPECT_EQ(mPopups->mShown, std::vector<std::string>{"list[1x9000]"});
-  EXPECT_EQ(AfterPopup(), (std::vector<std::string>{"popup", "month card", "novice", "lobby", "charge gift info", "shop"}));
+  EXPECT_EQ(AfterPopup(),
+            (std::vector<std::string>{"popup", "month card", "novice", "lobby", "charge gift info", "shop"}));
   EXPECT_EQ(mGot, std::vector<std::string>{"{false}"});
   EXPECT_FALSE(Wnd().isShow());
   EXPECT_FALSE(Wnd().mOrderInfos[0]->mGettedFlag.Get()->GetActiveSelf());

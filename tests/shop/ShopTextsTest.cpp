@@ -82,7 +82,8 @@ TEST(ShopTexts, EveryTextTheShopAndExchangeWindowsUseHasARowInTheShippedTable) {
   const fs::path source(FISH_SOURCE_DIR);
   const std::map<int, std::string> used = TextIDsUsedIn(source / "src/shop");
   // The reading found the windows' texts, ranges included.
-  for (int id : {122, 137, 138, 700, 705, 1203, 1212, 2024, 2205, 2212, 3401, 4002}) EXPECT_TRUE(used.count(id)) << id;
+  for (int id : {122, 137, 138, 700, 705, 1203, 1212, 2024, 2205, 2212, 3401, 4002})
+    EXPECT_TRUE(used.count(id)) << id;
 
   std::map<int, std::pair<std::string, std::string>> rows;
   std::istringstream table(ReadText(source / "assets/tables/ZR_StringCfg.tsv"));
@@ -104,7 +105,8 @@ TEST(ShopTexts, EveryTextTheShopAndExchangeWindowsUseHasARowInTheShippedTable) {
     EXPECT_FALSE(row->second.second.empty()) << id;
   }
   // The exchange confirmation names the price count, the price item and the goods.
-  for (const char* arg : {"{0}", "{1}", "{2}"}) EXPECT_NE(rows[137].second.find(arg), std::string::npos) << arg;
+  for (const char* arg : {"{0}", "{1}", "{2}"})
+    EXPECT_NE(rows[137].second.find(arg), std::string::npos) << arg;
 }
 
 }  // namespace
