@@ -993,7 +993,9 @@ WebApi::Answer WebApi::CashPayRecords(Account& caller) {
     row.OrderInfo = it->orderInfo;
     row.Timestamp = it->time;
     row.ShopName = it->shopName;
-    row.Price = it->price;
+    // The history shows its price as it comes: whole currency units, as the shop shows them
+    // (orders and unfinished orders carry hundredths).
+    row.Price = it->price / 100;
     row.Status = it->paid ? ORDER_PAID : ORDER_NOT_PAID;
     reply.Records.push_back(WebToJson(row));
   }

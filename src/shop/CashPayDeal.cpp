@@ -27,6 +27,7 @@ WebResponse_CheckCashOrderData CashPayDeal::mWebResponseCheckCashOrderData;
 bool CashPayDeal::mGetOrderFlag = false;
 std::string CashPayDeal::mJXGooglePayToken;
 GLOBAL::Callback CashPayDeal::mGetResidualInfoCallback;
+std::uint32_t CashPayDeal::mUserID = 0;
 
 namespace {
 
@@ -42,6 +43,7 @@ namespace {
                                   CashPayDeal::mGetOrderFlag = false;
                                   CashPayDeal::mJXGooglePayToken.clear();
                                   CashPayDeal::mGetResidualInfoCallback = nullptr;
+                                  CashPayDeal::mUserID = 0;
                                 }),
      true);
 
@@ -85,6 +87,8 @@ void CashPayDeal::Answer(const GLOBAL::Callback& callback, const GLOBAL::Params&
   if (copy) copy(params);
 }
 
+bool CashPayDeal::OrderedUserLoggedIn() { return PlayerDataGLOBAL::UserID() == mUserID; }
+
 // --- a purchase ---
 
 void CashPayDeal::CashPay(ECashPay eCashPay, int shopID, GLOBAL::Callback callback, int thirdPayType) {
@@ -95,6 +99,7 @@ void CashPayDeal::CashPay(ECashPay eCashPay, int shopID, GLOBAL::Callback callba
   mShopID = shopID;
   mCallback = std::move(callback);
   mThirdPayType = thirdPayType;
+  mUserID = PlayerDataGLOBAL::UserID();
   WebGLOBAL::SendActionInLogined(WebRequest_CashOrder(static_cast<int>(eCashPay), shopID, thirdPayType),
                                  CashOrderCallback, true);
 }
@@ -124,10 +129,15 @@ void CashPayDeal::CashOrderCallback(const GLOBAL::Params& param) {
   }
 }
 
-void CashPayDeal::WebView_ShowCashPayCallback(const GLOBAL::Params&) { SendCheckCashOrder(); }
+void CashPayDeal::WebView_ShowCashPayCallback(const GLOBAL::Params&) {
+  // A page left over from another user's login: its order is not this user's to check.
+  if (!OrderedUserLoggedIn()) return;
+  SendCheckCashOrder();
+}
 
 void CashPayDeal::GooglePayCallback(const GLOBAL::Params& param) {
   if (!mGetOrderFlag) return;  // only the first result of an awaited purchase counts
+  if (!OrderedUserLoggedIn()) return;  // bought by a user who is no longer logged in
   mGetOrderFlag = false;
   const bool* ok = param.empty() ? nullptr : std::any_cast<bool>(&param[0]);
   const std::string* orderId = StringAt(param, 3);

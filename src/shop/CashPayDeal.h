@@ -14,10 +14,16 @@
 // The unfinished-order check answers {true} (go on with the new purchase) or {false} (stop:
 // the check failed, or the unfinished-order window was shown and has closed).
 //
+// A purchase belongs to the user it was ordered for: a Google Play result or the close of a
+// payment page that comes while another user is logged in (after a re-login on this device)
+// is ignored like a result nobody awaits, so nothing of one account is checked, booked or
+// consumed on another. The paid order stays on that user's unfinished list.
+//
 // A Google Play purchase is consumed only once the server confirmed the order as paid
 // (error 0, status 2); otherwise it stays unconsumed, so that no paid purchase is finished
 // on the Google side without its reward. Tokens are never logged.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,7 +76,10 @@ class CashPayDeal {
   static bool mGetOrderFlag;  // a Google Play result is awaited
   static std::string mJXGooglePayToken;
   static GLOBAL::Callback mGetResidualInfoCallback;
+  static std::uint32_t mUserID;  // the user the running purchase was ordered for
 
  private:
   static void Answer(const GLOBAL::Callback& callback, const GLOBAL::Params& params);
+  // Whether the user the purchase was ordered for is the one logged in now.
+  static bool OrderedUserLoggedIn();
 };

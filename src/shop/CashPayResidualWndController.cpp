@@ -283,6 +283,7 @@ void CashPayResidualWndController::ShowWnd(std::vector<CashPayResidualInfoBase> 
   }
   mRecords = std::move(Records);
   mCallback = std::move(callback);
+  ++mOpening;  // a collect of an earlier opening answers into nothing of this one
   mWindow->Show();
   Refresh();
   SoundManager::Instance().PlayWndSound_Open2();
@@ -345,29 +346,37 @@ void CashPayResidualWndController::OnGet() {
   }
   mGetOrderRewardOrderInfo = orderInfo;
   WebRequest_GetCashOrderReward request{WebText(orderInfo)};
+  const std::uint64_t opening = mOpening;
   WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(EActionID::GetCashOrderReward), request, request.Data,
-                             [this](const GLOBAL::Params& param) { GetOrderRewardCallback(param); });
+                             [this, opening, orderInfo](const GLOBAL::Params& param) {
+                               GetOrderRewardCallback(param, opening, orderInfo);
+                             });
 }
 
-void CashPayResidualWndController::GetOrderRewardCallback(const GLOBAL::Params& param) {
+void CashPayResidualWndController::GetOrderRewardCallback(const GLOBAL::Params& param, std::uint64_t opening,
+                                                          const std::string& orderInfo) {
+  const bool stillOpen = opening == mOpening;
   std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(param);
   std::optional<WebResponse_GetCashOrderRewardData> data;
   if (reply && reply->ErrorCode == 0 && !reply->Data.empty())
     data = WebParse<WebResponse_GetCashOrderRewardData>(reply->Data);
   if (!data) {
-    // Not collected this time: the server lists the order again at the next check.
-    OnGet();
+    // Not collected this time: the server lists the order again at the next check. After
+    // the window closed, the player asked for nothing more.
+    if (stillOpen) OnGet();
     return;
   }
   PlayerDataGLOBAL::GetCashPayRewardSuccess(&*data);
   ShowCashPayRewardGetted(data->PayType, data->ThirdPayType, data->ShopID, data->Rewards,
                           [](const GLOBAL::Params&) {});
-  mMsg.update = false;
-  mMsg.mOrderInfoNum = 0;
-  mMsg.updateGetSuccess = true;
-  mMsg.mGetSuccessOrderInfo = mGetOrderRewardOrderInfo;
-  mMsg.cmd = Window::UPDATE_WND;
-  HandleMessage(&mMsg);
+  if (stillOpen) {
+    mMsg.update = false;
+    mMsg.mOrderInfoNum = 0;
+    mMsg.updateGetSuccess = true;
+    mMsg.mGetSuccessOrderInfo = orderInfo;
+    mMsg.cmd = Window::UPDATE_WND;
+    HandleMessage(&mMsg);
+  }
   MonthCardWndController::Instance().Refresh();
   NoviceTaskWndController::Instance().RefreshTaskDatas(false);
   MainWndController::Instance().RefreshBase();
@@ -376,10 +385,11 @@ void CashPayResidualWndController::GetOrderRewardCallback(const GLOBAL::Params& 
 }
 
 void CashPayResidualWndController::OnClose() {
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;  // kept: the callback may start a new check
-    callback(GLOBAL::Params{false});
-  }
+  ++mOpening;  // the opening is over: a collect still running answers into nothing of it
+  // Taken out before the call: the opener is answered once, and may start a new check.
+  GLOBAL::Callback callback = std::move(mCallback);
+  mCallback = nullptr;
+  if (callback) callback(GLOBAL::Params{false});
   HideWnd();
   SoundManager::Instance().PlayWndSound_Close1();
 }

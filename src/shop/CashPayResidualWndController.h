@@ -5,8 +5,13 @@
 // stay on the server's list.
 //
 // The callback of ShowWnd gets {true} at once when nothing is collectable (go on with the new
-// purchase), and {false} when the shown window closes.
+// purchase), and {false} when the shown window closes: at most one answer per ShowWnd.
+//
+// A collect may still be running when the window closes. Its answer then ends nothing more:
+// a failure moves on to no other order and closes nothing; a success is booked and its popup
+// shown (the server granted it), only the row mark of the closed window is left out.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,11 +60,14 @@ class CashPayResidualWndController : public ZR_Singleton<CashPayResidualWndContr
   CashPayResidualWndUpdateMsg mMsg;
   std::vector<CashPayResidualInfoBase> mRecords;
   std::string mGetOrderRewardOrderInfo;
+  // Counts the window's openings and closings: a collect's answer belongs to the opening it
+  // was sent in.
+  std::uint64_t mOpening = 0;
 
  private:
   static bool Collectable(const CashPayResidualInfoBase& record);
   void Refresh();
   void OnGet();
   void OnClose();
-  void GetOrderRewardCallback(const GLOBAL::Params& param);
+  void GetOrderRewardCallback(const GLOBAL::Params& param, std::uint64_t opening, const std::string& orderInfo);
 };

@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/WebReplyRecord.h"
 #include "core/tables/ZR_Address1Config.h"
 #include "core/tables/ZR_Address2Config.h"
 #include "core/tables/ZR_Address3Config.h"
@@ -16,7 +15,6 @@
 #include "core/ui/WaitingWndController.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
-#include "net/web/WebGLOBAL.h"
 #include "net/web/WebShopActions.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "shop/ExchangeWndController.h"
@@ -24,7 +22,6 @@
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::EntityExctractWnd);
-constexpr int ITEM_COST = 3;
 
 std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
 
@@ -228,37 +225,21 @@ void EntityExctractWndController::OnSure(const std::string& name, const std::str
 
 void EntityExctractWndController::OnSecondSureOK() {
   // The goods may have gone out of reach since the form opened.
-  const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(mExchangeID);
-  if (!config || !ExchangeWndController::HasPrice(*config)) return OnClose();
-  if (config->NumLimit >= 1 && config->NumLimit - ExchangeWndController::ExchangedCount(mExchangeID) <= 0)
-    return OnClose();
-  if (PlayerDataGLOBAL::ItemNum(config->ConsumeItem.ItemType) < config->ConsumeItem.ItemNum) return OnClose();
-  WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);
-  WebRequest_MallExchange request(mExchangeID, mPhone, mName, mAddress1, mAddress2, mAddress3, mAddress4,
-                                  config->NumLimit > 0);
-  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
-                             [](const GLOBAL::Params& Params) {
-                               if (EntityExctractWndController* self = Self())
-                                 self->MallExchangeCallback(Params);
-                             });
+  const Http_ExchangeConfig* config = ExchangeWndController::StillInReach(mExchangeID);
+  if (!config) return OnClose();
+  ExchangeWndController::SendMallExchange(
+      WebRequest_MallExchange(mExchangeID, mPhone, mName, mAddress1, mAddress2, mAddress3, mAddress4,
+                              config->NumLimit > 0),
+      [](const GLOBAL::Params& Params) {
+        if (EntityExctractWndController* self = Self()) self->MallExchangeCallback(Params);
+      });
 }
 
 void EntityExctractWndController::MallExchangeCallback(const GLOBAL::Params& Params) {
-  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(Params);
-  if (!reply || reply->ErrorCode != 0) {
+  // The reply's rewards travel by post: they are neither booked nor shown.
+  if (!ExchangeWndController::BookExchangeReply(Params, false)) {
     WaitingWndController::Instance().HideWnd();
     return;
-  }
-  // The reply's rewards travel by post: they are neither booked nor shown.
-  if (auto data = WebReplyRecord::Read<WebResponse_MallExchangeData>(Params)) {
-    const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(data->ShopID);
-    if (config && ExchangeWndController::HasPrice(*config)) {
-      PlayerDataGLOBAL::SubItemNum(config->ConsumeItem.ItemType, config->ConsumeItem.ItemNum);
-      if (config->ConsumeItem.ItemType == ITEM_COST && PlayerDataGLOBAL::mPlayerData) {
-        std::int32_t& count = PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iCostExchangeCount;
-        count = std::max(0, count - 1);
-      }
-    }
   }
   RoleInfoTipsWndController::Instance().ShowWnd(2, TEXT_DONE);
   // The opener's reload hides the waiting cover; without an opener nobody would.

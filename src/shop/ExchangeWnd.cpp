@@ -145,26 +145,35 @@ void ExchangeWnd::ScrollItem::Refresh(const ExchangeScrollItemInfo& info) {
   }
   SetActive(mDisable, info.Disable);
   SetActive(mNumZeroTips, info.Disable);
-  SetActive(mInGameIcon, info.RewardUseType == 1);
-  SetActive(mRealCostIcon, info.RewardUseType == 2);
-  SetActive(mEntityIcon, info.RewardUseType == 3);
-  switch (info.RewardUseType) {
+  ShowRewardPicture(mInGameIcon, mRealCostIcon, mEntityIcon, mNums, info.RewardUseType, info.IconType,
+                    info.RewardNum);
+}
+
+void ExchangeWnd::ShowRewardPicture(const engine::Ref<widgets::UISprite>& inGameIcon,
+                                    const engine::Ref<widgets::UISprite>& realCostIcon,
+                                    const engine::Ref<widgets::UISprite>& entityIcon,
+                                    const std::array<engine::Ref<widgets::UILabel>, 7>& realCostNums,
+                                    int rewardUseType, int iconType, std::int64_t rewardNum) {
+  SetActive(inGameIcon, rewardUseType == 1);
+  SetActive(realCostIcon, rewardUseType == 2);
+  SetActive(entityIcon, rewardUseType == 3);
+  switch (rewardUseType) {
     case 1:
-      if (widgets::UISprite* s = mInGameIcon.Get())
-        s->SetSpriteName(engine::StringFormat::Format("ingameicon_{0}", info.IconType));
+      if (widgets::UISprite* s = inGameIcon.Get())
+        s->SetSpriteName(engine::StringFormat::Format("ingameicon_{0}", iconType));
       break;
     case 2: {
-      if (widgets::UISprite* s = mRealCostIcon.Get())
-        s->SetSpriteName(engine::StringFormat::Format("costicon_{0}", info.IconType));
-      for (auto& num : mNums) SetActive(num, false);
-      const std::size_t index = info.IconType >= 1 && info.IconType <= 6 ? info.IconType - 1 : 6;
-      SetActive(mNums[index], true);
-      SetText(mNums[index], GLOBAL::NumToShowString(info.RewardNum) + "Ks");
+      if (widgets::UISprite* s = realCostIcon.Get())
+        s->SetSpriteName(engine::StringFormat::Format("costicon_{0}", iconType));
+      for (const auto& num : realCostNums) SetActive(num, false);
+      const std::size_t index = iconType >= 1 && iconType <= 6 ? static_cast<std::size_t>(iconType - 1) : 6;
+      SetText(realCostNums[index], GLOBAL::NumToShowString(rewardNum) + "Ks");
+      SetActive(realCostNums[index], true);
       break;
     }
     case 3:
-      if (widgets::UISprite* s = mEntityIcon.Get())
-        s->SetSpriteName(engine::StringFormat::Format("entity_{0}", info.IconType));
+      if (widgets::UISprite* s = entityIcon.Get())
+        s->SetSpriteName(engine::StringFormat::Format("entity_{0}", iconType));
       break;
     default:
       break;

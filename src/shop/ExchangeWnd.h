@@ -150,6 +150,18 @@ class ExchangeWnd : public Window, public ZR_Singleton<ExchangeWnd> {
     std::shared_ptr<ZR_Button> mCancelButton;
   };
 
+  // The reward picture of a goods cell, shared by the exchange windows' lists. By the goods'
+  // RewardUseType: 1 the in-game picture "ingameicon_{0}", 2 the phone-credit picture
+  // "costicon_{0}" with "{0}Ks" of the reward count on the one value label the IconType picks
+  // (1 to 6 the label of that number, any other the seventh), 3 the physical-goods picture
+  // "entity_{0}" ({0} the IconType); only the picture of the cell's own use type shows, none
+  // for any other use type.
+  static void ShowRewardPicture(const engine::Ref<widgets::UISprite>& inGameIcon,
+                                const engine::Ref<widgets::UISprite>& realCostIcon,
+                                const engine::Ref<widgets::UISprite>& entityIcon,
+                                const std::array<engine::Ref<widgets::UILabel>, 7>& realCostNums,
+                                int rewardUseType, int iconType, std::int64_t rewardNum);
+
   ExchangeWnd();
 
   void OnInit() override;

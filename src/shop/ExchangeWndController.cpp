@@ -405,6 +405,23 @@ void ExchangeWndController::OnExchange(int exchangeID) {
     Push();
     return;
   }
+  ExchangeRoute route;
+  route.shortageItemType = ITEM_COST;
+  route.shortageText = TEXT_COST_NOT_ENOUGH;
+  route.confirmed = [](bool OK, std::shared_ptr<GLOBAL::Params> Params) {
+    ExchangeWndController* self = Self();
+    if (!OK || !self || !Params || Params->size() < 2) return;
+    const int* id = std::any_cast<int>(&(*Params)[0]);
+    const std::int64_t* limit = std::any_cast<std::int64_t>(&(*Params)[1]);
+    if (id && limit) self->SendExchange(*id, *limit);
+  };
+  route.formClosed = [](const GLOBAL::Params&) {
+    if (ExchangeWndController* self = Self()) self->ReloadAfterExchange();
+  };
+  ApplyExchangeRules(exchangeID, route);
+}
+
+void ExchangeWndController::ApplyExchangeRules(int exchangeID, const ExchangeRoute& route) {
   const Http_ExchangeConfig* config = GetHttpExchangeConfig(exchangeID);
   if (!config || !HasPrice(*config)) return;
   if (PlayerDataGLOBAL::VIPLevel() < config->VIPLevelLimit) {
@@ -416,13 +433,10 @@ void ExchangeWndController::OnExchange(int exchangeID) {
   if (config->NumLimit > 0 && config->NumLimit - ExchangedCount(exchangeID) < 1) return;
   const Http_ItemBase price = config->ConsumeItem;
   if (PlayerDataGLOBAL::ItemNum(price.ItemType) < price.ItemNum) {
-    if (price.ItemType == ITEM_COST)
-      SystemTipsWndController::Instance().ShowCenterWordTips(TIPS_SECONDS, TEXT_COST_NOT_ENOUGH);
+    if (price.ItemType == route.shortageItemType)
+      SystemTipsWndController::Instance().ShowCenterWordTips(TIPS_SECONDS, route.shortageText);
     return;
   }
-  auto reload = [](const GLOBAL::Params&) {
-    if (ExchangeWndController* self = Self()) self->ReloadAfterExchange();
-  };
   switch (config->RewardUseType) {
     case 1: {
       const std::string text = engine::StringFormat::Format(
@@ -430,56 +444,64 @@ void ExchangeWndController::OnExchange(int exchangeID) {
           ZR_ItemTypeConfigManager::GetItemName(price.ItemType, false, false).value_or(std::string()),
           config->Name);
       auto params = std::make_shared<GLOBAL::Params>(GLOBAL::Params{exchangeID, config->NumLimit});
-      SysMessageWndController::Instance().ShowNormalMsg1(
-          text,
-          [](bool OK, std::shared_ptr<GLOBAL::Params> Params) {
-            ExchangeWndController* self = Self();
-            if (!OK || !self || !Params || Params->size() < 2) return;
-            const int* id = std::any_cast<int>(&(*Params)[0]);
-            const std::int64_t* limit = std::any_cast<std::int64_t>(&(*Params)[1]);
-            if (id && limit) self->SendExchange(*id, *limit);
-          },
-          true, params);
+      SysMessageWndController::Instance().ShowNormalMsg1(text, route.confirmed, true, params);
       break;
     }
     case 2:
-      RealCostExtractWndController::Instance().ShowWnd(exchangeID, reload);
+      RealCostExtractWndController::Instance().ShowWnd(exchangeID, route.formClosed);
       break;
     case 3:
-      EntityExctractWndController::Instance().ShowWnd(exchangeID, reload);
+      EntityExctractWndController::Instance().ShowWnd(exchangeID, route.formClosed);
       break;
     default:
       break;
   }
 }
 
-void ExchangeWndController::SendExchange(int exchangeID, std::int64_t numLimit) {
+void ExchangeWndController::SendMallExchange(const WebRequest_MallExchange& request, GLOBAL::Callback callback) {
   WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);
-  WebRequest_MallExchange request(exchangeID, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                  std::nullopt, std::nullopt, numLimit > 0);
   WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
-                             [](const GLOBAL::Params& Params) {
-                               if (ExchangeWndController* self = Self()) self->MallExchangeCallback(Params);
-                             });
+                             std::move(callback));
+}
+
+bool ExchangeWndController::BookExchangeReply(const GLOBAL::Params& Params, bool grantRewards) {
+  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(Params);
+  if (!reply || reply->ErrorCode != 0) return false;
+  std::optional<WebResponse_MallExchangeData> data = WebReplyRecord::Read<WebResponse_MallExchangeData>(Params);
+  if (!data) return true;
+  const Http_ExchangeConfig* config = GetHttpExchangeConfig(data->ShopID);
+  if (config && HasPrice(*config)) {
+    const Http_ItemBase price = config->ConsumeItem;
+    PlayerDataGLOBAL::SubItemNum(price.ItemType, price.ItemNum);
+    if (price.ItemType == ITEM_COST)
+      if (RoleBaseData* base = Base()) base->iCostExchangeCount = std::max(0, base->iCostExchangeCount - 1);
+    if (grantRewards) PlayerDataGLOBAL::SetRewardInPlayerData(data->Rewards);
+  }
+  if (grantRewards) {
+    RewardGettedWndController::Instance().ShowWnd(data->Rewards, nullptr);
+    ExchangedSuccess(data->ShopID);
+  }
+  return true;
+}
+
+const Http_ExchangeConfig* ExchangeWndController::StillInReach(int exchangeID) {
+  const Http_ExchangeConfig* config = GetHttpExchangeConfig(exchangeID);
+  if (!config || !HasPrice(*config)) return nullptr;
+  if (config->NumLimit >= 1 && config->NumLimit - ExchangedCount(exchangeID) <= 0) return nullptr;
+  if (PlayerDataGLOBAL::ItemNum(config->ConsumeItem.ItemType) < config->ConsumeItem.ItemNum) return nullptr;
+  return config;
+}
+
+void ExchangeWndController::SendExchange(int exchangeID, std::int64_t numLimit) {
+  SendMallExchange(WebRequest_MallExchange(exchangeID, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                           std::nullopt, std::nullopt, numLimit > 0),
+                   [](const GLOBAL::Params& Params) {
+                     if (ExchangeWndController* self = Self()) self->MallExchangeCallback(Params);
+                   });
 }
 
 void ExchangeWndController::MallExchangeCallback(const GLOBAL::Params& Params) {
-  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(Params);
-  if (reply && reply->ErrorCode == 0) {
-    if (auto data = WebReplyRecord::Read<WebResponse_MallExchangeData>(Params)) {
-      if (const Http_ExchangeConfig* config = GetHttpExchangeConfig(data->ShopID)) {
-        const Http_ItemBase price = config->ConsumeItem;
-        if (price.ItemType > 0 && price.ItemNum > 0)
-          PlayerDataGLOBAL::SubItemNum(price.ItemType, price.ItemNum);
-        if (price.ItemType == ITEM_COST)
-          if (RoleBaseData* base = Base())
-            base->iCostExchangeCount = std::max(0, base->iCostExchangeCount - 1);
-        PlayerDataGLOBAL::SetRewardInPlayerData(data->Rewards);
-      }
-      RewardGettedWndController::Instance().ShowWnd(data->Rewards, nullptr);
-      ExchangedSuccess(data->ShopID);
-    }
-  }
+  BookExchangeReply(Params, true);
   ReloadAfterExchange();
 }
 

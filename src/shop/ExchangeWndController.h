@@ -10,6 +10,8 @@
 // over, and the replies of the older one are dropped, so its caller hears nothing.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,6 +70,35 @@ class ExchangeWndController : public ZR_Singleton<ExchangeWndController>, public
   static bool CheckRedEnvelopesRedPoint();
   // The first page of all players' exchanges (action 40) into mMallExchangeRecordsData.
   static void GetMallExchangeRecords(GLOBAL::Callback callback);
+
+  // --- what every exchange window does alike ---
+
+  // How a window goes on from the exchange rules: the price item whose shortage it tells and
+  // the text it tells it with; the answer of the confirmation box before a game-reward
+  // exchange (its Params: the goods id as int, NumLimit as int64); the callback the top-up
+  // and delivery forms run when they close.
+  struct ExchangeRoute {
+    int shortageItemType = 0;
+    int shortageText = 0;
+    std::function<void(bool OK, std::shared_ptr<GLOBAL::Params> Params)> confirmed;
+    GLOBAL::Callback formClosed;
+  };
+  // The rules an exchange click passes, in order; the first that fails ends it: the goods is
+  // in the catalogue with a price; the VIP level (toast 700); the count limit (silent); the
+  // holdings (the route's toast for its item type, else silent). Then by RewardUseType: 1 the
+  // confirmation box (text 137), 2 the top-up form, 3 the delivery form, others nothing.
+  static void ApplyExchangeRules(int exchangeID, const ExchangeRoute& route);
+  // Shows the waiting cover (100 s, delayed spinner) and sends the exchange as common logic.
+  static void SendMallExchange(const WebRequest_MallExchange& request, GLOBAL::Callback callback);
+  // Books a good exchange reply (transport ok, error 0) and answers true; any other reply
+  // changes nothing and answers false. When the catalogue holds the goods with a price, the
+  // price comes off the player's items and a Cost price takes one exchange of the allowance
+  // (not below 0). With grantRewards the reply's rewards are booked as well (for goods the
+  // catalogue prices), then shown in the rewards popup, and the exchange counted locally.
+  static bool BookExchangeReply(const GLOBAL::Params& Params, bool grantRewards);
+  // The goods when it is still in reach of the player: in the catalogue with a price, its
+  // count limit not used up, the price owned; null otherwise.
+  static const Http_ExchangeConfig* StillInReach(int exchangeID);
 
   // --- the window ---
   virtual void ShowWnd(SheetType sheetType);

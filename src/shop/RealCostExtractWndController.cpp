@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/WebReplyRecord.h"
 #include "core/tables/ZR_StringCfg.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
@@ -16,7 +15,6 @@
 #include "core/ui/WaitingWndController.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
-#include "net/web/WebGLOBAL.h"
 #include "net/web/WebShopActions.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/ZR_Validator.h"
@@ -25,7 +23,6 @@
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::RealCostExtractWnd);
-constexpr int ITEM_COST = 3;
 
 std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
 
@@ -101,36 +98,21 @@ void RealCostExtractWndController::OnOk(const std::string& phone) {
 
 void RealCostExtractWndController::OnOkSecondSureCallback(const std::string& phone) {
   // The goods may have gone out of reach since the window opened.
-  const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(mExchangeID);
-  if (!config || !ExchangeWndController::HasPrice(*config)) return OnClose();
-  if (config->NumLimit >= 1 && config->NumLimit - ExchangeWndController::ExchangedCount(mExchangeID) <= 0)
-    return OnClose();
-  if (PlayerDataGLOBAL::ItemNum(config->ConsumeItem.ItemType) < config->ConsumeItem.ItemNum) return OnClose();
-  WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);
-  WebRequest_MallExchange request(mExchangeID, phone, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                  std::nullopt, config->NumLimit > 0);
-  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
-                             [](const GLOBAL::Params& Params) {
-                               if (RealCostExtractWndController* self = Self())
-                                 self->MallExchangeCallback(Params);
-                             });
+  const Http_ExchangeConfig* config = ExchangeWndController::StillInReach(mExchangeID);
+  if (!config) return OnClose();
+  ExchangeWndController::SendMallExchange(
+      WebRequest_MallExchange(mExchangeID, phone, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                              std::nullopt, config->NumLimit > 0),
+      [](const GLOBAL::Params& Params) {
+        if (RealCostExtractWndController* self = Self()) self->MallExchangeCallback(Params);
+      });
 }
 
 void RealCostExtractWndController::MallExchangeCallback(const GLOBAL::Params& Params) {
-  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(Params);
-  if (!reply || reply->ErrorCode != 0) {
+  // The top-up arrives on the phone: nothing is granted in the game.
+  if (!ExchangeWndController::BookExchangeReply(Params, false)) {
     WaitingWndController::Instance().HideWnd();
     return;
-  }
-  if (auto data = WebReplyRecord::Read<WebResponse_MallExchangeData>(Params)) {
-    const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(data->ShopID);
-    if (config && config->ConsumeItem.ItemType > 0 && config->ConsumeItem.ItemNum > 0) {
-      PlayerDataGLOBAL::SubItemNum(config->ConsumeItem.ItemType, config->ConsumeItem.ItemNum);
-      if (config->ConsumeItem.ItemType == ITEM_COST && PlayerDataGLOBAL::mPlayerData) {
-        std::int32_t& count = PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iCostExchangeCount;
-        count = std::max(0, count - 1);
-      }
-    }
   }
   SystemTipsWndController::Instance().ShowCenterWordTips(TIPS_SECONDS, TEXT_DONE);
   // The opener's reload hides the waiting cover; without an opener nobody would.

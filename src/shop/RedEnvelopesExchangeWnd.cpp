@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "roomui/GroundInfoTipsWndController.h"
+#include "shop/ExchangeWnd.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ void SetActive(const engine::Ref<T>& widget, bool active) {
 
 void SetText(const engine::Ref<widgets::UILabel>& label, std::string text) {
   if (widgets::UILabel* l = label.Get()) l->SetText(std::move(text));
-}
-
-void SetSprite(const engine::Ref<widgets::UISprite>& sprite, std::string name) {
-  if (widgets::UISprite* s = sprite.Get()) s->SetSpriteName(std::move(name));
 }
 
 }  // namespace
@@ -93,27 +90,8 @@ void RedEnvelopesExchangeWnd::ItemInfo::Set(const RedEnvelopesExchangeWndUpdateM
     price->GetGameObject().SetLocalPosition(p);
   }
   SetActive(mDisable, info->Disable);
-  SetActive(mEntityIcon, info->RewardUseType == 3);
-  SetActive(mRealCostIcon, info->RewardUseType == 2);
-  SetActive(mInGameIcon, info->RewardUseType == 1);
-  switch (info->RewardUseType) {
-    case 3:
-      SetSprite(mEntityIcon, engine::StringFormat::Format("entity_{0}", info->IconType));
-      break;
-    case 2: {
-      SetSprite(mRealCostIcon, engine::StringFormat::Format("costicon_{0}", info->IconType));
-      for (auto& num : mRealCostNums) SetActive(num, false);
-      const std::size_t index = info->IconType >= 1 && info->IconType <= 6 ? info->IconType - 1 : 6;
-      SetText(mRealCostNums[index], GLOBAL::NumToShowString(info->RewardNum) + "Ks");
-      SetActive(mRealCostNums[index], true);
-      break;
-    }
-    case 1:
-      SetSprite(mInGameIcon, engine::StringFormat::Format("ingameicon_{0}", info->IconType));
-      break;
-    default:
-      break;
-  }
+  ExchangeWnd::ShowRewardPicture(mInGameIcon, mRealCostIcon, mEntityIcon, mRealCostNums, info->RewardUseType,
+                                 info->IconType, info->RewardNum);
   mID = info->ID;
   SetActive(mGO, true);
 }

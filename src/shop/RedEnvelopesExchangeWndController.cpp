@@ -6,23 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "core/WebReplyRecord.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
 #include "core/tables/ZR_StringCfg.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
 #include "core/ui/WaitingWndController.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
-#include "net/web/WebGLOBAL.h"
 #include "net/web/WebShopActions.h"
 #include "player/PlayerDataGLOBAL.h"
-#include "rewards/RewardGettedWndController.h"
-#include "shop/EntityExctractWndController.h"
 #include "shop/ExchangeWndController.h"
-#include "shop/RealCostExtractWndController.h"
 
 namespace {
 
@@ -126,48 +118,17 @@ void RedEnvelopesExchangeWndController::RefreshItems(bool posReset) {
 }
 
 void RedEnvelopesExchangeWndController::OnItem(int exchangeID) {
-  const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(exchangeID);
-  if (!config || !ExchangeWndController::HasPrice(*config)) return;
-  if (PlayerDataGLOBAL::VIPLevel() < config->VIPLevelLimit) {
-    SystemTipsWndController::Instance().ShowCenterWordTips(
-        TIPS_SECONDS, engine::StringFormat::Format(Text(TEXT_VIP_LIMIT), config->Name, config->VIPLevelLimit));
-    return;
-  }
-  if (config->NumLimit > 0 && config->NumLimit - ExchangeWndController::ExchangedCount(exchangeID) < 1) return;
-  const Http_ItemBase price = config->ConsumeItem;
-  if (PlayerDataGLOBAL::ItemNum(price.ItemType) < price.ItemNum) {
-    if (price.ItemType == ITEM_RED_ENVELOPE)
-      SystemTipsWndController::Instance().ShowCenterWordTips(TIPS_SECONDS, TEXT_NOT_ENOUGH);
-    return;
-  }
-  auto reload = [](const GLOBAL::Params& Params) {
+  ExchangeWndController::ExchangeRoute route;
+  route.shortageItemType = ITEM_RED_ENVELOPE;
+  route.shortageText = TEXT_NOT_ENOUGH;
+  route.confirmed = [](bool OK, std::shared_ptr<GLOBAL::Params> Params) {
+    RedEnvelopesExchangeWndController* self = Self();
+    if (self && Params) self->OnItemSecondSureCallback(OK, *Params);
+  };
+  route.formClosed = [](const GLOBAL::Params& Params) {
     if (RedEnvelopesExchangeWndController* self = Self()) self->RealCostExtractCallback(Params);
   };
-  switch (config->RewardUseType) {
-    case 1: {
-      const std::string text = engine::StringFormat::Format(
-          Text(TEXT_EXCHANGE_SURE), price.ItemNum,
-          ZR_ItemTypeConfigManager::GetItemName(price.ItemType, false, false).value_or(std::string()),
-          config->Name);
-      auto params = std::make_shared<GLOBAL::Params>(GLOBAL::Params{exchangeID, config->NumLimit});
-      SysMessageWndController::Instance().ShowNormalMsg1(
-          text,
-          [](bool OK, std::shared_ptr<GLOBAL::Params> Params) {
-            RedEnvelopesExchangeWndController* self = Self();
-            if (self && Params) self->OnItemSecondSureCallback(OK, *Params);
-          },
-          true, params);
-      break;
-    }
-    case 2:
-      RealCostExtractWndController::Instance().ShowWnd(exchangeID, reload);
-      break;
-    case 3:
-      EntityExctractWndController::Instance().ShowWnd(exchangeID, reload);
-      break;
-    default:
-      break;
-  }
+  ExchangeWndController::ApplyExchangeRules(exchangeID, route);
 }
 
 void RedEnvelopesExchangeWndController::OnItemSecondSureCallback(bool OK, const GLOBAL::Params& Params) {
@@ -175,34 +136,16 @@ void RedEnvelopesExchangeWndController::OnItemSecondSureCallback(bool OK, const 
   const int* id = std::any_cast<int>(&Params[0]);
   const std::int64_t* limit = std::any_cast<std::int64_t>(&Params[1]);
   if (!id || !limit) return;
-  WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);
-  WebRequest_MallExchange request(*id, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                  std::nullopt, *limit > 0);
-  WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
-                             [](const GLOBAL::Params& Params) {
-                               if (RedEnvelopesExchangeWndController* self = Self())
-                                 self->MallExchangeCallback(Params);
-                             });
+  ExchangeWndController::SendMallExchange(
+      WebRequest_MallExchange(*id, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                              std::nullopt, *limit > 0),
+      [](const GLOBAL::Params& Params) {
+        if (RedEnvelopesExchangeWndController* self = Self()) self->MallExchangeCallback(Params);
+      });
 }
 
 void RedEnvelopesExchangeWndController::MallExchangeCallback(const GLOBAL::Params& Params) {
-  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(Params);
-  if (reply && reply->ErrorCode == 0) {
-    if (auto data = WebReplyRecord::Read<WebResponse_MallExchangeData>(Params)) {
-      const Http_ExchangeConfig* config = ExchangeWndController::GetHttpExchangeConfig(data->ShopID);
-      if (config && ExchangeWndController::HasPrice(*config)) {
-        const Http_ItemBase price = config->ConsumeItem;
-        PlayerDataGLOBAL::SubItemNum(price.ItemType, price.ItemNum);
-        PlayerDataGLOBAL::SetRewardInPlayerData(data->Rewards);
-        if (price.ItemType == ITEM_COST && PlayerDataGLOBAL::mPlayerData) {
-          int& allowance = PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iCostExchangeCount;
-          allowance = std::max(0, allowance - 1);
-        }
-      }
-      RewardGettedWndController::Instance().ShowWnd(data->Rewards, nullptr);
-      ExchangeWndController::ExchangedSuccess(data->ShopID);
-    }
-  }
+  ExchangeWndController::BookExchangeReply(Params, true);
   Reload();
 }
 
