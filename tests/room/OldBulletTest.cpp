@@ -24,7 +24,8 @@ class OldBulletTest : public RoomBaseTest {
     ZR_FishManager::Install<ScriptFish>();
   }
   ZR_BulletManager& Bullets() { return ZR_BulletManager::Instance(); }
-  ZR_Bullet* FireAt(std::uint32_t id, float angle, engine::Vector3 start, std::int64_t born, float speed = 100) {
+  ZR_Bullet* FireAt(std::uint32_t id, float angle, engine::Vector3 start, std::int64_t born,
+                    float speed = 100) {
     EXPECT_TRUE(Bullets().Fire(0, id, 10, angle, 0, born, speed, start, {0, -60, 0}, 1));
     return Bullets().GetBullet(id);
   }

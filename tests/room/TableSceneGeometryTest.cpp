@@ -54,8 +54,11 @@ TEST_F(TableSceneTest, TheFishPlaneLandsOnTheBulletPlane) {
     engine::Vector3 pos;
     bool out;
   };
-  const Case cases[] = {{{50, 20, 0}, false},  {{-100, -60, 0}, false}, {{125, 0, 0}, true},
-                        {{0, -70.5f, 0}, true}, {{124, 69, 0}, false}};
+  const Case cases[] = {{{50, 20, 0}, false},
+                        {{-100, -60, 0}, false},
+                        {{125, 0, 0}, true},
+                        {{0, -70.5f, 0}, true},
+                        {{124, 69, 0}, false}};
   std::uint32_t id = 500;
   for (const Case& c : cases) {
     ZR_Fish& fish = fishes.Add(id++, 1, c.pos);

@@ -28,14 +28,15 @@ class TableSceneTest : public RoomBaseTest {
   void SetUp() override {
     RoomBaseTest::SetUp();
     PutCannonLevels(10);
-    for (int i = 1; i <= 4; ++i) {
-      const std::string name = "RoomPlayer" + std::to_string(i) + ".prefab";
-      std::ifstream in(std::string(FISH_SOURCE_DIR) + "/assets/builtin/" + name, std::ios::binary);
-      ASSERT_TRUE(in) << name;
-      std::ostringstream text;
-      text << in.rdbuf();
-      WriteBuiltin(name, text.str());
-    }
+    for (int i = 1; i <= 4; ++i) CopyShipped("RoomPlayer" + std::to_string(i) + ".prefab");
+  }
+  // A shipped built-in file, copied into the case's built-in folder.
+  void CopyShipped(const std::string& relative) {
+    std::ifstream in(std::string(FISH_SOURCE_DIR) + "/assets/builtin/" + relative, std::ios::binary);
+    ASSERT_TRUE(in) << relative;
+    std::ostringstream text;
+    text << in.rdbuf();
+    WriteBuiltin(relative, text.str());
   }
 
   // Loads the battle scene and seats a player in every chair, me in myChair.
@@ -46,7 +47,8 @@ class TableSceneTest : public RoomBaseTest {
     PutGameScene();
     PlayerDataManager::Instance().mRoomTagUserInfoHeads.clear();
     for (std::uint16_t chair = 0; chair < 4; ++chair)
-      AddHead(chair == myChair ? kMe : 0x100u + chair, kTable, chair, US_PLAYING, "p" + std::to_string(chair));
+      AddHead(chair == myChair ? kMe : 0x100u + chair, kTable, chair, US_PLAYING,
+              "p" + std::to_string(chair));
     Room().Enter();
   }
 
