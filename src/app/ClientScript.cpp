@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIInput.h"
 #include "widgets/UIPointer.h"
@@ -59,6 +60,19 @@ bool PressWhereReached(const std::string& path) {
   return false;
 }
 
+// A shown count ("1,234,567", "-12") as a number; false for anything else.
+bool ParseShownCount(const std::string& text, std::int64_t& out) {
+  std::string digits;
+  for (char c : Trim(text))
+    if (c != ',') digits += c;
+  if (digits.empty()) return false;
+  char* end = nullptr;
+  const long long n = std::strtoll(digits.c_str(), &end, 10);
+  if (!end || *end) return false;
+  out = n;
+  return true;
+}
+
 bool ParseCount(const std::string& text, long& out) {
   char* end = nullptr;
   const long n = std::strtol(text.c_str(), &end, 10);
@@ -89,9 +103,9 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 }
 
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
-  static const char* kVerbs[] = {"wait",   "status", "find", "click",  "click-if", "press", "gone",
-                                 "type",   "expect", "lobby", "dump", "ground",   "room",  "hold",
-                                 "leave"};
+  static const char* kVerbs[] = {"wait", "status", "find",   "click",      "click-if", "press",
+                                 "gone", "type",   "expect", "lobby",      "dump",     "ground",
+                                 "room", "hold",   "leave",  "catch-coins"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
@@ -122,6 +136,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
       error = "line " + std::to_string(number) + ": ground takes a ground id";
     } else if (step.verb == "hold" && !SplitPathCount(step.arg, path, n)) {
       error = "line " + std::to_string(number) + ": hold takes a path and a number of frames";
+    } else if (step.verb == "catch-coins" && !ParseCount(step.arg, n)) {
+      error = "line " + std::to_string(number) + ": catch-coins takes a number of seconds";
     } else if (step.verb == "leave" && !step.arg.empty()) {
       error = "line " + std::to_string(number) + ": leave takes no argument";
     }
@@ -235,6 +251,33 @@ bool ClientScript::Try(const Step& step) {
     if (!mWorld.leaveRoom || !mWorld.leaveRoom()) Fail(step, "there is no table to leave");
     return !Failed();
   }
+  if (v == "catch-coins") return TryCatchCoins(step);
   Fail(step, "unknown step");
   return false;
+}
+
+bool ClientScript::TryCatchCoins(const Step& step) {
+  long seconds = 0;
+  ParseCount(step.arg, seconds);
+  const std::optional<World::CatchCoins> last = mWorld.lastCatch ? mWorld.lastCatch() : std::nullopt;
+  if (!last) {
+    Fail(step, "no catch of the own seat was reported");
+    return false;
+  }
+  // A later catch moves the moment on.
+  if (engine::Time::time() < last->time + static_cast<double>(seconds)) return false;
+  const std::string label = mWorld.ownCoinLabel ? mWorld.ownCoinLabel() : std::string();
+  std::int64_t shown = 0;
+  if (!ParseShownCount(label, shown)) {
+    Fail(step, "the HUD's own coin label shows \"" + label + "\", not a count");
+    return false;
+  }
+  if (shown != last->coins) {
+    Fail(step, "the HUD's own coin label shows " + label + ", the server's count after the last catch is " +
+                   std::to_string(last->coins));
+    return false;
+  }
+  if (mWorld.print)
+    mWorld.print("the HUD's own coin label shows " + label + ", the server's count after the last catch");
+  return true;
 }

@@ -19,6 +19,9 @@
 //   room NAME          wait until the room status is NAME (None, Wait, Sync, Play, Reconnect)
 //   hold PATH N        press the object (once the press lands on it), keep it down N frames
 //   leave              leave the table as the player does
+//   catch-coins S      S seconds of game time after the last own catch, the HUD's own coin
+//                      label must show the coins the server reported after it (the catch's,
+//                      less the shots echoed since); fails otherwise, and when no catch came
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +49,15 @@ class ClientScript {
     std::function<std::string()> roomStatus;
     std::function<bool(int groundID)> enterGround;
     std::function<bool()> leaveRoom;
+    // The last own catch: the game time it arrived and the own coins the server reported
+    // last (with it or with a shot echoed after it); nullopt before the first catch.
+    struct CatchCoins {
+      double time = 0;
+      std::int64_t coins = 0;
+    };
+    std::function<std::optional<CatchCoins>()> lastCatch;
+    // The text of the HUD's own coin label; empty when none shows.
+    std::function<std::string()> ownCoinLabel;
   };
 
   // Reads the steps; nullopt with the reason for a file that cannot be read or a bad line.
@@ -64,6 +76,7 @@ class ClientScript {
  private:
   // True when the step is done; false to try again next frame (or on failure, with mError).
   bool Try(const Step& step);
+  bool TryCatchCoins(const Step& step);
   void Fail(const Step& step, const std::string& why);
 
   std::vector<Step> mSteps;

@@ -25,12 +25,15 @@
 #include "lobby/MainWndController.h"
 #include "room/RoomBattleScene.h"
 #include "room/RoomPlayPhase.h"
+#include "room/ZR_BulletManager.h"
 #include "room/fish/ZR_Fish.h"
 #include "room/fish/ZR_FishManager.h"
 #include "shop/QX_WebView.h"
 #include "tasks/TaskWndController.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
+#include "widgets/UILabel.h"
+#include "widgets/UIPointer.h"
 
 namespace {
 
@@ -79,6 +82,7 @@ class ShownTable : public RoomPlayPhase {
  public:
   void S_Fire(const CMD_S_Fire& cmd) override {
     ++sShots;
+    if (cmd.wChair == mMyChairID) sOwnCoins = cmd.lCurFishCoin;
     std::printf("fishclient: frame %lld, shot %u of chair %u at level %d, its coins after it %lld\n",
                 Frame(), cmd.dwBulletObjID, cmd.wChair, cmd.iCannonLevel, static_cast<long long>(cmd.lCurFishCoin));
     RoomPlayPhase::S_Fire(cmd);
@@ -88,6 +92,7 @@ class ShownTable : public RoomPlayPhase {
     std::printf("fishclient: frame %lld, chair %u caught fish %u (kind %d) for %lld coins, its coins %lld\n",
                 Frame(), cmd.wChair, cmd.stCatch.dwFishObjID, cmd.stCatch.iFishID,
                 static_cast<long long>(cmd.stCatch.lReceiveCoin), static_cast<long long>(cmd.lCurFishCoin));
+    if (cmd.wChair == mMyChairID) OwnCatch(cmd.lCurFishCoin);
     RoomPlayPhase::S_Catch(cmd);
   }
   void S_Bomb(const CMD_S_Bomb& cmd) override {
@@ -95,15 +100,42 @@ class ShownTable : public RoomPlayPhase {
     std::printf("fishclient: frame %lld, chair %u caught bomb fish %u and %zu more, its coins %lld\n", Frame(),
                 cmd.wChair, cmd.stCatch.dwFishObjID, cmd.stAnotherCatch.size(),
                 static_cast<long long>(cmd.lCurFishCoin));
+    if (cmd.wChair == mMyChairID) OwnCatch(cmd.lCurFishCoin);
     RoomPlayPhase::S_Bomb(cmd);
+  }
+  // The last own catch for the walk's coin check: when it came, and the own coins the server
+  // reported last.
+  static std::optional<ClientScript::World::CatchCoins> LastCatch() {
+    if (sLastCatchTime < 0) return std::nullopt;
+    return ClientScript::World::CatchCoins{sLastCatchTime, sOwnCoins};
   }
   // Kept outside the instance, which the registry may replace.
   static inline int sShots = 0;
   static inline int sCatches = 0;
+  static inline double sLastCatchTime = -1;
+  static inline std::int64_t sOwnCoins = 0;
 
  private:
   static long long Frame() { return static_cast<long long>(engine::Time::frameCount()); }
+  static void OwnCatch(std::int64_t coins) {
+    sLastCatchTime = engine::Time::time();
+    sOwnCoins = coins;
+  }
 };
+
+// The own seat's coin label on the HUD (the own panel's gold label that shows); empty when
+// none does.
+std::string OwnCoinLabel() {
+  const std::uint16_t me = RoomPlayPhase::Instance().mMyChairID;
+  const std::string panel =
+      "GroundBaseWnd/Player" + std::to_string(ZR_BulletManager::ChairToIndex(me, me) + 1) + "Info/";
+  for (const char* type : {"Type1", "Type2"}) {
+    engine::GameObject* go = widgets::FindUIObject(panel + type + "/Gold/Label");
+    if (!go || !go->GetActiveInHierarchy()) continue;
+    if (const widgets::UILabel* label = go->GetComponent<widgets::UILabel>()) return label->GetText();
+  }
+  return {};
+}
 
 void PrintHelp() {
   std::puts(
@@ -132,6 +164,8 @@ void PrintHelp() {
       "                                     Play, Reconnect)\n"
       "                   hold PATH N       press the object and keep it down N frames\n"
       "                   leave             leave the table as the player does\n"
+      "                   catch-coins S     S s after the last own catch, the HUD's own coin\n"
+      "                                     label shows the server's count after it\n"
       "                 PATH is \"WindowName/Child/...\"; a waiting step gives up after the\n"
       "                 --step-frames bound\n"
       "  --step-frames N  frames a waiting script step may take (default 3600)\n"
@@ -315,7 +349,8 @@ int main(int argc, char** argv) {
                                     static_cast<long long>(engine::Time::frameCount()), fish);
                         phase.ExitRoom();
                         return true;
-                      }});
+                      },
+                      [] { return ShownTable::LastCatch(); }, [] { return OwnCoinLabel(); }});
   }
   engine::SceneManager::LoadScene("Start");
 

@@ -192,6 +192,11 @@ void BaseRoom::BindScene() {
   sceneEffectCamera(mSceneEffectCamera.Get());
   sceneUIEffectCamera(mSceneUIEffectCamera.Get());
   cannonCamera(mCannonCamera.Get());
+  // The fish see the table through the same two cameras: whether a fish is in view is where
+  // it stands on the bullet plane, and free fish swim under the fish root.
+  ZR_Fish::FishCamera() = mFishCamera.Get();
+  ZR_Fish::BulletCamera() = mBulletCamera.Get();
+  ZR_FishManager::Instance().mFishRoot = fish;
   ZR_FishObjectPoolManager::Instance().Start();
 }
 

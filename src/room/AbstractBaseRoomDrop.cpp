@@ -15,6 +15,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/RoomPlayPhase.h"
+#include "room/RoomScreenPoint.h"
 #include "room/fish/ZR_PathMath.h"
 #include "roomui/CostRandWndController.h"
 #include "roomui/GroundBaseFunctionWndController.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-constexpr int HUD_LAYER = 1;
-constexpr int TURNTABLE_LAYER = 2;
-constexpr int ITEM_DROP_LAYER = 3;
+constexpr int HUD_LAYER = RoomScreenPoint::HUD_LAYER;
+constexpr int TURNTABLE_LAYER = RoomScreenPoint::TURNTABLE_LAYER;
+constexpr int ITEM_DROP_LAYER = RoomScreenPoint::ITEM_DROP_LAYER;
 constexpr float FLY_START = 1.5f;
 constexpr float ROUGH_FLY_START = 1.6f;
 constexpr float SCORE_FLY_START = 1.6f;
@@ -51,18 +52,8 @@ constexpr std::size_t ENTRY_MAGIC_HUNT = 5;
 
 constexpr const char* GROUND_SCORE_FAILURE = "S_GroundScore异常";
 
-// A world position of the camera as a world position of window layer `layer`.
-engine::Vector3 ToLayer(engine::Camera* from, int layer, engine::Vector3 pos) {
-  engine::Camera* to = WindowManager::Instance().WndCamera(layer);
-  if (!from || !to) return pos;
-  engine::Vector3 screen = from->WorldToScreenPoint(pos);
-  screen.z = 0;
-  return to->ScreenToWorldPoint(screen);
-}
-
-engine::Vector3 FishToLayer(int layer, engine::Vector3 pos) {
-  return ToLayer(RoomPlayPhase::Instance().FishCamera(), layer, pos);
-}
+using RoomScreenPoint::FishToWindowLayer;
+using RoomScreenPoint::ToWindowLayer;
 
 bool IsItemDropFly(int type) {
   return (type >= 121 && type <= 125) || type == 161 || (type >= 221 && type <= 225);
@@ -95,7 +86,8 @@ void BaseRoom::UpdateCost(std::int64_t cost) {
     CostFlyEffectManager::Instance().ShowEffect(mMyChairID, mMyChairID, engine::Vector3{});
     BigTurntableManager::Instance().ShowCostTurntableEffect(
         start, end,
-        ToLayer(RoomPlayPhase::Instance().CannonCamera(), TURNTABLE_LAYER, PlayerCannonPos(mMyChairID)));
+        ToWindowLayer(RoomPlayPhase::Instance().CannonCamera(), TURNTABLE_LAYER,
+                      PlayerCannonPos(mMyChairID)));
   } else if (end < start) {
     mMyCacheCostValue = 0;
   }
@@ -112,7 +104,8 @@ void BaseRoom::AddCost(std::int64_t cost, std::int64_t cacheCost) {
     CostFlyEffectManager::Instance().ShowEffect(mMyChairID, mMyChairID, engine::Vector3{});
     BigTurntableManager::Instance().ShowCostTurntableEffect(
         start, end,
-        ToLayer(RoomPlayPhase::Instance().CannonCamera(), TURNTABLE_LAYER, PlayerCannonPos(mMyChairID)));
+        ToWindowLayer(RoomPlayPhase::Instance().CannonCamera(), TURNTABLE_LAYER,
+                      PlayerCannonPos(mMyChairID)));
   }
   RefreshMyCost();
 }
@@ -200,8 +193,8 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
   GroundBaseWndController& hud = GroundBaseWndController::Instance();
   auto itemDropFly = [&](const tagItemData& item, float startTime) {
     ItemDropEffectWndController::Instance().ShowItemFlyEffect(
-        chair, item.iItemType, item.iCount, 0, FishToLayer(ITEM_DROP_LAYER, dropPos), startTime, ITEM_SPEED,
-        [this](const GLOBAL::Params& p) { ItemFlyFinishedCallback(p); },
+        chair, item.iItemType, item.iCount, 0, FishToWindowLayer(ITEM_DROP_LAYER, dropPos), startTime,
+        ITEM_SPEED, [this](const GLOBAL::Params& p) { ItemFlyFinishedCallback(p); },
         GLOBAL::Params{std::any(chair), std::any(item.iItemType), std::any(item.iCount)});
   };
 
@@ -217,7 +210,7 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
     if (type == DIAMOND_ITEM) {
       SoundManager::Instance().PlayDiamondDropSound();
       hud.ShowDiamondEffect(
-          chair, item.iCount, FishToLayer(HUD_LAYER, scattered), 1, 1, t + FLY_START, DIAMOND_SPEED,
+          chair, item.iCount, FishToWindowLayer(HUD_LAYER, scattered), 1, 1, t + FLY_START, DIAMOND_SPEED,
           [this](const GLOBAL::Params& p) { DiamondFlyFinishedCallback(p); },
           GLOBAL::Params{std::any(chair), std::any(item.iCount)});
     } else if (type == COST_ITEM) {
@@ -244,7 +237,7 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
       itemDropFly(item, t + ROUGH_FLY_START);
     } else {
       hud.ShowItemFlyEffect(
-          chair, type, item.iCount, FishToLayer(HUD_LAYER, scattered), t + FLY_START, ITEM_SPEED,
+          chair, type, item.iCount, FishToWindowLayer(HUD_LAYER, scattered), t + FLY_START, ITEM_SPEED,
           [this](const GLOBAL::Params& p) { ItemFlyFinishedCallback(p); },
           GLOBAL::Params{std::any(chair), std::any(item.iItemType), std::any(item.iCount)});
     }
@@ -256,9 +249,9 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
 void BaseRoom::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
   PlayerDataGLOBAL::FreshDayTimeCrossDeal();
   if (cmd.wChair != mMyChairID) return;
-  const engine::Vector3 p =
-      FishToLayer(ITEM_DROP_LAYER, {static_cast<float>(cmd.iPosX) / 100, static_cast<float>(cmd.iPosY) / 100,
-                                    static_cast<float>(cmd.iPosZ) / 100});
+  const engine::Vector3 p = FishToWindowLayer(
+      ITEM_DROP_LAYER, {static_cast<float>(cmd.iPosX) / 100, static_cast<float>(cmd.iPosY) / 100,
+                        static_cast<float>(cmd.iPosZ) / 100});
   const float t = static_cast<float>(engine::Time::time());
   BigTurntableManager& turntables = BigTurntableManager::Instance();
   auto fly = [&](int itemType, std::int64_t num, int offset, float start) {

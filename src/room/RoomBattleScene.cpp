@@ -1,5 +1,7 @@
 #include "room/RoomBattleScene.h"
 
+#include <cmath>
+
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
@@ -8,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/WarheadManager.h"
+#include "room/ZR_Bullet.h"
 #include "widgets/UISprite.h"
 #include "widgets/WindowLayers.h"
 
@@ -15,13 +18,37 @@ namespace RoomBattleScene {
 
 namespace {
 
-engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name, bool orthographic,
-                                   float depth) {
+// The fish, the bullets, the nets and the cannons share one plane: the field box of the
+// bullets (walls at x = +-MAX_WEIGHT, y = +-MAX_HEIGHT) fills the screen at the design size.
+// The bullet, scene-effect and cannon cameras show it orthographically; the fish camera looks
+// at it in perspective from FISH_CAMERA_DISTANCE, so a point (x, y, 0) of the fish plane lands
+// on (x, y) of the bullet plane. The scene-UI camera shows design pixels for the panels.
+constexpr float FIELD_HALF_HEIGHT = ZR_Bullet::MAX_HEIGHT;
+constexpr float FISH_FIELD_OF_VIEW = 60;
+const float FISH_CAMERA_DISTANCE = FIELD_HALF_HEIGHT / std::tan(FISH_FIELD_OF_VIEW * 0.5f * engine::kDeg2Rad);
+
+enum class View { Fish, Field, Pixels };
+
+engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name, View view, float depth) {
   engine::GameObject& root = engine::GameObject::Create(name, &battle);
-  engine::Camera& camera = engine::GameObject::Create("Camera", &root).AddComponent<engine::Camera>();
-  camera.mOrthographic = orthographic;
+  engine::GameObject& holder = engine::GameObject::Create("Camera", &root);
+  engine::Camera& camera = holder.AddComponent<engine::Camera>();
   camera.mDepth = depth;
-  if (orthographic) camera.mOrthographicSize = static_cast<float>(engine::Camera::DESIGN_HEIGHT) / 2;
+  switch (view) {
+    case View::Fish:
+      camera.mOrthographic = false;
+      camera.mFieldOfView = FISH_FIELD_OF_VIEW;
+      holder.SetLocalPosition({0, 0, -FISH_CAMERA_DISTANCE});
+      break;
+    case View::Field:
+      camera.mOrthographic = true;
+      camera.mOrthographicSize = FIELD_HALF_HEIGHT;
+      break;
+    case View::Pixels:
+      camera.mOrthographic = true;
+      camera.mOrthographicSize = static_cast<float>(engine::Camera::DESIGN_HEIGHT) / 2;
+      break;
+  }
   return root;
 }
 
@@ -46,8 +73,8 @@ void BuildWarheadPanels(engine::GameObject& ui) {
   engine::GameObject& fire = engine::GameObject::Create("WarheadFirePanel", &ui);
   fire.SetLocalPosition({0, -300, 0});
   engine::GameObject& warhead = engine::GameObject::Create("Init", &fire);
-  warhead.AddComponent<engine::Animator>().AddState(
-      "Down", static_cast<double>(WarheadManager::FALL_SECONDS));
+  warhead.AddComponent<engine::Animator>().AddState("Down",
+                                                    static_cast<double>(WarheadManager::FALL_SECONDS));
   engine::GameObject& stretch = engine::GameObject::Create("lashenkongzhi", &warhead);
   engine::GameObject& turn = engine::GameObject::Create("jiaodukongzhi", &stretch);
   engine::GameObject::Create("Texture", &turn).AddComponent<widgets::UISprite>();
@@ -58,12 +85,12 @@ void BuildWarheadPanels(engine::GameObject& ui) {
 void Build() {
   engine::GameObject& battle = engine::GameObject::Create("RoomBattle");
   engine::GameObject::Create("FloorRoot", &battle);
-  RootWithCamera(battle, "FishRoot", false, 1);
-  RootWithCamera(battle, "BulletRoot", true, 2);
-  RootWithCamera(battle, "SceneEffectRoot", true, 3);
-  engine::GameObject& ui = RootWithCamera(battle, "SceneUIEffect", true, 5);
+  RootWithCamera(battle, "FishRoot", View::Fish, 1);
+  RootWithCamera(battle, "BulletRoot", View::Field, 2);
+  RootWithCamera(battle, "SceneEffectRoot", View::Field, 3);
+  engine::GameObject& ui = RootWithCamera(battle, "SceneUIEffect", View::Pixels, 5);
   BuildWarheadPanels(ui);
-  RootWithCamera(battle, "CannonRoot", true, 4);
+  RootWithCamera(battle, "CannonRoot", View::Field, 4);
 }
 
 void Register() { engine::SceneManager::RegisterScene(BaseRoom::BATTLE_SCENE, Build); }

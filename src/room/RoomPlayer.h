@@ -318,8 +318,6 @@ class RoomPlayer {
   // The lock skill's target: the fish manager's choice when none is locked; none during the
   // fish-tide transition. False when nothing is locked afterwards.
   bool LockTargetStep();
-  // A fish-camera position as a world point of window layer 1 (depth 0).
-  static engine::Vector3 FishToLayer1(engine::Vector3 pos);
   // The bullet of a shot: cannon position and muzzle in the bullet camera's world.
   void LaunchBullet(std::uint32_t bulletID, std::int64_t coin, float cannonAngle, float worldAngle,
                     std::uint32_t lockFishID, std::int64_t bornTime, float speed, int cannonType);

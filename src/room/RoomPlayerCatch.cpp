@@ -15,6 +15,7 @@
 #include "net/cmd/NetWireUnits.h"
 #include "room/RoomPlayPhase.h"
 #include "room/RoomPlayer.h"
+#include "room/RoomScreenPoint.h"
 #include "roomui/GroundBaseWndController.h"
 
 namespace {
@@ -25,17 +26,6 @@ bool IsBigCatch(const ZR_FishCfg* row) {
 }
 
 }  // namespace
-
-// A fish position seen by the fish camera, as a world point of window layer 1 (depth 0);
-// unchanged when either camera is missing.
-engine::Vector3 RoomPlayer::FishToLayer1(engine::Vector3 pos) {
-  engine::Camera* from = RoomPlayPhase::Instance().FishCamera();
-  engine::Camera* to = WindowManager::Instance().WndCamera(1);
-  if (!from || !to) return pos;
-  engine::Vector3 screen = from->WorldToScreenPoint(pos);
-  screen.z = 0;
-  return to->ScreenToWorldPoint(screen);
-}
 
 void RoomPlayer::S_Catch(const CMD_S_Catch& cmd) {
   mCurFishCoin = cmd.lCurFishCoin;
@@ -80,7 +70,8 @@ void RoomPlayer::StartGoldFly(const tagCatchFishData& data, float delayTime) {
                      [this, alive](const GLOBAL::Params& params) {
                        if (auto a = alive.lock(); a && *a) GoldFlyFinishedCallback(params);
                      });
-  hud.ShowGoldLabel(data.lReceiveCoin, FishToLayer1(pos), big, true, delayTime, mChair == myChair);
+  hud.ShowGoldLabel(data.lReceiveCoin, RoomScreenPoint::FishToWindowLayer(RoomScreenPoint::HUD_LAYER, pos),
+                    big, true, delayTime, mChair == myChair);
 }
 
 void RoomPlayer::GoldFlyFinishedCallback(const GLOBAL::Params& params) {

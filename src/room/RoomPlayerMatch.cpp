@@ -18,6 +18,7 @@
 #include "net/tcp/RoomSocketManager.h"
 #include "room/RoomPlayPhase.h"
 #include "room/RoomPlayer.h"
+#include "room/RoomScreenPoint.h"
 #include "room/ZR_BulletManager.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "roomui/GroundBaseWndController.h"
@@ -160,7 +161,8 @@ void RoomPlayer::StartGoldFlyMatch(const tagMatchCatchFishData& data, float dela
                           [this, alive](const GLOBAL::Params& params) {
                             if (auto a = alive.lock(); a && *a) GoldFlyMatchFinishedCallback(params);
                           });
-  hud.ShowGoldLabel(gold / 100, FishToLayer1(pos), big, true, delayTime, mChair == myChair);
+  hud.ShowGoldLabel(gold / 100, RoomScreenPoint::FishToWindowLayer(RoomScreenPoint::HUD_LAYER, pos), big,
+                    true, delayTime, mChair == myChair);
 }
 
 void RoomPlayer::GoldFlyMatchFinishedCallback(const GLOBAL::Params& params) {

@@ -1,5 +1,6 @@
 #include "room/ZR_Bullet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,8 +21,6 @@ namespace {
 constexpr float DEG2RAD = 3.14159265358979f / 180.0f;
 constexpr float NEAR_DEGREES = 1;
 constexpr float CORNER = 0.1f;
-// A walk never takes more bounces than this: a bullet replayed from far back still ends.
-constexpr int MAX_BOUNCES = 1000000;
 
 bool Near(float a, float b) { return std::fabs(a - b) < NEAR_DEGREES; }
 
@@ -33,7 +32,91 @@ engine::Vector3 FishPoint(const ZR_Fish& fish) {
   return fish.mModel ? fish.mModel->GetPosition() : fish.CurrentPos();
 }
 
+// One coordinate of a flight running back and forth between walls at -half and +half.
+struct AxisFold {
+  double pos = 0;         // where it stands after the distance
+  bool reversed = false;  // it runs against its starting direction
+  double lastWall = -1;   // the distance at which it met its last wall; -1 for none
+};
+
+// The coordinate after flying len at `velocity` (its share of each unit flown) from start: the
+// straight line unrolled through mirrored copies of the box, then folded back into it.
+AxisFold FoldAxis(double start, double velocity, double half, double len) {
+  if (velocity == 0 || half <= 0) return {start, false, -1};
+  const double unrolled = start + velocity * len;
+  // The walls of the unrolled line stand at half x (2k + 1); the last one passed on the way.
+  const double k =
+      velocity > 0 ? std::floor((unrolled - half) / (2 * half)) : std::ceil((unrolled - half) / (2 * half));
+  double lastWall = (half * (2 * k + 1) - start) / velocity;
+  if (lastWall <= 1e-9) lastWall = -1;  // none, or only the wall it starts from
+  const double period = 4 * half;
+  double t = std::fmod(unrolled + half, period);
+  if (t < 0) t += period;
+  if (t <= 2 * half) return {t - half, false, lastWall};
+  return {3 * half - t, true, lastWall};
+}
+
+double Degrees0To360(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d < 0) d += 360;
+  return d >= 360 ? 0 : d;
+}
+
 }  // namespace
+
+// The rest of a long walk at once. Past its first bounces the walk is a straight line mirrored
+// at each wall it meets (a flight close to an axis runs exactly along it, as the wall table
+// turns it), so each coordinate folds on its own and the segment is the one after the last
+// wall met. Only the corner rule's tenth of a unit is not applied here.
+ZR_Bullet::Segment ZR_Bullet::FoldBetweenWalls(double len, Segment s, float maxWeight, float maxHeight) {
+  if (!std::isfinite(len) || len <= 0) return s;
+  const float angle = s.angle;
+  double vx = 0;
+  double vy = 0;
+  if (angle < NEAR_DEGREES || Near(angle, 360)) {
+    vx = 1;
+  } else if (Near(angle, 180)) {
+    vx = -1;
+  } else if (Near(angle, 90)) {
+    vy = 1;
+  } else if (Near(angle, 270)) {
+    vy = -1;
+  } else if (angle < 360) {
+    const double rad = static_cast<double>(angle) * 3.14159265358979323846 / 180.0;
+    vx = std::cos(rad);
+    vy = std::sin(rad);
+  } else {
+    return s;
+  }
+  const AxisFold endX = FoldAxis(s.pos.x, vx, maxWeight, len);
+  const AxisFold endY = FoldAxis(s.pos.y, vy, maxHeight, len);
+  const double last = std::max(endX.lastWall, endY.lastWall);
+  if (last < 0) return s;
+  const AxisFold atX = FoldAxis(s.pos.x, vx, maxWeight, last);
+  const AxisFold atY = FoldAxis(s.pos.y, vy, maxHeight, last);
+  // Directions after the last wall; the coordinate that met it stands on that wall.
+  const double afterX = endX.reversed ? -vx : vx;
+  const double afterY = endY.reversed ? -vy : vy;
+  double x = std::clamp(atX.pos, -static_cast<double>(maxWeight), static_cast<double>(maxWeight));
+  double y = std::clamp(atY.pos, -static_cast<double>(maxHeight), static_cast<double>(maxHeight));
+  if (endX.lastWall >= 0 && last - endX.lastWall < 1e-6) x = afterX < 0 ? maxWeight : -maxWeight;
+  if (endY.lastWall >= 0 && last - endY.lastWall < 1e-6) y = afterY < 0 ? maxHeight : -maxHeight;
+
+  double newAngle = angle;
+  if (vy == 0) {
+    newAngle = afterX > 0 ? 0 : 180;
+  } else if (vx == 0) {
+    newAngle = afterY > 0 ? 90 : 270;
+  } else {
+    if (endX.reversed) newAngle = 180 - newAngle;
+    if (endY.reversed) newAngle = -newAngle;
+    newAngle = Degrees0To360(newAngle);
+  }
+  s.pos = {static_cast<float>(x), static_cast<float>(y), s.pos.z};
+  s.angle = static_cast<float>(newAngle);
+  s.posLen += last;
+  return s;
+}
 
 ZR_Bullet::Boundary ZR_Bullet::CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH) {
   return CalculateLen2TheBoundary(pos, angle, angleH, MAX_WEIGHT, MAX_HEIGHT);
@@ -97,30 +180,32 @@ ZR_Bullet::Boundary ZR_Bullet::CalculateLen2TheBoundary(engine::Vector3 pos, flo
   return r;
 }
 
-ZR_Bullet::Segment ZR_Bullet::CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle,
-                                                 float startPosLen) {
+ZR_Bullet::Segment ZR_Bullet::CalculateNextPoint(double len, engine::Vector3 startPos, float startAngle,
+                                                 double startPosLen) {
   return CalculateNextPoint(len, startPos, startAngle, startPosLen, MAX_WEIGHT, MAX_HEIGHT);
 }
 
-ZR_Bullet::Segment ZR_Bullet::CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle,
-                                                 float startPosLen, float maxWeight, float maxHeight) {
+ZR_Bullet::Segment ZR_Bullet::CalculateNextPoint(double len, engine::Vector3 startPos, float startAngle,
+                                                 double startPosLen, float maxWeight, float maxHeight) {
   Segment s{startPos, startAngle, startPosLen};
-  for (int bounce = 0; bounce < MAX_BOUNCES; ++bounce) {
+  for (int bounce = 0; bounce <= WALKED_BOUNCES; ++bounce) {
     const Boundary b = CalculateLen2TheBoundary(s.pos, s.angle, s.angle * DEG2RAD, maxWeight, maxHeight);
-    if (!(len >= b.len)) break;  // also ends on a non-finite length
+    if (!(len >= b.len)) return s;  // also ends on a non-finite length
+    if (bounce == WALKED_BOUNCES) break;
     s.pos = b.point;
     s.angle = b.angle;
     len -= b.len;
     s.posLen += b.len;
   }
-  return s;
+  return FoldBetweenWalls(len, s, maxWeight, maxHeight);
 }
 
-float ZR_Bullet::Flown() const {
-  const std::int64_t elapsed = ZR_ServerTimeManager::Instance().CurServerTime() - mProduceTime;
+double ZR_Bullet::Flown() const {
+  const std::int64_t now = ZR_ServerTimeManager::Instance().CurServerTime();
   // A clock moved back (a shoal start) finds the bullet at its start, as a fresh one of its birth.
-  if (elapsed <= 0) return 0;
-  return mSpeed * static_cast<float>(elapsed) / 1000.0f;
+  if (now <= mProduceTime) return 0;
+  const double elapsed = static_cast<double>(now) - static_cast<double>(mProduceTime);
+  return static_cast<double>(mSpeed) * elapsed / 1000.0;
 }
 
 void ZR_Bullet::SetSegment(const Segment& segment) {
@@ -136,11 +221,11 @@ void ZR_Bullet::Place(engine::Vector3 pos) {
   if (mModel) mModel->SetLocalPosition(pos);
 }
 
-void ZR_Bullet::WalkFromStart(float flown) {
+void ZR_Bullet::WalkFromStart(double flown) {
   float angle = mAngle;
   if (angle >= 360) angle -= 360;
   SetSegment(CalculateNextPoint(flown, mStartPos, angle, 0));
-  Place(mPos + Direction(mPosAngleH) * (flown - mPosLen));
+  Place(mPos + Direction(mPosAngleH) * static_cast<float>(flown - mPosLen));
 }
 
 engine::Vector3 ZR_Bullet::CurrentPos() const { return mCurPos; }
@@ -216,7 +301,7 @@ void ZR_Bullet::Update() {
     const engine::Vector3 target = TargetPoint(FishPoint(*fish), mStartPos.z);
     const engine::Vector3 flat{target.x, target.y, mStartPos.z};
     const float dist = Distance2D(mStartPos, flat);
-    const float flown = Flown();
+    const float flown = static_cast<float>(std::min(Flown(), 1e9));
     if (dist > flown) {
       const float angle = GLOBAL::PointToXYAngle(mStartPos, flat);
       mPosAngle = {0, 0, angle};
@@ -229,17 +314,17 @@ void ZR_Bullet::Update() {
     return;
   }
 
-  const float flown = Flown();
+  const double flown = Flown();
   // The clock moved back past the last bounce: the walk starts again from the muzzle.
   if (flown < mPosLen) WalkFromStart(flown);
-  const float remaining = flown - mPosLen;
+  const double remaining = flown - mPosLen;
   const Boundary wall = CalculateLen2TheBoundary(mPos, mPosAngle.z, mPosAngleH);
   if (remaining < wall.len) {
-    Place(mPos + Direction(mPosAngleH) * remaining);
+    Place(mPos + Direction(mPosAngleH) * static_cast<float>(remaining));
   } else {
     mPosLen += wall.len;
     SetSegment(CalculateNextPoint(remaining - wall.len, wall.point, wall.angle, mPosLen));
-    Place(mPos + Direction(mPosAngleH) * (flown - mPosLen));
+    Place(mPos + Direction(mPosAngleH) * static_cast<float>(flown - mPosLen));
   }
   if (!InterimManager::Instance().mIsShow && RoomPlayPhase::Instance().CheckBulletHitFish(*this))
     ZR_BulletManager::Instance().DestroyBullet(this);

@@ -28,11 +28,12 @@ class ZR_Bullet {
     float angle = 0;  // the direction after the bounce
   };
   // The segment reached after flying len from start at angle: its start, angle and the path
-  // length before it (startPosLen plus the walls passed).
+  // length before it (startPosLen plus the walls passed). Lengths are kept in double precision:
+  // a bullet replayed from long ago has flown far more than a float counts exactly.
   struct Segment {
     engine::Vector3 pos;
     float angle = 0;
-    float posLen = 0;
+    double posLen = 0;
   };
 
   ZR_Bullet() = default;
@@ -49,11 +50,19 @@ class ZR_Bullet {
   // The model goes back to the pool.
   void Destroy();
 
-  static Segment CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle, float startPosLen);
+  // The walk takes the walls one by one for its first bounces; beyond them the rest of the
+  // distance is folded back and forth between the walls at once, so any distance costs the
+  // same few steps and the segment found stays inside the box.
+  static Segment CalculateNextPoint(double len, engine::Vector3 startPos, float startAngle,
+                                    double startPosLen);
   static Boundary CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH);
   // The same walks inside walls at x = +-maxWeight and y = +-maxHeight (the laser's larger box).
-  static Segment CalculateNextPoint(float len, engine::Vector3 startPos, float startAngle, float startPosLen,
-                                    float maxWeight, float maxHeight);
+  static Segment CalculateNextPoint(double len, engine::Vector3 startPos, float startAngle,
+                                    double startPosLen, float maxWeight, float maxHeight);
+  // Bounces the walk takes one wall at a time before it folds the rest.
+  static constexpr int WALKED_BOUNCES = 32;
+  // The rest of a walk that has met WALKED_BOUNCES walls, folded between the walls at once.
+  static Segment FoldBetweenWalls(double len, Segment s, float maxWeight, float maxHeight);
   static Boundary CalculateLen2TheBoundary(engine::Vector3 pos, float angle, float angleH, float maxWeight,
                                            float maxHeight);
 
@@ -73,14 +82,14 @@ class ZR_Bullet {
   engine::Ref<engine::GameObject> mModel;
   engine::Vector3 mPos;
   engine::Vector3 mPosAngle;
-  float mPosLen = 0;
+  double mPosLen = 0;
   float mPosAngleH = 0;
 
  private:
   // Distance flown by the room clock; never negative.
-  float Flown() const;
+  double Flown() const;
   // The flight from mStartPos over the distance: sets the segment and places the bullet.
-  void WalkFromStart(float flown);
+  void WalkFromStart(double flown);
   void Place(engine::Vector3 pos);
   void SetSegment(const Segment& segment);
   // Puts a net of the cannon type at the point under the scene effect root.

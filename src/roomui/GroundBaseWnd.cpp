@@ -14,6 +14,7 @@
 #include "fx/CostFlyEffectManager.h"
 #include "player/LanguageChooseWnd.h"
 #include "room/RoomPlayPhase.h"
+#include "room/RoomScreenPoint.h"
 #include "room/WarheadManager.h"
 #include "widgets/UIEventListener.h"
 #include "widgets/UIPanel.h"
@@ -52,18 +53,6 @@ void SetNick(const engine::Ref<widgets::UILabel>& label, const std::string& name
 }
 
 std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(""); }
-
-// A world position of the fish camera as a world position of window layer 1.
-engine::Vector3 FishToLayer1(engine::Vector3 pos) {
-  engine::Camera* from = RoomPlayPhase::Instance().FishCamera();
-  engine::Camera* to = WindowManager::Instance().WndCamera(GroundBaseWnd::WINDOW_LAYER);
-  if (!from || !to) return {pos.x, pos.y, 0};
-  engine::Vector3 screen = from->WorldToScreenPoint(pos);
-  screen.z = 0;
-  engine::Vector3 world = to->ScreenToWorldPoint(screen);
-  world.z = 0;
-  return world;
-}
 
 }  // namespace
 
@@ -515,7 +504,7 @@ void GroundBaseWnd::Burst(std::uint16_t chair, std::uint16_t myChair, std::int64
   const int count = goldNum <= 0 ? 1 : std::min(goldNum, MAX_COINS);
   const std::int64_t per = goldScore / count;
   const std::int64_t last = per + (goldScore - per * count);
-  const engine::Vector3 start = FishToLayer1(fishPos);
+  const engine::Vector3 start = RoomScreenPoint::FishToWindowLayer(WINDOW_LAYER, fishPos);
   const float now = Now();
   const float spread = static_cast<float>(count / 3 + 5);
   for (int i = 0; i < count; ++i) {

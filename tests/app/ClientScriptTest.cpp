@@ -67,7 +67,9 @@ class ClientScriptRunTest : public widgets::testing::UITest {
                       [this] {
                         ++mLeaves;
                         return mRoom == "Play";
-                      }});
+                      },
+                      {},
+                      {}});
     return *script;
   }
   // Frames until the script ends, at most limit; the number of frames run.

@@ -108,9 +108,10 @@ TEST_F(BaseRoomLoadTest, BindsTheBattleSceneAndFitsTheCameras) {
   EXPECT_EQ(&Room().fishCamera()->GetGameObject(), Room().fishRoot()->FindChild("Camera"));
   EXPECT_EQ(&Room().cannonCamera()->GetGameObject(), Room().cannonRoot()->FindChild("Camera"));
   EXPECT_FLOAT_EQ(Room().fishCamera()->mFieldOfView, 60 * 1.5f);
-  EXPECT_FLOAT_EQ(Room().bulletCamera()->mOrthographicSize, 360 * 1.5f);
-  EXPECT_FLOAT_EQ(Room().sceneEffectCamera()->mOrthographicSize, 360 * 1.5f);
-  EXPECT_FLOAT_EQ(Room().cannonCamera()->mOrthographicSize, 360 * 1.5f);
+  // The field box's half height (70) on the bullet, net and cannon plane.
+  EXPECT_FLOAT_EQ(Room().bulletCamera()->mOrthographicSize, 70 * 1.5f);
+  EXPECT_FLOAT_EQ(Room().sceneEffectCamera()->mOrthographicSize, 70 * 1.5f);
+  EXPECT_FLOAT_EQ(Room().cannonCamera()->mOrthographicSize, 70 * 1.5f);
   EXPECT_FLOAT_EQ(Room().sceneUIEffectCamera()->mOrthographicSize, 360);  // keeps its size
   EXPECT_EQ(CannonManager::Instance().mRoot.Get(), Room().cannonRoot());
   const std::vector<std::string> managers = {"Warhead.Init:WarheadLockingPanel,ui,fish,WarheadFirePanel",
