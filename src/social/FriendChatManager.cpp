@@ -4,11 +4,11 @@
 #include <limits>
 #include <utility>
 
+#include "core/WebReplyRecord.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "lobby/MainWndController.h"
-#include "core/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "social/AllChatWndController.h"
@@ -115,7 +115,8 @@ void FriendChatManager::GetMyFriendsCallback(const GLOBAL::Params& params) {
     Answer(mGetMyFriendsCallback, {false});
     return;
   }
-  std::optional<WebResponse_GetMyFriendsData> record = WebReplyRecord::ReadRecord<WebResponse_GetMyFriendsData>(params);
+  std::optional<WebResponse_GetMyFriendsData> record =
+      WebReplyRecord::ReadRecord<WebResponse_GetMyFriendsData>(params);
   mWebResponse_GetMyFriendsData =
       record ? std::make_shared<WebResponse_GetMyFriendsData>(std::move(*record)) : nullptr;
   if (mWebResponse_GetMyFriendsData && mWebResponse_GetMyFriendsData->Records.size() >= 2) {

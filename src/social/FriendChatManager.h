@@ -632,7 +632,6 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   double HoldPollTime() const;  // now + (5 to 9) × 1000 s
   std::int32_t RandomRange(std::int32_t minInclusive, std::int32_t maxExclusive) const;
 
-
   void GetMyFriendsCallback(const GLOBAL::Params& params);
   void GetFriendApplyDatasCallback(const GLOBAL::Params& params);
   void GetFriendCheckDatasCallback(const GLOBAL::Params& params);

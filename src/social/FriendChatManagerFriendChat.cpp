@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "core/WebReplyRecord.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "lobby/MainWndController.h"
-#include "core/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "social/AllChatWndController.h"
@@ -195,7 +195,8 @@ void FriendChatManager::GetFriendChatRecordsCallback(std::uint32_t friendUserID,
                                                      const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   // The reply names no friend: it is applied to the friend its own request asked about.
-  std::optional<WebResponse_GetFriendChatRecordsData> reply = WebReplyRecord::ReadRecord<WebResponse_GetFriendChatRecordsData>(params);
+  std::optional<WebResponse_GetFriendChatRecordsData> reply =
+      WebReplyRecord::ReadRecord<WebResponse_GetFriendChatRecordsData>(params);
   if (reply) {
     if (!reply->Records.empty()) AddCacheFriendChatRecord(friendUserID, reply->Records);
     SetLocalFriendChatDataRecordID(friendUserID, reply->LastRecordID);
@@ -216,7 +217,8 @@ void FriendChatManager::SendFriendChat(const std::string& content, std::int32_t 
 
 void FriendChatManager::SendFriendChatCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
-  const std::optional<WebResponse_SendChatData> reply = WebReplyRecord::ReadRecord<WebResponse_SendChatData>(params);
+  const std::optional<WebResponse_SendChatData> reply =
+      WebReplyRecord::ReadRecord<WebResponse_SendChatData>(params);
   if (!reply) {
     const GLOBAL::Callback answer = mSendFriendChatCallback;
     if (answer) answer(GLOBAL::Params{false});

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "core/WebReplyRecord.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
 #include "lobby/MainWndController.h"
-#include "core/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "social/AllChatWndController.h"
@@ -121,7 +121,8 @@ void FriendChatManager::GetWorldChatSettings() {
 
 void FriendChatManager::GetWorldChatSettingsCallback(const GLOBAL::Params& params) {
   if (!mStartFlag || !WebReplyRecord::Succeeded(params)) return;
-  std::optional<WebResponse_GetWorldChatSettingsData> record = WebReplyRecord::ReadRecord<WebResponse_GetWorldChatSettingsData>(params);
+  std::optional<WebResponse_GetWorldChatSettingsData> record =
+      WebReplyRecord::ReadRecord<WebResponse_GetWorldChatSettingsData>(params);
   mWebResponse_GetWorldChatSettingsData =
       record ? std::make_shared<WebResponse_GetWorldChatSettingsData>(std::move(*record)) : nullptr;
 }
@@ -160,7 +161,8 @@ void FriendChatManager::SendWorldChat(const std::string& content, std::int32_t s
 void FriendChatManager::SendWorldChatCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   const GLOBAL::Callback callback = mSendWorldChatCallback;
-  const std::optional<WebResponse_SendWorldChatData> reply = WebReplyRecord::ReadRecord<WebResponse_SendWorldChatData>(params);
+  const std::optional<WebResponse_SendWorldChatData> reply =
+      WebReplyRecord::ReadRecord<WebResponse_SendWorldChatData>(params);
   if (reply) {
     GetWorldChatRecords();
     if (callback) callback(GLOBAL::Params{true, reply->RecordID});
@@ -177,7 +179,8 @@ void FriendChatManager::GetSensitiveWords() {
 
 void FriendChatManager::GetSensitiveWordsCallback(const GLOBAL::Params& params) {
   if (!WebReplyRecord::Succeeded(params)) return;
-  std::optional<WebResponse_GetSensitiveWordsData> record = WebReplyRecord::ReadRecord<WebResponse_GetSensitiveWordsData>(params);
+  std::optional<WebResponse_GetSensitiveWordsData> record =
+      WebReplyRecord::ReadRecord<WebResponse_GetSensitiveWordsData>(params);
   mWebResponse_GetSensitiveWordsData =
       record ? std::make_shared<WebResponse_GetSensitiveWordsData>(std::move(*record)) : nullptr;
 }

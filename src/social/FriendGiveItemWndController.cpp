@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include "core/WebReplyRecord.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
 #include "core/ui/SystemTipsWnd.h"
 #include "core/ui/WaitingWndController.h"
 #include "fx/SoundManager.h"
-#include "core/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebMailActions.h"
 #include "player/PlayerDataGLOBAL.h"

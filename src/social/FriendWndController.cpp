@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/WebReplyRecord.h"
 #include "core/tables/ZR_ConstantConfig.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
@@ -12,7 +13,6 @@
 #include "core/ui/WaitingWndController.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
-#include "core/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PhoneBlindWndController.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -61,7 +61,8 @@ TaskWndController::GotoGroundRefusal TaskWndController::CheckGotoGround(int grou
   if (phase.mGroundID != 0 && phase.mGroundID == groundID) return GotoGroundRefusal::AlreadyThere;
   const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(groundID);
   if (!row) return GotoGroundRefusal::NoRow;
-  if (!GLOBAL::IsMatchGround(groundID) && !EnterableType(row->GroundType)) return GotoGroundRefusal::NotEnterable;
+  if (!GLOBAL::IsMatchGround(groundID) && !EnterableType(row->GroundType))
+    return GotoGroundRefusal::NotEnterable;
   if (!GLOBAL::IsGroundOpen(groundID)) return GotoGroundRefusal::NotOpen;
   if (row->NeedItemType >= 1 && !PlayerDataGLOBAL::IsItemEnough(row->NeedItemType, row->NeedItemNum))
     return GotoGroundRefusal::TicketShort;

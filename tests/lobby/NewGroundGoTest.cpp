@@ -23,7 +23,9 @@ namespace {
 
 class RecPhase : public RoomPlayPhase {
  public:
-  void QueryUserPos(int groundID) override { Calls().push_back("QueryUserPos(" + std::to_string(groundID) + ")"); }
+  void QueryUserPos(int groundID) override {
+    Calls().push_back("QueryUserPos(" + std::to_string(groundID) + ")");
+  }
   void ExitRoom() override { Calls().push_back("ExitRoom"); }
 };
 

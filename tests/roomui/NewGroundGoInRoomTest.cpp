@@ -22,7 +22,9 @@ namespace {
 
 class RecPhase : public RoomPlayPhase {
  public:
-  void QueryUserPos(int groundID) override { Calls().push_back("query user pos " + std::to_string(groundID)); }
+  void QueryUserPos(int groundID) override {
+    Calls().push_back("query user pos " + std::to_string(groundID));
+  }
   void ExitRoom() override { Calls().push_back("exit room"); }
 };
 

@@ -40,8 +40,8 @@ TEST_F(MailCannonRewardTest, CollectAllShowsAndBooksEachCannon) {
   ASSERT_TRUE(Click("MailWnd/SystemMailListPanel/AniObj/GetAllBtn"));
   ASSERT_TRUE(Settle());
   ASSERT_EQ(mRewards->mShown.size(), 1u);
-  EXPECT_EQ(mRewards->mShown[0], (std::vector<RewardItemBase>{
-                                     {1, 150, true}, {kCannon, 5001, false}, {kCannon, 5002, false}}));
+  EXPECT_EQ(mRewards->mShown[0],
+            (std::vector<RewardItemBase>{{1, 150, true}, {kCannon, 5001, false}, {kCannon, 5002, false}}));
   EXPECT_TRUE(PlayerDataGLOBAL::HadCannonType(5001));
   EXPECT_TRUE(PlayerDataGLOBAL::HadCannonType(5002));
 }

@@ -95,7 +95,9 @@ class RecMain : public MainWndController {
 };
 class RecEasyUp : public EasyUpGiftWndController {
  public:
-  void ShowWnd(int giftID, GLOBAL::Callback) override { Calls().push_back("EasyUp(" + std::to_string(giftID) + ")"); }
+  void ShowWnd(int giftID, GLOBAL::Callback) override {
+    Calls().push_back("EasyUp(" + std::to_string(giftID) + ")");
+  }
 };
 
 ZR_GroundCfg Ground(int id, int type, int cannonLv = 0, int vipLv = 0, int unlock = 0) {
@@ -153,7 +155,9 @@ class GotoGroundTest : public engine::testing::EngineTest {
     Manager::Instance().LoadTable();
   }
   static TaskWndController& Task() { return TaskWndController::Instance(); }
-  bool Logged(const std::string& line) const { return std::find(mLog.begin(), mLog.end(), line) != mLog.end(); }
+  bool Logged(const std::string& line) const {
+    return std::find(mLog.begin(), mLog.end(), line) != mLog.end();
+  }
   static std::vector<std::string> Take() {
     std::vector<std::string> out = std::move(Calls());
     Calls().clear();
@@ -282,7 +286,8 @@ TEST_F(GotoGroundTest, RequestsRefusedInAGroundLeaveTheExitToTheOneThatEntered) 
   EXPECT_EQ(Take(), std::vector<std::string>{"VIP(0)"});
   PlayerDataGLOBAL::mPlayerData->mRoleVIPData.iLevel = 2;
   mVIP->mClosed(GLOBAL::Params{});
-  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Background(2)", "Waiting(1000)", "QueryUserPos(3)"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Background(2)", "Waiting(1000)",
+                                              "QueryUserPos(3)"}));
   mPhase->mOutCallback(GLOBAL::Params{});
   EXPECT_EQ(ran, (std::vector<std::string>{"match", "closed"}));
 }
@@ -316,7 +321,8 @@ TEST_F(GotoGroundTest, TheUnlockOfferLogsWhatItCannotFind) {
   // Ground 4 (cannon level 50) unlocks through easy-upgrade gift 55, which has no row.
   mGrounds[3].UnLockID = 8;
   Table<ZR_GroundCfgManager>(mGrounds);
-  Table<ZR_GroundUnLockConfigManager>(std::vector<ZR_GroundUnLockConfig>{{7, 2, 0, "vip"}, {8, 1, 55, "gift"}});
+  Table<ZR_GroundUnLockConfigManager>(
+      std::vector<ZR_GroundUnLockConfig>{{7, 2, 0, "vip"}, {8, 1, 55, "gift"}});
   Task().GotoGround(4, nullptr);
   EXPECT_EQ(Take(), std::vector<std::string>{"NotOpen(open it?, mask)"});
   mNotOpen->mAnswer(true, nullptr);
