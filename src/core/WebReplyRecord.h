@@ -20,6 +20,21 @@ class WebReplyRecord {
     return WebParse<T>(reply->Data);
   }
 
+  // As Read, for callers to whom a reply without a record carries nothing to act on: none
+  // for it, as for a failure.
+  template <class T>
+  static std::optional<T> ReadRecord(const GLOBAL::Params& params) {
+    std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
+    if (!reply || reply->ErrorCode != 0 || reply->Data.empty()) return std::nullopt;
+    return WebParse<T>(reply->Data);
+  }
+
+  // The fetch was done: the transport worked and the error code is 0, whatever the record.
+  static bool Succeeded(const GLOBAL::Params& params) {
+    std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
+    return reply && reply->ErrorCode == 0;
+  }
+
   // The reply record of another part of the client, kept as its JSON object; an empty
   // object for a reply without a record.
   static std::optional<WebJson> ReadObject(const GLOBAL::Params& params);

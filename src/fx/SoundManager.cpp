@@ -58,6 +58,7 @@ void SoundManager::Update() {
 
 void SoundManager::RoomBGClear() {
   mRoomBGMFlag = false;
+  mBGMPausedFlag = false;
   mRoomBGMIndex = 0;
   mCurBgMusicName.clear();
   mRoomBGMNames.clear();
@@ -137,6 +138,9 @@ engine::Task SoundManager::LoadBgMusicAudioClipAsync(std::string name, bool loop
   music->SetLoop(loop);
   music->SetVolume(self.mMusicVolume);
   music->SetClip(clip->GetName(), clip->GetLength());
+  // Paused meanwhile: the clip waits on the source for UnPauseBGM, which plays it from its
+  // start and sets the end time.
+  if (self.mBGMPausedFlag) co_return;
   music->Play();
   self.mRoomBGMEndTime = engine::Time::time() + clip->GetLength();
 }
@@ -144,6 +148,7 @@ engine::Task SoundManager::LoadBgMusicAudioClipAsync(std::string name, bool loop
 void SoundManager::PlayLoopedTrack(const char* name) {
   if (mCurBgMusicName == name) return;
   mCurBgMusicName = name;
+  mBGMPausedFlag = false;
   StartMusicLoad(mCurBgMusicName, true);
   mRoomBGMFlag = false;
 }
@@ -174,6 +179,7 @@ void SoundManager::PlayRoomBGMusic(int groundID) {
   }
   mRoomBGMIndex = 0;
   mCurBgMusicName = mRoomBGMNames.front();
+  mBGMPausedFlag = false;
   StartMusicLoad(mCurBgMusicName, false);
   mRoomBGMFlag = true;
   mRoomBGMEndTime = engine::Time::time() + ROOM_BGM_PLACEHOLDER_SECONDS;
@@ -181,6 +187,9 @@ void SoundManager::PlayRoomBGMusic(int groundID) {
 
 void SoundManager::RoomBGMusicUpdate() {
   if (!mRoomBGMFlag || mRoomBGMNames.empty() || engine::Time::time() < mRoomBGMEndTime) return;
+  // Paused: the playlist holds its place; UnPauseBGM replays the current clip and sets the
+  // end time from which the list goes on.
+  if (mBGMPausedFlag) return;
   ++mRoomBGMIndex;
   if (mRoomBGMIndex < 0 || mRoomBGMIndex >= static_cast<int>(mRoomBGMNames.size())) mRoomBGMIndex = 0;
   const std::string next = mRoomBGMNames[static_cast<std::size_t>(mRoomBGMIndex)];
@@ -206,6 +215,7 @@ void SoundManager::PauseBGM() {
     return;
   }
   if (engine::AudioSource* music = MainAudioSource()) music->Stop();
+  mBGMPausedFlag = true;
 }
 
 void SoundManager::UnPauseBGM() {
@@ -218,6 +228,7 @@ void SoundManager::UnPauseBGM() {
     effects.UnPauseBgMusic();
     return;
   }
+  mBGMPausedFlag = false;
   engine::AudioSource* music = MainAudioSource();
   if (!music || !music->HasClip()) return;
   music->Play();

@@ -102,7 +102,9 @@ class SoundManager : public ManagerBase<SoundManager> {
   virtual void PlayRoomBGMusic(int groundID);
   // Loads a track and plays it when it is still the current one; runs on the entry object.
   static engine::Task LoadBgMusicAudioClipAsync(std::string name, bool loop);
-  // Boss music paused while a boss entrance plays, else the music source stopped.
+  // Boss music paused while a boss entrance plays, else the music source stopped and kept
+  // silent: until UnPauseBGM plays it again, the room playlist neither steps nor starts a
+  // track, and a track that finishes loading meanwhile is set on the source unplayed.
   virtual void PauseBGM();
   // Nothing while a mini-game window that owns the music shows or the lottery draws; else
   // the boss music resumes, or the current clip plays again from its start.
@@ -174,6 +176,9 @@ class SoundManager : public ManagerBase<SoundManager> {
   double mRoomBGMEndTime = 0;
   std::vector<std::string> mRoomBGMNames;
   std::string mCurBgMusicName;
+  // The music source was stopped by PauseBGM and waits for UnPauseBGM (a new track
+  // requested by the login, lobby or room music ends the wait too).
+  bool mBGMPausedFlag = false;
   std::optional<ClipCache> mBulletSounds;
   std::optional<ClipCache> mWndSounds;
   std::optional<ClipCache> mClassicRoomCartoonSounds;

@@ -164,12 +164,19 @@ void NewGroundOpenWndController::OnGoto() {
   const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(groundID);
   if (!row) return;
   if (row->NeedItemType < 1 || PlayerDataGLOBAL::IsItemEnough(row->NeedItemType, row->NeedItemNum)) {
+    TaskWndController& task = TaskWndController::Instance();
+    if (!task.CanGotoGround(groundID)) {
+      // Refused (closed for the VIP or cannon level, already there, ...): the windows stay
+      // as they are and the entry's box or tip shows over them.
+      task.GotoGround(groundID, nullptr);
+      return;
+    }
     SoundManager::Instance().PlayWndSound_Close1();
     HideWnd();
     WindowManager::Instance().HideActiveWnds();
     BackgroundWndController::Instance().ShowWnd(BACKGROUND_ROOM_STYLE);
     WaitingWndController::Instance().ShowWnd(GOTO_WAITING_TIME, true, nullptr);
-    TaskWndController::Instance().GotoGround(groundID, nullptr);
+    task.GotoGround(groundID, nullptr);
     return;
   }
   if (row->NeedItemType == ITEM_GOLD) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/WebReplyRecord.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
@@ -84,16 +85,6 @@ std::int32_t FriendChatManager::RandomRange(std::int32_t minInclusive, std::int3
   return std::clamp(v, minInclusive, std::max(minInclusive, maxExclusive - 1));
 }
 
-bool FriendChatManager::IsSuccess(const GLOBAL::Params& params) {
-  const std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  return reply && reply->ErrorCode == 0;
-}
-
-std::string FriendChatManager::ReplyData(const GLOBAL::Params& params) {
-  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  return reply ? std::move(reply->Data) : std::string();
-}
-
 double FriendChatManager::NextPollTime() const { return Now() + RandomRange(POLL_AGAIN_MIN, POLL_AGAIN_MAX + 1); }
 
 double FriendChatManager::HoldPollTime() const { return Now() + RandomRange(5, 10) * POLL_HOLD_UNIT_SECONDS; }
@@ -120,11 +111,14 @@ std::int64_t FriendChatManager::FriendOrder(const WebMyFriendBase& f) {
 void FriendChatManager::GetMyFriendsCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   mFriendListNextGetTime = NextPollTime();
-  if (!IsSuccess(params)) {
+  if (!WebReplyRecord::Succeeded(params)) {
     Answer(mGetMyFriendsCallback, {false});
     return;
   }
-  mWebResponse_GetMyFriendsData = ParseReply<WebResponse_GetMyFriendsData>(params);
+  std::optional<WebResponse_GetMyFriendsData> record =
+      WebReplyRecord::ReadRecord<WebResponse_GetMyFriendsData>(params);
+  mWebResponse_GetMyFriendsData =
+      record ? std::make_shared<WebResponse_GetMyFriendsData>(std::move(*record)) : nullptr;
   if (mWebResponse_GetMyFriendsData && mWebResponse_GetMyFriendsData->Records.size() >= 2) {
     std::vector<WebMyFriendBase>& friends = mWebResponse_GetMyFriendsData->Records;
     for (WebMyFriendBase& f : friends) f.Order = FriendOrder(f);
@@ -177,11 +171,11 @@ void FriendChatManager::GetFriendApplyDatas() {
 
 void FriendChatManager::GetFriendApplyDatasCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
-  if (!IsSuccess(params)) {
+  if (!WebReplyRecord::Succeeded(params)) {
     mFriendApplyDatasNextGetTime = NextPollTime();
     return;
   }
-  auto reply = ParseReply<WebResponse_GetApplyFriendsRecordsData>(params);
+  auto reply = WebReplyRecord::ReadRecord<WebResponse_GetApplyFriendsRecordsData>(params);
   const bool hadRecords = mFriendApplyDatas && !mFriendApplyDatas->empty();
   if (reply && !reply->Records.empty()) {
     const bool same = hadRecords && mFriendApplyDatas->size() == reply->Records.size() &&
@@ -202,8 +196,8 @@ void FriendChatManager::GetFriendApplyDatasCallback(const GLOBAL::Params& params
 void FriendChatManager::GetFriendCheckDatasCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   mFriendApplyDatasNextGetTime = NextPollTime();
-  if (!IsSuccess(params)) return;
-  auto reply = ParseReply<WebResponse_GetApplyFriendsRecordsData>(params);
+  if (!WebReplyRecord::Succeeded(params)) return;
+  auto reply = WebReplyRecord::ReadRecord<WebResponse_GetApplyFriendsRecordsData>(params);
   if (reply && !reply->Records.empty())
     mFriendCheckDatas = std::move(reply->Records);
   else

@@ -632,24 +632,6 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
   double HoldPollTime() const;  // now + (5 to 9) × 1000 s
   std::int32_t RandomRange(std::int32_t minInclusive, std::int32_t maxExclusive) const;
 
-  // A reply with error code 0.
-  static bool IsSuccess(const GLOBAL::Params& params);
-  // The reply's Data text as a record; null for an empty, null or unreadable text.
-  template <class T>
-  static std::shared_ptr<T> ParseReply(const GLOBAL::Params& params) {
-    return ParseText<T>(ReplyData(params));
-  }
-  template <class T>
-  static std::shared_ptr<T> ParseText(const std::string& text) {
-    if (text.empty()) return nullptr;
-    std::optional<WebJson> json = WebParseJson(text);
-    if (!json || json->is_null()) return nullptr;
-    auto record = std::make_shared<T>();
-    if (!WebJsonReader::Value(*json, *record)) return nullptr;
-    return record;
-  }
-  static std::string ReplyData(const GLOBAL::Params& params);
-
   void GetMyFriendsCallback(const GLOBAL::Params& params);
   void GetFriendApplyDatasCallback(const GLOBAL::Params& params);
   void GetFriendCheckDatasCallback(const GLOBAL::Params& params);

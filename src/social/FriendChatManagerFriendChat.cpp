@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/WebReplyRecord.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "lobby/MainWndController.h"
@@ -194,8 +195,8 @@ void FriendChatManager::GetFriendChatRecordsCallback(std::uint32_t friendUserID,
                                                      const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   // The reply names no friend: it is applied to the friend its own request asked about.
-  std::shared_ptr<WebResponse_GetFriendChatRecordsData> reply;
-  if (IsSuccess(params)) reply = ParseReply<WebResponse_GetFriendChatRecordsData>(params);
+  std::optional<WebResponse_GetFriendChatRecordsData> reply =
+      WebReplyRecord::ReadRecord<WebResponse_GetFriendChatRecordsData>(params);
   if (reply) {
     if (!reply->Records.empty()) AddCacheFriendChatRecord(friendUserID, reply->Records);
     SetLocalFriendChatDataRecordID(friendUserID, reply->LastRecordID);
@@ -204,7 +205,7 @@ void FriendChatManager::GetFriendChatRecordsCallback(std::uint32_t friendUserID,
   }
   if (call != mGetFriendChatRecordsCall) return;  // a later call holds the callback now
   const GLOBAL::Callback answer = mGetFriendChatRecordsCallback;
-  if (answer) answer(GLOBAL::Params{reply != nullptr});
+  if (answer) answer(GLOBAL::Params{reply.has_value()});
 }
 
 void FriendChatManager::SendFriendChat(const std::string& content, std::int32_t sendType, std::uint32_t friendUserID,
@@ -216,8 +217,8 @@ void FriendChatManager::SendFriendChat(const std::string& content, std::int32_t 
 
 void FriendChatManager::SendFriendChatCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
-  std::shared_ptr<WebResponse_SendChatData> reply;
-  if (IsSuccess(params)) reply = ParseReply<WebResponse_SendChatData>(params);
+  const std::optional<WebResponse_SendChatData> reply =
+      WebReplyRecord::ReadRecord<WebResponse_SendChatData>(params);
   if (!reply) {
     const GLOBAL::Callback answer = mSendFriendChatCallback;
     if (answer) answer(GLOBAL::Params{false});
@@ -251,8 +252,8 @@ void FriendChatManager::GetFriendLastChatID() {
 void FriendChatManager::GetFriendLastChatIDCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   mGetFriendLastChatIDNextGetTime = NextPollTime();
-  if (!IsSuccess(params)) return;
-  auto reply = ParseReply<WebResponse_GetFriendLastChatIDData>(params);
+  if (!WebReplyRecord::Succeeded(params)) return;
+  auto reply = WebReplyRecord::ReadRecord<WebResponse_GetFriendLastChatIDData>(params);
   if (reply && !reply->Records.empty()) {
     for (const FriendChatRecordIDBase& r : reply->Records) SetLocalFriendChatServerRecordID(r.FriendID, r.LastRecordID);
     SaveLocalFriendChatRecordIDs();

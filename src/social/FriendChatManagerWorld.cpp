@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/WebReplyRecord.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
@@ -119,8 +120,11 @@ void FriendChatManager::GetWorldChatSettings() {
 }
 
 void FriendChatManager::GetWorldChatSettingsCallback(const GLOBAL::Params& params) {
-  if (!mStartFlag || !IsSuccess(params)) return;
-  mWebResponse_GetWorldChatSettingsData = ParseReply<WebResponse_GetWorldChatSettingsData>(params);
+  if (!mStartFlag || !WebReplyRecord::Succeeded(params)) return;
+  std::optional<WebResponse_GetWorldChatSettingsData> record =
+      WebReplyRecord::ReadRecord<WebResponse_GetWorldChatSettingsData>(params);
+  mWebResponse_GetWorldChatSettingsData =
+      record ? std::make_shared<WebResponse_GetWorldChatSettingsData>(std::move(*record)) : nullptr;
 }
 
 // --- records --------------------------------------------------------------------------------
@@ -135,13 +139,11 @@ void FriendChatManager::GetWorldChatRecords() {
 void FriendChatManager::GetWorldChatRecordsCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   mGetWorldChatRecordsNextGetTime = NextPollTime();
-  if (IsSuccess(params)) {
-    if (auto reply = ParseReply<WebResponse_GetWorldChatRecordsData>(params)) {
-      SetWorldChatNewRecordID(reply->LastRecordID);
-      if (!reply->Records.empty()) {
-        AddWorldChatRecords(reply->Records);
-        AllChatWndController::Instance().RefreshWordChatList();
-      }
+  if (auto reply = WebReplyRecord::ReadRecord<WebResponse_GetWorldChatRecordsData>(params)) {
+    SetWorldChatNewRecordID(reply->LastRecordID);
+    if (!reply->Records.empty()) {
+      AddWorldChatRecords(reply->Records);
+      AllChatWndController::Instance().RefreshWordChatList();
     }
   }
   AllChatWndController::Instance().ResetRefreshNextTime();
@@ -159,8 +161,8 @@ void FriendChatManager::SendWorldChat(const std::string& content, std::int32_t s
 void FriendChatManager::SendWorldChatCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   const GLOBAL::Callback callback = mSendWorldChatCallback;
-  std::shared_ptr<WebResponse_SendWorldChatData> reply;
-  if (IsSuccess(params)) reply = ParseReply<WebResponse_SendWorldChatData>(params);
+  const std::optional<WebResponse_SendWorldChatData> reply =
+      WebReplyRecord::ReadRecord<WebResponse_SendWorldChatData>(params);
   if (reply) {
     GetWorldChatRecords();
     if (callback) callback(GLOBAL::Params{true, reply->RecordID});
@@ -176,9 +178,11 @@ void FriendChatManager::GetSensitiveWords() {
 }
 
 void FriendChatManager::GetSensitiveWordsCallback(const GLOBAL::Params& params) {
-  const std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  if (!reply || reply->ErrorCode != 0) return;
-  mWebResponse_GetSensitiveWordsData = ParseText<WebResponse_GetSensitiveWordsData>(reply->Data);
+  if (!WebReplyRecord::Succeeded(params)) return;
+  std::optional<WebResponse_GetSensitiveWordsData> record =
+      WebReplyRecord::ReadRecord<WebResponse_GetSensitiveWordsData>(params);
+  mWebResponse_GetSensitiveWordsData =
+      record ? std::make_shared<WebResponse_GetSensitiveWordsData>(std::move(*record)) : nullptr;
 }
 
 bool FriendChatManager::IsSensitiveWord(const std::string& content) const {

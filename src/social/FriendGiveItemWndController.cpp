@@ -4,13 +4,13 @@
 #include <memory>
 #include <optional>
 
+#include "core/WebReplyRecord.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
 #include "core/ui/SystemTipsWnd.h"
 #include "core/ui/WaitingWndController.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
-#include "net/web/WebJson.h"
 #include "net/web/WebMailActions.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/BackpackWndController.h"
@@ -31,18 +31,6 @@ void Tip(int id) {
 
 bool IsWarhead(int type) {
   return type >= static_cast<int>(EItemType::Warhead1) && type <= static_cast<int>(EItemType::Warhead4);
-}
-
-// The reply's record when the request was made and the data reads; else null.
-template <class T>
-std::shared_ptr<T> ParseReply(const GLOBAL::Params& params) {
-  const std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  if (!reply || reply->ErrorCode != 0 || reply->Data.empty()) return nullptr;
-  std::optional<WebJson> json = WebParseJson(reply->Data);
-  if (!json || json->is_null()) return nullptr;
-  auto record = std::make_shared<T>();
-  if (!WebJsonReader::Value(*json, *record)) return nullptr;
-  return record;
 }
 
 template <void (FriendGiveItemWndController::*Handler)(const GLOBAL::Params&)>
@@ -164,7 +152,7 @@ void FriendGiveItemWndController::OnClose() {
 
 void FriendGiveItemWndController::GiveFriendPropCallback(const GLOBAL::Params& params) {
   HideWaiting();
-  if (auto data = ParseReply<FriendChatManager::WebResponse_GiveFriendPropData>(params)) {
+  if (auto data = WebReplyRecord::ReadRecord<FriendChatManager::WebResponse_GiveFriendPropData>(params)) {
     PlayerDataGLOBAL::SubItemNum(data->ItemType, data->ItemCount);
     PlayerDataGLOBAL::SyncPlayerData(nullptr);
     MailManager::Instance().GetGiveOrGetRecord(nullptr);
@@ -175,7 +163,7 @@ void FriendGiveItemWndController::GiveFriendPropCallback(const GLOBAL::Params& p
 
 void FriendGiveItemWndController::GiveItemCallback(const GLOBAL::Params& params) {
   HideWaiting();
-  if (auto data = ParseReply<WebResponse_CreateGiveMailData>(params)) {
+  if (auto data = WebReplyRecord::ReadRecord<WebResponse_CreateGiveMailData>(params)) {
     PlayerDataGLOBAL::SubItemNum(data->ItemType, data->ItemNum);
     MailManager::Instance().GiveWarheadSuccess(data->GameID, data->NickName, data->ItemType, data->ItemNum);
     MailManager::Instance().GetGiveOrGetRecord(nullptr);

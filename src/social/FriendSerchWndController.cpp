@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/WebReplyRecord.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
 #include "core/ui/SystemTipsWnd.h"
 #include "core/ui/WaitingWndController.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
-#include "net/web/WebJson.h"
 #include "player/PlayerDataGLOBAL.h"
 
 namespace {
@@ -21,17 +21,6 @@ using Mgr = FriendChatManager;
 void ShowWaiting() { WaitingWndController::Instance().ShowWnd(FriendSerchWndController::WAITING_SECONDS, true, nullptr); }
 void HideWaiting() { WaitingWndController::Instance().HideWnd(); }
 void Tip(int id) { SystemTipsWndController::Instance().ShowCenterWordTips(FriendSerchWndController::TIPS_SECONDS, id); }
-
-// The reply's record; null for an empty, null or unreadable text.
-template <class T>
-std::shared_ptr<T> Parse(const std::string& text) {
-  if (text.empty()) return nullptr;
-  std::optional<WebJson> json = WebParseJson(text);
-  if (!json || json->is_null()) return nullptr;
-  auto record = std::make_shared<T>();
-  if (!WebJsonReader::Value(*json, *record)) return nullptr;
-  return record;
-}
 
 template <void (FriendSerchWndController::*Handler)(const GLOBAL::Params&)>
 GLOBAL::Callback ToController() {
@@ -133,13 +122,14 @@ void FriendSerchWndController::SearchFriendCallback(const GLOBAL::Params& params
   HideWaiting();
   if (!mIsSerching) return;
   mIsSerching = false;
-  const std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  std::shared_ptr<Mgr::WebResponse_SearchFriendData> data;
-  if (reply && reply->ErrorCode == 0) data = Parse<Mgr::WebResponse_SearchFriendData>(reply->Data);
-  if (!data) {
+  // A reply without a record found nobody.
+  std::optional<Mgr::WebResponse_SearchFriendData> found =
+      WebReplyRecord::ReadRecord<Mgr::WebResponse_SearchFriendData>(params);
+  if (!found) {
     OnReset();
     return;
   }
+  auto data = std::make_shared<Mgr::WebResponse_SearchFriendData>(std::move(*found));
   mSerchBackData = data;
   mMsg.Reset();
   mMsg.mGameID = mSerchingGameID;
@@ -171,12 +161,11 @@ void FriendSerchWndController::AddFriendCallback(const GLOBAL::Params& params) {
   HideWaiting();
   if (!mIsAdding) return;
   mIsAdding = false;
-  const std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
   // A request that was never made (transport failure or an error code, which the sender
   // has reported) keeps the add button, so the player can try again.
-  const bool accepted = reply && reply->ErrorCode == 0;
+  const bool accepted = WebReplyRecord::Succeeded(params);
   if (accepted) {
-    if (auto data = Parse<Mgr::WebResponse_AddFriendData>(reply->Data)) {
+    if (auto data = WebReplyRecord::ReadRecord<Mgr::WebResponse_AddFriendData>(params)) {
       if (!WasAsked(data->FriendID)) mAddSendedUserIDs.push_back(data->FriendID);
       Mgr::Instance().GetFriendApplyDatas();
       Tip(TEXT_ADDED);

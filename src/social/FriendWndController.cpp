@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/WebReplyRecord.h"
 #include "core/tables/ZR_ConstantConfig.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
@@ -13,7 +14,6 @@
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
-#include "net/web/WebJson.h"
 #include "player/PhoneBlindWndController.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "social/AllChatWndController.h"
@@ -41,18 +41,6 @@ bool IsOk(const GLOBAL::Params& params) {
   if (params.empty()) return false;
   const bool* ok = std::any_cast<bool>(&params[0]);
   return ok && *ok;
-}
-
-// The reply record of a request answered with error code 0; null otherwise or unreadable.
-template <class T>
-std::shared_ptr<T> Success(const GLOBAL::Params& params) {
-  const std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
-  if (!reply || reply->ErrorCode != 0 || reply->Data.empty()) return nullptr;
-  std::optional<WebJson> json = WebParseJson(reply->Data);
-  if (!json || json->is_null()) return nullptr;
-  auto record = std::make_shared<T>();
-  if (!WebJsonReader::Value(*json, *record)) return nullptr;
-  return record;
 }
 
 template <class T>
@@ -254,7 +242,7 @@ void FriendWndController::OnDelFriendSecondSureCallback(bool OK, std::shared_ptr
 
 void FriendWndController::OnDelFriendCallback(const GLOBAL::Params& params) {
   HideWaiting();
-  if (auto reply = Success<Mgr::WebResponse_DeleteFriendData>(params)) {
+  if (auto reply = WebReplyRecord::ReadRecord<Mgr::WebResponse_DeleteFriendData>(params)) {
     Manager().RemoveMyFriendsData(reply->FriendID);
     Manager().GetMyFriends(nullptr);
   }
@@ -304,7 +292,7 @@ void FriendWndController::OnAgreeFriend(std::int32_t recordID, std::uint32_t) {
 
 void FriendWndController::AgreeApprovalFriendCallback(const GLOBAL::Params& params) {
   HideWaiting();
-  auto reply = Success<Mgr::WebResponse_ApprovalFriendData>(params);
+  auto reply = WebReplyRecord::ReadRecord<Mgr::WebResponse_ApprovalFriendData>(params);
   if (!reply) {
     Manager().GetFriendApplyDatas();
     return;
@@ -334,7 +322,7 @@ void FriendWndController::OnRefuseFriendSecondSureCallback(bool OK, std::shared_
 
 void FriendWndController::RefuseApprovalFriendCallback(const GLOBAL::Params& params) {
   HideWaiting();
-  if (auto reply = Success<Mgr::WebResponse_ApprovalFriendData>(params)) {
+  if (auto reply = WebReplyRecord::ReadRecord<Mgr::WebResponse_ApprovalFriendData>(params)) {
     Manager().RemoveFriendApplyData(reply->RecordID);
     Manager().GetFriendApplyDatas();
   }

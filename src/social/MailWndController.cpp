@@ -425,10 +425,18 @@ std::vector<RewardItemBase> MailWndController::KeptRewards(const WebResponse_Get
 }
 
 std::vector<RewardItemBase> MailWndController::MergeRewards(const std::vector<RewardItemBase>& rewards) {
-  std::map<std::int32_t, RewardItemBase> merged;
+  // A cannon's count is its cannon type, not an amount: cannons merge only with the same
+  // cannon type, and their counts are never added.
+  std::map<std::pair<std::int32_t, std::int64_t>, RewardItemBase> merged;
   for (const RewardItemBase& r : rewards) {
     if (r.ItemType <= 0 || r.ItemNum <= 0) continue;
-    auto [it, added] = merged.try_emplace(r.ItemType, r);
+    const bool cannon = r.ItemType == static_cast<std::int32_t>(EItemType::Cannon);
+    auto [it, added] = merged.try_emplace({r.ItemType, cannon ? r.ItemNum : 0}, r);
+    if (added) continue;
+    if (cannon) {
+      it->second.BindFlag = it->second.BindFlag || r.BindFlag;
+      continue;
+    }
     if (added) continue;
     RewardItemBase& m = it->second;
     m.ItemNum = r.ItemNum > std::numeric_limits<std::int64_t>::max() - m.ItemNum

@@ -56,38 +56,58 @@ constexpr int UNLOCK_VIP = 2;
 
 }  // namespace
 
+TaskWndController::GotoGroundRefusal TaskWndController::CheckGotoGround(int groundID) const {
+  const RoomPlayPhase& phase = RoomPlayPhase::Instance();
+  if (phase.mGroundID != 0 && phase.mGroundID == groundID) return GotoGroundRefusal::AlreadyThere;
+  const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(groundID);
+  if (!row) return GotoGroundRefusal::NoRow;
+  if (!GLOBAL::IsMatchGround(groundID) && !EnterableType(row->GroundType))
+    return GotoGroundRefusal::NotEnterable;
+  if (!GLOBAL::IsGroundOpen(groundID)) return GotoGroundRefusal::NotOpen;
+  if (row->NeedItemType >= 1 && !PlayerDataGLOBAL::IsItemEnough(row->NeedItemType, row->NeedItemNum))
+    return GotoGroundRefusal::TicketShort;
+  return GotoGroundRefusal::None;
+}
+
 void TaskWndController::GotoGround(int groundID, GLOBAL::Callback callback) {
   RoomPlayPhase& phase = RoomPlayPhase::Instance();
-  if (phase.mGroundID != 0 && phase.mGroundID == groundID) {
+  const GotoGroundRefusal refusal = CheckGotoGround(groundID);
+  if (refusal == GotoGroundRefusal::AlreadyThere) {
     SystemTipsWndController::Instance().ShowCenterWordTips(ALREADY_THERE_SECONDS, TEXT_ALREADY_THERE);
     return;
   }
   mGotoGroundID = groundID;
   mGotoGroundCallback = std::move(callback);
   const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(groundID);
-  if (!row) {
-    GLOBAL::LogError("ZR_GroundCfg Not Found! GroundID:" + std::to_string(groundID));
-    return;
+  switch (refusal) {
+    case GotoGroundRefusal::NoRow:
+      GLOBAL::LogError("ZR_GroundCfg Not Found! GroundID:" + std::to_string(groundID));
+      return;
+    case GotoGroundRefusal::NotEnterable:
+      GLOBAL::ShowFunctionNotOpenTips();
+      return;
+    case GotoGroundRefusal::NotOpen:
+      GroundNotOpenTipsWndController::Instance().ShowNormalMsg1(
+          TEXT_ASK_TO_OPEN,
+          [](bool OK, std::shared_ptr<GLOBAL::Params> Params) {
+            TaskWndController::Instance().GotoGround_AskToOpenCallback(OK, std::move(Params));
+          },
+          true, std::make_shared<GLOBAL::Params>());
+      return;
+    case GotoGroundRefusal::TicketShort: {
+      const std::string pattern = ZR_StringCfgManager::Instance().GetContent(TEXT_ITEM_SHORT).value_or("");
+      const std::string name =
+          ZR_ItemTypeConfigManager::GetItemName(row->NeedItemType, false, false).value_or("");
+      RoleInfoTipsWndController::Instance().ShowWnd(1, engine::StringFormat::Format(pattern, {name}));
+      return;
+    }
+    case GotoGroundRefusal::AlreadyThere:
+    case GotoGroundRefusal::None:
+      break;
   }
-  if (!GLOBAL::IsMatchGround(groundID) && !EnterableType(row->GroundType)) {
-    GLOBAL::ShowFunctionNotOpenTips();
-    return;
-  }
-  if (!GLOBAL::IsGroundOpen(mGotoGroundID)) {
-    GroundNotOpenTipsWndController::Instance().ShowNormalMsg1(
-        TEXT_ASK_TO_OPEN,
-        [](bool OK, std::shared_ptr<GLOBAL::Params> Params) {
-          TaskWndController::Instance().GotoGround_AskToOpenCallback(OK, std::move(Params));
-        },
-        true, std::make_shared<GLOBAL::Params>());
-    return;
-  }
-  if (row->NeedItemType >= 1 && !PlayerDataGLOBAL::IsItemEnough(row->NeedItemType, row->NeedItemNum)) {
-    const std::string pattern = ZR_StringCfgManager::Instance().GetContent(TEXT_ITEM_SHORT).value_or("");
-    const std::string name = ZR_ItemTypeConfigManager::GetItemName(row->NeedItemType, false, false).value_or("");
-    RoleInfoTipsWndController::Instance().ShowWnd(1, engine::StringFormat::Format(pattern, {name}));
-    return;
-  }
+  // Accepted: from here on this request decides what the exits run.
+  mEnterGroundID = mGotoGroundID;
+  mEnterGroundCallback = mGotoGroundCallback;
   WindowManager::Instance().HideActiveWnds();
   BackgroundWndController::Instance().ShowWnd(BACKGROUND_STYLE);
   WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, false, nullptr);
@@ -109,13 +129,13 @@ void TaskWndController::GotoGround_ExitOldGroundCallback(const GLOBAL::Params&) 
   phase.mOutCallback = [](const GLOBAL::Params& p) {
     TaskWndController::Instance().GotoGround_NewOutGroundCallback(p);
   };
-  phase.QueryUserPos(mGotoGroundID);
+  phase.QueryUserPos(mEnterGroundID);
 }
 
 void TaskWndController::GotoGround_NewOutGroundCallback(const GLOBAL::Params&) {
   WindowManager::Instance().HideActiveWnds();
   // Copied: the callback may start another entry, which replaces the kept one.
-  if (GLOBAL::Callback callback = mGotoGroundCallback)
+  if (GLOBAL::Callback callback = mEnterGroundCallback)
     callback(GLOBAL::Params{});
   else
     MainWndController::Instance().ShowWnd(nullptr);
@@ -124,7 +144,12 @@ void TaskWndController::GotoGround_NewOutGroundCallback(const GLOBAL::Params&) {
 void TaskWndController::GotoGround_AskToOpenCallback(bool OK, std::shared_ptr<GLOBAL::Params>) {
   if (!OK) return;
   const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(mGotoGroundID);
-  if (!row) return;
+  if (!row) {
+    // The pending ground has no row (a later request for a ground without one replaced the
+    // prompt's, or the table changed): no unlock to offer. Logged with the ground's id.
+    GLOBAL::LogError("ZR_GroundUnLockConfig Not Found!ID:" + std::to_string(mGotoGroundID));
+    return;
+  }
   const ZR_GroundUnLockConfig* unlock = ZR_GroundUnLockConfigManager::Instance().GetItem(row->UnLockID);
   if (!unlock) {
     GLOBAL::LogError("ZR_GroundUnLockConfig Not Found!ID:" + std::to_string(row->UnLockID));

@@ -26,6 +26,13 @@ class TaskWndController : public ZR_Singleton<TaskWndController> {
   // The shared go-to-ground entry: checks the ground, leaves the current room, enters it.
   virtual void GotoGround(int groundID, GLOBAL::Callback callback);
 
+  // Why GotoGround would refuse a ground now, in the order it checks; None: it goes on.
+  enum class GotoGroundRefusal { None, AlreadyThere, NoRow, NotEnterable, NotOpen, TicketShort };
+  virtual GotoGroundRefusal CheckGotoGround(int groundID) const;
+  // Whether GotoGround would go on into the ground now; shows nothing. For callers that
+  // prepare the screen before the entry, so that a refusal leaves it as it was.
+  bool CanGotoGround(int groundID) const { return CheckGotoGround(groundID) == GotoGroundRefusal::None; }
+
   // Texts of the text table.
   static constexpr int TEXT_ALREADY_THERE = 2903;
   static constexpr int TEXT_ASK_TO_OPEN = 3000;
@@ -34,9 +41,14 @@ class TaskWndController : public ZR_Singleton<TaskWndController> {
   static constexpr float WAITING_SECONDS = 1000;
   static constexpr int BACKGROUND_STYLE = 2;
 
-  // The last accepted request (a new call overwrites it).
+  // The pending request: the last one past the already-there test, refused or not; its
+  // unlock prompt and retry use it.
   int mGotoGroundID = 0;
   GLOBAL::Callback mGotoGroundCallback;
+  // The last request that went on into its ground: the ground left the old room for, and
+  // what runs when the player comes out of it. A refused request leaves these alone.
+  int mEnterGroundID = 0;
+  GLOBAL::Callback mEnterGroundCallback;
 
   // The answer of the not-open prompt: the unlock offer of the ground.
   void GotoGround_AskToOpenCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params);

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/tables/TableParser.h"
+#include "core/tables/ZR_EasyUpGiftConfig.h"
 #include "core/tables/ZR_GroundCfg.h"
 #include "core/tables/ZR_GroundUnLockConfig.h"
 #include "core/tables/ZR_StringCfg.h"
@@ -18,12 +20,16 @@
 #include "core/ui/SystemTipsWnd.h"
 #include "core/ui/WaitingWnd.h"
 #include "core/ui/WindowManager.h"
+#include "engine/Log.h"
 #include "lobby/BackgroundWndController.h"
 #include "lobby/GroundNotOpenTipsWnd.h"
 #include "lobby/MainWndController.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "room/ClassicsGround2Room.h"
+#include "room/PearlGroundRoom.h"
 #include "room/RoomPlayPhase.h"
 #include "support/EngineTest.h"
+#include "vip/EasyUpGiftWndController.h"
 #include "vip/VIPWndController.h"
 
 namespace {
@@ -87,6 +93,12 @@ class RecMain : public MainWndController {
  public:
   void ShowWnd(GLOBAL::Callback) override { Calls().push_back("Lobby"); }
 };
+class RecEasyUp : public EasyUpGiftWndController {
+ public:
+  void ShowWnd(int giftID, GLOBAL::Callback) override {
+    Calls().push_back("EasyUp(" + std::to_string(giftID) + ")");
+  }
+};
 
 ZR_GroundCfg Ground(int id, int type, int cannonLv = 0, int vipLv = 0, int unlock = 0) {
   ZR_GroundCfg g;
@@ -125,11 +137,14 @@ class GotoGroundTest : public engine::testing::EngineTest {
     mNotOpen = &GroundNotOpenTipsWndController::Install<RecNotOpen>();
     mVIP = &VIPWndController::Install<RecVIP>();
     MainWndController::Install<RecMain>();
+    EasyUpGiftWndController::Install<RecEasyUp>();
+    engine::SetLogSink([this](engine::LogLevel, std::string_view text) { mLog.emplace_back(text); });
     auto record = std::make_shared<PlayerData>();
     record->mRoleClassicCannonLevel.iLevel = 20;
     PlayerDataGLOBAL::mPlayerData = record;
   }
   void TearDown() override {
+    engine::SetLogSink({});
     PlayerDataGLOBAL::mPlayerData.reset();
     TableParser::SetSource({});
     EngineTest::TearDown();
@@ -140,6 +155,9 @@ class GotoGroundTest : public engine::testing::EngineTest {
     Manager::Instance().LoadTable();
   }
   static TaskWndController& Task() { return TaskWndController::Instance(); }
+  bool Logged(const std::string& line) const {
+    return std::find(mLog.begin(), mLog.end(), line) != mLog.end();
+  }
   static std::vector<std::string> Take() {
     std::vector<std::string> out = std::move(Calls());
     Calls().clear();
@@ -147,6 +165,7 @@ class GotoGroundTest : public engine::testing::EngineTest {
   }
 
   std::map<std::string, std::string> mTables;
+  std::vector<std::string> mLog;
   std::vector<ZR_GroundCfg> mGrounds;
   RecPhase* mPhase = nullptr;
   RecNotOpen* mNotOpen = nullptr;
@@ -233,6 +252,117 @@ TEST_F(GotoGroundTest, QuickPlayGoesToTheHighestClassicGroundThePlayerMayEnter) 
   PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = 1;
   Task().QuickInClassicsRoom();
   EXPECT_EQ(Take().back(), "QueryUserPos(1)");
+}
+
+// A GLOBAL::Callback that records its name when it runs.
+GLOBAL::Callback Named(std::vector<std::string>& ran, std::string name) {
+  return [&ran, name](const GLOBAL::Params&) { ran.push_back(name); };
+}
+
+TEST_F(GotoGroundTest, RequestsRefusedInAGroundLeaveTheExitToTheOneThatEntered) {
+  mGrounds.push_back(Ground(101, 100));
+  Table<ZR_GroundCfgManager>(mGrounds);
+  std::vector<std::string> ran;
+  Task().GotoGround(101, Named(ran, "match"));
+  EXPECT_EQ(Take().back(), "QueryUserPos(101)");
+  mPhase->mGroundID = 101;  // seated in the match
+
+  // Refused in the ground: no row, a short ticket, a closed ground (the prompt's request last).
+  Task().GotoGround(99, Named(ran, "no row"));
+  Task().GotoGround(11, Named(ran, "short"));
+  Task().GotoGround(3, Named(ran, "closed"));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"RoleTip(1, short of )", "NotOpen(open it?, mask)"}));
+  EXPECT_EQ(Task().mGotoGroundID, 3);  // the pending request is the last refused one
+  EXPECT_EQ(Task().mEnterGroundID, 101);
+
+  // Leaving the match runs the match's callback: not a refused one's, not the lobby.
+  mPhase->mGroundID = 0;
+  mPhase->mOutCallback(GLOBAL::Params{});
+  EXPECT_EQ(Take(), std::vector<std::string>{"HideActiveWnds"});
+  EXPECT_EQ(ran, std::vector<std::string>{"match"});
+
+  // The closed ground's retry after a charge enters with its own callback.
+  mNotOpen->mAnswer(true, nullptr);
+  EXPECT_EQ(Take(), std::vector<std::string>{"VIP(0)"});
+  PlayerDataGLOBAL::mPlayerData->mRoleVIPData.iLevel = 2;
+  mVIP->mClosed(GLOBAL::Params{});
+  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Background(2)", "Waiting(1000)",
+                                              "QueryUserPos(3)"}));
+  mPhase->mOutCallback(GLOBAL::Params{});
+  EXPECT_EQ(ran, (std::vector<std::string>{"match", "closed"}));
+}
+
+TEST_F(GotoGroundTest, ARequestRefusedWhileTheOldRoomIsLeftKeepsTheEntryOnItsGround) {
+  mPhase->mGroundID = 2;
+  Task().GotoGround(1, nullptr);
+  EXPECT_EQ(Take().back(), "ExitRoom");
+  std::vector<std::string> ran;
+  Task().GotoGround(3, Named(ran, "closed"));
+  EXPECT_EQ(Take(), std::vector<std::string>{"NotOpen(open it?, mask)"});
+  mPhase->mGroundID = 0;
+  mPhase->mOutCallback(GLOBAL::Params{});  // the old room is left
+  EXPECT_EQ(Take(), std::vector<std::string>{"QueryUserPos(1)"});
+  mPhase->mOutCallback(GLOBAL::Params{});  // and later ground 1
+  EXPECT_EQ(Take(), (std::vector<std::string>{"HideActiveWnds", "Lobby"}));
+  EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(GotoGroundTest, AMatchGroundSkipsTheTypeTestButMustBeOpen) {
+  mGrounds.push_back(Ground(102, 100, 0, 3));  // needs VIP 3
+  mGrounds.push_back(Ground(103, 55));         // a type no other ground may have
+  Table<ZR_GroundCfgManager>(mGrounds);
+  Task().GotoGround(102, nullptr);
+  EXPECT_EQ(Take(), std::vector<std::string>{"NotOpen(open it?, mask)"});
+  Task().GotoGround(103, nullptr);
+  EXPECT_EQ(Take().back(), "QueryUserPos(103)");
+}
+
+TEST_F(GotoGroundTest, TheUnlockOfferLogsWhatItCannotFind) {
+  // Ground 4 (cannon level 50) unlocks through easy-upgrade gift 55, which has no row.
+  mGrounds[3].UnLockID = 8;
+  Table<ZR_GroundCfgManager>(mGrounds);
+  Table<ZR_GroundUnLockConfigManager>(
+      std::vector<ZR_GroundUnLockConfig>{{7, 2, 0, "vip"}, {8, 1, 55, "gift"}});
+  Task().GotoGround(4, nullptr);
+  EXPECT_EQ(Take(), std::vector<std::string>{"NotOpen(open it?, mask)"});
+  mNotOpen->mAnswer(true, nullptr);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(Logged("ZR_EasyUpGiftConfig Not Found!ID:55"));
+  // With the gift's row the gift window opens.
+  ZR_EasyUpGiftConfig gift;
+  gift.GiftID = 55;
+  Table<ZR_EasyUpGiftConfigManager>(std::vector<ZR_EasyUpGiftConfig>{gift});
+  mNotOpen->mAnswer(true, nullptr);
+  EXPECT_EQ(Take(), std::vector<std::string>{"EasyUp(55)"});
+
+  // A later request for a ground without a row replaced the prompt's: its answer finds no row.
+  mLog.clear();
+  Task().GotoGround(99, nullptr);
+  mNotOpen->mAnswer(true, nullptr);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(Logged("ZR_GroundCfg Not Found! GroundID:99"));
+  EXPECT_TRUE(Logged("ZR_GroundUnLockConfig Not Found!ID:99"));
+}
+
+TEST_F(GotoGroundTest, QuickPlayInARoomTipsOnlyInAClassicRoom) {
+  struct Case {
+    const char* title;
+    IBaseRoom* room;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"classic", &ClassicsGround2Room::Instance(), {"CenterTip(already here)"}},
+      {"pearl", &PearlGroundRoom::Instance(), {}},
+      {"no room yet", nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    mPhase->mStatus = RoomPlayPhase::PlayStatus::PLAY_ROOM;
+    mPhase->mCurrentRoom = c.room;
+    Task().QuickInClassicsRoom();
+    EXPECT_EQ(Take(), c.calls);
+  }
+  mPhase->mCurrentRoom = nullptr;
 }
 
 }  // namespace
