@@ -189,6 +189,11 @@ void BoxOpenWndController::ShowWnd(int cannonLevel, int item1Type, std::int64_t 
     return;
   }
   mWindow->Show();
+  if (!mWindow->isShow()) {
+    // No layout to show: the caller's next step must not wait for a close that never comes.
+    if (GLOBAL::Callback now = mCallback) now(GLOBAL::Params{});
+    return;
+  }
   mMsg.mItemInfoNum = n;
   mMsg.mCannonLv = cannonLevel;
   mMsg.updateWnd = true;

@@ -54,7 +54,7 @@ class BoxOpenWnd : public Window, public ZR_Singleton<BoxOpenWnd> {
   engine::Ref<engine::GameObject> mMask, mBoxIn, mBoxOpen, mRibbons;
   engine::Ref<engine::Animator> mMaskAniCon, mBoxInAniCon, mBoxOpenAniCon;
   engine::Ref<widgets::UISprite> mBoxInIcon, mBoxCloseIcon, mBoxOpenIcon;
-  engine::Ref<widgets::UIPanel> mResetDepth1;                 // the window's panel
+  engine::Ref<widgets::UIPanel> mResetDepth1;                  // the window's panel
   std::array<engine::Ref<engine::Renderer>, 4> mRibbonDepths;  // D + 3
   std::array<engine::Ref<widgets::UIPanel>, 2> mIconPanels;    // D + 2
   std::array<engine::Ref<engine::Renderer>, 2> mEffectDepths;  // D + 1

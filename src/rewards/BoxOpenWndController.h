@@ -17,9 +17,10 @@ class BoxOpenWndController : public ZR_Singleton<BoxOpenWndController>, public I
   BoxOpenWndController();
 
   // Nothing to show: the callback (may be null) runs at once and no window shows.
-  virtual void ShowWnd(int cannonLevel, int item1Type, std::int64_t item1Num, int item2Type, std::int64_t item2Num,
-                       int item3Type, std::int64_t item3Num, int item4Type, std::int64_t item4Num, int item5Type,
-                       std::int64_t item5Num, int item6Type, std::int64_t item6Num, GLOBAL::Callback callback);
+  virtual void ShowWnd(int cannonLevel, int item1Type, std::int64_t item1Num, int item2Type,
+                       std::int64_t item2Num, int item3Type, std::int64_t item3Num, int item4Type,
+                       std::int64_t item4Num, int item5Type, std::int64_t item5Num, int item6Type,
+                       std::int64_t item6Num, GLOBAL::Callback callback);
   // Fades the chest out, when it is shown.
   virtual void Move2Hide();
   // Hides at once; no callback.

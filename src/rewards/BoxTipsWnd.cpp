@@ -34,7 +34,8 @@ void BoxTipsWnd::ItemInfo::Init(engine::GameObject* go) {
   mGo.Reset(go);
   mItemIcon.Reset(ComponentOf<widgets::UISprite>(go ? Panel::FindChildObj("ItemIcon", go, true) : nullptr));
   mItemNum.Reset(ComponentOf<widgets::UILabel>(go ? Panel::FindChildObj("ItemNum", go, true) : nullptr));
-  mCannonIcon.Reset(ComponentOf<widgets::UISprite>(go ? Panel::FindChildObj("CannonIcon", go, true) : nullptr));
+  mCannonIcon.Reset(
+      ComponentOf<widgets::UISprite>(go ? Panel::FindChildObj("CannonIcon", go, true) : nullptr));
 }
 
 void BoxTipsWnd::ItemInfo::SetShown(bool on) {
@@ -121,7 +122,8 @@ void BoxTipsWnd::OnRefresh() {
       continue;
     }
     if (engine::GameObject* go = view.mGo.Get())
-      go->SetLocalPosition({30.0f - 30.0f * static_cast<float>(n) + 60.0f * static_cast<float>(k), at.y, at.z});
+      go->SetLocalPosition(
+          {30.0f - 30.0f * static_cast<float>(n) + 60.0f * static_cast<float>(k), at.y, at.z});
     view.Setup(msg->mItemInfos[static_cast<std::size_t>(k)]);
     view.SetShown(true);
   }

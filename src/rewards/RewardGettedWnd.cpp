@@ -48,12 +48,17 @@ RewardGettedWndUpdateMsg::RewardGettedWndUpdateMsg() {
 void RewardGettedWnd::ItemInfo::Init(engine::GameObject* go) {
   mGO.Reset(go);
   mAniCon.Reset(ComponentOf<engine::Animator>(go));
-  mResetDepth1.Reset(ComponentOf<engine::Renderer>(go ? Panel::FindChildObj("BgEffect1", go, true) : nullptr));
-  mResetDepth2.Reset(ComponentOf<engine::Renderer>(go ? Panel::FindChildObj("BgEffect2", go, true) : nullptr));
-  mResetDepth3.Reset(ComponentOf<engine::Renderer>(go ? Panel::FindChildObj("Particle System", go, true) : nullptr));
+  mResetDepth1.Reset(
+      ComponentOf<engine::Renderer>(go ? Panel::FindChildObj("BgEffect1", go, true) : nullptr));
+  mResetDepth2.Reset(
+      ComponentOf<engine::Renderer>(go ? Panel::FindChildObj("BgEffect2", go, true) : nullptr));
+  mResetDepth3.Reset(
+      ComponentOf<engine::Renderer>(go ? Panel::FindChildObj("Particle System", go, true) : nullptr));
   engine::GameObject* icon = go ? Panel::FindChildObj("Icon", go, false) : nullptr;
-  ItemIcon.Reset(ComponentOf<widgets::UISprite>(icon ? Panel::FindChildObj("ItemIcon", icon, true) : nullptr));
-  CannonIcon.Reset(ComponentOf<widgets::UISprite>(icon ? Panel::FindChildObj("CannonIcon", icon, true) : nullptr));
+  ItemIcon.Reset(
+      ComponentOf<widgets::UISprite>(icon ? Panel::FindChildObj("ItemIcon", icon, true) : nullptr));
+  CannonIcon.Reset(
+      ComponentOf<widgets::UISprite>(icon ? Panel::FindChildObj("CannonIcon", icon, true) : nullptr));
   mNum.Reset(ComponentOf<widgets::UILabel>(icon ? Panel::FindChildObj("Num", icon, true) : nullptr));
   mPresented.Reset(go ? Panel::FindChildObj("Presented", go, true) : nullptr);
 }
@@ -173,9 +178,11 @@ void RewardGettedWnd::OnRefresh() {
   if (n >= 2) {
     for (int k = 1; k < n; ++k) {
       const auto& info = infos[static_cast<std::size_t>(k)];
-      if (info.IconType == RewardGettedWndUpdateMsg::ICON_ITEM && info.ID == static_cast<int>(EItemType::Cost)) {
+      if (info.IconType == RewardGettedWndUpdateMsg::ICON_ITEM &&
+          info.ID == static_cast<int>(EItemType::Cost)) {
         RewardGettedWndUpdateMsg::ItemInfo cost = info;
-        for (int j = k; j > 0; --j) infos[static_cast<std::size_t>(j)] = infos[static_cast<std::size_t>(j - 1)];
+        for (int j = k; j > 0; --j)
+          infos[static_cast<std::size_t>(j)] = infos[static_cast<std::size_t>(j - 1)];
         infos[0] = cost;
         break;
       }

@@ -90,11 +90,17 @@ void RewardGettedWndController::Present(int n, bool mask, bool restart, GLOBAL::
   mCallback = std::move(callback);
   if (restart) mWindow->Hide();
   mWindow->Show();
+  if (!mWindow->isShow()) {
+    // No layout to show: the caller's next step must not wait for a close that never comes.
+    if (GLOBAL::Callback now = mCallback) now(GLOBAL::Params{});
+    return;
+  }
   mMsg.cmd = Window::UPDATE_WND;
   HandleMessage(&mMsg);
 }
 
-void RewardGettedWndController::ShowWnd(const std::vector<RewardItemBase>& itemBases, GLOBAL::Callback callback) {
+void RewardGettedWndController::ShowWnd(const std::vector<RewardItemBase>& itemBases,
+                                        GLOBAL::Callback callback) {
   mMsg.Reset();
   Present(FillList(itemBases, false), true, true, std::move(callback));
 }
@@ -110,7 +116,8 @@ void RewardGettedWndController::ShowWnd(const std::vector<RewardItemBase>& itemB
   Present(AddAutoFire(FillList(itemBases, false), autoFireDay), true, true, std::move(callback));
 }
 
-void RewardGettedWndController::ShowWnd(const std::map<int, RewardItemBase>& itemBases, GLOBAL::Callback callback) {
+void RewardGettedWndController::ShowWnd(const std::map<int, RewardItemBase>& itemBases,
+                                        GLOBAL::Callback callback) {
   mMsg.Reset();
   int n = 0;
   for (const auto& [key, item] : itemBases) {
@@ -131,18 +138,20 @@ void RewardGettedWndController::ShowWnd(const RewardItemBase& itemBases, GLOBAL:
   Present(n, true, true, std::move(callback));
 }
 
-void RewardGettedWndController::ShowWnd(int itemType1, std::int64_t itemNum1, int itemType2, std::int64_t itemNum2,
-                                        int itemType3, std::int64_t itemNum3, int itemType4, std::int64_t itemNum4,
-                                        int itemType5, std::int64_t itemNum5, int itemType6, std::int64_t itemNum6,
+void RewardGettedWndController::ShowWnd(int itemType1, std::int64_t itemNum1, int itemType2,
+                                        std::int64_t itemNum2, int itemType3, std::int64_t itemNum3,
+                                        int itemType4, std::int64_t itemNum4, int itemType5,
+                                        std::int64_t itemNum5, int itemType6, std::int64_t itemNum6,
                                         GLOBAL::Callback callback) {
-  ShowWnd(itemType1, itemNum1, false, itemType2, itemNum2, false, itemType3, itemNum3, false, itemType4, itemNum4,
-          false, itemType5, itemNum5, false, itemType6, itemNum6, false, std::move(callback));
+  ShowWnd(itemType1, itemNum1, false, itemType2, itemNum2, false, itemType3, itemNum3, false, itemType4,
+          itemNum4, false, itemType5, itemNum5, false, itemType6, itemNum6, false, std::move(callback));
 }
 
 void RewardGettedWndController::ShowWnd(int itemType1, std::int64_t itemNum1, bool presented1, int itemType2,
-                                        std::int64_t itemNum2, bool presented2, int itemType3, std::int64_t itemNum3,
-                                        bool presented3, int itemType4, std::int64_t itemNum4, bool presented4,
-                                        int itemType5, std::int64_t itemNum5, bool presented5, int itemType6,
+                                        std::int64_t itemNum2, bool presented2, int itemType3,
+                                        std::int64_t itemNum3, bool presented3, int itemType4,
+                                        std::int64_t itemNum4, bool presented4, int itemType5,
+                                        std::int64_t itemNum5, bool presented5, int itemType6,
                                         std::int64_t itemNum6, bool presented6, GLOBAL::Callback callback) {
   // The kept callback is replaced even when nothing shows.
   mCallback = callback;
@@ -165,8 +174,8 @@ void RewardGettedWndController::ShowWnd(int itemType1, std::int64_t itemNum1, bo
 }
 
 void RewardGettedWndController::ShowWnd(
-    const std::array<BoxOpenWndUpdateMsg::ItemInfo, BoxOpenWndUpdateMsg::ITEM_MAX>& itemInfos, int itemInfoNum,
-    GLOBAL::Callback callback) {
+    const std::array<BoxOpenWndUpdateMsg::ItemInfo, BoxOpenWndUpdateMsg::ITEM_MAX>& itemInfos,
+    int itemInfoNum, GLOBAL::Callback callback) {
   mCallback = callback;
   mMsg.Reset();
   const int n = std::clamp(itemInfoNum, 0, BoxOpenWndUpdateMsg::ITEM_MAX);

@@ -33,7 +33,8 @@ class RewardGettedWndController : public ZR_Singleton<RewardGettedWndController>
   virtual void ShowWnd(const std::vector<ItemBase>& itemBases, GLOBAL::Callback callback);
   // The list form plus an auto-fire entry of autoFireDay days when it is above 0 (shown for an
   // empty list too).
-  virtual void ShowWnd(const std::vector<RewardItemBase>& itemBases, int autoFireDay, GLOBAL::Callback callback);
+  virtual void ShowWnd(const std::vector<RewardItemBase>& itemBases, int autoFireDay,
+                       GLOBAL::Callback callback);
   // Keys of 0 or less and negative counts are skipped; key 200000 is the cannon of type count,
   // every other key an item (a count of 0 included).
   virtual void ShowWnd(const std::map<int, RewardItemBase>& itemBases, GLOBAL::Callback callback);
@@ -41,26 +42,30 @@ class RewardGettedWndController : public ZR_Singleton<RewardGettedWndController>
   virtual void ShowWnd(const RewardItemBase& itemBases, GLOBAL::Callback callback);
   // The six-item forms: an item shows only when its type and count are at least 1 (type
   // 200000 the cannon of type count). A popup that is up stays and takes the new slots.
-  virtual void ShowWnd(int itemType1, std::int64_t itemNum1, int itemType2, std::int64_t itemNum2, int itemType3,
-                       std::int64_t itemNum3, int itemType4, std::int64_t itemNum4, int itemType5,
-                       std::int64_t itemNum5, int itemType6, std::int64_t itemNum6, GLOBAL::Callback callback);
-  // As above, a presented item marked as a gift.
-  virtual void ShowWnd(int itemType1, std::int64_t itemNum1, bool presented1, int itemType2, std::int64_t itemNum2,
-                       bool presented2, int itemType3, std::int64_t itemNum3, bool presented3, int itemType4,
-                       std::int64_t itemNum4, bool presented4, int itemType5, std::int64_t itemNum5,
-                       bool presented5, int itemType6, std::int64_t itemNum6, bool presented6,
+  virtual void ShowWnd(int itemType1, std::int64_t itemNum1, int itemType2, std::int64_t itemNum2,
+                       int itemType3, std::int64_t itemNum3, int itemType4, std::int64_t itemNum4,
+                       int itemType5, std::int64_t itemNum5, int itemType6, std::int64_t itemNum6,
                        GLOBAL::Callback callback);
+  // As above, a presented item marked as a gift.
+  virtual void ShowWnd(int itemType1, std::int64_t itemNum1, bool presented1, int itemType2,
+                       std::int64_t itemNum2, bool presented2, int itemType3, std::int64_t itemNum3,
+                       bool presented3, int itemType4, std::int64_t itemNum4, bool presented4, int itemType5,
+                       std::int64_t itemNum5, bool presented5, int itemType6, std::int64_t itemNum6,
+                       bool presented6, GLOBAL::Callback callback);
   // The chest window's first itemInfoNum slots, over the chest's own mask (no mask here).
-  virtual void ShowWnd(const std::array<BoxOpenWndUpdateMsg::ItemInfo, BoxOpenWndUpdateMsg::ITEM_MAX>& itemInfos,
-                       int itemInfoNum, GLOBAL::Callback callback);
+  virtual void ShowWnd(
+      const std::array<BoxOpenWndUpdateMsg::ItemInfo, BoxOpenWndUpdateMsg::ITEM_MAX>& itemInfos,
+      int itemInfoNum, GLOBAL::Callback callback);
   // The charge-gift form: the list plus the auto-fire entry; gold after the first marked as a
   // gift, and with presented every entry from the second on.
   virtual void ShowWndForChargeGiftReward(const std::vector<RewardItemBase>& itemBases, int autoFireDay,
                                           bool presented, GLOBAL::Callback callback);
   // The list form with every gold entry after the first marked as a gift.
-  virtual void ShowWndForEasyUpGiftReward(const std::vector<RewardItemBase>& itemBases, GLOBAL::Callback callback);
+  virtual void ShowWndForEasyUpGiftReward(const std::vector<RewardItemBase>& itemBases,
+                                          GLOBAL::Callback callback);
   // The box-gift form for an item array (pseudo item types for the box's additions included).
-  virtual void ShowWndForGroundBoxGiftReward(const std::vector<ItemBase>& itemBases, GLOBAL::Callback callback);
+  virtual void ShowWndForGroundBoxGiftReward(const std::vector<ItemBase>& itemBases,
+                                             GLOBAL::Callback callback);
 
   // Hides the popup at once; the callback does not run.
   virtual void HideWnd();

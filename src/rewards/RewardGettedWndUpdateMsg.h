@@ -13,7 +13,7 @@ class RewardGettedWndUpdateMsg : public Message {
   static constexpr int ICON_CANNON = 2;
 
   struct ItemInfo {
-    int ID = 0;        // item type, cannon type, or 0 for the auto-fire entry
+    int ID = 0;  // item type, cannon type, or 0 for the auto-fire entry
     int IconType = ICON_ITEM;
     std::string Icon;  // sprite name
     std::string Num;   // count text; empty for a cannon

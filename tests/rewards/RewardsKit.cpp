@@ -108,7 +108,8 @@ Strings RewardsTest::Slots() {
   std::istringstream lines(screen.substr(end == std::string::npos ? screen.size() : end + 1));
   std::map<int, std::string> icon, num;
   std::map<int, bool> presented;
-  const std::regex line(R"(^\s+(?:RewardGettedWnd/)?ItemPanel/Item(\d)/(Icon/ItemIcon|Icon/CannonIcon|Icon/Num|Presented) (\S+)(?: (.*))?$)");
+  const std::regex line(
+      R"(^\s+(?:RewardGettedWnd/)?ItemPanel/Item(\d)/(Icon/ItemIcon|Icon/CannonIcon|Icon/Num|Presented) (\S+)(?: (.*))?$)");
   std::string text;
   while (std::getline(lines, text)) {
     if (!text.empty() && text[0] != ' ') break;
