@@ -18,9 +18,8 @@ World& GetWorld() {
   return world;
 }
 
-void ReportException(std::string_view what, const GameObject* where) {
-  std::string text(what);
-  text += where ? " of \"" + where->GetPath() + "\"" : std::string(" of a destroyed object");
+namespace {
+void LogCurrentException(std::string text) {
   try {
     throw;
   } catch (const std::exception& e) {
@@ -31,6 +30,15 @@ void ReportException(std::string_view what, const GameObject* where) {
   }
   LogError(text);
 }
+}  // namespace
+
+void ReportException(std::string_view what, const GameObject* where) {
+  std::string text(what);
+  text += where ? " of \"" + where->GetPath() + "\"" : std::string(" of a destroyed object");
+  LogCurrentException(std::move(text));
+}
+
+void ReportException(std::string_view what) { LogCurrentException(std::string(what)); }
 
 }  // namespace detail
 
@@ -122,7 +130,7 @@ void Engine::RunPumps() {
     try {
       p.fn();
     } catch (...) {
-      detail::ReportException("pump \"" + p.name + "\"", nullptr);
+      detail::ReportException("pump \"" + p.name + "\"");
     }
   }
   w.pumpsRunning = false;
@@ -405,7 +413,7 @@ void SceneManager::DoLoad(const std::string& name) {
     if (d) DestroyImmediate(d.Get());
   w.sceneName = name;
   auto builder = w.sceneBuilders[name];
-  if (builder) detail::Guarded("scene builder \"" + name + "\"", builder, [] { return nullptr; });
+  if (builder) detail::Guarded("scene builder \"" + name + "\"", builder);
 }
 
 const std::string& SceneManager::GetActiveSceneName() { return GetWorld().sceneName; }

@@ -90,8 +90,11 @@ struct World {
 World& GetWorld();
 bool PumpRegistered(Engine::PumpId id);
 
-// Logs the exception being handled: what was called and on which object (null: gone).
+// Logs the exception being handled: what was called and on which object (null: the object
+// the call belonged to went away).
 void ReportException(std::string_view what, const GameObject* where);
+// Logs the exception being handled for a call that belongs to no object (a pump, a scene builder).
+void ReportException(std::string_view what);
 
 // Runs call, catching and logging whatever it throws; where() names the object afterwards
 // (null when the call destroyed it). False when the call threw.
@@ -102,6 +105,18 @@ bool Guarded(std::string_view what, F&& call, W&& where) {
     return true;
   } catch (...) {
     ReportException(what, where());
+    return false;
+  }
+}
+
+// Runs a call that belongs to no object, catching and logging whatever it throws.
+template <class F>
+bool Guarded(std::string_view what, F&& call) {
+  try {
+    call();
+    return true;
+  } catch (...) {
+    ReportException(what);
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/StringFormat.h"
 #include "lobby/NewGroundOpenWnd.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "rewards/BoxOpenWndController.h"
 #include "rewards/SourceOfCostWndController.h"
 #include "roomui/FishShowWndController.h"
 #include "roomui/FreeFireEndTipsWnd.h"
@@ -20,6 +21,16 @@ void GroundBaseFunctionWndLinks::ShowGroundExitWnd(int groundType) {
 }
 
 void GroundBaseFunctionWndLinks::ShowNewGroundOpenWnd() { NewGroundOpenWndController::Instance().ShowWnd(); }
+
+void GroundBaseFunctionWndLinks::ShowBoxOpenWnd(const std::vector<ItemBase>& items, int cannonLv,
+                                                GLOBAL::Callback callback) {
+  ItemBase six[6];
+  for (std::size_t k = 0; k < 6 && k < items.size(); ++k) six[k] = items[k];
+  BoxOpenWndController::Instance().ShowWnd(cannonLv, six[0].ItemType, six[0].ItemNum, six[1].ItemType,
+                                           six[1].ItemNum, six[2].ItemType, six[2].ItemNum, six[3].ItemType,
+                                           six[3].ItemNum, six[4].ItemType, six[4].ItemNum, six[5].ItemType,
+                                           six[5].ItemNum, std::move(callback));
+}
 
 void GroundBaseFunctionWndLinks::ShowCostSourceWnd() { SourceOfCostWndController::Instance().ShowWnd(nullptr); }
 

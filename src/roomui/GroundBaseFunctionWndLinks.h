@@ -1,6 +1,6 @@
 #pragma once
 // The windows the in-room function bar opens or closes. The room settings, fish list, leave
-// confirmation, free auto-fire end, new-ground and phone-credit sources windows go to their
+// confirmation, free auto-fire end, new-ground, chest-opening and phone-credit sources windows go to their
 // controllers; the others are not in the client yet and do nothing here until their windows
 // exist. Tests put a
 // recording stand-in in its place.
@@ -70,6 +70,6 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void UpdateRoughPotData(const WebResponse_GetCurRoughPotInfoData& /*data*/) {}
   // A ground the new cannon level opens.
   virtual void ShowNewGroundOpenWnd();
-  // The box-opening window with the cannon level and six items.
-  virtual void ShowBoxOpenWnd(const std::vector<ItemBase>& /*items*/, int /*cannonLv*/, GLOBAL::Callback /*callback*/) {}
+  // The box-opening window with the cannon level and up to six items (missing ones are empty).
+  virtual void ShowBoxOpenWnd(const std::vector<ItemBase>& items, int cannonLv, GLOBAL::Callback callback);
 };

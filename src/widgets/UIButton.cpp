@@ -1,5 +1,7 @@
 #include "widgets/UIButton.h"
 
+#include <vector>
+
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 
@@ -91,8 +93,15 @@ void UIToggle::SetValue(bool value) {
   mValue = value;
   engine::Ref<UIToggle> self(this);
   if (value && mGroup != 0 && GetGameObjectPtr()) {
+    // Switching one off runs its handlers, which may destroy other toggles of the group (or
+    // this one): hold handles and skip the ones that died.
+    std::vector<engine::Ref<UIToggle>> others;
     for (UIToggle* t : GetGameObject().GetRoot().GetComponentsInChildren<UIToggle>(true))
-      if (t != this && t->mGroup == mGroup) t->SetValue(false);
+      if (t != this && t->mGroup == mGroup) others.emplace_back(t);
+    for (auto& t : others) {
+      if (!self) return;
+      if (UIToggle* o = t.Get(); o && o->mGroup == mGroup) o->SetValue(false);
+    }
     if (!self) return;
   }
   Apply();

@@ -168,9 +168,11 @@ void UIRecycleList::UpdateRows(bool refillAll) {
 }
 
 bool UIRecycleList::LayoutRows(bool refillAll, bool fill, const engine::Ref<UIRecycleList>& self) {
+  // Rows that died (or are on their way out) are dropped; one that held an index is laid out again.
+  auto dead = [](const Row& r) { return !r.go || r.go->IsDestroyPending(); };
   bool lost = false;
-  for (const Row& r : mRows) lost = lost || (!r.go && r.index >= 0);
-  mRows.erase(std::remove_if(mRows.begin(), mRows.end(), [](const Row& r) { return !r.go; }), mRows.end());
+  for (const Row& r : mRows) lost = lost || (dead(r) && r.index >= 0);
+  mRows.erase(std::remove_if(mRows.begin(), mRows.end(), dead), mRows.end());
   int first, last;
   VisibleRange(first, last);
   if (!refillAll && !lost && first == mLastFirst && last == mLastLast) return true;
@@ -203,8 +205,15 @@ bool UIRecycleList::LayoutRows(bool refillAll, bool fill, const engine::Ref<UIRe
     }
     go->SetLocalPosition(Vertical() ? engine::Vector3{0, -h * static_cast<float>(i), 0}
                                     : engine::Vector3{h * static_cast<float>(i), 0, 0});
+    // Activation runs the row's own callbacks, which may destroy it: such a row is never
+    // filled, and the range is laid out again with a live one.
+    engine::Ref<engine::GameObject> row(go);
     go->SetActive(true);
     if (!self) return false;
+    if (!row || row->IsDestroyPending()) {
+      mRelayout = true;
+      return false;
+    }
     if (mRelayout) return false;
     if (fill && (fresh || refillAll)) {
       if (auto onFill = mOnFillRow) onFill(*go, i);

@@ -200,8 +200,10 @@ void UIScrollView::UpdateScrollbars() {
   if (auto* sb = dynamic_cast<UIScrollBar*>(hb)) sb->SetBarSize(sizeOf(vmax.x - vmin.x, cmax.x - cmin.x));
   if (auto* sb = dynamic_cast<UIScrollBar*>(vb)) sb->SetBarSize(sizeOf(vmax.y - vmin.y, cmax.y - cmin.y));
   engine::Ref<UIScrollView> self(this);
-  if (hb) hb->SetValue(amount.x);
-  if (self && vb) vb->SetValue(amount.y);
+  // A bar's handlers may destroy the other bar (or this view): read each through its handle.
+  if (UIProgressBar* h = mHorizontalScrollBar.Get()) h->SetValue(amount.x);
+  if (!self) return;
+  if (UIProgressBar* v = mVerticalScrollBar.Get()) v->SetValue(amount.y);
   if (self) mUpdatingBars = false;
 }
 

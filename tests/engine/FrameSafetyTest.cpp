@@ -178,7 +178,9 @@ TEST_F(FrameSafetyTest, ThrowingCallbacksAndPumpsLeaveTheFrameRunning) {
   EXPECT_TRUE(IsTaskRunning(goodTask));
   EXPECT_TRUE(Logged("Update of \"Root/Bad\"", "boom in update"));
   EXPECT_TRUE(Logged("Start of \"Root/Bad\"", "boom in start"));
-  EXPECT_TRUE(Logged("bad pump", "unknown exception"));
+  EXPECT_TRUE(Logged("pump \"bad pump\" threw", "unknown exception"));
+  EXPECT_FALSE(Logged("bad pump", "destroyed object")) << "a pump belongs to no object";
+  EXPECT_FALSE(Logged("Update of \"Root/Bad\"", "destroyed object"));
   EXPECT_TRUE(Logged("task wait predicate of \"Root\"", "boom in wait"));
 
   // A Destroy asked for in the frame still takes effect: the frame reached its end.
@@ -190,6 +192,13 @@ TEST_F(FrameSafetyTest, ThrowingCallbacksAndPumpsLeaveTheFrameRunning) {
   Frames(1);
   EXPECT_FALSE(victim);
   EXPECT_EQ(after, 4);
+
+  // A scene builder is named alone too.
+  SceneManager::RegisterScene("BadScene", [] { throw std::runtime_error("boom in builder"); });
+  mErrors.clear();
+  SceneManager::LoadScene("BadScene");
+  EXPECT_TRUE(Logged("scene builder \"BadScene\" threw", "boom in builder"));
+  EXPECT_FALSE(Logged("BadScene", "destroyed object"));
 }
 
 TEST_F(FrameSafetyTest, AwakeThatDestroysDuringActivationIsSafe) {

@@ -269,6 +269,12 @@ TEST_F(LobbyRoadTest, TheMailRedPointComesWithTheFirstPollAndASystemMailIsCollec
   ASSERT_TRUE(Open("MainWnd/TopRight/AniMove/MoveObj/MailBtn", "MailWnd"));
   ASSERT_TRUE(ClickWhenShown("MailWnd/SystemMailListPanel/AniObj/GetAllBtn")) << widgets::DumpTree();
   ASSERT_TRUE(RunUntil([&] { return PlayerDataGLOBAL::ItemNum(1) == gold + 20000; })) << widgets::DumpTree();
+  // The rewards popup shows what was collected, then closes by itself.
+  ASSERT_TRUE(RunUntil([] { return Shows("RewardGettedWnd/ItemPanel/Item1/Icon/ItemIcon"); }))
+      << widgets::DumpTree();
+  EXPECT_TRUE(Screen("ItemPanel/Item1/Icon/Num UILabel \"X20000\"")) << widgets::DumpTree();
+  EXPECT_TRUE(Shows("RewardGettedWnd/Mask__"));
+  ASSERT_TRUE(RunUntil([] { return !Shows("RewardGettedWnd"); })) << widgets::DumpTree();
   EXPECT_EQ(ServerOwned(1), serverGold + 20000);
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), ServerOwned(1));
   auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());

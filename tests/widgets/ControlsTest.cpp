@@ -167,6 +167,50 @@ TEST_F(ControlsTest, TogglesOfAGroupAreExclusive) {
   EXPECT_FLOAT_EQ(gems.mCheckmark->GetAlpha(), 1);
 }
 
+// Handlers run as a group toggle is switched off may destroy other toggles of the group, or
+// the window that holds them all.
+TEST_F(ControlsTest, AGroupToggleSurvivesHandlersThatDestroyTheGroup) {
+  struct Case {
+    const char* what;
+    bool wholeWindow;  // A's handler destroys the window, else tab C
+  };
+  for (const Case& c : {Case{"another toggle", false}, Case{"the window", true}}) {
+    SCOPED_TRACE(c.what);
+    GameObject& wnd = Window("TaskWnd", 3);
+    engine::Ref<GameObject> wndRef(&wnd);
+    std::vector<engine::Ref<widgets::UIToggle>> tabs;
+    for (const char* name : {"A", "B", "C"}) {
+      GameObject& go = Sprite(wnd, name, 0, 0, 80, 40, 1, "tab");
+      auto& t = go.AddComponent<widgets::UIToggle>();
+      t.mGroup = 7;
+      tabs.emplace_back(&t);
+    }
+    tabs[0]->SetValue(true);
+    ASSERT_TRUE(tabs[0]->GetValue());
+    engine::Ref<GameObject> victim(c.wholeWindow ? &wnd : &tabs[2]->GetGameObject());
+    int calls = 0;
+    tabs[0]->mOnChange.push_back([&](bool on) {
+      ++calls;
+      if (!on) engine::DestroyImmediate(victim.Get());
+    });
+    tabs[1]->SetValue(true);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(victim);
+    if (c.wholeWindow) {
+      EXPECT_FALSE(wndRef);
+      for (auto& t : tabs) EXPECT_FALSE(t);
+      continue;
+    }
+    ASSERT_TRUE(tabs[0] && tabs[1]);
+    EXPECT_FALSE(tabs[2]);
+    int on = 0;
+    for (auto* t : wnd.GetComponentsInChildren<widgets::UIToggle>(true)) on += t->GetValue();
+    EXPECT_EQ(on, 1);
+    EXPECT_TRUE(tabs[1]->GetValue());
+    engine::DestroyImmediate(&wnd);
+  }
+}
+
 // A login window with two inputs and a button: one input holds the keyboard at a time.
 class InputFocusTest : public widgets::testing::UITest {
  protected:
@@ -332,6 +376,30 @@ TEST_F(ScrollBarTest, TheViewAndItsBarMoveEachOther) {
   EXPECT_NEAR(view->GetLocalPosition().y, 800, 1e-3);  // the last cell's bottom on the view's
   bar->SetValue(0);
   EXPECT_NEAR(view->GetLocalPosition().y, 0, 1e-3);
+}
+
+TEST_F(ScrollBarTest, AHorizontalBarWhoseHandlerDestroysTheVerticalBarKeepsFollowing) {
+  // Wide content, so the view also scrolls sideways under a horizontal bar.
+  sv->mMovement = widgets::Movement::Unrestricted;
+  Sprite(*view, "Wide", 200, 50, 800, 100, 1, "cell");  // left edges aligned: at the start
+  GameObject& hGo = Sprite(*wnd, "HBar", 0, -150, 400, 20, 2, "track");
+  auto& hbar = hGo.AddComponent<widgets::UIScrollBar>();
+  hbar.SetValue(0.5f);
+  engine::Ref<GameObject> vGo(&bar->GetGameObject());
+  int calls = 0;
+  hbar.mOnChange.push_back([&] {
+    ++calls;
+    engine::DestroyImmediate(vGo.Get());
+  });
+  sv->mHorizontalScrollBar = &hbar;
+  sv->UpdateScrollbars();  // the bar goes to 0, its handler takes the vertical bar away
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(vGo);
+  EXPECT_FLOAT_EQ(hbar.GetValue(), 0);
+  sv->SetDragAmount(0.5f, 0.5f);
+  EXPECT_NEAR(hbar.GetValue(), 0.5f, 1e-4);
+  Frames(1);
+  EXPECT_NEAR(hbar.GetValue(), sv->GetDragAmount().x, 1e-4);
 }
 
 TEST_F(ScrollBarTest, PressAndDragOnTheBarSetItsValue) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "UITestScene.h"
 #include "widgets/UIGrid.h"
@@ -250,6 +252,78 @@ TEST_F(ListTest, AFillCallbackThatChangesTheListLeavesExactlyTheNewRange) {
     Frames(2);
     EXPECT_TRUE(fills.empty());
     EXPECT_EQ(ActiveRows(), static_cast<int>(c.rows.size()));
+  }
+}
+
+// Destroys its object the first time a row carrying it is enabled, while kills are left.
+struct KillOnFirstEnable : engine::Cloneable<KillOnFirstEnable> {
+  void OnEnable() override {
+    if (enabledOnce) return;
+    enabledOnce = true;
+    if (!killsLeft || *killsLeft <= 0) return;
+    --*killsLeft;
+    if (immediate)
+      engine::DestroyImmediate(&GetGameObject());
+    else
+      engine::Destroy(&GetGameObject());
+  }
+  bool enabledOnce = false;
+  bool immediate = true;
+  std::shared_ptr<int> killsLeft;
+};
+
+TEST_F(ListTest, ARowDestroyedByItsOwnEnableIsNeverFilled) {
+  struct Case {
+    const char* what;
+    bool immediate;
+    int kills;
+    float progress;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {"the first row, at once", true, 1, 0, {0, 1, 2}},
+      {"two rows, at once", true, 2, 0, {0, 1, 2}},
+      {"the first row, at the frame's end", false, 1, 0, {0, 1, 2}},
+      {"rows at the end of the list", true, 2, 1, {17, 18, 19}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list->mOnFillRow = nullptr;
+    list->Init(*item, 0, 0);
+    Frames(1);  // rows an earlier case left go
+    GameObject& tmpl = GameObject::Create("KillingItem", wnd);
+    tmpl.SetActive(false);
+    tmpl.AddComponent<widgets::UISprite>();
+    auto& killer = tmpl.AddComponent<KillOnFirstEnable>();
+    killer.immediate = c.immediate;
+    killer.killsLeft = std::make_shared<int>(c.kills);
+    std::vector<engine::Ref<GameObject>> filledRows;
+    std::vector<int> indices;
+    list->mOnFillRow = [&](GameObject& row, int index) {
+      EXPECT_TRUE(row.IsAlive());
+      EXPECT_FALSE(row.IsDestroyPending());
+      EXPECT_LT(index, list->GetDataSize());
+      filledRows.emplace_back(&row);
+      indices.push_back(index);
+      row.GetComponent<widgets::UISprite>()->SetSpriteName("row" + std::to_string(index));
+    };
+    list->Init(tmpl, 20, c.progress);
+    EXPECT_EQ(*killer.killsLeft, 0);
+    std::sort(indices.begin(), indices.end());
+    EXPECT_EQ(indices, c.rows) << "each visible index filled once, by a live row";
+    EXPECT_EQ(list->GetVisibleIndices(), c.rows);
+    Frames(1);  // a deferred destroy lands
+    EXPECT_EQ(ActiveRows(), static_cast<int>(c.rows.size()));
+    for (int i : c.rows) {
+      GameObject* row = list->GetRowObject(i);
+      ASSERT_NE(row, nullptr) << i;
+      EXPECT_TRUE(row->GetActiveSelf());
+      EXPECT_EQ(row->GetLocalPosition().y, -100.0f * static_cast<float>(i));
+      EXPECT_EQ(row->GetComponent<widgets::UISprite>()->GetSpriteName(), "row" + std::to_string(i));
+    }
+    list->mOnFillRow = nullptr;
+    list->Init(*item, 0, 0);
+    engine::DestroyImmediate(&tmpl);
   }
 }
 
