@@ -16,7 +16,8 @@ void InvitCodeInputWnd::OnInit() {
   engine::GameObject* nextHolder = Child("NextBtn", ani);
   engine::GameObject* next = nextHolder ? Child("NextBtn", nextHolder) : nullptr;
   mNextButton = SetupClickButton([this](engine::GameObject&) { OnClickNext(); }, next, true);
-  mCloseButton = SetupClickButton([this](engine::GameObject&) { OnClickClose(); }, Child("CloseBtn", ani), true);
+  mCloseButton =
+      SetupClickButton([this](engine::GameObject&) { OnClickClose(); }, Child("CloseBtn", ani), true);
 }
 
 void InvitCodeInputWnd::OnDestroy() {

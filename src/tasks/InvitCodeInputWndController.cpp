@@ -52,7 +52,8 @@ void InvitCodeInputWndController::CheckInviteCode(bool showPhoneLoginForClose) {
 }
 
 void InvitCodeInputWndController::CheckIsInvitedCallback(const GLOBAL::Params& Params) {
-  std::optional<WebResponse_CheckIsInvitedData> data = WebReplyRecord::Read<WebResponse_CheckIsInvitedData>(Params);
+  std::optional<WebResponse_CheckIsInvitedData> data =
+      WebReplyRecord::Read<WebResponse_CheckIsInvitedData>(Params);
   if (data && data->IsInvited) {
     EnterPlaying();
     return;

@@ -127,7 +127,10 @@ TEST_F(InviteCodeTest, EveryOtherOutcomeOfTheCheckOpensTheWindow) {
     std::function<void(WebScript&)> script;
   };
   const Case cases[] = {
-      {"not invited", [](WebScript& w) { w.Reply(kCheckIsInvited, 0, json{{"IsInvited", false}}.dump()); }},
+      {"not invited",
+       [](WebScript& w) {
+         w.Reply(kCheckIsInvited, 0, json{{"IsInvited", false}}.dump());
+       }},
       {"no record", [](WebScript& w) { w.Reply(kCheckIsInvited, 0, std::nullopt); }},
       {"transport", [](WebScript& w) { w.Raw(kCheckIsInvited, HttpTestResponse::Text(500, "down")); }},
       // Last: the sender's error box stays over the login screen.
@@ -155,7 +158,7 @@ TEST_F(InviteCodeTest, CodesThatAreNotEightDigitsAreRefusedWithoutARequest) {
     const char* tip;
   };
   const Case cases[] = {
-      {"", "tips T9101 2"},        {"1234567", "tips T9102 2"},  {"123456789", "tips T9102 2"},
+      {"", "tips T9101 2"},         {"1234567", "tips T9102 2"},  {"123456789", "tips T9102 2"},
       {"abcdefgh", "tips T9102 2"}, {"1234567a", "tips T9102 2"},
   };
   for (const Case& c : cases) {

@@ -73,10 +73,10 @@ TEST_F(TaskRecordsTest, EachConditionReadsItsCounter) {
     std::int64_t day, main;  // progress of a day and a main task
   };
   const Case cases[] = {
-      {1, 10001, 4, 0},  {1, 10007, 0, 9},  {1, 10008, 0, 0}, {1, 9999, 0, 0},  {2, 0, 1, 3},
-      {3, 0, 2, 5},      {4, 3, 700, 30},   {4, 8, 0, 80},    {4, 9, 0, 0},     {4, 0, 0, 0},
-      {5, 0, 11, 12},    {6, 0, 2, 40},     {7, 0, 2, 6},     {8, 0, 1, 2},     {9, 0, 500, 900},
-      {10, 0, 0, 3},     {11, 0, 0, 0},     {12, 0, 0, 0},    {18, 0, 0, 0},
+      {1, 10001, 4, 0}, {1, 10007, 0, 9}, {1, 10008, 0, 0}, {1, 9999, 0, 0}, {2, 0, 1, 3},
+      {3, 0, 2, 5},     {4, 3, 700, 30},  {4, 8, 0, 80},    {4, 9, 0, 0},    {4, 0, 0, 0},
+      {5, 0, 11, 12},   {6, 0, 2, 40},    {7, 0, 2, 6},     {8, 0, 1, 2},    {9, 0, 500, 900},
+      {10, 0, 0, 3},    {11, 0, 0, 0},    {12, 0, 0, 0},    {18, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.cond) + " sub " + std::to_string(c.sub));
@@ -238,12 +238,29 @@ TEST_F(TaskRecordsTest, TheRecordReadsFromThePlayerRecordAndTheTaskSync) {
   EXPECT_EQ(t.lDayAccTaskFish, std::vector<std::int64_t>{13});
   EXPECT_EQ(t.lAccCoin, std::vector<std::int64_t>{14});
   EXPECT_EQ(t.lDayAccCoin, (std::vector<std::int64_t>{15, 16}));
-  const std::vector<std::int64_t> scalars = {
-      t.lAccLottery,        t.lDayAccLottery,      t.lAccFish,       t.lDayAccFish,         t.lDayLiveness,
-      t.lWeekLiveness,      t.lSignin,             t.lDaySignin,     t.iExchargeTimes,      t.iDayExchargeTimes,
-      t.iBuyMonthCardTimes, t.iDayBuyMonthCardTimes, t.iPayBigOnce, t.iDayPayBigOnce,      t.lGroundFire,
-      t.Stage,              t.NoviceStage,         t.iLockUseCount,  t.iFrostUseCount,      t.iWildUseCount,
-      t.iShadowCopyUseCount, t.lAccNoviceGoldFish, t.lAccNoviceAllFish};
+  const std::vector<std::int64_t> scalars = {t.lAccLottery,
+                                             t.lDayAccLottery,
+                                             t.lAccFish,
+                                             t.lDayAccFish,
+                                             t.lDayLiveness,
+                                             t.lWeekLiveness,
+                                             t.lSignin,
+                                             t.lDaySignin,
+                                             t.iExchargeTimes,
+                                             t.iDayExchargeTimes,
+                                             t.iBuyMonthCardTimes,
+                                             t.iDayBuyMonthCardTimes,
+                                             t.iPayBigOnce,
+                                             t.iDayPayBigOnce,
+                                             t.lGroundFire,
+                                             t.Stage,
+                                             t.NoviceStage,
+                                             t.iLockUseCount,
+                                             t.iFrostUseCount,
+                                             t.iWildUseCount,
+                                             t.iShadowCopyUseCount,
+                                             t.lAccNoviceGoldFish,
+                                             t.lAccNoviceAllFish};
   std::vector<std::int64_t> expected;
   for (std::int64_t v = 7; v <= 35; ++v)
     if (v < 11 || v > 16) expected.push_back(v);
