@@ -7,7 +7,8 @@
 // friends and chat, top lists, shop, cash orders and exchange) answer from the content file
 // (LobbyContent) and the accounts' state, which they change as a real server would; actions
 // without rules of their own succeed with no reply record. PlayerDataSync (19) answers the
-// caller's account as it stands.
+// caller's account as it stands. CheckIsInvited (36) answers whether the caller's account is
+// invited; BlindInvitCode (37) invites it with one of the configured codes, else errs.
 //
 // Thread-safe: the HTTP server calls Handle on its I/O thread while tests read the log and
 // change accounts from theirs.
