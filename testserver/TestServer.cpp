@@ -255,7 +255,7 @@ std::string TestServer::PackageControlJson() const {
   record["VistorLogin"] = true;
   record["PhoneLogin"] = true;
   record["FacebookLogin"] = false;
-  record["InviteType"] = 0;
+  record["InviteType"] = mOptions.inviteType;
   {
     std::lock_guard<std::mutex> lock(mNoticeMutex);
     record["NoticeURL"] = mNoticeURL;

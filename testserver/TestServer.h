@@ -57,6 +57,10 @@ class TestServer {
     std::shared_ptr<const Narvo::Net::TCP::TCPSettings> tcpSettings;
     std::chrono::milliseconds heartbeat{5000};
     WebApi::Settings web;
+    // The package-control record's "InviteType": 0 lets every login straight in; any other
+    // type makes the client ask CheckIsInvited and, for an account not invited yet, take a
+    // code that web.inviteCodes lists.
+    int inviteType = 0;
     // The room server: its port (0: a free one), grounds, tables and rules; empty grounds:
     // the classic, magic-hunt and pearl grounds, priced by the client's tables. Its logon
     // checks the web API's accounts.

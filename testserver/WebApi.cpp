@@ -168,6 +168,12 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
       return Login(data, nowMs);
     case EActionID::ChangePassword:
       return ChangePassword(data);
+    case EActionID::CheckIsInvited:
+      if (!caller) return {NetErrorCode::Fail, std::nullopt};
+      return CheckIsInvited(data, *caller);
+    case EActionID::BlindInvitCode:
+      if (!caller) return {NetErrorCode::Fail, std::nullopt};
+      return BlindInvitCode(data, *caller);
     case EActionID::GetRewardVideoActivityData:
       return {0, Dump(WebResponse_GetRewardVideoActivityData{})};
     case EActionID::GetHeroGameOpenActivityData:
@@ -180,6 +186,27 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     default:
       return {0, std::nullopt};
   }
+}
+
+WebApi::Answer WebApi::CheckIsInvited(const WebJson& data, const Account& caller) {
+  auto request = ReadData<WebRequest_CheckIsInvitedData>(data);
+  if (!request) return {NetErrorCode::ParError, std::nullopt};
+  WebResponse_CheckIsInvitedData reply;
+  reply.IsInvited = caller.invited;
+  reply.CodeType = request->CodeType;
+  return {0, Dump(reply)};
+}
+
+WebApi::Answer WebApi::BlindInvitCode(const WebJson& data, Account& caller) {
+  auto request = ReadData<WebRequest_BlindInvitCodeData>(data);
+  if (!request) return {NetErrorCode::ParError, std::nullopt};
+  const std::string code = request->InviteCode.value_or("");
+  if (code.empty() || mSettings.inviteCodes.count(code) == 0) return {NetErrorCode::Fail, std::nullopt};
+  caller.invited = true;
+  WebResponse_BlindInvitCodeData reply;
+  reply.InviteCode = code;
+  reply.CodeType = request->CodeType;
+  return {0, Dump(reply)};
 }
 
 WebApi::Answer WebApi::GetVerificationCode(const WebJson& data) {

@@ -7,7 +7,8 @@
 // friends and chat, top lists, shop, cash orders and exchange) answer from the content file
 // (LobbyContent) and the accounts' state, which they change as a real server would; actions
 // without rules of their own succeed with no reply record. PlayerDataSync (19) answers the
-// caller's account as it stands.
+// caller's account as it stands. CheckIsInvited (36) answers whether the caller's account is
+// invited; BlindInvitCode (37) invites it with one of the configured codes, else errs.
 //
 // Thread-safe: the HTTP server calls Handle on its I/O thread while tests read the log and
 // change accounts from theirs.
@@ -68,6 +69,9 @@ class WebApi {
     // offset): the exchange counts that reset daily start again at the first request of a
     // new day.
     std::int64_t dayStartMs = 0;
+    // The invitation codes BlindInvitCode accepts (each any number of times); any other code
+    // answers an error.
+    std::set<std::string> inviteCodes;
   };
 
   // The answer to a web-API action carried by the room socket.
@@ -111,6 +115,7 @@ class WebApi {
     std::map<std::int32_t, std::int64_t> exchanged;  // exchange offer id -> times
     std::vector<Order> orders;
     std::int32_t worldChatSent = 0;
+    bool invited = false;  // CheckIsInvited's answer; an accepted invitation code sets it
   };
 
   // One request as the log keeps it.
@@ -182,6 +187,8 @@ class WebApi {
   Answer Register(const WebJson& data, std::int64_t nowMs);
   Answer Login(const WebJson& data, std::int64_t nowMs);
   Answer ChangePassword(const WebJson& data);
+  Answer CheckIsInvited(const WebJson& data, const Account& caller);
+  Answer BlindInvitCode(const WebJson& data, Account& caller);
   Account& NewAccount(const std::string& name, const std::string& password, ELoginPlatform platform,
                       std::int64_t nowMs);
   std::string LoginReply(Account& account, bool withInRoom);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "testserver/TestServer.h"
@@ -22,6 +23,8 @@ struct Options {
   long seconds = -1;  // run until a signal
   std::string resources;
   bool quiet = false;
+  long inviteType = 0;
+  std::set<std::string> inviteCodes;
 };
 
 void PrintHelp() {
@@ -32,6 +35,8 @@ void PrintHelp() {
       "  --room-port N   the room server listens on 127.0.0.1:N (default 0: a free port)\n"
       "  --resources DIR host the resource tree DIR (default: resources beside the program)\n"
       "  --seconds N     stop after N seconds\n"
+      "  --invite-type N the package-control record's invitation-code type (default 0: none)\n"
+      "  --invite-code C an invitation code the web API accepts (may be given again)\n"
       "  --quiet         print nothing but errors\n"
       "  --help          show this text");
 }
@@ -70,6 +75,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "fishtestserver: --seconds takes a whole number of seconds\n");
         return false;
       }
+    } else if (a == "--invite-type" && i + 1 < argc) {
+      if (!ParseNumber(argv[++i], 1000000, o.inviteType)) {
+        std::fprintf(stderr, "fishtestserver: --invite-type takes a whole number\n");
+        return false;
+      }
+    } else if (a == "--invite-code" && i + 1 < argc) {
+      o.inviteCodes.insert(argv[++i]);
     } else if (a == "--resources" && i + 1 < argc) {
       o.resources = argv[++i];
     } else if (a == "--quiet") {
@@ -104,6 +116,8 @@ int main(int argc, char** argv) {
   so.port = static_cast<std::uint16_t>(opt.port);
   so.hallPort = static_cast<std::uint16_t>(opt.hallPort);
   so.roomPort = static_cast<std::uint16_t>(opt.roomPort);
+  so.inviteType = static_cast<int>(opt.inviteType);
+  so.web.inviteCodes = opt.inviteCodes;
   so.resources = opt.resources.empty() ? DefaultResources() : std::filesystem::path(opt.resources);
   if (!opt.quiet) so.log = Print;
   std::string error;

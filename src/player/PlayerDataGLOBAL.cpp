@@ -1043,6 +1043,20 @@ std::int64_t PlayerDataGLOBAL::NoviceTaskProgress(int taskID) {
   return NoviceCounter(*mPlayerData, row->TaskConditionType).value_or(0);
 }
 
+void PlayerDataGLOBAL::MainTaskStageRollover() {
+  if (!mPlayerData) return;
+  TaskData_New& t = mPlayerData->mTaskData;
+  t.lAccLottery = 0;
+  t.lAccFish = 0;
+  std::fill(t.lAccTaskFish.begin(), t.lAccTaskFish.end(), 0);
+  std::fill(t.lAccCoin.begin(), t.lAccCoin.end(), 0);
+  t.lSignin = 0;
+  t.iExchargeTimes = 0;
+  t.iBuyMonthCardTimes = 0;
+  t.iPayBigOnce = 0;
+  t.Stage = SatAdd32(t.Stage, 1);
+}
+
 // --- activity status -------------------------------------------------------------------------
 
 bool PlayerDataGLOBAL::IsReliefPaymentCanGet(bool showMsg) {

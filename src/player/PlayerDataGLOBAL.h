@@ -205,6 +205,9 @@ class PlayerDataGLOBAL {
   static bool IsNoviceTaskCanGet();
   static bool IsNoviceTaskAllFinished();
   static std::int64_t NoviceTaskProgress(int taskID);
+  // The last main task of the stage was claimed: the stage counters start again at 0 (the
+  // lists keep their lengths) and the next stage begins. Nothing without a player record.
+  static void MainTaskStageRollover();
 
   // --- activity status ---
 

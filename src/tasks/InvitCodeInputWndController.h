@@ -1,22 +1,47 @@
 #pragma once
-// The invitation-code step between a successful login (or registration) and the game.
+// The invitation-code step between a successful login (or registration) and the game; the
+// only road from the login screen to Playing.
 //
 // Code type 0 (the package-control file's default) needs no code: the client enters Playing
-// at once. The other types ask the server whether the account is invited and otherwise open
-// the invitation-code window; until that window exists they end the step as its close does,
-// so the player is back at the login window instead of waiting for ever.
+// at once. Any other type asks the server whether the account is already invited; when it
+// is not (or the question fails) the invitation-code window opens, and an eight-digit code
+// the server accepts lets the player in. Closing the window goes back to the login screen.
 
+#include <string>
+
+#include "core/GLOBAL.h"
 #include "core/ZR_Singleton.h"
+#include "core/ui/Message.h"
+#include "tasks/InvitCodeInputWnd.h"
 
-class InvitCodeInputWndController : public ZR_Singleton<InvitCodeInputWndController> {
+class InvitCodeInputWndController : public ZR_Singleton<InvitCodeInputWndController>, public IMessageHandler {
  public:
+  static constexpr int TEXT_NO_CODE = 9101;
+  static constexpr int TEXT_BAD_CODE = 9102;
+  static constexpr float TIPS_SECONDS = 2.0f;
+  static constexpr float WAITING_TIMEOUT = 100.0f;
+  static constexpr int CODE_LENGTH = 8;
+
+  InvitCodeInputWndController();
+
   // showPhoneLoginForClose: true after a registration (the close goes back to the phone
   // login panel), false after a login.
   virtual void CheckInviteCode(bool showPhoneLoginForClose);
-  // The invitation-code window closed: the login flow is idle again; after a registration
-  // the login window shows its phone login panel, otherwise the close sound plays.
+  // Open sound, the window, and the login request's waiting indicator hidden.
+  virtual void ShowWnd();
+  virtual void HideWnd();
+  void HandleMessage(Message* msg) override;
+
+  // The typed code: checked here, then registered with the server.
+  void OnNext(const std::string& code);
+  // The window closed: the login flow is idle again; after a registration the login window
+  // shows its phone login panel, otherwise the close sound plays; the window hides.
   virtual void OnClose();
 
+  void CheckIsInvitedCallback(const GLOBAL::Params& Params);
+  void BlindInvitCodeCallback(const GLOBAL::Params& Params);
+
+  InvitCodeInputWnd* mWindow = nullptr;
   bool mShowPhoneLoginForClose = false;
   int mCodeType = 0;
 };

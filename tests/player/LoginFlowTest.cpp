@@ -585,19 +585,6 @@ TEST_F(LoginTest, TheTypeZeroInvitationCheckTakesTheClientIntoPlaying) {
   EXPECT_EQ(Status(), ELoginStatus::Logined);
 }
 
-TEST_F(LoginTest, AnInvitationTypeNotAvailableYetReturnsToTheLoginWindow) {
-  InvitCodeInputWndController::Install<InvitCodeInputWndController>();
-  GLOBAL::InviteCodeType = 1;
-  mWeb.Reply(kLogin, 0, LoginData(false));
-  OpenLogin();
-  ASSERT_TRUE(Click(QUICK));
-  ASSERT_TRUE(WaitRequests(kLogin, 1));
-  ASSERT_TRUE(RunUntil([&] { return Status() == ELoginStatus::None && PlayerDataGLOBAL::mPlayerData; }));
-  EXPECT_EQ(mMain->GameStatus(), EGameStatus::Login);
-  EXPECT_TRUE(Wnd().isShow());
-  Settle();
-}
-
 // --- the lobby position query ---
 
 class QueryUserPosTest : public LoginTest {
