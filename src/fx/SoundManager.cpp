@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_GroundMusicConfig.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_GroundMusicConfig.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"

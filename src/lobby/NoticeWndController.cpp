@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Registry.h"
 #include "engine/TextEncoding.h"
 #include "engine/WebRequest.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
+#include "game/SceneMain.h"
+#include "net/web/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebRankActions.h"
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/CredentialStore.h"
 #include "engine/PlayerPrefs.h"
 #include "fx/SoundManager.h"

@@ -3,10 +3,10 @@
 #include <any>
 #include <optional>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_FacebookShareRewardConfig.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_FacebookShareRewardConfig.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"

@@ -4,12 +4,12 @@
 #include <optional>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/CredentialStore.h"
 #include "engine/PlayerPrefs.h"
 #include "fx/SoundManager.h"

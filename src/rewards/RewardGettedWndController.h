@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/RewardItemBase.h"
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include "core/SceneMain.h"
-#include "core/tables/BundleLinked.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishEnterEffectConfig.h"
-#include "core/ui/ResourceManager.h"
+#include "game/SceneMain.h"
+#include "tables/BundleLinked.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishEnterEffectConfig.h"
+#include "resources/ResourceManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_BossSummonConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_LotteryConfig.h"
-#include "core/tables/ZR_PlayerLevelConfig.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_BossSummonConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_LotteryConfig.h"
+#include "tables/ZR_PlayerLevelConfig.h"
 #include "engine/Task.h"
 #include "fx/BigTurntableManager.h"
 #include "minigames/DiceWndController.h"

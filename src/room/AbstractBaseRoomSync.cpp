@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_GroupConfig.h"
-#include "core/ui/WaitingWnd.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_GroupConfig.h"
+#include "popups/WaitingWnd.h"
 #include "fx/InterimManager.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataManager.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "net/tcp/RoomSocketManager.h"

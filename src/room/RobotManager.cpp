@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "engine/Random.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "room/RoomPlayPhase.h"
 #include "room/SkillManager.h"
 #include "room/ZR_ServerTimeManager.h"

@@ -5,9 +5,9 @@
 #include <any>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "game/SceneMain.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Engine.h"
 #include "fx/BigTurntableManager.h"
 #include "lobby/BackgroundWndController.h"

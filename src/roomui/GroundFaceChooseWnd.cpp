@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_GroundFaceConfig.h"
-#include "core/ui/EGameMsg.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_GroundFaceConfig.h"
+#include "windows/EGameMsg.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "lobby/BackgroundWnd.h"

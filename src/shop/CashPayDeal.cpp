@@ -3,9 +3,9 @@
 #include <any>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "game/SceneMain.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/DeviceServices.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"

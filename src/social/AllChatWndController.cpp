@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <any>
 
-#include "core/SceneMain.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "game/SceneMain.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "player/PlayerDataGLOBAL.h"

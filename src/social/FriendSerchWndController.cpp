@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"

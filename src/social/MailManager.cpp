@@ -5,8 +5,8 @@
 #include <tuple>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
+#include "game/SceneMain.h"
+#include "net/web/WebReplyRecord.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "net/web/WebGLOBAL.h"

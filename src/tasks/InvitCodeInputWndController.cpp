@@ -1,8 +1,8 @@
 #include "tasks/InvitCodeInputWndController.h"
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "popups/WaitingWndController.h"
 #include "fx/SoundManager.h"
 #include "player/LoginWnd.h"
 #include "player/LoginWndController.h"

@@ -6,7 +6,7 @@
 // the invitation-code window; until that window exists they end the step as its close does,
 // so the player is back at the login window instead of waiting for ever.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class InvitCodeInputWndController : public ZR_Singleton<InvitCodeInputWndController> {
  public:

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_GroundUnLockConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWnd.h"
-#include "core/ui/WindowManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_GroundUnLockConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWnd.h"
+#include "windows/WindowManager.h"
 #include "lobby/BackgroundWndController.h"
 #include "lobby/GroundNotOpenTipsWnd.h"
 #include "lobby/MainWndController.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/cmd/CMD_DispatchPos.h"
 #include "net/tcp/Common.h"
 #include "net/tcp/SocketWaitClock.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/ui/WaitingWndController.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "net/cmd/CMD_GR_LogonUserID.h"

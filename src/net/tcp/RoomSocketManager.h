@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/cmd/CMD_C_Fire.h"
 #include "net/cmd/CMD_S_CommonLogic.h"
 #include "net/cmd/CMD_S_BossSummon.h"

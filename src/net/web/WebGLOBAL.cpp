@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "engine/FramePump.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"

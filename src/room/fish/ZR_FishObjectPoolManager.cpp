@@ -1,8 +1,8 @@
 #include "room/fish/ZR_FishObjectPoolManager.h"
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_FishTypeCfg.h"
-#include "core/tables/ZR_GroundFishTypeConfig.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_GroundFishTypeConfig.h"
 #include "engine/Resources.h"
 #include "fx/ZR_FishEnterEffectManager.h"
 #include "room/RoomPlayPhase.h"
