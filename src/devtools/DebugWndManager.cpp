@@ -1,6 +1,6 @@
 #include "devtools/DebugWndManager.h"
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Registry.h"
@@ -13,7 +13,7 @@ engine::Ref<DebugWndManager> ms_instance;
 
 DebugWndManager* DebugWndManager::Instance() {
   if (!ms_instance.Get()) {
-    SceneMain* main = SceneMain::Instance();
+    GameEntry* main = GameEntry::Instance();
     if (!main) return nullptr;
     ms_instance.Reset(&main->GetGameObject().AddComponent<DebugWndManager>());
   }

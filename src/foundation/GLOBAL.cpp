@@ -7,16 +7,12 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "game/SceneMain.h"
-#include "tables/ZR_ConstantConfig.h"
-#include "tables/ZR_GroundCfg.h"
-#include "popups/SysMessageWnd.h"
-#include "windows/WindowManager.h"
 #include "engine/DeviceId.h"
 #include "engine/DeviceServices.h"
 #include "engine/Files.h"
@@ -26,18 +22,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
-#include "fx/SoundManager.h"
-#include "lobby/MainWndController.h"
-#include "lobby/ZR_BroadCastManager.h"
-#include "player/PlayerDataGLOBAL.h"
-#include "room/RoomPlayPhase.h"
-#include "roomui/GroundBaseFunctionWndController.h"
-#include "shop/ExchangeWndController.h"
-#include "shop/ShopWndNewController.h"
-#include "social/FriendChatManager.h"
-#include "social/MailManager.h"
-#include "social/MailWndController.h"
-#include "tasks/TaskWndController.h"
+#include "foundation/GameEntry.h"
+#include "foundation/GlobalHooks.h"
+#include "foundation/SoundService.h"
 
 bool GLOBAL::ShowSplashCompeny = true;
 bool GLOBAL::NeedUpdate = true;
@@ -97,11 +84,10 @@ const FileSetting kFileSettings[] = {
 };
 
 // TimeZone / 100 hours, from row 1 of the constant table; 0 until the login phase has read the
-// table (asking earlier would build the manager before its table is there and leave it empty).
+// table.
 double ServerZoneHours() {
-  if (!ZR_ConstantConfigManager::HasInstance()) return 0;
-  const ZR_ConstantConfig* c = ZR_ConstantConfigManager::Instance().Const();
-  return c ? c->TimeZone / 100.0 : 0.0;
+  const auto& zone = GlobalHooks::Get().ServerZoneHours;
+  return zone ? zone() : 0.0;
 }
 
 engine::DateTime Epoch() { return *engine::DateTime::FromParts(1970, 1, 1); }
@@ -151,26 +137,51 @@ bool IsEnterableGroundType(int type) {
   }
 }
 
-const ZR_GroundCfg* GroundRow(int groundID) {
-  const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(groundID);
+std::optional<GlobalHooks::GroundNeeds> GroundRow(int groundID) {
+  const auto& rowOf = GlobalHooks::Get().GroundRow;
+  std::optional<GlobalHooks::GroundNeeds> row = rowOf ? rowOf(groundID) : std::nullopt;
   if (!row) GLOBAL::LogError(engine::StringFormat::Format("ZR_GroundCfg Not Found!ID:{0}", groundID));
   return row;
 }
 
+int PlayerVIPLevel() {
+  const auto& level = GlobalHooks::Get().VIPLevel;
+  return level ? level() : 0;
+}
+
+int PlayerClassicCannonLevel() {
+  const auto& level = GlobalHooks::Get().ClassicCannonLevel;
+  return level ? level() : 0;
+}
+
+bool PlayerIsItemEnough(int itemType, std::int64_t itemNum) {
+  const auto& enough = GlobalHooks::Get().IsItemEnough;
+  return enough && enough(itemType, itemNum);
+}
+
 // The day's free auto-fire allowance, never negative.
 std::int64_t FreeSecondsForDay() {
-  const int seconds = ZR_ConstantConfigManager::Instance().Const()->AutoFireFreeSecondForDay;
+  const auto& allowance = GlobalHooks::Get().AutoFireFreeSecondForDay;
+  const std::int64_t seconds = allowance ? allowance() : 0;
   return seconds > 0 ? seconds : 0;
 }
 
-std::string AutoFreeTimeKey() {
-  return engine::StringFormat::Format(GLOBAL::SAVEKEY_AUTO_FREE_TIME, PlayerDataGLOBAL::UserID());
+std::uint32_t PlayerUserID() {
+  const auto& id = GlobalHooks::Get().UserID;
+  return id ? id() : 0;
 }
 
-// The kick-out box carries this list, so a kick-out can tell its own box is pending.
-const std::shared_ptr<GLOBAL::Params>& KickOutParams() {
-  static const auto params = std::make_shared<GLOBAL::Params>();
-  return params;
+std::int64_t PlayerServerTimeStamp() {
+  const auto& stamp = GlobalHooks::Get().PlayerServerTimeStamp;
+  return stamp ? stamp() : 0;
+}
+
+std::string AutoFreeTimeKey() {
+  return engine::StringFormat::Format(GLOBAL::SAVEKEY_AUTO_FREE_TIME, PlayerUserID());
+}
+
+void Run(const std::function<void()>& hook) {
+  if (hook) hook();
 }
 
 void RemoveAll(std::string& s, std::string_view what) {
@@ -226,6 +237,11 @@ std::string GLOBAL::DefaultSettingsPath() {
 }
 
 // --- paths and addresses ----------------------------------------------------------------
+
+GlobalHooks& GlobalHooks::Get() {
+  static GlobalHooks hooks;
+  return hooks;
+}
 
 std::string GLOBAL::FOLDER_RESOURCE_ROOT() {
   const std::string& folder = mfolder_Resource.empty() ? engine::Files::GetDataDir() : mfolder_Resource;
@@ -384,36 +400,27 @@ int GLOBAL::DaysInMonth(const engine::DateTime& date) {
 int GLOBAL::CurLanguage() { return engine::PlayerPrefs::GetInt(SAVEKEY_LANGUAGE, 0); }
 
 void GLOBAL::CopyTextToClipboard(const std::string& text) {
-  if (SceneMain* main = SceneMain::Instance()) main->JX_GooglePay_CopyTextToClipboard(text);
+  if (GameEntry* main = GameEntry::Instance()) main->JX_GooglePay_CopyTextToClipboard(text);
 }
 
-void GLOBAL::RefreshRedPoint() {
-  MailWndController::Instance().RefreshRedPoint();
-  MainWndController::Instance().RefreshRedPoint();
-  GroundBaseFunctionWndController::Instance().RefreshRedPoint();
-  TaskWndController::Instance().RefreshRedPoint();
-  ExchangeWndController::Instance().RefreshSheetRedPoint();
-}
+void GLOBAL::RefreshRedPoint() { Run(GlobalHooks::Get().RefreshRedPoint); }
 
-void GLOBAL::ShowFunctionNotOpenTips() {
-  SoundManager::Instance().PlayWndSound_Open6();
-  SysMessageWndController::Instance().ShowNormalMsg1(TEXT_FUNCTION_NOT_OPEN, nullptr, true, nullptr);
-}
+void GLOBAL::ShowFunctionNotOpenTips() { Run(GlobalHooks::Get().ShowFunctionNotOpenTips); }
 
 bool GLOBAL::IsGroundOpen(int groundID) {
   if (!IsMatchGround(groundID) && !IsEnterableGroundType(groundID)) return false;
-  const ZR_GroundCfg* row = GroundRow(groundID);
+  const auto row = GroundRow(groundID);
   if (!row) return false;
-  return PlayerDataGLOBAL::VIPLevel() >= row->NeedVIPLV &&
-         PlayerDataGLOBAL::ClassicCannonLevel() >= row->NeedCannonLV;
+  return PlayerVIPLevel() >= row->NeedVIPLV &&
+         PlayerClassicCannonLevel() >= row->NeedCannonLV;
 }
 
 bool GLOBAL::IsGroundCanEnter(int groundID) {
-  const ZR_GroundCfg* row = GroundRow(groundID);
+  const auto row = GroundRow(groundID);
   if (!row || !IsEnterableGroundType(row->GroundType)) return false;
-  return PlayerDataGLOBAL::ClassicCannonLevel() >= row->NeedCannonLV &&
-         PlayerDataGLOBAL::VIPLevel() >= row->NeedVIPLV &&
-         PlayerDataGLOBAL::IsItemEnough(row->NeedItemType, row->NeedItemNum);
+  return PlayerClassicCannonLevel() >= row->NeedCannonLV &&
+         PlayerVIPLevel() >= row->NeedVIPLV &&
+         PlayerIsItemEnough(row->NeedItemType, row->NeedItemNum);
 }
 
 std::int64_t GLOBAL::LessFreeTime() {
@@ -424,7 +431,7 @@ std::int64_t GLOBAL::LessFreeTime() {
   if (sep != std::string::npos) {
     const auto stamp = engine::NumberParse::ParseLong(std::string_view(value).substr(0, sep));
     const auto seconds = engine::NumberParse::ParseLong(std::string_view(value).substr(sep + 1));
-    if (stamp && seconds && IsSameDay(*stamp, PlayerDataGLOBAL::ServerTimeStamp())) used = *seconds;
+    if (stamp && seconds && IsSameDay(*stamp, PlayerServerTimeStamp())) used = *seconds;
   }
   // A stored count outside the day's range (the file is outside input) gives no extra time.
   used = std::clamp<std::int64_t>(used, 0, allowance);
@@ -438,44 +445,19 @@ void GLOBAL::SaveLessFreeTime(std::int64_t lessTime) {
   const std::int64_t used =
       wanted < 0 ? 0 : (wanted > allowance ? allowance : static_cast<std::int64_t>(wanted));
   engine::PlayerPrefs::SetString(
-      AutoFreeTimeKey(), engine::StringFormat::Format("{0}_{1}", PlayerDataGLOBAL::ServerTimeStamp(), used));
+      AutoFreeTimeKey(), engine::StringFormat::Format("{0}_{1}", PlayerServerTimeStamp(), used));
   engine::PlayerPrefs::Save();
 }
 
-void GLOBAL::DiamondNotEnough() {
-  SysMessageWndController::Instance().ShowNormalMsg1(
-      TEXT_DIAMOND_NOT_ENOUGH,
-      [](bool OK, std::shared_ptr<Params>) {
-        if (OK) ShopWndNewController::Instance().ShowWnd(ShopWndNew::SheetType::Diamond, nullptr);
-      },
-      true, nullptr);
-}
+void GLOBAL::DiamondNotEnough() { Run(GlobalHooks::Get().DiamondNotEnough); }
 
 void GLOBAL::AnswerClosed(Callback callback) {
   if (callback)
     callback(Params{});
   else
-    SoundManager::Instance().PlayWndSound_Close1();
+    SoundService::PlayWndSound(SoundService::WndSound::Close1);
 }
 
-void GLOBAL::LoginOnOtherPlaceCallback(bool, std::shared_ptr<Params>) {
-  WindowManager::Instance().HideActiveWnds();
-  if (SceneMain* main = SceneMain::Instance()) main->OnChangeAccount();
-}
+void GLOBAL::LoginOnOtherPlaceCallback(bool, std::shared_ptr<Params>) { Run(GlobalHooks::Get().BackToLogin); }
 
-void GLOBAL::ShowKickOutTips() {
-  // Several refusals arrive together (each reply of a session that ended): one box, one
-  // log-out.
-  if (SysMessageWndController::Instance().IsPending(KickOutParams())) return;
-  MailManager::Instance().StopCheckRedPoint();
-  ZR_BroadCastManager::Instance().Clear();
-  FriendChatManager::Instance().Clear();
-  SysMessageWndController::Instance().ShowNormalMsg1(
-      TEXT_KICK_OUT,
-      [](bool, std::shared_ptr<Params>) {
-        RoomPlayPhase::Instance().Clear();
-        WindowManager::Instance().HideActiveWnds();
-        if (SceneMain* main = SceneMain::Instance()) main->OnChangeAccount();
-      },
-      true, KickOutParams());
-}
+void GLOBAL::ShowKickOutTips() { Run(GlobalHooks::Get().ShowKickOutTips); }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/GLOBAL.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_GroundMusicConfig.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -66,7 +66,7 @@ void SoundManager::RoomBGClear() {
 // --- sources --------------------------------------------------------------------------------
 
 engine::GameObject* SoundManager::EntryObject() {
-  if (SceneMain* main = SceneMain::Instance()) return &main->GetGameObject();
+  if (GameEntry* main = GameEntry::Instance()) return &main->GetGameObject();
   return engine::SceneManager::FindObject(ENTRY_OBJECT_NAME);
 }
 

@@ -1,7 +1,7 @@
 #include "fx/ZR_FishEnterEffectManager.h"
 
 #include "foundation/GLOBAL.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_FishEnterEffectConfig.h"
 #include "resources/ResourceManager.h"
@@ -11,7 +11,7 @@
 
 void ZR_FishEnterEffectManager::Start(int groundID) {
   Clear();
-  if (SceneMain* main = SceneMain::Instance()) {
+  if (GameEntry* main = GameEntry::Instance()) {
     main->StartInnerTask(LoadTask(groundID, mGeneration));
     return;
   }

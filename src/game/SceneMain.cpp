@@ -44,21 +44,13 @@
 namespace {
 
 engine::Ref<SceneMain> gInstance;
-SceneMain::EXEGameStatus gXEGameStatus = SceneMain::EXEGameStatus::None;
 
 [[maybe_unused]] const bool kSceneMainReset =
-    (engine::Registry::AddReset("SceneMain",
-                                [] {
-                                  gInstance.Reset();
-                                  gXEGameStatus = SceneMain::EXEGameStatus::None;
-                                }),
-     true);
+    (engine::Registry::AddReset("SceneMain", [] { gInstance.Reset(); }), true);
 
 }  // namespace
 
 SceneMain* SceneMain::Instance() { return gInstance.Get(); }
-SceneMain::EXEGameStatus SceneMain::XEGameStatus() { return gXEGameStatus; }
-void SceneMain::SetXEGameStatus(EXEGameStatus status) { gXEGameStatus = status; }
 
 // --- engine events ----------------------------------------------------------------------
 
@@ -72,6 +64,7 @@ void SceneMain::Awake() {
 
 void SceneMain::Start() {
   gInstance.Reset(this);
+  SetInstance(this);
   // The per-deployment addresses and ids; without the file they stay empty and the start-up
   // update reports the failed fetch.
   GLOBAL::LoadSettings(GLOBAL::DefaultSettingsPath());
@@ -295,32 +288,4 @@ void SceneMain::OnChangeAccount() {
   WebGLOBAL::NewLoginGeneration();  // replies to what was sent before are not heard
   mGameStatus = EGameStatus::None;
   ChangeGameStatus(EGameStatus::Login);
-}
-
-// --- server time and tasks --------------------------------------------------------------
-
-std::int64_t SceneMain::ServerTimeStamp() const {
-  const double elapsed = engine::Time::realtimeSinceStartup() - mServerTimeStampRecordTime;
-  return mServerTimeStamp + static_cast<std::int64_t>(std::trunc(elapsed * 1000.0));
-}
-
-engine::DateTime SceneMain::ServerDateTime() const { return GLOBAL::ToServerTime(ServerTimeStamp()); }
-
-void SceneMain::SetServerTimeStamp(std::int64_t value) {
-  mServerTimeStamp = value;
-  mServerTimeStampRecordTime = engine::Time::realtimeSinceStartup();
-}
-
-std::uint64_t SceneMain::CurrentLoginGeneration() {
-  const SceneMain* main = Instance();
-  return main ? main->mLoginGeneration : 0;
-}
-
-bool SceneMain::IsSessionOf(std::uint64_t generation) {
-  const SceneMain* main = Instance();
-  return !main || main->mLoginGeneration == generation;
-}
-
-engine::TaskId SceneMain::StartInnerTask(engine::Task task) {
-  return engine::StartTask(GetGameObject(), std::move(task));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/GLOBAL.h"
+#include "foundation/GameEntry.h"
 #include "engine/AndroidBridge.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
@@ -19,66 +20,23 @@
 
 class QX_WebView;
 
-enum class EGameStatus {
-  None = 0,           // passed through to force a fresh entry into Login
-  SplashCompany = 1,  // opening movie
-  InitSDK = 2,        // platform provider's init phase
-  CheckVersion = 3,   // version and resource update
-  Login = 4,          // tables and windows loaded, login window shown
-  Playing = 5,        // logged in: lobby and rooms
-  ReConnect = 6,      // declared, never entered
-  Waiting = 7,        // declared, never entered
-};
-
-class SceneMain : public engine::Cloneable<SceneMain> {
+class SceneMain : public engine::Cloneable<SceneMain, GameEntry> {
  public:
-  // A coarse phase record; nothing decides on it.
-  enum class EXEGameStatus {
-    None = 0,
-    Init = 1,
-    Playing = 2,
-    Pause = 3,
-    Change = 4,
-    Destroy = 5,
-    Finish = 6
-  };
-
   // Plays a full-screen movie on the given background colour, with or without controls.
   using MoviePlayer =
       std::function<void(const std::string& file, engine::Color background, bool showControls)>;
 
   // The one entry object, or null before it started (or after it was destroyed).
   static SceneMain* Instance();
-  EGameStatus GameStatus() const { return mGameStatus; }
-  static EXEGameStatus XEGameStatus();
-  static void SetXEGameStatus(EXEGameStatus status);
+  EGameStatus GameStatus() const override { return mGameStatus; }
 
   // The status machine's only entry; re-entrant.
-  void ChangeGameStatus(EGameStatus NewStatus);
+  void ChangeGameStatus(EGameStatus NewStatus) override;
   // Back to a fresh login phase with every window hidden.
-  void RestartGame();
+  void RestartGame() override;
   // Back to a fresh login phase; callers hide their windows themselves.
-  void OnChangeAccount();
+  void OnChangeAccount() override;
 
-  // Server time in ms since 1970-01-01 UTC: the last stamp received plus the real time
-  // elapsed since, truncated to whole milliseconds.
-  std::int64_t ServerTimeStamp() const;
-  // The current server time as a date-time in the server's zone.
-  engine::DateTime ServerDateTime() const;
-  // Records a server time received just now.
-  void SetServerTimeStamp(std::int64_t value);
-
-  // Runs a task on this object, which lives for the whole run; 0 when it could not start.
-  engine::TaskId StartInnerTask(engine::Task task);
-
-  // Counts the entries into Login: work begun for a session (a fetch and the steps after
-  // it) goes on only while the count is the one it started under.
-  std::uint64_t LoginGeneration() const { return mLoginGeneration; }
-  // The count of the running entry object; 0 without one.
-  static std::uint64_t CurrentLoginGeneration();
-  // False once the client went back to login after the count was taken (with no entry
-  // object there is no session that could have ended: true).
-  static bool IsSessionOf(std::uint64_t generation);
   // --- the enter-game data sync: a chain of seven fetches, each started from the previous
   // one's callback; the answers are {bool ok}. Mail and mall goods are required (a failure
   // goes back to Login), the rest only leave their feature's cache empty. Answers of a chain
@@ -115,18 +73,18 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   // a new request of a kind replaces it, answers do not clear it. ---
 
   // Buys the product of (eCashPay, shopID); the answer goes to callback.
-  void JX_GooglePay_PayItem(int eCashPay, int shopID, const std::string& orderId, GLOBAL::Callback callback);
+  void JX_GooglePay_PayItem(int eCashPay, int shopID, const std::string& orderId, GLOBAL::Callback callback) override;
   // Consumes a confirmed purchase; clears the pending purchase callback.
-  void JX_GooglePay_PayConsume(int eCashPay, int shopID, const std::string& token);
-  void JX_GooglePay_CopyTextToClipboard(const std::string& text);
+  void JX_GooglePay_PayConsume(int eCashPay, int shopID, const std::string& token) override;
+  void JX_GooglePay_CopyTextToClipboard(const std::string& text) override;
   // Whether another app is installed; false when the Android side cannot be asked.
-  bool JX_IsInstalledPackage(const std::string& packageName);
+  bool JX_IsInstalledPackage(const std::string& packageName) override;
   // Shows a rewarded video of GLOBAL::AdMobUnitID.
-  void ShowGoogleAdMob(GLOBAL::Callback callback);
-  void JX_OpenOtherApp(const std::string& packageName);
-  void JX_FacebookLogin(GLOBAL::Callback callback);
-  void JX_FacebookLogOut();
-  void JX_FacebookShare(GLOBAL::Callback callback, const std::string& share_url);
+  void ShowGoogleAdMob(GLOBAL::Callback callback) override;
+  void JX_OpenOtherApp(const std::string& packageName) override;
+  void JX_FacebookLogin(GLOBAL::Callback callback) override;
+  void JX_FacebookLogOut() override;
+  void JX_FacebookShare(GLOBAL::Callback callback, const std::string& share_url) override;
 
   // Answers of the Android side.
   // "eCashPay|shopID|orderId|f3|code|token": code 0 gives {true, eCashPay, shopID, orderId,
@@ -139,9 +97,9 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   void JX_FacebookShareResult(const std::string& message);
 
   // --- the embedded web view ---
-  void WebView_ShowConfidentialityAgreement(const std::string& url, GLOBAL::Callback callback);
-  void WebView_ShowCashPay(const std::string& url, GLOBAL::Callback callback);
-  void WebView_Close();
+  void WebView_ShowConfidentialityAgreement(const std::string& url, GLOBAL::Callback callback) override;
+  void WebView_ShowCashPay(const std::string& url, GLOBAL::Callback callback) override;
+  void WebView_Close() override;
 
   // The engine's activity class and its static field holding the running activity.
   static constexpr const char* ANDROID_ACTIVITY_CLASS = "com.unity3d.player.UnityPlayer";
@@ -186,13 +144,10 @@ class SceneMain : public engine::Cloneable<SceneMain> {
   // chain was superseded or the client left Playing.
   GLOBAL::Callback SyncStep(void (SceneMain::*step)(const GLOBAL::Params&));
   std::uint64_t mSyncSerial = 0;
-  std::uint64_t mLoginGeneration = 0;
 
   int mOpenMovieStatu = 0;       // 0 idle, 1 movie started, 2 waiting to destroy the movie object
   double mOpenMovieEndTime = 0;  // engine frame time
   EGameStatus mGameStatus = EGameStatus::None;
-  std::int64_t mServerTimeStamp = 0;      // ms since 1970-01-01 UTC
-  double mServerTimeStampRecordTime = 0;  // real time since start, when the stamp was received
   double mApplicationFocusTime = 0;       // real time since start of the last focus change
 
   // Android bridge state.

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "foundation/GLOBAL.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
 #include "popups/WaitingWndController.h"
@@ -82,7 +82,7 @@ void NoticeWndController::GetNoticeInfoData() {
   mGetNoticInfoFinished = false;
   const std::string url = GLOBAL::NoticeInfoURL;
   if (url.empty()) return;
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     mGetNoticInfoFinished = true;  // nothing can run the fetch: it ends without a document
     return;

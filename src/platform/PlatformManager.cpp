@@ -2,7 +2,7 @@
 
 #include "foundation/GLOBAL.h"
 #include "platform/Official_GameSDKProvider.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "engine/Time.h"
 
 PlatformManager::PlatformManager() = default;
@@ -21,7 +21,7 @@ void PlatformManager::InitPhase() {
 
 void PlatformManager::FinishInitPhase(EStatusCode statusCode) {
   if (statusCode == EStatusCode::InitPhase_Success) {
-    if (SceneMain* main = SceneMain::Instance()) main->ChangeGameStatus(EGameStatus::CheckVersion);
+    if (GameEntry* main = GameEntry::Instance()) main->ChangeGameStatus(EGameStatus::CheckVersion);
   } else {
     GLOBAL::LogError("InitPhase_Failed");
   }

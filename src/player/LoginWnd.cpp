@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/GLOBAL.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_StringCfg.h"
 #include "windows/EGameMsg.h"
 #include "popups/RoleInfoTipsWnd.h"
@@ -190,7 +190,7 @@ void LoginWnd::BasePanel::OnInit() {
   mAgreementTick.Reset(agreement ? Child("Flag", agreement) : nullptr);
   mViewPrivacyBtn = SetupClickButton(
       [](engine::GameObject&) {
-        if (SceneMain* main = SceneMain::Instance())
+        if (GameEntry* main = GameEntry::Instance())
           main->WebView_ShowConfidentialityAgreement(GLOBAL::CONFIDENTIALITYAGREEMENT_URL, nullptr);
       },
       Nested(*this, VIEWPRIVACY_BTN), true);

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_ChargeGiftConfig.h"
 #include "tables/ZR_ColorGiftConfig.h"
@@ -406,7 +406,7 @@ void PlayerDataGLOBAL::VisitorGoToBindCallback(bool OK, std::shared_ptr<GLOBAL::
 }
 
 std::int64_t PlayerDataGLOBAL::ServerTimeStamp() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

@@ -3,7 +3,7 @@
 #include <any>
 #include <optional>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_FacebookShareRewardConfig.h"
 #include "popups/SystemTipsWnd.h"
 #include "popups/WaitingWndController.h"
@@ -57,7 +57,7 @@ void PlayerDataGLOBAL::FacebookShare(bool check, GLOBAL::Callback callback) {
     }
     WaitingWndController::Instance().ShowWnd(FACEBOOKSHARE_WAITING_SECONDS, true, nullptr);
   }
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     Fail(7);
     return;

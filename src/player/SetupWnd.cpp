@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_StringCfg.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
@@ -200,7 +200,7 @@ void SetupWndController::HandleMessage(Message* msg) {
 }
 
 void SetupWndController::OnAccountSwitch() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (main) main->JX_FacebookLogOut();
   HideWnd();
   WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
-#include "fx/SoundManager.h"
+#include "foundation/SoundService.h"
 #include "widgets/UIEventListener.h"
 
 namespace {
@@ -136,7 +136,7 @@ RoleInfoTipsWndController::RoleInfoTipsWndController() {
 }
 
 void RoleInfoTipsWndController::Restart() {
-  SoundManager::Instance().PlayWndSound_Open8();
+  SoundService::PlayWndSound(SoundService::WndSound::Open8);
   mWindow->Hide();
   // A popup that still fades out keeps its timing and only comes back on top.
   mWindow->Show();

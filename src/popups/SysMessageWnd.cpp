@@ -5,7 +5,7 @@
 #include "tables/ZR_StringCfg.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
-#include "fx/SoundManager.h"
+#include "foundation/SoundService.h"
 
 namespace {
 constexpr int MSG = static_cast<int>(EGameMsg::SysMessageWnd);
@@ -143,7 +143,7 @@ void SysMessageWndController::ShowNormalMsg1(int stringID, Callback callback, bo
 }
 
 void SysMessageWndController::ShowWnd() {
-  SoundManager::Instance().PlayWndSound_Open2();
+  SoundService::PlayWndSound(SoundService::WndSound::Open2);
   // Shown again even when up: the box comes above whatever was shown since.
   mWindow->Show();
 }
@@ -170,7 +170,7 @@ void SysMessageWndController::HandleMessage(Message* msg) {
 }
 
 void SysMessageWndController::OnClose() {
-  SoundManager::Instance().PlayWndSound_Close1();
+  SoundService::PlayWndSound(SoundService::WndSound::Close1);
   if (mCallback) Answer(false);
   ShowNext();
 }
@@ -179,7 +179,7 @@ void SysMessageWndController::OnOK() {
   if (mCallback)
     Answer(true);
   else
-    SoundManager::Instance().PlayWndSound_Close1();
+    SoundService::PlayWndSound(SoundService::WndSound::Close1);
   ShowNext();
 }
 

@@ -6,7 +6,7 @@
 #include "popups/WaitingWndController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "fx/SoundManager.h"
+#include "foundation/SoundService.h"
 
 namespace {
 constexpr int MSG = static_cast<int>(EGameMsg::SystemTipsWnd);
@@ -106,7 +106,7 @@ void SystemTipsWndController::ShowCenterWordTips(float showTime, int stringID) {
 }
 
 void SystemTipsWndController::ShowWnd() {
-  SoundManager::Instance().PlayWndSound_Open8();
+  SoundService::PlayWndSound(SoundService::WndSound::Open8);
   // Shown again even when up: the notice comes above whatever was shown since.
   mWindow->Show();
   WaitingWndController::Instance().HideWnd();

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/GLOBAL.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/BundleLinked.h"
 #include "tables/TableParser.h"
 #include "foundation/ZR_CryptedTool.h"
@@ -83,10 +83,10 @@ void ResourceManager::Initialize() {
   mBlackListAssetBundle.clear();
   mBundleList.clear();
   mFileMap.clear();
-  SceneMain::SetXEGameStatus(SceneMain::EXEGameStatus::Init);
+  GameEntry::SetXEGameStatus(GameEntry::EXEGameStatus::Init);
   // Tables are read only while the application runs: with the entry object and this manager.
   TableParser::SetSource([](const std::string& tableName) -> std::optional<std::string> {
-    if (!SceneMain::Instance() || !ResourceManager::HasInstance()) return std::nullopt;
+    if (!GameEntry::Instance() || !ResourceManager::HasInstance()) return std::nullopt;
     std::shared_ptr<engine::TextAsset> asset = ResourceManager::Instance().LoadTable(tableName);
     if (!asset || !asset->IsLoaded()) return std::nullopt;
     const auto& bytes = asset->GetBytes();
@@ -245,7 +245,7 @@ void ResourceManager::LoadAllInitResource() { AddStaticAssetBundleList(UI_BUNDLE
 // --- looking up assets ------------------------------------------------------------------
 
 bool ResourceManager::InCheckVersion() {
-  const SceneMain* main = SceneMain::Instance();
+  const GameEntry* main = GameEntry::Instance();
   return main && main->GameStatus() == EGameStatus::CheckVersion;
 }
 
@@ -438,7 +438,7 @@ engine::Task ResourceManager::LoadScene(std::string SceneName, std::string) {
 }
 
 engine::TaskId ResourceManager::StartOnEntry(engine::Task task) {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) return 0;
   return mTasks.Start(main->GetGameObject(), std::move(task));
 }

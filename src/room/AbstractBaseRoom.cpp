@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/BundleLinked.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_FishCfg.h"
@@ -73,7 +73,7 @@ void BaseRoom::Load() {
   ++mLoadSerial;
   mLoadComplete = false;
   mLoadProgress = 0;
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     GLOBAL::LogError("BaseRoom Load: no entry object");
     return;
@@ -326,7 +326,7 @@ void BaseRoom::Leave() {
   Clear();
   // A leave already under way unloads and reports for this one too.
   if (mLeaveTask != 0 && engine::IsTaskRunning(mLeaveTask)) return;
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     phase.mRoomLeaveFinished = true;
     return;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/GLOBAL.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_ConstantConfig.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "engine/GameObject.h"
@@ -23,7 +23,7 @@ namespace {
 float Now() { return static_cast<float>(engine::Time::time()); }
 
 std::int64_t ServerNow() {
-  const SceneMain* main = SceneMain::Instance();
+  const GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

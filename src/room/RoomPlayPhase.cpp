@@ -3,7 +3,7 @@
 #include <any>
 #include <utility>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "devtools/ZR_IPPingTest.h"
 #include "tables/ZR_GroundCfg.h"
 #include "tables/ZR_ItemTypeConfig.h"
@@ -137,7 +137,7 @@ bool RoomPlayPhase::CanIFire() {
 }
 
 void RoomPlayPhase::StartRoutine(engine::Task task) {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main || main->StartInnerTask(std::move(task)) == 0)
     GLOBAL::LogError("RoomPlayPhase: no entry object runs the room routines");
 }
@@ -280,7 +280,7 @@ engine::Task RoomPlayPhase::YK_WaitDispatchPos(int groundID) {
       mServerPort = result.wServerPort;
       mTablePassword.clear();
       mRoomPassword.clear();
-      if (SceneMain* main = SceneMain::Instance())
+      if (GameEntry* main = GameEntry::Instance())
         if (ZR_IPPingTest* ping = main->GetGameObject().GetComponent<ZR_IPPingTest>())
           ping->mIP = mServerAddr;
       if (!mGroundCfg) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_ConstantConfig.h"
 #include "tables/ZR_GroundFaceConfig.h"
 #include "windows/EGameMsg.h"
@@ -42,7 +42,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 }
 
 std::int64_t ServerNow() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_ConstantConfig.h"
 #include "tables/ZR_GroundFaceConfig.h"
 #include "windows/EGameMsg.h"
@@ -27,7 +27,7 @@ constexpr int MSG = static_cast<int>(EGameMsg::GroundFaceChooseWnd);
 constexpr int CHAT_FACE_LAST = 99;
 
 std::int64_t ServerNow() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

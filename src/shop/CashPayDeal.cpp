@@ -3,7 +3,7 @@
 #include <any>
 #include <utility>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "popups/RoleInfoTipsWnd.h"
 #include "popups/WaitingWndController.h"
 #include "engine/DeviceServices.h"
@@ -66,7 +66,7 @@ const std::string* StringAt(const GLOBAL::Params& param, std::size_t index) {
 }
 
 void CloseWebView() {
-  if (SceneMain* main = SceneMain::Instance()) main->WebView_Close();
+  if (GameEntry* main = GameEntry::Instance()) main->WebView_Close();
 }
 
 void ShowWaiting() { WaitingWndController::Instance().ShowWnd(CashPayDeal::WAITING_TIMEOUT, true, nullptr); }
@@ -106,7 +106,7 @@ void CashPayDeal::CashOrderCallback(const GLOBAL::Params& param) {
     return;
   }
   mWebResponseCashOrderData = std::move(*order);
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     PayFailed();
     return;
@@ -163,7 +163,7 @@ void CashPayDeal::CheckCashOrderCallback(const GLOBAL::Params& param) {
   CloseWebView();
   // The server holds the paid order now: the Google Play purchase may be finished.
   if (PaysWithGoogle(mThirdPayType) && !mJXGooglePayToken.empty()) {
-    if (SceneMain* main = SceneMain::Instance())
+    if (GameEntry* main = GameEntry::Instance())
       main->JX_GooglePay_PayConsume(static_cast<int>(mCashPay), mShopID, mJXGooglePayToken);
   }
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_ChargeGiftConfig.h"
 #include "tables/ZR_ColorGiftConfig.h"

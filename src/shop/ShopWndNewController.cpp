@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "net/web/WebReplyRecord.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_ConstantConfig.h"
@@ -548,7 +548,7 @@ void ShopWndNewController::RefreshCannonPanelTips() {
   panel.updateSelectedInfo = true;
   Deliver();
   if (!type) return;
-  if (SceneMain* main = SceneMain::Instance()) main->StartInnerTask(LoadSingleCannonTask(row->CannonType));
+  if (GameEntry* main = GameEntry::Instance()) main->StartInnerTask(LoadSingleCannonTask(row->CannonType));
 }
 
 engine::Task ShopWndNewController::LoadSingleCannonTask(int cannonType) {

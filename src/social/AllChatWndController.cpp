@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <any>
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
 #include "popups/RoleInfoTipsWnd.h"
@@ -44,7 +44,7 @@ void ShowWaiting() {
 void HideWaiting() { WaitingWndController::Instance().HideWnd(); }
 
 std::int64_t ServerNow() {
-  const SceneMain* main = SceneMain::Instance();
+  const GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

@@ -1,21 +1,16 @@
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/TableCatalogEntry.h"
 
+#include <functional>
 #include <utility>
 
 #include "foundation/GLOBAL.h"
 #include "tables/ZR_ShopCannonConfig.h"
-#include "popups/RoleInfoTipsWnd.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"
-#include "fx/SoundManager.h"
-#include "fx/ZR_BulletEffectManager.h"
-#include "fx/ZR_BulletFireEffectManager.h"
-#include "fx/ZR_BulletNetEffectManager.h"
-#include "shop/ShopWndNewController.h"
-#include "tasks/SignIn7DayWndController.h"
-#include "vip/VIPWndController.h"
+#include "foundation/SoundService.h"
+#include "tables/TableHooks.h"
 
 const TableSchema<ZR_CannonTypeConfig>& ZR_CannonTypeConfig::Schema() {
   using R = ZR_CannonTypeConfig;
@@ -36,6 +31,19 @@ const TableSchema<ZR_CannonTypeConfig>& ZR_CannonTypeConfig::Schema() {
 }
 
 namespace {
+
+// The pooled effect a hook finds, or null without the hook.
+engine::GameObject* Pooled(const std::function<engine::GameObject*(int)>& pool, int cannonType) {
+  return pool ? pool(cannonType) : nullptr;
+}
+
+// Opens a window through a hook; false without it.
+template <class Hook, class... Args>
+bool Open(const Hook& hook, Args&&... args) {
+  if (!hook) return false;
+  hook(std::forward<Args>(args)...);
+  return true;
+}
 
 // A new instance of the built-in template at folder + type; null (logged when asked) when missing.
 engine::GameObject* NewInstance(const std::string& folder, int cannonType, bool logMissing) {
@@ -66,24 +74,24 @@ engine::GameObject* ZR_CannonTypeConfigManager::GetCoinChangeEffectObj(int canno
 }
 
 engine::GameObject* ZR_CannonTypeConfigManager::GetBulletObj(int cannonType) {
-  if (auto* pooled = ZR_BulletEffectManager::Instance().GetGameObjObj(std::to_string(cannonType)))
+  if (auto* pooled = Pooled(TableHooks::Get().PooledBulletObj, cannonType))
     return pooled;
   return NewInstance("Bullet/BulletEffect/", cannonType, true);
 }
 
 engine::GameObject* ZR_CannonTypeConfigManager::GetFireObj(int cannonType) {
-  if (auto* pooled = ZR_BulletFireEffectManager::Instance().GetGameObjObj(std::to_string(cannonType)))
+  if (auto* pooled = Pooled(TableHooks::Get().PooledFireObj, cannonType))
     return pooled;
   return NewInstance("Bullet/FireEffect/", cannonType, true);
 }
 
 engine::GameObject* ZR_CannonTypeConfigManager::GetNetObj(int cannonType, bool soundFlag) {
-  if (auto* pooled = ZR_BulletNetEffectManager::Instance().GetGameObjObj(std::to_string(cannonType)))
+  if (auto* pooled = Pooled(TableHooks::Get().PooledNetObj, cannonType))
     return pooled;
   engine::GameObject* net = NewInstance("Bullet/NetEffect/", cannonType, true);
   if (net && soundFlag) {
     if (const ZR_CannonTypeConfig* config = Instance().GetItem(cannonType))
-      SoundManager::Instance().PlayBulletSound(config->BombSound);
+      SoundService::PlayBulletSound(config->BombSound);
   }
   return net;
 }
@@ -104,25 +112,20 @@ bool ZR_CannonTypeConfigManager::IsShowInCannonChangeWnd(int cannonType) {
 
 bool ZR_CannonTypeConfigManager::GotoActivate(int cannonType, GLOBAL::Callback callback) {
   if (cannonType >= CANNONTYPE_VIP_STARTID && cannonType < CANNONTYPE_SHOP_STARTID) {
-    VIPWndController::Instance().ShowWnd(cannonType, std::move(callback), GLOBAL::Params{});
-    return true;
+    return Open(TableHooks::Get().ShowVIPWnd, cannonType, std::move(callback));
   }
   if (cannonType >= CANNONTYPE_SHOP_STARTID && cannonType < CANNONTYPE_SKILLWILD_STARTID) {
-    ShopWndNewController& shop = ShopWndNewController::Instance();
-    shop.ShowWnd(ShopWndNew::SheetType::Cannon, std::move(callback));
-    shop.SelectCannon(cannonType);
-    return true;
+    return Open(TableHooks::Get().ShowShopCannon, cannonType, std::move(callback));
   }
   if (cannonType >= CANNONTYPE_CANNONUP_STARTID && cannonType < CANNONTYPE_SIGNIN_STARTID) {
-    RoleInfoTipsWndController::Instance().ShowWnd(1, TIPS_CANNONUP_TEXT);
+    Open(TableHooks::Get().ShowRoleTips, TIPS_CANNONUP_TEXT);
     return false;
   }
   if (cannonType >= CANNONTYPE_SIGNIN_STARTID && cannonType < CANNONTYPE_PLAYERUP_STARTID) {
-    SignIn7DayWndController::Instance().ShowWnd(std::move(callback));
-    return true;
+    return Open(TableHooks::Get().ShowSignIn7Day, std::move(callback));
   }
   if (cannonType >= CANNONTYPE_PLAYERUP_STARTID && cannonType < CANNONTYPE_PEARLGROUND) {
-    RoleInfoTipsWndController::Instance().ShowWnd(1, TIPS_PLAYERUP_TEXT);
+    Open(TableHooks::Get().ShowRoleTips, TIPS_PLAYERUP_TEXT);
     return false;
   }
   return false;

@@ -3,10 +3,7 @@
 
 #include "foundation/GLOBAL.h"
 #include "tables/ZR_GroundCfg.h"
-#include "fx/BigTurntableManager.h"
-#include "fx/ZR_FishDeadEffectManager.h"
-#include "fx/ZR_FishEnterEffectManager.h"
-#include "room/RoomPlayPhase.h"
+#include "tables/TableHooks.h"
 
 const TableSchema<ZR_FishCfg>& ZR_FishCfg::Schema() {
   using R = ZR_FishCfg;
@@ -79,17 +76,18 @@ void ZR_FishCfgManager::ShowBigTurntable(int fishID, std::uint16_t chair, std::u
     return;
   }
   if (config->BigTurntableID <= 0) return;
-  const ZR_GroundCfg* ground = RoomPlayPhase::Instance().mGroundCfg;
-  int itemType = ground ? ground->CoinItemType : 0;
-  BigTurntableManager::Instance().Show(config->BigTurntableID, chair, mychair, num, itemType, 0.0f);
+  const TableHooks& hooks = TableHooks::Get();
+  int itemType = hooks.GroundCoinItemType ? hooks.GroundCoinItemType() : 0;
+  if (hooks.ShowBigTurntable) hooks.ShowBigTurntable(config->BigTurntableID, chair, mychair, num, itemType);
 }
 
 void ZR_FishCfgManager::ShowDeadEffect(int fishID, const engine::Vector3& fishPos) {
-  ZR_FishDeadEffectManager::Instance().ShowDeadEffect(fishID, fishPos);
+  if (const auto& show = TableHooks::Get().ShowDeadEffect) show(fishID, fishPos);
 }
 
 bool ZR_FishCfgManager::ShowEnterEffect(int fishID) {
-  return ZR_FishEnterEffectManager::Instance().PlayFishEnterEffect(fishID);
+  const auto& show = TableHooks::Get().ShowEnterEffect;
+  return show && show(fishID);
 }
 
 FISH_TABLE_CATALOG_ENTRY(ZR_FishCfg, ZR_FishCfgManager)

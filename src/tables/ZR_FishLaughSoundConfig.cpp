@@ -1,7 +1,7 @@
 #include "tables/ZR_FishLaughSoundConfig.h"
 #include "tables/TableCatalogEntry.h"
 
-#include "fx/SoundManager.h"
+#include "foundation/SoundService.h"
 
 const TableSchema<ZR_FishLaughSoundConfig>& ZR_FishLaughSoundConfig::Schema() {
   using R = ZR_FishLaughSoundConfig;
@@ -19,7 +19,7 @@ bool ZR_FishLaughSoundConfigManager::PlaySound(int fishType, int eventType) cons
   for (const ZR_FishLaughSoundConfig* row : *group) {
     if (row->EventType != eventType) continue;
     if (row->Sound.empty()) return false;
-    SoundManager::Instance().FishSound(row->Sound);
+    SoundService::FishSound(row->Sound);
     return true;
   }
   return false;

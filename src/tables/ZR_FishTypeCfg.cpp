@@ -3,7 +3,7 @@
 
 #include "foundation/GLOBAL.h"
 #include "engine/GameObject.h"
-#include "room/fish/ZR_FishObjectPoolManager.h"
+#include "tables/TableHooks.h"
 
 const TableSchema<ZR_FishTypeCfg>& ZR_FishTypeCfg::Schema() {
   using R = ZR_FishTypeCfg;
@@ -37,9 +37,10 @@ std::optional<std::string> ZR_FishTypeCfgManager::GetGroundFishTemplateName(int 
 engine::GameObject* ZR_FishTypeCfgManager::GetGroundFishObj(int fishType, bool InvFlag, bool ShoalFlag,
                                                             std::string& path) {
   path = GetGroundFishTemplateName(fishType, InvFlag, ShoalFlag).value_or(std::string());
-  auto& pool = ZR_FishObjectPoolManager::Instance();
-  if (engine::GameObject* idle = pool.GetFishObj(path)) return idle;
-  if (const engine::GameObject* source = pool.GetFishObjSource(path)) return &engine::Instantiate(*source);
+  const TableHooks& pool = TableHooks::Get();
+  if (engine::GameObject* idle = pool.IdleFishObj ? pool.IdleFishObj(path) : nullptr) return idle;
+  if (const engine::GameObject* source = pool.FishObjSource ? pool.FishObjSource(path) : nullptr)
+    return &engine::Instantiate(*source);
   GLOBAL::LogError("GroundFishObj Not Found!fishType:" + std::to_string(fishType));
   return nullptr;
 }

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "player/RewardItemBase.h"
+#include "net/web/RewardItemBase.h"
 
 enum class ELotteryType : int { Type1 = 1, Type2 = 2, Type3 = 3, Type4 = 4, Type5 = 5, Type6 = 6 };
 

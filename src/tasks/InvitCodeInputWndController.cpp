@@ -1,7 +1,7 @@
 #include "tasks/InvitCodeInputWndController.h"
 
 #include "foundation/GLOBAL.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "popups/WaitingWndController.h"
 #include "fx/SoundManager.h"
 #include "player/LoginWnd.h"
@@ -11,7 +11,7 @@ void InvitCodeInputWndController::CheckInviteCode(bool showPhoneLoginForClose) {
   mShowPhoneLoginForClose = showPhoneLoginForClose;
   mCodeType = GLOBAL::InviteCodeType;
   if (mCodeType == 0) {
-    if (SceneMain* main = SceneMain::Instance()) main->ChangeGameStatus(EGameStatus::Playing);
+    if (GameEntry* main = GameEntry::Instance()) main->ChangeGameStatus(EGameStatus::Playing);
     return;
   }
   GLOBAL::LogError("InvitCodeInputWndController: invitation code type " + std::to_string(mCodeType) +

@@ -4,7 +4,7 @@
 
 #include "foundation/GLOBAL.h"
 #include "update/PackageControl.h"
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "resources/ResourceManager.h"
 #include "popups/SysMessageWnd.h"
 #include "foundation/ZR_CryptedTool.h"
@@ -14,8 +14,6 @@
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
 #include "engine/WebRequest.h"
-#include "lobby/BackgroundWnd.h"
-#include "shop/ShopWndNewController.h"
 
 namespace {
 
@@ -56,10 +54,15 @@ std::string ModuleName(const std::string& assetPath) {
 
 ZR_VersionManager::Hooks& ZR_VersionManager::GetHooks() { return HookSlot(); }
 
+ZR_VersionManager::PackageHooks& ZR_VersionManager::GetPackageHooks() {
+  static PackageHooks hooks;
+  return hooks;
+}
+
 // --- manager hooks --------------------------------------------------------------------
 
 void ZR_VersionManager::Initialize() {
-  SceneMain::SetXEGameStatus(SceneMain::EXEGameStatus::Init);
+  GameEntry::SetXEGameStatus(GameEntry::EXEGameStatus::Init);
   if (mTaskId) engine::StopTask(mTaskId);
   mTaskId = 0;
   mStatus = UpdateStatus::None;
@@ -143,13 +146,7 @@ bool ZR_VersionManager::LoadPackageControlFile(std::span<const std::uint8_t> Dat
   mPackageState = info->State;
   mPackageStateWord = info->StateWord;
   if (GetHooks().SetWebURL) GetHooks().SetWebURL(info->LoginURL);
-  ShopWndNewController::WAVEPAY_OPEN = info->IsWavePayOpen;
-  ShopWndNewController::CODAPAY_OPEN = info->IsCodaPayOpen;
-  ShopWndNewController::KBZPAY_OPEN = info->IsKBZPayOpen;
-  ShopWndNewController::BLUEPLANET_OPEN = info->IsBluePlanetOpen;
-  ShopWndNewController::OKDOLLAR_OPEN = info->IsOKDollarOpen;
-  ShopWndNewController::GOOGLEPAY_OPEN = info->IsGooglePayOpen;
-  BackgroundWnd::IS_SHOW_FESTIVALEFFECT = info->IsShowFestivalEffect;
+  if (const auto& apply = GetPackageHooks().ApplySwitches) apply(*info);
   return true;
 }
 
@@ -605,7 +602,7 @@ engine::Task ZR_VersionManager::LoadingTableSync() {
 // --- helpers --------------------------------------------------------------------------
 
 void ZR_VersionManager::StartFlowTask(engine::Task task) {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   mTaskId = main ? mTasks.Start(main->GetGameObject(), std::move(task)) : 0;
   if (!mTaskId && mStatus == UpdateStatus::Waiting) {
     GLOBAL::LogError("ZR_VersionManager: no entry object to run the update on");

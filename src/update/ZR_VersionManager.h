@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "update/InitLoadingWnd.h"
+#include "update/PackageControl.h"
 #include "update/ResourceList.h"
 #include "foundation/ZR_Singleton.h"
 #include "engine/AssetBundle.h"
@@ -57,6 +58,13 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
     std::function<void(const std::string& url)> SetWebURL;
   };
   static Hooks& GetHooks();
+  // The switches of a package-control record that belong to the subsystems (the shop's payment
+  // channels, the lobby's festival effect). Filled when the program loads and kept across
+  // resets; unset, the switches are not applied.
+  struct PackageHooks {
+    std::function<void(const PackageControlInfo& info)> ApplySwitches;
+  };
+  static PackageHooks& GetPackageHooks();
 
   // A queue of files: relative name -> the size that weighs the progress bar, in queue order.
   using FileQueue = std::vector<std::pair<std::string, int>>;

@@ -1,6 +1,6 @@
 #include "room/fish/ZR_FishObjectPoolManager.h"
 
-#include "game/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "tables/ZR_FishTypeCfg.h"
 #include "tables/ZR_GroundFishTypeConfig.h"
 #include "engine/Resources.h"
@@ -11,7 +11,7 @@ void ZR_FishObjectPoolManager::Start() {
   Clear();
   const int groundID = RoomPlayPhase::Instance().mGroundID;
   if (groundID <= 0) return;
-  if (SceneMain* main = SceneMain::Instance()) main->StartInnerTask(Preload(groundID, mGeneration));
+  if (GameEntry* main = GameEntry::Instance()) main->StartInnerTask(Preload(groundID, mGeneration));
   ZR_FishEnterEffectManager::Instance().Start(groundID);
 }
 
