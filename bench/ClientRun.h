@@ -10,10 +10,10 @@
 #include <map>
 #include <string>
 
-#include "core/Base_GameSDKProvider.h"
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
+#include "platform/Base_GameSDKProvider.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"

@@ -49,13 +49,13 @@
 #include <thread>
 #include <vector>
 
-#include "core/Base_GameSDKProvider.h"
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_BigTurntableConfig.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishTypeCfg.h"
+#include "platform/Base_GameSDKProvider.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_BigTurntableConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishTypeCfg.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/DeviceServices.h"

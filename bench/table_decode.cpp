@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/BundleLinked.h"
-#include "core/tables/TableSchema.h"
+#include "tables/BundleLinked.h"
+#include "tables/TableSchema.h"
 
 #if FISH_BENCH_PROTOBUF
 #include "table_rows.pb.h"

@@ -12,9 +12,9 @@
 
 #include "WebRecordList.h"
 #include "WireRecordList.h"
-#include "core/PackageControl.h"
-#include "core/ResourceList.h"
-#include "core/tables/TableCatalog.h"
+#include "update/PackageControl.h"
+#include "update/ResourceList.h"
+#include "tables/TableCatalog.h"
 #include "engine/TextEncoding.h"
 #include "net/tcp/BaseStruct.h"
 #include "net/tcp/Common.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "core/PackageControl.h"
+#include "update/PackageControl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "core/tables/TableCatalog.h"
-#include "core/tables/TableParser.h"
+#include "tables/TableCatalog.h"
+#include "tables/TableParser.h"
 #include "engine/Registry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

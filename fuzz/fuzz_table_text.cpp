@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "core/tables/TableCatalog.h"
+#include "tables/TableCatalog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);

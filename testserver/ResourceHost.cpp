@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/MD5Tool.h"
+#include "foundation/MD5Tool.h"
 
 namespace testserver {
 

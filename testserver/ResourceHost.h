@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ResourceList.h"
+#include "update/ResourceList.h"
 
 namespace testserver {
 

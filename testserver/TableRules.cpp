@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "tables/ZR_SkillConfig.h"
 #include "room/ROOM_GLOBAL.h"
 
 namespace testserver {

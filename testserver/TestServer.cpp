@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ResourceList.h"
-#include "core/tables/TableCatalog.h"
-#include "core/tables/TableParser.h"
-#include "core/ui/ResourceManager.h"
-#include "core/ui/ZR_CryptedTool.h"
+#include "update/ResourceList.h"
+#include "tables/TableCatalog.h"
+#include "tables/TableParser.h"
+#include "resources/ResourceManager.h"
+#include "foundation/ZR_CryptedTool.h"
 #include "engine/AssetBundle.h"
 #include "engine/TextEncoding.h"
 #include "net/web/NetErrorCode.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "net/web/NetErrorCode.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/tables/TableCatalog.h"
+#include "tables/TableCatalog.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--list") {

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "app/ClientScript.h"
-#include "core/Base_GameSDKProvider.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
+#include "platform/Base_GameSDKProvider.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

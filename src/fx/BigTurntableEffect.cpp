@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_BigTurntableConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/ResourceManager.h"
-#include "core/ui/WindowManager.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_BigTurntableConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "resources/ResourceManager.h"
+#include "windows/WindowManager.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"

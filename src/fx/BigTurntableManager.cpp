@@ -1,10 +1,10 @@
 #include "fx/BigTurntableManager.h"
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_BigTurntableConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/ui/WindowManager.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_BigTurntableConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "room/RoomPlayPhase.h"
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/ui/Panel.h"
-#include "core/ui/WindowManager.h"
+#include "foundation/GLOBAL.h"
+#include "windows/Panel.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"

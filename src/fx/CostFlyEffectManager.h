@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Animator.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 #include "fx/CostFlyWnd.h"
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 
 namespace ZR_FrameForm {
 

@@ -2,9 +2,9 @@
 // The empty host window in layer 3 above the in-room HUD that stands shown while a credit
 // burst or a cannon level-up effect runs (CostFlyEffectManager draws them).
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 
 namespace ZR_FrameForm {
 

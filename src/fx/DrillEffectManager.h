@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 

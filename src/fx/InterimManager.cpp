@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

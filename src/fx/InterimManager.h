@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 

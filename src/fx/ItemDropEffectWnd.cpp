@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "room/RoomPlayPhase.h"

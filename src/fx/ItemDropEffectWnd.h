@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/Animator.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_GroundMusicConfig.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_GroundMusicConfig.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -67,7 +67,7 @@ void SoundManager::RoomBGClear() {
 // --- sources --------------------------------------------------------------------------------
 
 engine::GameObject* SoundManager::EntryObject() {
-  if (SceneMain* main = SceneMain::Instance()) return &main->GetGameObject();
+  if (GameEntry* main = GameEntry::Instance()) return &main->GetGameObject();
   return engine::SceneManager::FindObject(ENTRY_OBJECT_NAME);
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "fx/ZR_ObjectPool.h"
 
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "fx/ZR_ObjectPool.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "fx/ZR_FishDeadEffectManager.h"
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/ui/ResourceManager.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_FishCfg.h"
+#include "resources/ResourceManager.h"
 #include "engine/AsciiCase.h"
 #include "engine/Camera.h"
 #include "engine/LayoutTemplate.h"

@@ -1,7 +1,7 @@
 #include "fx/ZR_FishDeadSoundManager.h"
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_FishTypeCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_FishTypeCfg.h"
 #include "fx/SoundManager.h"
 
 void ZR_FishDeadSoundManager::FishDead(int fishType, bool /*soundFlag*/) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class ZR_FishDeadSoundManager : public ManagerBase<ZR_FishDeadSoundManager> {
  public:

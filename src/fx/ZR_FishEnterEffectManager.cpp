@@ -1,17 +1,17 @@
 #include "fx/ZR_FishEnterEffectManager.h"
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishEnterEffectConfig.h"
-#include "core/ui/ResourceManager.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishEnterEffectConfig.h"
+#include "resources/ResourceManager.h"
 #include "engine/LayoutTemplate.h"
 #include "fx/SoundManager.h"
 #include "roomui/GroundBaseFunctionWnd.h"
 
 void ZR_FishEnterEffectManager::Start(int groundID) {
   Clear();
-  if (SceneMain* main = SceneMain::Instance()) {
+  if (GameEntry* main = GameEntry::Instance()) {
     main->StartInnerTask(LoadTask(groundID, mGeneration));
     return;
   }

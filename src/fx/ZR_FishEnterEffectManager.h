@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "fx/FishEnterEffectAutoDestroy.h"

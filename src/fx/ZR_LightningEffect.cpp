@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "net/cmd/CMD_S_Fire.h"
 #include "net/cmd/CMD_S_Match_Fire.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/tables/ZR_GroundShowConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/EGameMsg.h"
+#include "tables/ZR_GroundShowConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "windows/EGameMsg.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 

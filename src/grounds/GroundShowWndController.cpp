@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_EasyUpGiftConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_GroundShowConfig.h"
-#include "core/tables/ZR_GroundUnLockConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_EasyUpGiftConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_GroundShowConfig.h"
+#include "tables/ZR_GroundUnLockConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "player/PlayerDataGLOBAL.h"

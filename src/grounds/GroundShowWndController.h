@@ -3,9 +3,9 @@
 // ground, computes the selected entry's right side, and acts on the sheets, the enter button,
 // the unlock offer of a closed ground and the close button.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "grounds/GroundShowWnd.h"
 
 struct ZR_GroundShowConfig;

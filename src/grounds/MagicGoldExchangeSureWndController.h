@@ -1,7 +1,7 @@
 #pragma once
 // The controller of MagicGoldExchangeSureWnd. Only what the player data store calls is here so far.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class MagicGoldExchangeSureWndController : public ZR_Singleton<MagicGoldExchangeSureWndController> {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The controller of MagicGoldExchangeWnd. Only what the player data store calls is here so far.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class MagicGoldExchangeWndController : public ZR_Singleton<MagicGoldExchangeWndController> {
  public:

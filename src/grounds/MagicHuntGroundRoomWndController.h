@@ -2,8 +2,8 @@
 // The controller of MagicHuntGroundRoomWnd. Only what the player data store and the
 // bullet-field room window call is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class MagicHuntGroundRoomWndController : public ZR_Singleton<MagicHuntGroundRoomWndController> {
  public:

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/ResourceManager.h"
+#include "foundation/GLOBAL.h"
+#include "windows/EGameMsg.h"
+#include "resources/ResourceManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"

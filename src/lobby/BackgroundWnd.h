@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 

@@ -1,8 +1,8 @@
 #include "lobby/BackgroundWndController.h"
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/Window.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "windows/Window.h"
 
 namespace {
 constexpr const char* FESTIVAL_EFFECT = "FestivalEffect";

@@ -1,8 +1,8 @@
 #pragma once
 // The full-screen background behind the login, loading and lobby windows.
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "lobby/BackgroundWnd.h"
 
 class BackgroundWndController : public ZR_Singleton<BackgroundWndController>, public IMessageHandler {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "player/PlayerDataGLOBAL.h"

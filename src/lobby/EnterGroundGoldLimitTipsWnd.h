@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/AudioSource.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"

@@ -4,8 +4,8 @@
 // and the check of unfinished payments. One place, so that the lobby's tests can stand a
 // recording fake in for all three.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class LobbyLinks : public ZR_Singleton<LobbyLinks> {
  public:

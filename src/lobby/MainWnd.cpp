@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_FacebookShareRewardConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_PlayerLevelConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/SysMessageWnd.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_FacebookShareRewardConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_PlayerLevelConfig.h"
+#include "windows/EGameMsg.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/DateTime.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

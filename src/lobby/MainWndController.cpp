@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_TaskConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_TaskConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/Engine.h"
 #include "engine/NumberParse.h"
 #include "engine/PlayerPrefs.h"

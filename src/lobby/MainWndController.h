@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "lobby/MainWnd.h"
 
 class MainWndController : public ZR_Singleton<MainWndController>, public IMessageHandler {

@@ -9,9 +9,9 @@
 #include <array>
 #include <memory>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/Armature.h"
 #include "widgets/UIPanel.h"
 

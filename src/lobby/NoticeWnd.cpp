@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ui/EGameMsg.h"
+#include "windows/EGameMsg.h"
 #include "engine/GameObject.h"
 #include "player/LanguageChooseWnd.h"
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/GameEntry.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Registry.h"
 #include "engine/TextEncoding.h"
 #include "engine/WebRequest.h"
@@ -82,7 +82,7 @@ void NoticeWndController::GetNoticeInfoData() {
   mGetNoticInfoFinished = false;
   const std::string url = GLOBAL::NoticeInfoURL;
   if (url.empty()) return;
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     mGetNoticInfoFinished = true;  // nothing can run the fetch: it ends without a document
     return;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "engine/Task.h"
 #include "lobby/NoticeWnd.h"
 

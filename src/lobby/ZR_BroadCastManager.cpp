@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/NumberParse.h"

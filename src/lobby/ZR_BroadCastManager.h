@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "net/web/WebJson.h"

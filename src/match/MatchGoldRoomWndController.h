@@ -1,8 +1,8 @@
 #pragma once
 // The gold-match room window's controller. Only what the lobby calls is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class MatchGoldRoomWndController : public ZR_Singleton<MatchGoldRoomWndController> {
  public:

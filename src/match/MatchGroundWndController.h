@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class MatchGroundWndController : public ZR_Singleton<MatchGroundWndController> {
  public:

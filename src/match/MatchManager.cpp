@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
+#include "foundation/GameEntry.h"
+#include "net/web/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebRankActions.h"
 
 void MatchManager::GetMatchAllData(GLOBAL::Callback callback) {
   mAllMatchsData.reset();
-  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  const std::uint64_t session = GameEntry::CurrentLoginGeneration();
   WebGLOBAL::SendActionInLogined(
       WebRequest_GetAllMatchs(),
       [session, callback](const GLOBAL::Params& Params) {
-        if (!SceneMain::IsSessionOf(session) || !HasInstance()) return;
+        if (!GameEntry::IsSessionOf(session) || !HasInstance()) return;
         std::optional<WebJson> data = WebReplyRecord::ReadObject(Params);
         const bool ok = data.has_value();
         if (ok) Instance().mAllMatchsData = std::move(*data);

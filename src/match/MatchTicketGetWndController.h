@@ -1,8 +1,8 @@
 #pragma once
 // The match-ticket window's controller. Only what the lobby calls is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class MatchTicketGetWndController : public ZR_Singleton<MatchTicketGetWndController> {
  public:

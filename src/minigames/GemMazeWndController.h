@@ -1,8 +1,8 @@
 #pragma once
 // The gem maze window's controller. Only what the lobby and its broadcasts call is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class GemMazeWndController : public ZR_Singleton<GemMazeWndController> {
  public:

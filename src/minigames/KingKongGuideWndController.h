@@ -1,7 +1,7 @@
 #pragma once
 // The slot game's first-entry guide. Only what the lobby calls is here so far.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class KingKongGuideWndController : public ZR_Singleton<KingKongGuideWndController> {
  public:

@@ -2,8 +2,8 @@
 // The slot machine window's controller. Only what the lobby and its broadcasts call is here so
 // far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class KingKongMainWndController : public ZR_Singleton<KingKongMainWndController> {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The controller of the mermaid-play window. Only what the sound manager and the room ask is here so far.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/cmd/CMD_S_BossSummon.h"
 
 class MermaidPlayWndController : public ZR_Singleton<MermaidPlayWndController> {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/cmd/CMD_S_BossSummon.h"
 
 class MysteriousturntableWndController : public ZR_Singleton<MysteriousturntableWndController> {

@@ -1,8 +1,8 @@
 #pragma once
 // The pearl exchange window's controller. Only what the lobby and the seats call is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class PearlExchangeWndController : public ZR_Singleton<PearlExchangeWndController> {
  public:

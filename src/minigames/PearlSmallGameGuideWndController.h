@@ -1,7 +1,7 @@
 #pragma once
 // The pearl small game's first-entry guide. Only what the lobby calls is here so far.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class PearlSmallGameGuideWndController : public ZR_Singleton<PearlSmallGameGuideWndController> {
  public:

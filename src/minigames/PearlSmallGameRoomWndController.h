@@ -2,8 +2,8 @@
 // The pearl small-game chooser's controller. Only what the bullet-field room window calls is
 // here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class PearlSmallGameRoomWndController : public ZR_Singleton<PearlSmallGameRoomWndController> {
  public:

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/tables/ZR_PlayerLevelConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_PlayerLevelConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

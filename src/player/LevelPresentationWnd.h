@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
-#include "core/ui/ZR_Button.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
+#include "windows/ZR_Button.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
 #include "widgets/UILabel.h"

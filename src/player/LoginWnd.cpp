@@ -3,11 +3,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/CredentialStore.h"
 #include "engine/PlayerPrefs.h"
 #include "fx/SoundManager.h"
@@ -190,7 +190,7 @@ void LoginWnd::BasePanel::OnInit() {
   mAgreementTick.Reset(agreement ? Child("Flag", agreement) : nullptr);
   mViewPrivacyBtn = SetupClickButton(
       [](engine::GameObject&) {
-        if (SceneMain* main = SceneMain::Instance())
+        if (GameEntry* main = GameEntry::Instance())
           main->WebView_ShowConfidentialityAgreement(GLOBAL::CONFIDENTIALITYAGREEMENT_URL, nullptr);
       },
       Nested(*this, VIEWPRIVACY_BTN), true);

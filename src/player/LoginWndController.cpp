@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GameEntry.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/CredentialStore.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
@@ -166,7 +166,7 @@ void LoginWndController::OnBaseFBLogin() {
     return;
   }
   WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, false, nullptr);
-  if (SceneMain* main = SceneMain::Instance())
+  if (GameEntry* main = GameEntry::Instance())
     main->JX_FacebookLogin([](const GLOBAL::Params& Params) {
       LoginWndController::Instance().JX_FacebookLoginCallback(Params);
     });
@@ -461,7 +461,7 @@ void LoginWndController::CloseSockets() {
 }
 
 void LoginWndController::StartOnEntry(engine::Task task, const char* failure) {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (main && main->StartInnerTask(std::move(task)) != 0) return;
   GLOBAL::LogError(failure);
 }

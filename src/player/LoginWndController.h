@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/SysMessageWnd.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/Task.h"
 #include "net/web/WebAccountActions.h"
 

@@ -1,8 +1,8 @@
 #include "player/NewPasswordWnd.h"
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"
 #include "widgets/UILabel.h"

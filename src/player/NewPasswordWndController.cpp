@@ -3,8 +3,8 @@
 #include <any>
 #include <utility>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "fx/SoundManager.h"
 #include "player/ReplyHelpers.h"
 

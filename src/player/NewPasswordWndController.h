@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "player/NewPasswordWnd.h"
 
 class NewPasswordWndController : public ZR_Singleton<NewPasswordWndController>, public IMessageHandler {

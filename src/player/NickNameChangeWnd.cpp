@@ -3,12 +3,12 @@
 #include <string_view>
 #include <utility>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "fx/SoundManager.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/Time.h"
 #include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
-#include "core/ui/ZR_Button.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
+#include "windows/ZR_Button.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
 #include "player/SMSCodeCountDown.h"

@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "player/PhoneBlindWnd.h"
 
 class PhoneBlindWndController : public ZR_Singleton<PhoneBlindWndController>, public IMessageHandler {

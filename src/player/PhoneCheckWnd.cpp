@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/Time.h"
 #include "player/WndHelpers.h"
 #include "player/ZR_Validator.h"

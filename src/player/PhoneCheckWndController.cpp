@@ -3,10 +3,10 @@
 #include <any>
 #include <utility>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/PlayerPrefs.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"

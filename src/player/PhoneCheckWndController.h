@@ -13,9 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "net/web/WebAccountActions.h"
 #include "player/PhoneCheckWnd.h"
 

@@ -6,27 +6,27 @@
 #include <limits>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ChargeGiftConfig.h"
-#include "core/tables/ZR_ColorGiftConfig.h"
-#include "core/tables/ZR_ColorGiftConfig_A.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_EasyUpGiftConfig.h"
-#include "core/tables/ZR_GemStoneGiftConfig.h"
-#include "core/tables/ZR_MagicHuntGiftConfig.h"
-#include "core/tables/ZR_MonthCardConfig.h"
-#include "core/tables/ZR_PayBaseConfig.h"
-#include "core/tables/ZR_RoughGiftConfig.h"
-#include "core/tables/ZR_ShopCannonConfig.h"
-#include "core/tables/ZR_ShopDiamondConfig.h"
-#include "core/tables/ZR_ShopGiftConfig.h"
-#include "core/tables/ZR_ShopGoldConfig.h"
-#include "core/tables/ZR_ShopMatchTicketConfig.h"
-#include "core/tables/ZR_TaskConfig.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_ChargeGiftConfig.h"
+#include "tables/ZR_ColorGiftConfig.h"
+#include "tables/ZR_ColorGiftConfig_A.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_EasyUpGiftConfig.h"
+#include "tables/ZR_GemStoneGiftConfig.h"
+#include "tables/ZR_MagicHuntGiftConfig.h"
+#include "tables/ZR_MonthCardConfig.h"
+#include "tables/ZR_PayBaseConfig.h"
+#include "tables/ZR_RoughGiftConfig.h"
+#include "tables/ZR_ShopCannonConfig.h"
+#include "tables/ZR_ShopDiamondConfig.h"
+#include "tables/ZR_ShopGiftConfig.h"
+#include "tables/ZR_ShopGoldConfig.h"
+#include "tables/ZR_ShopMatchTicketConfig.h"
+#include "tables/ZR_TaskConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
 #include "engine/Registry.h"
 #include "grounds/MagicGoldExchangeSureWndController.h"
 #include "grounds/MagicGoldExchangeWndController.h"
@@ -39,7 +39,7 @@
 #include "room/RoomPlayPhase.h"
 #include "roomui/CannonChangeWndController.h"
 #include "roomui/GroundBaseFunctionWndController.h"
-#include "shop/ECashPay.h"
+#include "platform/ECashPay.h"
 #include "shop/ExchangeWndController.h"
 #include "shop/ShopWndNewController.h"
 #include "social/FriendChatManager.h"
@@ -406,7 +406,7 @@ void PlayerDataGLOBAL::VisitorGoToBindCallback(bool OK, std::shared_ptr<GLOBAL::
 }
 
 std::int64_t PlayerDataGLOBAL::ServerTimeStamp() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

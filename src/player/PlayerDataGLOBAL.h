@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/DateTime.h"
 #include "net/web/EGroundScoreRankType.h"
 #include "player/PlayerData.h"

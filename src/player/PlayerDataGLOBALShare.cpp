@@ -3,10 +3,10 @@
 #include <any>
 #include <optional>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_FacebookShareRewardConfig.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_FacebookShareRewardConfig.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"
@@ -57,7 +57,7 @@ void PlayerDataGLOBAL::FacebookShare(bool check, GLOBAL::Callback callback) {
     }
     WaitingWndController::Instance().ShowWnd(FACEBOOKSHARE_WAITING_SECONDS, true, nullptr);
   }
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     Fail(7);
     return;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/cmd/CMD_S_GameScene.h"
 #include "net/cmd/tagUserInfoHead.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"

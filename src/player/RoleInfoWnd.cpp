@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "core/tables/ZR_PlayerLevelConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "tables/ZR_PlayerLevelConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "fx/SoundManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The controller of the role level-up window. Only what the room asks is here so far.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class RoleLevelUpWndController : public ZR_Singleton<RoleLevelUpWndController> {
  public:

@@ -4,12 +4,12 @@
 #include <optional>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/CredentialStore.h"
 #include "engine/PlayerPrefs.h"
 #include "fx/SoundManager.h"
@@ -200,7 +200,7 @@ void SetupWndController::HandleMessage(Message* msg) {
 }
 
 void SetupWndController::OnAccountSwitch() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (main) main->JX_FacebookLogOut();
   HideWnd();
   WaitingWndController::Instance().ShowWnd(WAITING_SECONDS, true, nullptr);

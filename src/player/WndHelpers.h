@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "widgets/UIInput.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/DateTime.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/Message.h"
-#include "core/ui/Panel.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/EGameMsg.h"
+#include "windows/Message.h"
+#include "windows/Panel.h"
+#include "windows/Window.h"
 #include "engine/Armature.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -3,10 +3,10 @@
 #include <any>
 #include <optional>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/NumberParse.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"

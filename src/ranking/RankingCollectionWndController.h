@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "engine/DateTime.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "grounds/ColorInfoWndController.h"
 #include "grounds/GemStoneInfoWndController.h"
 #include "grounds/MagicHuntToplistWndController.h"

@@ -1,6 +1,6 @@
 #include "ranking/RankingRowParts.h"
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/StringFormat.h"
 
 namespace rankingrows {

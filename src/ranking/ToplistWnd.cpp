@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

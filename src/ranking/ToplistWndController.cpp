@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/WebReplyRecord.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "net/web/WebReplyRecord.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"

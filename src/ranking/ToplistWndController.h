@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "net/web/WebRankActions.h"
 #include "ranking/ToplistWnd.h"
 

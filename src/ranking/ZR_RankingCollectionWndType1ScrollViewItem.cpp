@@ -1,7 +1,7 @@
 #include "ranking/ZR_RankingCollectionWndType1ScrollViewItem.h"
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/StringFormat.h"
 #include "player/LanguageChooseWnd.h"
 

@@ -1,6 +1,6 @@
 #include "ranking/ZR_RankingCollectionWndType2ScrollViewItem.h"
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/StringFormat.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"

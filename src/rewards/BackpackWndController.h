@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "room/CannonViewModule.h"
 
 class BackpackWndController : public ZR_Singleton<BackpackWndController> {

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "core/tables/ZR_CannonLevelTipsConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_CannonLevelTipsConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/Time.h"
 #include "rewards/BoxOpenWndController.h"
 #include "rewards/ChestSlots.h"

@@ -11,9 +11,9 @@
 
 #include <array>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

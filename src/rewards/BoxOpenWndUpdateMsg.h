@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/ui/Message.h"
+#include "windows/Message.h"
 
 class BoxOpenWndUpdateMsg : public Message {
  public:

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/WindowManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "fx/SoundManager.h"
 #include "rewards/BoxTipsWndController.h"

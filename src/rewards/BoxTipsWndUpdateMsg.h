@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/ui/Message.h"
+#include "windows/Message.h"
 #include "engine/Math.h"
 
 class BoxTipsWndUpdateMsg : public Message {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/StringFormat.h"
 
 namespace chestslots {

@@ -2,7 +2,7 @@
 // The in-room lottery window's controller. Only what the room socket, the sound manager and
 // the room use is here so far.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/cmd/CMD_S_BossSummon.h"
 
 class LotteryWndController : public ZR_Singleton<LotteryWndController> {

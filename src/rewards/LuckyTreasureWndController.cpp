@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
+#include "foundation/GameEntry.h"
+#include "net/web/WebReplyRecord.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebGLOBAL.h"
 
@@ -17,11 +17,11 @@ class WebRequest_GetLuckyTreasureData : public IWebRequestBase {
 
 void LuckyTreasureWndController::GetLuckyTreasureData(GLOBAL::Callback callback) {
   mLuckyTreasureData.reset();
-  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  const std::uint64_t session = GameEntry::CurrentLoginGeneration();
   WebGLOBAL::SendActionInLogined(
       WebRequest_GetLuckyTreasureData(),
       [session, callback](const GLOBAL::Params& Params) {
-        if (!SceneMain::IsSessionOf(session) || !HasInstance()) return;
+        if (!GameEntry::IsSessionOf(session) || !HasInstance()) return;
         std::optional<WebJson> data = WebReplyRecord::ReadObject(Params);
         const bool ok = data.has_value();
         if (ok) Instance().mLuckyTreasureData = std::move(*data);

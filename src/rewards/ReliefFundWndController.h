@@ -1,7 +1,7 @@
 #pragma once
 // The relief-fund window's controller. Only what the player data store calls is here so far.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class ReliefFundWndController : public ZR_Singleton<ReliefFundWndController> {
  public:

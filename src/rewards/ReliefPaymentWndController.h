@@ -1,8 +1,8 @@
 #pragma once
 // The relief-fund window's controller. Only what the lobby and the seats call is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "player/PlayerDataGLOBAL.h"
 
 class ReliefPaymentWndController : public ZR_Singleton<ReliefPaymentWndController> {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/EGameMsg.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "windows/EGameMsg.h"
 #include "engine/Time.h"
 #include "rewards/BoxOpenWndController.h"
 #include "widgets/UIEventListener.h"

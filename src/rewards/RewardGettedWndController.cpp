@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "rewards/RewardGettedWnd.h"

@@ -13,9 +13,9 @@
 #include <map>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/RewardItemBase.h"
 #include "rewards/BoxOpenWndUpdateMsg.h"

@@ -2,8 +2,8 @@
 // The controller of the window that lists the ways to get Cost items. Only its opening is
 // here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class SourceOfCostWndController : public ZR_Singleton<SourceOfCostWndController> {
  public:

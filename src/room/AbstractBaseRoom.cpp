@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include "core/SceneMain.h"
-#include "core/tables/BundleLinked.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishEnterEffectConfig.h"
-#include "core/ui/ResourceManager.h"
+#include "foundation/GameEntry.h"
+#include "tables/BundleLinked.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishEnterEffectConfig.h"
+#include "resources/ResourceManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -73,7 +73,7 @@ void BaseRoom::Load() {
   ++mLoadSerial;
   mLoadComplete = false;
   mLoadProgress = 0;
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     GLOBAL::LogError("BaseRoom Load: no entry object");
     return;
@@ -331,7 +331,7 @@ void BaseRoom::Leave() {
   Clear();
   // A leave already under way unloads and reports for this one too.
   if (mLeaveTask != 0 && engine::IsTaskRunning(mLeaveTask)) return;
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     phase.mRoomLeaveFinished = true;
     return;

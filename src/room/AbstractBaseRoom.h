@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "core/ZR_Singleton.h"
-#include "core/tables/ZR_GroundCfg.h"
+#include "foundation/ZR_Singleton.h"
+#include "tables/ZR_GroundCfg.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
 #include "engine/Task.h"

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_BossSummonConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_LotteryConfig.h"
-#include "core/tables/ZR_PlayerLevelConfig.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_BossSummonConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_LotteryConfig.h"
+#include "tables/ZR_PlayerLevelConfig.h"
 #include "engine/Task.h"
 #include "fx/BigTurntableManager.h"
 #include "minigames/DiceWndController.h"
@@ -141,11 +141,11 @@ void BaseRoom::S_DiceFish_Bet(const CMD_S_DiceFish_Bet& cmd) {
     seat->mCurFishCoin += reward;
     // The store takes what the seat takes, so the two agree until the server's next count.
     if (mine) PlayerDataGLOBAL::AddItemNum(coinItem, reward, false);
-    if (SceneMain* main = SceneMain::Instance())
+    if (GameEntry* main = GameEntry::Instance())
       main->StartInnerTask(DiceFinishAsync(DICE_FINISH_DELAY, cmd.wChair, reward));
   } else if (cmd.iBetResult == DICE_LOSE) {
     if (mine) {
-      if (SceneMain* main = SceneMain::Instance())
+      if (GameEntry* main = GameEntry::Instance())
         main->StartInnerTask(DiceFinishAsync(DICE_FINISH_DELAY, cmd.wChair, 0));
     } else {
       DiceFinish({cmd.wChair, std::int64_t{0}});

@@ -6,10 +6,10 @@
 #include <any>
 #include <string>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_SkillConfig.h"
 #include "engine/GameObject.h"
 #include "fx/BigTurntableManager.h"
 #include "fx/HaiDaoChuanEffectManager.h"

@@ -3,8 +3,8 @@
 #include <any>
 #include <string>
 
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WindowManager.h"
+#include "popups/SysMessageWnd.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/Time.h"

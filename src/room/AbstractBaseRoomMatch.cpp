@@ -1,8 +1,8 @@
 // The room base's match messages: the match shot's echo, catches and bombs scored in match
 // points, and the seats' match data.
 
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroundCfg.h"
 #include "fx/BigTurntableManager.h"
 #include "fx/ZR_LightningEffect.h"
 #include "net/cmd/NetWireUnits.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_GroupConfig.h"
-#include "core/ui/WaitingWnd.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_GroupConfig.h"
+#include "popups/WaitingWnd.h"
 #include "fx/InterimManager.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataManager.h"
@@ -32,7 +32,7 @@ bool Contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
 
 void BaseRoom::S_GameScene(const CMD_S_GameScene& cmd) {
   ZR_ServerTimeManager::Instance().SetServerTime(cmd.lCurServerTime);
-  if (SceneMain* main = SceneMain::Instance()) main->SetServerTimeStamp(cmd.lCurServerUTC);
+  if (GameEntry* main = GameEntry::Instance()) main->SetServerTimeStamp(cmd.lCurServerUTC);
   ZR_FrameForm::OnGameRewardManager::Instance().SetGettedCount(cmd.iOnGameRewardDayCount,
                                                                cmd.lOnGameRewardLastTime);
   if (PlayerDataGLOBAL::mPlayerData) {
@@ -46,7 +46,7 @@ void BaseRoom::S_GameScene(const CMD_S_GameScene& cmd) {
 // --- the join replay ---
 
 void BaseRoom::S_OnClientEndSync() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     GLOBAL::LogError("BaseRoom S_OnClientEndSync: no entry object");
     return;

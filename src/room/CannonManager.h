@@ -1,7 +1,7 @@
 #pragma once
 // The room's cannon node, set by the room's loading routine.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

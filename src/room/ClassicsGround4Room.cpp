@@ -1,6 +1,6 @@
 #include "room/ClassicsGround4Room.h"
 
-#include "core/tables/ZR_SeaRoverConfig.h"
+#include "tables/ZR_SeaRoverConfig.h"
 #include "fx/HaiDaoChuanEffectManager.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "roomui/GroundBaseFunctionWndController.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ui/ResourceManager.h"
+#include "foundation/GLOBAL.h"
+#include "resources/ResourceManager.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "lobby/BackgroundWnd.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The floor model of the current ground under the room's floor node.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Object.h"
 
 namespace engine {

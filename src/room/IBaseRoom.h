@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/Math.h"
 #include "net/cmd/CMD_C_Fire.h"
 #include "net/cmd/CMD_S_BossSummon.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "net/tcp/RoomSocketManager.h"
@@ -23,7 +23,7 @@ namespace {
 float Now() { return static_cast<float>(engine::Time::time()); }
 
 std::int64_t ServerNow() {
-  const SceneMain* main = SceneMain::Instance();
+  const GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

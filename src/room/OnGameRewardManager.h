@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/ZR_Singleton.h"
-#include "core/tables/ZR_GroundCfg.h"
+#include "foundation/ZR_Singleton.h"
+#include "tables/ZR_GroundCfg.h"
 #include "engine/Object.h"
 #include "net/cmd/CMD_S_Fire.h"
 

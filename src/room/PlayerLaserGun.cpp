@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_GroundCfg.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "room/ZR_Bullet.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_PearlGroundCannonLevelConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 
 namespace {

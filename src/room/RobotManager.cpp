@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "engine/Random.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "room/RoomPlayPhase.h"
 #include "room/SkillManager.h"
 #include "room/ZR_ServerTimeManager.h"
@@ -56,7 +56,7 @@ int RobotManager::DrawSteps() {
 
 void RobotManager::Update() {
   if (!mMainIsMeFlag) return;
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) return;  // no entry object to run the routines on
   for (std::uint16_t chair = 0; chair < CHAIR_COUNT; ++chair) {
     if (!mIsRobot[chair]) continue;

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "foundation/ZR_Singleton.h"
+#include "tables/ZR_SkillConfig.h"
 #include "engine/Task.h"
 #include "net/cmd/CMD_S_BossSummon.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "net/cmd/CMD_S_Fire.h"
 
 struct RoomItemCounter {

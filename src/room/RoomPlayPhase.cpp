@@ -3,15 +3,15 @@
 #include <any>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/ZR_IPPingTest.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/EWindowId.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWndController.h"
-#include "core/ui/Window.h"
-#include "core/ui/WindowManager.h"
+#include "foundation/GameEntry.h"
+#include "devtools/ZR_IPPingTest.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "windows/EWindowId.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWndController.h"
+#include "windows/Window.h"
+#include "windows/WindowManager.h"
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
@@ -137,7 +137,7 @@ bool RoomPlayPhase::CanIFire() {
 }
 
 void RoomPlayPhase::StartRoutine(engine::Task task) {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main || main->StartInnerTask(std::move(task)) == 0)
     GLOBAL::LogError("RoomPlayPhase: no entry object runs the room routines");
 }
@@ -280,7 +280,7 @@ engine::Task RoomPlayPhase::YK_WaitDispatchPos(int groundID) {
       mServerPort = result.wServerPort;
       mTablePassword.clear();
       mRoomPassword.clear();
-      if (SceneMain* main = SceneMain::Instance())
+      if (GameEntry* main = GameEntry::Instance())
         if (ZR_IPPingTest* ping = main->GetGameObject().GetComponent<ZR_IPPingTest>())
           ping->mIP = mServerAddr;
       if (!mGroundCfg) {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/Task.h"

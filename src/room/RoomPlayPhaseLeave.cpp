@@ -5,9 +5,9 @@
 #include <any>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GameEntry.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Engine.h"
 #include "fx/BigTurntableManager.h"
 #include "lobby/BackgroundWndController.h"
@@ -27,7 +27,7 @@ namespace {
 RoomStatus Link() { return RoomSocketManager::Instance().Status(); }
 
 void Run(engine::Task task) {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main || main->StartInnerTask(std::move(task)) == 0)
     GLOBAL::LogError("RoomPlayPhase: no entry object runs the room routines");
 }

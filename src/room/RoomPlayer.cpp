@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/tables/ZR_GroundCfg.h"
+#include "tables/ZR_GroundCfg.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"

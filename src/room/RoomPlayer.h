@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonTypeConfig.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "net/cmd/CMD_C_Fire.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/tables/ZR_BossSummonConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WindowManager.h"
+#include "tables/ZR_BossSummonConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "popups/SystemTipsWnd.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "fx/SoundManager.h"
 #include "net/cmd/NetWireUnits.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_SkillConfig.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

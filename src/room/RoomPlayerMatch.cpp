@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_SkillConfig.h"
 #include "engine/GameObject.h"
 #include "fx/SoundManager.h"
 #include "match/MatchManager.h"

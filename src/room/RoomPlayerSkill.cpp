@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_SkillConfig.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"

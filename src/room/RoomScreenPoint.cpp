@@ -1,6 +1,6 @@
 #include "room/RoomScreenPoint.h"
 
-#include "core/ui/WindowManager.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "room/RoomPlayPhase.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_GroundCfg.h"
+#include "tables/ZR_GroundCfg.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"

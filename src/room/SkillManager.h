@@ -8,10 +8,10 @@
 #include <map>
 #include <optional>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_SkillConfig.h"
 
 enum class ESkillStatus : int { None = 0, Using = 1 };
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"

@@ -9,8 +9,8 @@
 #include <deque>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "net/cmd/CMD_S_BossSummon.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonTypeConfig.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "fx/InterimManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/Camera.h"
 #include "room/RoomPlayPhase.h"
 

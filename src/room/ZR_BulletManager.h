@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "net/cmd/CMD_S_Fire.h"
 #include "room/ZR_Bullet.h"

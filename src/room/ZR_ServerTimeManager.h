@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class ZR_ServerTimeManager : public ManagerBase<ZR_ServerTimeManager> {
  public:

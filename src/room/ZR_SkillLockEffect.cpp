@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"
 

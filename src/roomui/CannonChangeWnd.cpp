@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui/EGameMsg.h"
+#include "windows/EGameMsg.h"
 #include "engine/Time.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebShopActions.h"

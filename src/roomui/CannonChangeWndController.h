@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "roomui/CannonChangeWnd.h"
 
 class CannonChangeWndController : public ZR_Singleton<CannonChangeWndController>, public IMessageHandler {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/ui/EGameMsg.h"
+#include "windows/EGameMsg.h"
 #include "engine/Time.h"
 #include "fx/SoundManager.h"
 

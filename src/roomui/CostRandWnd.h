@@ -12,9 +12,9 @@
 #include <array>
 #include <cstdint>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

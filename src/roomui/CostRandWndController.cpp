@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "fx/SoundManager.h"
 #include "room/RoomPlayPhase.h"
 #include "roomui/GroundBaseFunctionWndController.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "windows/EGameMsg.h"
 #include "engine/StringFormat.h"
 #include "room/RoomPlayPhase.h"
 

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
-#include "core/tables/ZR_FishShowCfg.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
-#include "core/ui/ZR_Button.h"
+#include "foundation/ZR_Singleton.h"
+#include "tables/ZR_FishShowCfg.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
+#include "windows/ZR_Button.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "widgets/UILabel.h"

@@ -2,9 +2,9 @@
 // The controller of the fish list window: opened by the function bar's system menu and by the
 // lottery window; on close the close sound plays, or the opener's callback runs instead.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "roomui/FishShowWnd.h"
 
 class FishShowWndController : public ZR_Singleton<FishShowWndController>, public IMessageHandler {

@@ -1,7 +1,7 @@
 #include "roomui/FreeFireEndTipsWnd.h"
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "fx/SoundManager.h"
 #include "vip/MonthCardWndController.h"
 

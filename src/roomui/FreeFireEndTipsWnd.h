@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "roomui/FreeFireTipsWnd.h"
 
 class FreeFireEndTipsWnd : public FreeFireTipsWnd, public ZR_Singleton<FreeFireEndTipsWnd> {

@@ -1,8 +1,8 @@
 #include "roomui/FreeFireStartTipsWnd.h"
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/NumberParse.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"

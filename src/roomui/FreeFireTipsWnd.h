@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/EWindowId.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
-#include "core/ui/ZR_Button.h"
+#include "windows/EGameMsg.h"
+#include "windows/EWindowId.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
+#include "windows/ZR_Button.h"
 #include "engine/Object.h"
 #include "widgets/UIPanel.h"
 

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ui/Panel.h"
+#include "foundation/GLOBAL.h"
+#include "windows/Panel.h"
 #include "engine/Animator.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonLevelTipsConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/SysMessageWnd.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonLevelTipsConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "windows/EGameMsg.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "net/cmd/CMD_S_Fire.h"
 #include "net/web/RewardItemBase.h"
 #include "roomui/GroundBaseFunctionWnd.h"

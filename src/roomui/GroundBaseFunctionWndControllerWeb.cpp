@@ -1,6 +1,6 @@
 // The classic cannon unlock's web action, kept apart from the room's ground tables.
 
-#include "core/WebReplyRecord.h"
+#include "net/web/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebRankActions.h"
 #include "roomui/GroundBaseFunctionWndController.h"

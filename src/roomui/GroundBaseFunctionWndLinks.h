@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/SysMessageWnd.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "popups/SysMessageWnd.h"
 #include "net/web/IWebRequestBase.h"
 
 struct WebResponse_GetCurRoughPotInfoData;

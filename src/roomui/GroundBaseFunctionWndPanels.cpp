@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_CannonLevelTipsConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_CannonLevelTipsConfig.h"
+#include "tables/ZR_ConstantConfig.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "player/PlayerDataGLOBAL.h"

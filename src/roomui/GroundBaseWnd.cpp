@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <any>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/WindowManager.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

@@ -3,11 +3,11 @@
 #include <any>
 #include <utility>
 
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "fx/ItemDropEffectWnd.h"

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/tables/ZR_SkillConfig.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "tables/ZR_SkillConfig.h"
+#include "windows/Message.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "net/cmd/CMD_S_Fire.h"

@@ -1,8 +1,8 @@
 #include "roomui/GroundChatWnd.h"
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
 #include "engine/Time.h"
 #include "player/LanguageChooseWnd.h"
 #include "roomui/ZR_GroundChatListItemData.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
-#include "core/tables/ZR_FastChatConfig.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "tables/ZR_FastChatConfig.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

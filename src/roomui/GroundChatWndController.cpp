@@ -5,12 +5,12 @@
 #include <optional>
 #include <utility>
 
-#include "core/tables/ZR_FastChatConfig.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
+#include "tables/ZR_FastChatConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"

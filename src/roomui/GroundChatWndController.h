@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "roomui/GroundChatWnd.h"
 
 class GroundChatWndController : public ZR_Singleton<GroundChatWndController>, public IMessageHandler {

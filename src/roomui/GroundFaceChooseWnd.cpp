@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_GroundFaceConfig.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_GroundFaceConfig.h"
+#include "windows/EGameMsg.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "lobby/BackgroundWnd.h"
@@ -42,7 +42,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 }
 
 std::int64_t ServerNow() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

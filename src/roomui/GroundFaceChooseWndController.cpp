@@ -4,12 +4,12 @@
 #include <charconv>
 #include <string>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_GroundFaceConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_GroundFaceConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
@@ -27,7 +27,7 @@ constexpr int MSG = static_cast<int>(EGameMsg::GroundFaceChooseWnd);
 constexpr int CHAT_FACE_LAST = 99;
 
 std::int64_t ServerNow() {
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "roomui/GroundFaceChooseWnd.h"
 
 class GroundFaceChooseWndController : public ZR_Singleton<GroundFaceChooseWndController>, public IMessageHandler {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GLOBAL.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/ResourceManager.h"
+#include "foundation/GLOBAL.h"
+#include "windows/EGameMsg.h"
+#include "resources/ResourceManager.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"

@@ -1,8 +1,8 @@
 #include "roomui/GroundFaceEffectWndController.h"
 
-#include "core/tables/ZR_GroundFaceConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_GroundFaceConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 
 namespace {
 constexpr int MSG = static_cast<int>(EGameMsg::GroundFaceEffectWnd);

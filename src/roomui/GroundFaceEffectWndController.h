@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "roomui/GroundFaceEffectWnd.h"
 
 class GroundFaceEffectWndController : public ZR_Singleton<GroundFaceEffectWndController>, public IMessageHandler {

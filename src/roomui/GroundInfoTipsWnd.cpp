@@ -1,6 +1,6 @@
 #include "roomui/GroundInfoTipsWnd.h"
 
-#include "core/ui/EGameMsg.h"
+#include "windows/EGameMsg.h"
 #include "engine/StringFormat.h"
 #include "player/PlayerDataGLOBAL.h"
 

@@ -3,9 +3,9 @@
 // window, and on close plays the close sound or, when the opener gave a callback, calls that
 // instead.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "roomui/GroundInfoTipsWnd.h"
 
 class GroundInfoTipsWndController : public ZR_Singleton<GroundInfoTipsWndController>, public IMessageHandler {

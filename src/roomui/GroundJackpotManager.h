@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class GroundJackpotManager : public ManagerBase<GroundJackpotManager> {
  public:

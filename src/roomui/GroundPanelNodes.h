@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "widgets/UILabel.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "player/PlayerDataGLOBAL.h"

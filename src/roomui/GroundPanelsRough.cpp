@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/GLOBAL.h"
-#include "core/WebReplyRecord.h"
-#include "core/tables/ZR_SeaRoverConfig.h"
+#include "foundation/GLOBAL.h"
+#include "net/web/WebReplyRecord.h"
+#include "tables/ZR_SeaRoverConfig.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "fx/ItemDropEffectWnd.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "widgets/TweenScale.h"

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "core/WebReplyRecord.h"
-#include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
-#include "core/ui/WaitingWndController.h"
+#include "net/web/WebReplyRecord.h"
+#include "tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "popups/WaitingWndController.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebRankActions.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -1,8 +1,8 @@
 #include "roomui/RoomSetupWnd.h"
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "fx/SoundManager.h"
 #include "widgets/UILabel.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ui/Panel.h"
+#include "windows/Panel.h"
 #include "player/LanguageChooseWnd.h"
 #include "widgets/UILabel.h"
 #include "widgets/UISprite.h"

@@ -3,9 +3,9 @@
 #include <any>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GameEntry.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/DeviceServices.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
@@ -68,7 +68,7 @@ const std::string* StringAt(const GLOBAL::Params& param, std::size_t index) {
 }
 
 void CloseWebView() {
-  if (SceneMain* main = SceneMain::Instance()) main->WebView_Close();
+  if (GameEntry* main = GameEntry::Instance()) main->WebView_Close();
 }
 
 void ShowWaiting() { WaitingWndController::Instance().ShowWnd(CashPayDeal::WAITING_TIMEOUT, true, nullptr); }
@@ -111,7 +111,7 @@ void CashPayDeal::CashOrderCallback(const GLOBAL::Params& param) {
     return;
   }
   mWebResponseCashOrderData = std::move(*order);
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     PayFailed();
     return;
@@ -173,7 +173,7 @@ void CashPayDeal::CheckCashOrderCallback(const GLOBAL::Params& param) {
   CloseWebView();
   // The server holds the paid order now: the Google Play purchase may be finished.
   if (PaysWithGoogle(mThirdPayType) && !mJXGooglePayToken.empty()) {
-    if (SceneMain* main = SceneMain::Instance())
+    if (GameEntry* main = GameEntry::Instance())
       main->JX_GooglePay_PayConsume(static_cast<int>(mCashPay), mShopID, mJXGooglePayToken);
   }
 }

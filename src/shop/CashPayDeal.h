@@ -29,11 +29,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "net/web/RewardItemBase.h"
 #include "net/web/WebShopActions.h"
-#include "shop/ECashPay.h"
-#include "shop/EThirdPayType.h"
+#include "platform/ECashPay.h"
+#include "tables/EThirdPayType.h"
 
 class CashPayDeal {
  public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/GLOBAL.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GLOBAL.h"
+#include "windows/EGameMsg.h"
 #include "engine/GameObject.h"
 
 namespace {

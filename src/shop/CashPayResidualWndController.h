@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "net/web/RewardItemBase.h"
 #include "shop/CashPayResidualInfoBase.h"
 #include "shop/CashPayResidualWnd.h"

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GLOBAL.h"
+#include "windows/EGameMsg.h"
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

@@ -5,14 +5,15 @@
 #include <optional>
 #include <utility>
 
-#include "core/tables/ZR_Address1Config.h"
-#include "core/tables/ZR_Address2Config.h"
-#include "core/tables/ZR_Address3Config.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "tables/ZR_Address1Config.h"
+#include "tables/ZR_Address2Config.h"
+#include "tables/ZR_Address3Config.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
+#include "net/web/WebReplyRecord.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebShopActions.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "core/WebReplyRecord.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/WaitingWndController.h"
+#include "net/web/WebReplyRecord.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/WaitingWndController.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "shop/ExchangeWndController.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "net/web/WebShopActions.h"
 #include "shop/ExchangeRecordWnd.h"
 

@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Panel.h"
-#include "core/ui/Window.h"
-#include "core/ui/ZR_Button.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Panel.h"
+#include "windows/Window.h"
+#include "windows/ZR_Button.h"
 #include "engine/Armature.h"
 #include "engine/Object.h"
 #include "widgets/UILabel.h"

@@ -7,15 +7,15 @@
 #include <string>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GameEntry.h"
+#include "net/web/WebReplyRecord.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
@@ -116,8 +116,8 @@ void ExchangeWndController::GetMallGoodsInfo(GLOBAL::Callback callback) {
   mExchangeConfigOrder.clear();
   mGetMallGoodsInfoCallback = std::move(callback);
   const std::uint64_t serial = ++gLoadSerial;
-  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
-  auto current = [serial, session] { return serial == gLoadSerial && SceneMain::IsSessionOf(session); };
+  const std::uint64_t session = GameEntry::CurrentLoginGeneration();
+  auto current = [serial, session] { return serial == gLoadSerial && GameEntry::IsSessionOf(session); };
   WebGLOBAL::SendActionInLogined(
       WebRequest_GetMallGoodsInfo(),
       [current](const GLOBAL::Params& Params) {
@@ -219,11 +219,11 @@ bool ExchangeWndController::CheckRedEnvelopesRedPoint() { return CheckRedPoint(I
 void ExchangeWndController::GetMallExchangeRecords(GLOBAL::Callback callback) {
   mGetMallExchangeRecordsData = std::move(callback);
   const std::uint64_t serial = ++gRecordsSerial;
-  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  const std::uint64_t session = GameEntry::CurrentLoginGeneration();
   WebGLOBAL::SendActionInLogined(
       WebRequest_GetMallAllExchangeRecords(RECORDS_PAGE_INDEX, RECORDS_PAGE_SIZE),
       [serial, session](const GLOBAL::Params& Params) {
-        if (serial != gRecordsSerial || !SceneMain::IsSessionOf(session)) return;
+        if (serial != gRecordsSerial || !GameEntry::IsSessionOf(session)) return;
         auto records = WebReplyRecord::Read<WebResponse_GetMallExchangeRecordsData>(Params);
         if (!records) return Answer(mGetMallExchangeRecordsData, false);
         mMallExchangeRecordsData = std::move(*records);

@@ -1,6 +1,6 @@
 #include "shop/RealCostExtractWnd.h"
 
-#include "core/ui/EGameMsg.h"
+#include "windows/EGameMsg.h"
 
 namespace {
 constexpr int MSG = static_cast<int>(EGameMsg::RealCostExtractWnd);

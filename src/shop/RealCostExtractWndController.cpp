@@ -6,13 +6,14 @@
 #include <optional>
 #include <utility>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
+#include "net/web/WebReplyRecord.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebShopActions.h"

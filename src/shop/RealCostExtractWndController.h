@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "shop/RealCostExtractWnd.h"
 
 class RealCostExtractWndController : public ZR_Singleton<RealCostExtractWndController>,

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GLOBAL.h"
+#include "windows/EGameMsg.h"
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "roomui/GroundInfoTipsWndController.h"

@@ -6,10 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/WaitingWndController.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/WaitingWndController.h"
+#include "net/web/WebReplyRecord.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebShopActions.h"

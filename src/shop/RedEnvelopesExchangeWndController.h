@@ -4,9 +4,9 @@
 // through the delivery form). The goods data belongs to ExchangeWndController; every
 // opening reloads it and the window shows only after the load succeeded.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "shop/RedEnvelopesExchangeWnd.h"
 
 class RedEnvelopesExchangeWndController : public ZR_Singleton<RedEnvelopesExchangeWndController>,

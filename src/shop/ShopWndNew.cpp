@@ -6,12 +6,12 @@
 #include <limits>
 #include <utility>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_PayBaseConfig.h"
-#include "core/tables/ZR_ShopGiftConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_PayBaseConfig.h"
+#include "tables/ZR_ShopGiftConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/StringFormat.h"

@@ -7,23 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_PayBaseConfig.h"
-#include "core/tables/ZR_ShopCannonConfig.h"
-#include "core/tables/ZR_ShopDiamondConfig.h"
-#include "core/tables/ZR_ShopGiftConfig.h"
-#include "core/tables/ZR_ShopGoldConfig.h"
-#include "core/tables/ZR_ShopItemConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GameEntry.h"
+#include "net/web/WebReplyRecord.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_PayBaseConfig.h"
+#include "tables/ZR_ShopCannonConfig.h"
+#include "tables/ZR_ShopDiamondConfig.h"
+#include "tables/ZR_ShopGiftConfig.h"
+#include "tables/ZR_ShopGoldConfig.h"
+#include "tables/ZR_ShopItemConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "tables/ZR_VIPLevelConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
@@ -548,7 +548,7 @@ void ShopWndNewController::RefreshCannonPanelTips() {
   panel.updateSelectedInfo = true;
   Deliver();
   if (!type) return;
-  if (SceneMain* main = SceneMain::Instance()) main->StartInnerTask(LoadSingleCannonTask(row->CannonType));
+  if (GameEntry* main = GameEntry::Instance()) main->StartInnerTask(LoadSingleCannonTask(row->CannonType));
 }
 
 engine::Task ShopWndNewController::LoadSingleCannonTask(int cannonType) {

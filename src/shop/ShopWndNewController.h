@@ -13,11 +13,11 @@
 
 #include <cstdint>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "engine/Task.h"
-#include "shop/EThirdPayType.h"
+#include "tables/EThirdPayType.h"
 #include "shop/ShopWndNew.h"
 
 class CannonViewModule;

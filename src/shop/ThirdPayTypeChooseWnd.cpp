@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/EGameMsg.h"
+#include "windows/EGameMsg.h"
 #include "engine/StringFormat.h"
-#include "shop/EThirdPayType.h"
+#include "tables/EThirdPayType.h"
 #include "shop/ShopWndNewController.h"
 
 namespace {

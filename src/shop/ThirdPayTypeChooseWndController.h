@@ -10,9 +10,9 @@
 
 #include <functional>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "shop/ThirdPayTypeChooseWnd.h"
 
 class ThirdPayTypeChooseWndController : public ZR_Singleton<ThirdPayTypeChooseWndController>,

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/Random.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

@@ -17,10 +17,10 @@
 #include <functional>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Panel.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Panel.h"
+#include "windows/Window.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <any>
 
-#include "core/SceneMain.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "foundation/GameEntry.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -44,7 +44,7 @@ void ShowWaiting() {
 void HideWaiting() { WaitingWndController::Instance().HideWnd(); }
 
 std::int64_t ServerNow() {
-  const SceneMain* main = SceneMain::Instance();
+  const GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "social/AllChatWnd.h"
 #include "social/AllChatWndUpdateMsg.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "player/LanguageChooseWnd.h"
 
 namespace chatrows {

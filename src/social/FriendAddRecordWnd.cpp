@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/EWindowId.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/EWindowId.h"
 #include "social/AllChatWndRowParts.h"
 #include "social/ZR_FriendAddRecordWndScrollViewItemData.h"
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "social/FriendAddRecordWnd.h"
 #include "social/FriendChatManager.h"
 

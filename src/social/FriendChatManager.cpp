@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "core/WebReplyRecord.h"
+#include "net/web/WebReplyRecord.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"

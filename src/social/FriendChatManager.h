@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/web/IWebRequestBase.h"
 #include "social/WebResponse_GetWorldChatSettingsData.h"
 

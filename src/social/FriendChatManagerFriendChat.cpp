@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/WebReplyRecord.h"
+#include "net/web/WebReplyRecord.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "lobby/MainWndController.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/WebReplyRecord.h"
+#include "net/web/WebReplyRecord.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"

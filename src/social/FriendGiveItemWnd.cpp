@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/EWindowId.h"
-#include "core/ui/SystemTipsWnd.h"
+#include "windows/EGameMsg.h"
+#include "windows/EWindowId.h"
+#include "popups/SystemTipsWnd.h"
 #include "engine/NumberParse.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ZR_Singleton.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "widgets/UIInput.h"

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/EWindowId.h"
-#include "core/ui/SystemTipsWnd.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "windows/EWindowId.h"
+#include "popups/SystemTipsWnd.h"
 #include "engine/NumberParse.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/Object.h"
 #include "widgets/UIInput.h"
 #include "widgets/UILabel.h"

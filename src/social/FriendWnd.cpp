@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EWindowId.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EWindowId.h"
 #include "engine/StringFormat.h"
 #include "player/LanguageChooseWnd.h"
 #include "social/AllChatWndRowParts.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
-#include "core/ui/Window.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
 #include "engine/Object.h"
 #include "social/FriendWndUpdateMsg.h"
 #include "widgets/UILabel.h"

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "core/WebReplyRecord.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "net/web/WebReplyRecord.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"

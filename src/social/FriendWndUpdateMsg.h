@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/Message.h"
+#include "windows/EGameMsg.h"
+#include "windows/Message.h"
 
 class FriendWndUpdateMsg : public Message {
  public:

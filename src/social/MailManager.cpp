@@ -5,8 +5,8 @@
 #include <tuple>
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
+#include "foundation/GameEntry.h"
+#include "net/web/WebReplyRecord.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "net/web/WebGLOBAL.h"
@@ -25,7 +25,7 @@ void Answer(const GLOBAL::Callback& callback, bool ok) {
 }
 
 std::int64_t ServerNow() {
-  const SceneMain* main = SceneMain::Instance();
+  const GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
 
@@ -204,7 +204,7 @@ void MailManager::GetFriendMailsRewardSuccess(const WebResponse_GetEmailRewardDa
 // --- game-entry sync ------------------------------------------------------------------------
 
 MailManager* MailManager::Of(std::uint64_t session) {
-  return SceneMain::IsSessionOf(session) && HasInstance() ? &Instance() : nullptr;
+  return GameEntry::IsSessionOf(session) && HasInstance() ? &Instance() : nullptr;
 }
 
 void MailManager::FinishSync(std::uint64_t session, bool ok) {
@@ -215,7 +215,7 @@ void MailManager::FinishSync(std::uint64_t session, bool ok) {
 }
 
 void MailManager::SyncMailInfoForFirstEnter(GLOBAL::Callback callback) {
-  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  const std::uint64_t session = GameEntry::CurrentLoginGeneration();
   mSyncMailInfoForFirstEnterCallback = std::move(callback);
   GetWebMailInfo(EMAIL_TYPE_SYSTEM, [session](const GLOBAL::Params& params) {
     if (!Of(session)) return;

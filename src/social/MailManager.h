@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/web/RewardItemBase.h"
 #include "net/web/WebMailActions.h"
 

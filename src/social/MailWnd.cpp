@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

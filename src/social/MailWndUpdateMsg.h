@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/Message.h"
+#include "windows/EGameMsg.h"
+#include "windows/Message.h"
 
 // The window's two sheets and the friend sheet's two tabs.
 enum class SheetType : int { SystemMailList = 1, FriendMailList = 2 };

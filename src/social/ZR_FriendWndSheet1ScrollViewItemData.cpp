@@ -1,6 +1,6 @@
 #include "social/ZR_FriendWndSheet1ScrollViewItemData.h"
 
-#include "core/ui/ZR_Button.h"
+#include "windows/ZR_Button.h"
 #include "player/LanguageChooseWnd.h"
 #include "social/AllChatWndRowParts.h"
 #include "social/FriendWndController.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
+#include "foundation/GameEntry.h"
+#include "net/web/WebReplyRecord.h"
 #include "engine/Registry.h"
 #include "net/web/WebGLOBAL.h"
 
@@ -20,11 +20,11 @@ template <class Reply>
 void Fetch(const IWebRequest& request, std::optional<Reply> FestivalActivityWndController::*slot,
            GLOBAL::Callback callback) {
   (FestivalActivityWndController::Instance().*slot).reset();
-  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  const std::uint64_t session = GameEntry::CurrentLoginGeneration();
   WebGLOBAL::SendActionInLogined(
       request,
       [session, slot, callback](const GLOBAL::Params& Params) {
-        if (!SceneMain::IsSessionOf(session) || !FestivalActivityWndController::HasInstance()) return;
+        if (!GameEntry::IsSessionOf(session) || !FestivalActivityWndController::HasInstance()) return;
         std::optional<Reply> data = WebReplyRecord::Read<Reply>(Params);
         const bool ok = data.has_value();
         if (ok) FestivalActivityWndController::Instance().*slot = std::move(*data);

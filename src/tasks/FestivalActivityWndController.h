@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/web/WebTaskActions.h"
 
 struct WebResponse_GetFestivalActivityData;

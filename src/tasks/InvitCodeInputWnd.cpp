@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ui/EGameMsg.h"
+#include "windows/EGameMsg.h"
 
 InvitCodeInputWnd::InvitCodeInputWnd() : Window("InvitCodeInputWnd", EWindowId::InvitCodeInputWnd) {
   SetLayer(WINDOW_LAYER);

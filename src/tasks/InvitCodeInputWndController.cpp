@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "net/web/WebReplyRecord.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/GameEntry.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebTaskActions.h"
@@ -19,16 +20,16 @@
 namespace {
 
 void EnterPlaying() {
-  if (SceneMain* main = SceneMain::Instance()) main->ChangeGameStatus(EGameStatus::Playing);
+  if (GameEntry* main = GameEntry::Instance()) main->ChangeGameStatus(EGameStatus::Playing);
 }
 
 // A reply handler that reaches the controller only while the login session it was sent in
 // lasts and the controller still exists.
 template <void (InvitCodeInputWndController::*Handler)(const GLOBAL::Params&)>
 GLOBAL::Callback Answer() {
-  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  const std::uint64_t session = GameEntry::CurrentLoginGeneration();
   return [session](const GLOBAL::Params& Params) {
-    if (!SceneMain::IsSessionOf(session) || !InvitCodeInputWndController::HasInstance()) return;
+    if (!GameEntry::IsSessionOf(session) || !InvitCodeInputWndController::HasInstance()) return;
     (InvitCodeInputWndController::Instance().*Handler)(Params);
   };
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The offline tutorial.
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 class NoviceGuideManager : public ManagerBase<NoviceGuideManager> {
  public:

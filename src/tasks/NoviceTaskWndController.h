@@ -1,8 +1,8 @@
 #pragma once
 // The novice task window's controller. Only what the payment windows call is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class NoviceTaskWndController : public ZR_Singleton<NoviceTaskWndController> {
  public:

@@ -1,8 +1,8 @@
 #pragma once
 // The seven-day sign-in window's controller. Only what the cannon tables call is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class SignIn7DayWndController : public ZR_Singleton<SignIn7DayWndController> {
  public:

@@ -1,8 +1,8 @@
 #pragma once
 // The sign-in windows' shared controller. Only what the lobby calls is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class SinInWndController : public ZR_Singleton<SinInWndController> {
  public:

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class TaskWndController : public ZR_Singleton<TaskWndController> {
  public:

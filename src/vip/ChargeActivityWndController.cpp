@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "core/SceneMain.h"
-#include "core/WebReplyRecord.h"
+#include "foundation/GameEntry.h"
+#include "net/web/WebReplyRecord.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebShopActions.h"
 
 void ChargeActivityWndController::GetActivitysData(GLOBAL::Callback callback) {
   mActivitysData.reset();
-  const std::uint64_t session = SceneMain::CurrentLoginGeneration();
+  const std::uint64_t session = GameEntry::CurrentLoginGeneration();
   WebGLOBAL::SendActionInLogined(
       WebRequest_GetActivitysData(),
       [session, callback](const GLOBAL::Params& Params) {
-        if (!SceneMain::IsSessionOf(session) || !HasInstance()) return;
+        if (!GameEntry::IsSessionOf(session) || !HasInstance()) return;
         std::optional<WebJson> data = WebReplyRecord::ReadObject(Params);
         const bool ok = data.has_value();
         if (ok) Instance().mActivitysData = std::move(*data);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/web/WebJson.h"
 
 class ChargeActivityWndController : public ZR_Singleton<ChargeActivityWndController> {

@@ -1,8 +1,8 @@
 #pragma once
 // The charge gift pack window's controller. Only what the lobby and the seats call is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class ChargeGiftWndController : public ZR_Singleton<ChargeGiftWndController> {
  public:

@@ -2,8 +2,8 @@
 // The easy-up gift window's controller. Only what the lobby's ground windows call is here so
 // far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class EasyUpGiftWndController : public ZR_Singleton<EasyUpGiftWndController> {
  public:

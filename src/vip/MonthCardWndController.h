@@ -1,8 +1,8 @@
 #pragma once
 // The month-card window's controller. Only what the player info window calls is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class MonthCardWndController : public ZR_Singleton<MonthCardWndController> {
  public:

@@ -1,8 +1,8 @@
 #pragma once
 // The piggy bank window's controller. Only what the lobby calls is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class PiggyBankWndController : public ZR_Singleton<PiggyBankWndController> {
  public:

@@ -2,8 +2,8 @@
 // The VIP window's controller. Only what the player data store and the cannon tables call
 // is here so far.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 
 class VIPWndController : public ZR_Singleton<VIPWndController> {
  public:

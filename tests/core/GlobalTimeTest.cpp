@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_ConstantConfig.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_ConstantConfig.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "core/PlatformManager.h"
+#include "platform/PlatformManager.h"
 
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
-#include "core/Base_GameSDKProvider.h"
-#include "core/Official_GameSDKProvider.h"
+#include "platform/Base_GameSDKProvider.h"
+#include "platform/Official_GameSDKProvider.h"
 #include "engine/Log.h"
 #include "support/EngineTest.h"
 

@@ -1,9 +1,9 @@
 #include "core/Recorders.h"
 
-#include "core/PlatformManager.h"
-#include "core/ZR_VersionManager.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/ResourceManager.h"
+#include "platform/PlatformManager.h"
+#include "update/ZR_VersionManager.h"
+#include "windows/MessageManager.h"
+#include "resources/ResourceManager.h"
 #include "fx/BigTurntableManager.h"
 #include "fx/DrillEffectManager.h"
 #include "fx/SoundManager.h"

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/UserLoginPhase.h"
-#include "core/ui/ResourceManager.h"
-#include "core/ui/WindowManager.h"
+#include "game/SceneMain.h"
+#include "game/UserLoginPhase.h"
+#include "resources/ResourceManager.h"
+#include "windows/WindowManager.h"
 #include "engine/GameObject.h"
 #include "lobby/BackgroundWndController.h"
 #include "room/RoomPlayPhase.h"

@@ -3,12 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include "core/Base_GameSDKProvider.h"
-#include "core/GLOBAL.h"
-#include "core/PlatformManager.h"
+#include "platform/Base_GameSDKProvider.h"
+#include "foundation/GLOBAL.h"
+#include "platform/PlatformManager.h"
 #include "core/Recorders.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "lobby/NoticeWndController.h"
 #include "player/LoginWndController.h"

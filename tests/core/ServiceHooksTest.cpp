@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
-#include "core/ServiceHooks.h"
-#include "core/ZR_VersionManager.h"
+#include "foundation/GLOBAL.h"
+#include "game/ServiceHooks.h"
+#include "update/ZR_VersionManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "support/EngineTest.h"

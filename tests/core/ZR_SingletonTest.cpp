@@ -1,4 +1,4 @@
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 #include "support/EngineTest.h"
 

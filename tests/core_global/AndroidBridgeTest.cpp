@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
-#include "core/GooglePayProduct.h"
-#include "core/SceneMain.h"
+#include "foundation/GLOBAL.h"
+#include "platform/GooglePayProduct.h"
+#include "game/SceneMain.h"
 #include "core_global/GlobalFixture.h"
 #include "engine/FakeAndroidBridge.h"
 #include "engine/FakeWebViewHost.h"

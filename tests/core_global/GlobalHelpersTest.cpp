@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_ConstantConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_ConstantConfig.h"
 #include "core_global/GlobalFixture.h"
 #include "engine/DateTime.h"
 #include "engine/DeviceId.h"

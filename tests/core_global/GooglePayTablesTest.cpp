@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/GooglePayProduct.h"
-#include "core/tables/TableParser.h"
+#include "platform/GooglePayProduct.h"
+#include "tables/TableParser.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_GroundCfg.h"
 #include "core_global/GlobalFixture.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DebugWndManager.h"
-#include "core/GLOBAL.h"
-#include "core/ParticleTest.h"
-#include "core/SceneMain.h"
-#include "core/UguiButtonTest.h"
-#include "core/ZR_IPPingTest.h"
-#include "core/ZR_MatchScreen.h"
+#include "devtools/DebugWndManager.h"
+#include "foundation/GLOBAL.h"
+#include "devtools/ParticleTest.h"
+#include "game/SceneMain.h"
+#include "devtools/UguiButtonTest.h"
+#include "devtools/ZR_IPPingTest.h"
+#include "lobby/ZR_MatchScreen.h"
 #include "core_global/GlobalFixture.h"
 #include "engine/DebugLabels.h"
 #include "engine/Engine.h"

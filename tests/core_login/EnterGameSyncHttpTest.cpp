@@ -14,7 +14,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "core_login/LoginTestKit.h"
 #include "match/MatchManager.h"
 #include "net/web/WebGLOBAL.h"

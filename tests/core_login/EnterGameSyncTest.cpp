@@ -8,10 +8,10 @@
 
 #include <gmock/gmock.h>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ui/WaitingWndController.h"
-#include "core/ui/WindowManager.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "popups/WaitingWndController.h"
+#include "windows/WindowManager.h"
 #include "core_login/LoginTestKit.h"
 #include "lobby/MainWndController.h"
 #include "lobby/ZR_BroadCastManager.h"

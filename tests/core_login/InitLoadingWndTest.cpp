@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
-#include "core/InitLoadingWnd.h"
+#include "foundation/GLOBAL.h"
+#include "update/InitLoadingWnd.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

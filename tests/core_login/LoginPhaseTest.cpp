@@ -4,13 +4,13 @@
 
 #include <gmock/gmock.h>
 
-#include "core/GLOBAL.h"
-#include "core/UserLoginPhase.h"
-#include "core/tables/TableCatalog.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/ui/ResourceManager.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WindowManager.h"
+#include "foundation/GLOBAL.h"
+#include "game/UserLoginPhase.h"
+#include "tables/TableCatalog.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "resources/ResourceManager.h"
+#include "popups/SysMessageWnd.h"
+#include "windows/WindowManager.h"
 #include "core_login/LoginTestKit.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/GLOBAL.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/ui/ResourceManager.h"
-#include "core/ui/WindowManager.h"
+#include "foundation/GLOBAL.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "resources/ResourceManager.h"
+#include "windows/WindowManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/UserLoginPhase.h"
-#include "core/ZR_VersionManager.h"
-#include "core/tables/BundleLinked.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "game/UserLoginPhase.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/BundleLinked.h"
 #include "lobby/BackgroundWndController.h"
 #include "lobby/MainWndController.h"
 #include "player/LoginWndController.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PopupTest.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWnd.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIPanel.h"
 #include "widgets/UIPointer.h"

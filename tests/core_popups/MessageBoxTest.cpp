@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "PopupTest.h"
-#include "core/GLOBAL.h"
-#include "core/ZR_VersionManager.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "foundation/GLOBAL.h"
+#include "update/ZR_VersionManager.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWnd.h"
 #include "lobby/ZR_BroadCastManager.h"
 #include "room/RoomPlayPhase.h"
 #include "shop/ShopWndNewController.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_ErrorCodeString.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/Window.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_ErrorCodeString.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/MessageManager.h"
+#include "windows/Window.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

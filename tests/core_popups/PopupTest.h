@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/WindowManager.h"
+#include "windows/WindowManager.h"
 #include "fx/SoundManager.h"
 #include "support/EngineTest.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ServiceHooks.h"
-#include "core/ZR_VersionManager.h"
-#include "core/ui/SysMessageWnd.h"
+#include "game/ServiceHooks.h"
+#include "update/ZR_VersionManager.h"
+#include "popups/SysMessageWnd.h"
 #include "core_popups/PopupTest.h"
 #include "net/web/WebGLOBAL.h"
 #include "widgets/DumpTree.h"

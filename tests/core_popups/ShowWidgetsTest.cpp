@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "PopupTest.h"
-#include "core/ui/TweenTime.h"
-#include "core/ui/UIShowAnimation.h"
+#include "windows/TweenTime.h"
+#include "windows/UIShowAnimation.h"
 #include "engine/GameObject.h"
 #include "widgets/LayoutLoader.h"
 #include "widgets/UILabel.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PopupTest.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIPointer.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PopupTest.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWnd.h"
 #include "engine/Time.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIPointer.h"

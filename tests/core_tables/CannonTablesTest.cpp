@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "TableTest.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_CannonLevelTipsConfig.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
-#include "core/tables/ZR_ShopCannonConfig.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_CannonLevelTipsConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "tables/ZR_ShopCannonConfig.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "shop/ShopWndNewController.h"
 #include "tasks/SignIn7DayWndController.h"
 #include "vip/VIPWndController.h"

@@ -5,19 +5,19 @@
 #include <set>
 
 #include "TableTest.h"
-#include "core/tables/ZR_Address2Config.h"
-#include "core/tables/ZR_Address3Config.h"
-#include "core/tables/ZR_EasyUpGiftConfig.h"
-#include "core/tables/ZR_FacebookShareContentConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_LotteryConfig.h"
-#include "core/tables/ZR_MermaidPlayConfig.h"
-#include "core/tables/ZR_MonthCardConfig.h"
-#include "core/tables/ZR_PearlExchangeConfig.h"
-#include "core/tables/ZR_SkillConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/tables/ZR_TaskConfig.h"
+#include "tables/ZR_Address2Config.h"
+#include "tables/ZR_Address3Config.h"
+#include "tables/ZR_EasyUpGiftConfig.h"
+#include "tables/ZR_FacebookShareContentConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_LotteryConfig.h"
+#include "tables/ZR_MermaidPlayConfig.h"
+#include "tables/ZR_MonthCardConfig.h"
+#include "tables/ZR_PearlExchangeConfig.h"
+#include "tables/ZR_SkillConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "tables/ZR_TaskConfig.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TableTest.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
 
 namespace {
 

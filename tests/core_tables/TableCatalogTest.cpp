@@ -9,19 +9,19 @@
 #include <sstream>
 
 #include "TableTest.h"
-#include "core/tables/TableCatalog.h"
-#include "core/tables/ZR_BuffCfg.h"
-#include "core/tables/ZR_ErrorCodeString.h"
-#include "core/tables/ZR_FastChatConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishEnterEffectConfig.h"
-#include "core/tables/ZR_FishKindCfg.h"
-#include "core/tables/ZR_FishLaughSoundConfig.h"
-#include "core/tables/ZR_FishShowCfg.h"
-#include "core/tables/ZR_FishTypeCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "tables/TableCatalog.h"
+#include "tables/ZR_BuffCfg.h"
+#include "tables/ZR_ErrorCodeString.h"
+#include "tables/ZR_FastChatConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishEnterEffectConfig.h"
+#include "tables/ZR_FishKindCfg.h"
+#include "tables/ZR_FishLaughSoundConfig.h"
+#include "tables/ZR_FishShowCfg.h"
+#include "tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
 
 namespace fs = std::filesystem;
 

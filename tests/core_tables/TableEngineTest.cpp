@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/BundleLinked.h"
-#include "core/tables/TableCatalog.h"
-#include "core/tables/ZR_NoviceGuideConfig.h"
+#include "tables/BundleLinked.h"
+#include "tables/TableCatalog.h"
+#include "tables/ZR_NoviceGuideConfig.h"
 #include "engine/Log.h"
 #include "support/EngineTest.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableParser.h"
+#include "tables/TableParser.h"
 #include "engine/Log.h"
 #include "support/EngineTest.h"
 

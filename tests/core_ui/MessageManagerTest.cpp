@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/EWindowId.h"
-#include "core/ui/Message.h"
-#include "core/ui/MessageManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/EWindowId.h"
+#include "windows/Message.h"
+#include "windows/MessageManager.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
+#include "windows/Panel.h"
 #include "engine/BoxCollider.h"
 #include "support/EngineTest.h"
 #include "widgets/TweenScale.h"

@@ -11,13 +11,13 @@
 
 #include <gmock/gmock.h>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
-#include "core/tables/BundleLinked.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_NoviceGuideConfig.h"
-#include "core/ui/ResourceManager.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/BundleLinked.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_NoviceGuideConfig.h"
+#include "resources/ResourceManager.h"
 #include "engine/Asset.h"
 #include "engine/Files.h"
 #include "engine/LayoutTemplate.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "WindowTestKit.h"
-#include "core/ui/UIShowAnimation.h"
+#include "windows/UIShowAnimation.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIPanel.h"
 #include "widgets/UIPointer.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/EWindowId.h"
-#include "core/ui/Message.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/Window.h"
-#include "core/ui/WindowManager.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/EGameMsg.h"
+#include "windows/EWindowId.h"
+#include "windows/Message.h"
+#include "windows/MessageManager.h"
+#include "windows/Window.h"
+#include "windows/WindowManager.h"
 #include "support/EngineTest.h"
 #include "widgets/UILabel.h"
 

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ui/ResourceManager.h"
+#include "resources/ResourceManager.h"
 #include "core_version/VersionTestSupport.h"
 #include "engine_files/ZipBuilder.h"
 

@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_VersionManager.h"
+#include "foundation/GLOBAL.h"
+#include "update/ZR_VersionManager.h"
 #include "core_version/VersionTestSupport.h"
 #include "lobby/BackgroundWnd.h"
 #include "shop/ShopWndNewController.h"

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ResourceList.h"
+#include "update/ResourceList.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ui/SysMessageWnd.h"
+#include "popups/SysMessageWnd.h"
 #include "core_version/VersionTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/StringFormat.h"

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ui/ResourceManager.h"
+#include "resources/ResourceManager.h"
 #include "core_version/VersionTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_BigTurntableConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_BigTurntableConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/Engine.h"
 #include "fx/BigTurntableManager.h"
 #include "fx/EffectTest.h"

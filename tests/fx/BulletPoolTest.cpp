@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "fx/EffectTest.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableParser.h"
-#include "core/ui/WindowManager.h"
+#include "tables/TableParser.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/MessageManager.h"
-#include "core/ui/WindowManager.h"
+#include "windows/MessageManager.h"
+#include "windows/WindowManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

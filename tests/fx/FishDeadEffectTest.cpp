@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishTypeCfg.h"
 #include "engine/Engine.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Resources.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishEnterEffectConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishEnterEffectConfig.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "fx/EffectTest.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_FishCfg.h"
+#include "tables/ZR_FishCfg.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_GroundMusicConfig.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_GroundMusicConfig.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "grounds/ColorInfoWndController.h"

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GLOBAL.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "lobby/ZR_BroadCastManager.h"
 #include "minigames/GemMazeWndController.h"
 #include "minigames/KingKongMainWndController.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWnd.h"
 #include "engine/Armature.h"
 #include "lobby/BackgroundWndController.h"
 #include "lobby/EnterGroundGoldLimitTipsWnd.h"

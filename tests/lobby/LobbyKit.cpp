@@ -4,9 +4,9 @@
 #include <optional>
 #include <system_error>
 
-#include "core/tables/TableParser.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/TableParser.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"

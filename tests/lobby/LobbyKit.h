@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
+#include "windows/Message.h"
 #include "fx/SoundManager.h"
 #include "lobby/LobbyLinks.h"
 #include "lobby/MainWndController.h"

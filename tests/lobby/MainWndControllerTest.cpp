@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_TaskConfig.h"
-#include "core/ui/EGameMsg.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_TaskConfig.h"
+#include "windows/EGameMsg.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/WaitingWnd.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/WaitingWnd.h"
 #include "lobby/BackgroundWndController.h"
 #include "lobby/GroundNotOpenTipsWnd.h"
 #include "lobby/LobbyKit.h"

@@ -13,11 +13,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
-#include "core/tables/TableParser.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/TableParser.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ui/WaitingWndController.h"
+#include "foundation/GLOBAL.h"
+#include "popups/WaitingWndController.h"
 #include "net/tcp/NetworkManager.h"
 #include "net_tcp/TcpFixture.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/WebRequest.h"

@@ -9,7 +9,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebGLOBAL.h"

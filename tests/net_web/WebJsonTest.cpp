@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebGLOBAL.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/UserLoginPhase.h"
-#include "core/ui/WaitingWndController.h"
+#include "game/UserLoginPhase.h"
+#include "popups/WaitingWndController.h"
 #include "player/LoginFlowKit.h"
 #include "widgets/UIPointer.h"
 

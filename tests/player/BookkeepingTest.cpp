@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ChargeGiftConfig.h"
-#include "core/tables/ZR_ColorGiftConfig.h"
-#include "core/tables/ZR_ColorGiftConfig_A.h"
-#include "core/tables/ZR_MonthCardConfig.h"
-#include "core/tables/ZR_PayBaseConfig.h"
-#include "core/tables/ZR_ShopDiamondConfig.h"
-#include "core/tables/ZR_ShopGiftConfig.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_ChargeGiftConfig.h"
+#include "tables/ZR_ColorGiftConfig.h"
+#include "tables/ZR_ColorGiftConfig_A.h"
+#include "tables/ZR_MonthCardConfig.h"
+#include "tables/ZR_PayBaseConfig.h"
+#include "tables/ZR_ShopDiamondConfig.h"
+#include "tables/ZR_ShopGiftConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerTestKit.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <system_error>
 
-#include "core/tables/TableParser.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/WindowManager.h"
+#include "tables/TableParser.h"
+#include "windows/MessageManager.h"
+#include "windows/WindowManager.h"
 #include "engine/Files.h"
 #include "widgets/Toolkit.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "player/LoginFlowKit.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "tasks/InvitCodeInputWnd.h"

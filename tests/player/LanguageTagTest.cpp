@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/WindowManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/MessageManager.h"
+#include "windows/WindowManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableCatalog.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_PlayerLevelConfig.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/WindowManager.h"
+#include "tables/TableCatalog.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_PlayerLevelConfig.h"
+#include "windows/MessageManager.h"
+#include "windows/WindowManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "fx/SoundManager.h"

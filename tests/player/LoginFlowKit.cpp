@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

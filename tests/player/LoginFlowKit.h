@@ -19,10 +19,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/UserLoginPhase.h"
-#include "core/ZR_VersionManager.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "game/UserLoginPhase.h"
+#include "update/ZR_VersionManager.h"
 #include "engine/FakeAndroidBridge.h"
 #include "fx/SoundManager.h"
 #include "lobby/BackgroundWndController.h"

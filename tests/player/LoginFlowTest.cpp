@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/WaitingWndController.h"
+#include "popups/WaitingWndController.h"
 #include "engine/CredentialStore.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "player/PhoneWndKit.h"
 #include "engine/Time.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <thread>
 
-#include "core/ui/WaitingWndController.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Engine.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "widgets/UIPointer.h"

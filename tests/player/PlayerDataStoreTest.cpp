@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/SysMessageWnd.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/SysMessageWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataJson.h"
 #include "player/PlayerTestKit.h"

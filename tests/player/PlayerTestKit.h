@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_ConstantConfig.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_ConstantConfig.h"
 #include "player/PlayerData.h"
 #include "support/EngineTest.h"
 

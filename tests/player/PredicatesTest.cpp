@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/tables/ZR_TaskConfig.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
-#include "core/ui/SystemTipsWnd.h"
+#include "tables/ZR_StringCfg.h"
+#include "tables/ZR_TaskConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
+#include "popups/SystemTipsWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerTestKit.h"
 

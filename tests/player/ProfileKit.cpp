@@ -1,10 +1,10 @@
 #include "player/ProfileKit.h"
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/PlayerPrefs.h"
 #include "player/RoleInfoWnd.h"
 

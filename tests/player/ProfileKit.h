@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_FacebookShareRewardConfig.h"
-#include "core/tables/ZR_PlayerLevelConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_FacebookShareRewardConfig.h"
+#include "tables/ZR_PlayerLevelConfig.h"
 #include "lobby/MainWndController.h"
 #include "player/LevelPresentationWnd.h"
 #include "player/LoginFlowKit.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/ui/WaitingWndController.h"
+#include "game/SceneMain.h"
+#include "popups/WaitingWndController.h"
 #include "engine/AndroidBridge.h"
 #include "engine/PlayerPrefs.h"
 #include "player/LanguageChooseWnd.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "engine/CredentialStore.h"
 #include "engine/PlayerPrefs.h"
 #include "fx/SoundManager.h"

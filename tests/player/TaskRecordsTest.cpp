@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_TaskConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_TaskConfig.h"
 #include "net/web/RewardItemBase.h"
 #include "net/web/WebTaskActions.h"
 #include "player/PlayerDataGLOBAL.h"

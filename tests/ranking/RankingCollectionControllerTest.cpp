@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RankingKit.h"
-#include "core/ui/SystemTipsWnd.h"
+#include "popups/SystemTipsWnd.h"
 #include "engine/PlayerPrefs.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "widgets/UILabel.h"

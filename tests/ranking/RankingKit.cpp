@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_VersionManager.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "foundation/GLOBAL.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"

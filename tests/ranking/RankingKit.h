@@ -17,8 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/SceneMain.h"
-#include "core/ui/WaitingWndController.h"
+#include "game/SceneMain.h"
+#include "popups/WaitingWndController.h"
 #include "fx/SoundManager.h"
 #include "grounds/ColorInfoWndController.h"
 #include "grounds/GemStoneInfoWndController.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "RankingKit.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/SysMessageWnd.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/Engine.h"
 #include "engine/WebRequest.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RewardsKit.h"
-#include "core/ui/WindowManager.h"
+#include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "rewards/BoxOpenWnd.h"
 #include "rewards/BoxOpenWndController.h"

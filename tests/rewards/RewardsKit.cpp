@@ -4,11 +4,11 @@
 #include <regex>
 #include <sstream>
 
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_CannonLevelTipsConfig.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_CannonLevelTipsConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

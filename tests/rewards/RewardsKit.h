@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/GameObject.h"
 #include "fx/SoundManager.h"
 #include "support/EngineTest.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomBaseKit.h"
-#include "core/tables/ZR_FishEnterEffectConfig.h"
+#include "tables/ZR_FishEnterEffectConfig.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

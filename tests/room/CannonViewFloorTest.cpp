@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomBaseKit.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"

@@ -10,8 +10,8 @@
 
 #include "RoomBaseFakes.h"
 #include "RoomBaseKit.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWnd.h"
 #include "fx/HaiDaoChuanEffectManager.h"
 #include "fx/ZR_LightningEffect.h"
 #include "room/ZR_BulletManager.h"

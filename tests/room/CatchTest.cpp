@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CatchKit.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_SkillConfig.h"
 #include "engine/GameObject.h"
 #include "player/PlayerDataGLOBAL.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "CatchKit.h"
-#include "core/ui/SysMessageWnd.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/Random.h"
 #include "fx/CostFlyEffectManager.h"
 #include "fx/ItemDropEffectWnd.h"

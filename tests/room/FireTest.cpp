@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "FireKit.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_SkillConfig.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "fx/HaiDaoChuanEffectManager.h"

@@ -11,7 +11,7 @@
 #include "FireKit.h"
 #include "RoomBaseFakes.h"
 #include "RoomBaseKit.h"
-#include "core/tables/ZR_SeaRoverConfig.h"
+#include "tables/ZR_SeaRoverConfig.h"
 #include "fx/HaiDaoChuanEffectManager.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/ClassicsGround1Room.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FireKit.h"
-#include "core/tables/ZR_FishCfg.h"
+#include "tables/ZR_FishCfg.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "fx/InterimManager.h"

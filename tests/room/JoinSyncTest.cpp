@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CatchKit.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_GroupConfig.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_GroupConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataManager.h"
 

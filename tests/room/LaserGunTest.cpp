@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "LaserKit.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_FishCfg.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_FishCfg.h"
 #include "engine/Engine.h"
 #include "room/PlayerLaserGun.h"
 #include "room/RobotManager.h"

@@ -11,7 +11,7 @@
 
 #include "FireKit.h"
 #include "RoomBaseFakes.h"
-#include "core/tables/ZR_FishCfg.h"
+#include "tables/ZR_FishCfg.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "fx/BigTurntableManager.h"

@@ -8,9 +8,9 @@
 
 #include "CatchKit.h"
 #include "FireKit.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_SkillConfig.h"
 #include "fx/SoundManager.h"
 #include "match/MatchManager.h"
 #include "player/PlayerDataGLOBAL.h"

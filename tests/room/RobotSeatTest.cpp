@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FireKit.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "tables/ZR_SkillConfig.h"
 #include "room/RobotManager.h"
 
 namespace basetest {

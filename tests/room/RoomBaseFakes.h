@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/ui/ResourceManager.h"
+#include "tables/ZR_GroundCfg.h"
+#include "resources/ResourceManager.h"
 #include "fx/BigTurntableManager.h"
 #include "fx/InterimManager.h"
 #include "fx/SoundManager.h"

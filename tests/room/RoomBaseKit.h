@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_GroundCfg.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_GroundCfg.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/RoomPlayPhase.h"
 #include "room/RoomPlayer.h"

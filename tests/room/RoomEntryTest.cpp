@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "RoomPhaseTest.h"
-#include "core/ZR_IPPingTest.h"
-#include "core/ui/SysMessageWnd.h"
+#include "devtools/ZR_IPPingTest.h"
+#include "popups/SysMessageWnd.h"
 #include "net/cmd/CMD_GR_LogonUserID.h"
 #include "net_cmd/GoldenBytes.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RoomBaseKit.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_PearlGroundCannonLevelConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/ROOM_GLOBAL.h"
 

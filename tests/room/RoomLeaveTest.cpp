@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "RoomPhaseTest.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWndController.h"
 #include "lobby/BackgroundWndController.h"
 #include "net/cmd/CMD_GR_LogonUserID.h"
 #include "player/PlayerDataManager.h"

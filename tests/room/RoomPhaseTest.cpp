@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/ZR_IPPingTest.h"
-#include "core/ZR_VersionManager.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/SysMessageWnd.h"
+#include "devtools/ZR_IPPingTest.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Ping.h"

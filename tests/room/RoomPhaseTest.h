@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_GroundCfg.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_GroundCfg.h"
 #include "net/tcp/HallSocketManager.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "net_tcp/SocketManagerFixture.h"

@@ -8,7 +8,7 @@
 
 #include "RoomPhaseTest.h"
 #include "RoomRelayTable.h"
-#include "core/ui/SysMessageWnd.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/GameObject.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataManager.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "RoomPhaseTest.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/Window.h"
-#include "core/ui/WindowManager.h"
+#include "popups/SysMessageWnd.h"
+#include "windows/Window.h"
+#include "windows/WindowManager.h"
 #include "engine/Engine.h"
 #include "fx/InterimManager.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CatchKit.h"
-#include "core/tables/ZR_BossSummonConfig.h"
-#include "core/tables/ZR_FishCfg.h"
+#include "tables/ZR_BossSummonConfig.h"
+#include "tables/ZR_FishCfg.h"
 
 namespace basetest {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "FireKit.h"
 #include "RoomBaseFakes.h"
-#include "core/tables/ZR_SkillConfig.h"
+#include "tables/ZR_SkillConfig.h"
 #include "engine/Engine.h"
 #include "fx/ZR_FishDeadEffectManager.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TableSceneKit.h"
-#include "core/tables/ZR_FishCfg.h"
+#include "tables/ZR_FishCfg.h"
 #include "net/cmd/CMD_S_Fire.h"
 #include "room/fish/ZR_FishManager.h"
 #include "roomui/GroundBaseWnd.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "LaserKit.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"

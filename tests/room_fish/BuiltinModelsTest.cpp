@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_FishTypeCfg.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_FishTypeCfg.h"
 #include "engine/BoxCollider.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

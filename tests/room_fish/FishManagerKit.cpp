@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_BuffCfg.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishKindCfg.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_GroupConfig.h"
-#include "core/tables/ZR_ShoalCfg.h"
+#include "tables/ZR_BuffCfg.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishKindCfg.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_GroupConfig.h"
+#include "tables/ZR_ShoalCfg.h"
 #include "fx/InterimManager.h"
 #include "room/fish/ZR_Fish.h"
 

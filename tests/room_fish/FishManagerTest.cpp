@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-#include "core/tables/ZR_GroupConfig.h"
+#include "tables/ZR_GroupConfig.h"
 #include "fx/InterimManager.h"
 #include "room/fish/ZR_FishObjectPoolManager.h"
 #include "room_fish/FishManagerKit.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_FishTypeCfg.h"
-#include "core/tables/ZR_GroundFishTypeConfig.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_GroundFishTypeConfig.h"
 #include "room/RoomPlayPhase.h"
 #include "room_fish/FishTestKit.h"
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/tables/ZR_BuffCfg.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishLaughSoundConfig.h"
-#include "core/tables/ZR_FishTypeCfg.h"
-#include "core/tables/ZR_PathEventCfg.h"
+#include "tables/ZR_BuffCfg.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishLaughSoundConfig.h"
+#include "tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_PathEventCfg.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "room/ZR_ServerTimeManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableParser.h"
+#include "tables/TableParser.h"
 #include "fx/SoundManager.h"
 #include "fx/ZR_FishDeadSoundManager.h"
 #include "fx/ZR_FishEnterEffectManager.h"

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_GroupConfig.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_GroupConfig.h"
 #include "room/fish/ZR_PathManager.h"
 #include "support/EngineTest.h"
 

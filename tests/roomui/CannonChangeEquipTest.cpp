@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_CannonTypeConfig.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "roomui/CannonChangeWndController.h"

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ShopCannonConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_ShopCannonConfig.h"
+#include "windows/EGameMsg.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

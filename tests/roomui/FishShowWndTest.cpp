@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_FishShowCfg.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_FishShowCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "room/RoomPlayPhase.h"
 #include "roomui/FishShowWndController.h"
 #include "roomui/GroundBaseFunctionWndLinks.h"

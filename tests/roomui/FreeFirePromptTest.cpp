@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_ChargeGiftConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_ChargeGiftConfig.h"
 #include "engine/PlayerPrefs.h"
 #include "fx/SoundManager.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ui/SysMessageWnd.h"
+#include "foundation/GLOBAL.h"
+#include "popups/SysMessageWnd.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/fish/ZR_FishManager.h"

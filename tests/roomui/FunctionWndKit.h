@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_BossSummonConfig.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_TaskConfig.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_BossSummonConfig.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_TaskConfig.h"
 #include "roomui/FunctionWndFakes.h"
 #include "roomui/GroundBaseFunctionWnd.h"
 #include "roomui/GroundBaseFunctionWndController.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_BossSummonConfig.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_TaskConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/SysMessageWnd.h"
+#include "tables/ZR_BossSummonConfig.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_TaskConfig.h"
+#include "windows/EGameMsg.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Registry.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_BossSummonConfig.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_SeaRoverConfig.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "tables/ZR_BossSummonConfig.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_SeaRoverConfig.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWnd.h"
 #include "fx/HaiDaoChuanEffectManager.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "net/cmd/CMD_S_GameScene.h"

@@ -6,10 +6,10 @@
 
 #include <set>
 
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_CannonLevelTipsConfig.h"
-#include "core/tables/ZR_ChargeGiftConfig.h"
-#include "core/ui/SysMessageWnd.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_CannonLevelTipsConfig.h"
+#include "tables/ZR_ChargeGiftConfig.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/ui/SysMessageWnd.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/PlayerPrefs.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/RoomPlayPhase.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/Animator.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"

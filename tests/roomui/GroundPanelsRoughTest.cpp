@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_SeaRoverConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_SeaRoverConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "fx/ItemDropEffectWnd.h"

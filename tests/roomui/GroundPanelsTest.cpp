@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_CannonLevelTipsConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_CannonLevelTipsConfig.h"
 #include "lobby/MainWndController.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/WarheadManager.h"

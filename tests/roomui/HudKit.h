@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_SkillConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WindowManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_SkillConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/MessageManager.h"
+#include "popups/SysMessageWnd.h"
+#include "windows/WindowManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

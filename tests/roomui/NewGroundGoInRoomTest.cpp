@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/ui/WaitingWnd.h"
+#include "tables/ZR_GroundCfg.h"
+#include "popups/WaitingWnd.h"
 #include "lobby/BackgroundWndController.h"
 #include "lobby/GroundNotOpenTipsWnd.h"
 #include "lobby/NewGroundOpenWnd.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "room/OnGameRewardManager.h"
 #include "roomui/HudKit.h"
 #include "widgets/UILabel.h"

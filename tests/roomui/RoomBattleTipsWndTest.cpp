@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_PearlGroundCannonLevelConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_PearlGroundCannonLevelConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWnd.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/AbstractBaseRoom.h"

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_VersionManager.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_FastChatConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
+#include "foundation/GLOBAL.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_FastChatConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "tables/ZR_VIPLevelConfig.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_GroundFaceConfig.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_GroundFaceConfig.h"
 #include "fx/SoundManager.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "support/EngineTest.h"

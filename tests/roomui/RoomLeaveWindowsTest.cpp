@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/WaitingWndController.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/WaitingWndController.h"
 #include "engine/AudioSource.h"
 #include "engine/PlayerPrefs.h"
 #include "lobby/BackgroundWndController.h"

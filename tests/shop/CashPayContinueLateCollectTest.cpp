@@ -9,7 +9,7 @@
 
 #include "PayScriptKit.h"
 #include "ResidualKit.h"
-#include "core/ui/WaitingWndController.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Engine.h"
 #include "net/web/WebGLOBAL.h"
 #include "shop/CashPayDeal.h"

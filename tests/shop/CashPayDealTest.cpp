@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ShopFixture.h"
-#include "core/GooglePayProduct.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "platform/GooglePayProduct.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Engine.h"
 #include "engine/FakeAndroidBridge.h"
 #include "engine/WebRequest.h"

@@ -13,8 +13,8 @@
 
 #include "PayScriptKit.h"
 #include "ResidualKit.h"
-#include "core/GooglePayProduct.h"
-#include "core/ui/WaitingWndController.h"
+#include "platform/GooglePayProduct.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Engine.h"
 #include "engine/FakeAndroidBridge.h"
 #include "net/web/WebGLOBAL.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "ResidualKit.h"
-#include "core/tables/ZR_PayBaseConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/WaitingWnd.h"
+#include "tables/ZR_PayBaseConfig.h"
+#include "windows/EGameMsg.h"
+#include "popups/WaitingWnd.h"
 #include "engine/WebRequest.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"

@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
-#include "core/tables/ZR_Address1Config.h"
-#include "core/tables/ZR_Address2Config.h"
-#include "core/tables/ZR_Address3Config.h"
+#include "tables/ZR_Address1Config.h"
+#include "tables/ZR_Address2Config.h"
+#include "tables/ZR_Address3Config.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "shop/EntityExctractWndController.h"

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/ZR_VersionManager.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
+#include "popups/WaitingWnd.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

@@ -18,8 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
 #include "fx/SoundManager.h"
 #include "net_tcp/LoopbackServer.h"
 #include "net_tcp/TcpFixture.h"

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ui/WaitingWnd.h"
+#include "popups/WaitingWnd.h"
 #include "engine/Log.h"
 #include "shop/ExchangeKit.h"
 #include "widgets/DumpTree.h"

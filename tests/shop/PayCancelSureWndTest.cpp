@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ShopFixture.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WindowManager.h"
+#include "popups/SysMessageWnd.h"
+#include "windows/WindowManager.h"
 #include "shop/PayCancelSureWnd.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIPointer.h"

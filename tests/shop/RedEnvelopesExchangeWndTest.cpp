@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/ui/WaitingWnd.h"
+#include "popups/WaitingWnd.h"
 #include "shop/ExchangeKit.h"
 #include "shop/RedEnvelopesExchangeWndController.h"
 #include "widgets/DumpTree.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ShopFixture.h"
-#include "core/tables/TableParser.h"
+#include "tables/TableParser.h"
 #include "lobby/MainWndController.h"
 #include "net/web/IWebRequestBase.h"
 #include "player/PlayerData.h"

@@ -3,11 +3,11 @@
 #include <any>
 #include <cstdlib>
 
-#include "core/IGameSDKProvider.h"
-#include "core/PlatformManager.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/WindowManager.h"
+#include "platform/IGameSDKProvider.h"
+#include "platform/PlatformManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/WindowManager.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"

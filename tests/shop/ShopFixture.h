@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
 #include "engine/FakeWebViewHost.h"
 #include "fx/SoundManager.h"
 #include "shop/QX_WebView.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ShopKit.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWndController.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "shop/CashPayDeal.h"
 #include "shop/ShopWndNewController.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ShopKit.h"
-#include "core/tables/ZR_PayBaseConfig.h"
-#include "core/tables/ZR_ShopGiftConfig.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
-#include "core/ui/WaitingWndController.h"
+#include "tables/ZR_PayBaseConfig.h"
+#include "tables/ZR_ShopGiftConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
+#include "popups/WaitingWndController.h"
 #include "engine/Random.h"
 #include "shop/ShopWndNew.h"
 #include "shop/ShopWndNewController.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ShopKit.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_ShopCannonConfig.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ShopCannonConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/BackpackWndController.h"
 #include "shop/ShopWndNewController.h"

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "ShopFixture.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
-#include "core/tables/ZR_PayBaseConfig.h"
-#include "core/tables/ZR_ShopGiftConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_PayBaseConfig.h"
+#include "tables/ZR_ShopGiftConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "engine/Asset.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"

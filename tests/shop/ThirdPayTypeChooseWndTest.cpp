@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ShopKit.h"
-#include "core/ui/WaitingWndController.h"
+#include "popups/WaitingWndController.h"
 #include "engine/StringFormat.h"
 #include "shop/CashPayDeal.h"
 #include "shop/ThirdPayTypeChooseWndController.h"

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/SceneMain.h"
-#include "core/ui/SysMessageWnd.h"
+#include "game/SceneMain.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWndController.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWndController.h"
 #include "fx/SoundManager.h"
 #include "social/AllChatWnd.h"
 #include "social/AllChatWndController.h"

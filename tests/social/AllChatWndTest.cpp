@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/PlayerPrefs.h"
 #include "social/AllChatWndKit.h"
 #include "social/ZR_AllChatWndFriendListItemData.h"

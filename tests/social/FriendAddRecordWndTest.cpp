@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/Engine.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "social/FriendAddRecordWndController.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

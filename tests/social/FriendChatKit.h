@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "lobby/MainWndController.h"
 #include "social/AllChatWndController.h"
 #include "social/FriendChatManager.h"

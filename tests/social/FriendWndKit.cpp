@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/ZR_VersionManager.h"
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/SystemTipsWnd.h"
+#include "update/ZR_VersionManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/SystemTipsWnd.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/GLOBAL.h"
-#include "core/ui/SysMessageWnd.h"
+#include "foundation/GLOBAL.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/Engine.h"
 #include "player/PhoneBlindWndController.h"
 #include "player/PlayerDataGLOBAL.h"

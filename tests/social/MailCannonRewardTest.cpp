@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "social/MailWndKit.h"
 

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_SigninConfig.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_SigninConfig.h"
+#include "tables/ZR_StringCfg.h"
 #include "social/MailWndController.h"
 #include "support/EngineTest.h"
 

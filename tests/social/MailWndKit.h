@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "fx/SoundManager.h"
 #include "net_tcp/LoopbackServer.h"
 #include "net_tcp/TcpFixture.h"

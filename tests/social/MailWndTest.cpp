@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/tables/ZR_CannonTypeConfig.h"
-#include "core/tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_CannonTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "engine/Engine.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "player/PlayerDataGLOBAL.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Registry.h"

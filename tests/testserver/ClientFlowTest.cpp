@@ -11,10 +11,10 @@
 
 #include <gmock/gmock.h>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
-#include "core/ui/ResourceManager.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
+#include "resources/ResourceManager.h"
 #include "engine/DeviceServices.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Base_GameSDKProvider.h"
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
+#include "platform/Base_GameSDKProvider.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
 #include "engine/DeviceServices.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

@@ -8,9 +8,9 @@
 
 #include <gmock/gmock.h>
 
-#include "core/MD5Tool.h"
-#include "core/PackageControl.h"
-#include "core/ResourceList.h"
+#include "foundation/MD5Tool.h"
+#include "update/PackageControl.h"
+#include "update/ResourceList.h"
 #include "net/web/IWebRequestBase.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"

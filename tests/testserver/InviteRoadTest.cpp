@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "lobby/MainWndController.h"
 #include "support/EngineTest.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SceneMain.h"
+#include "game/SceneMain.h"
 #include "engine/Engine.h"
 #include "engine/FakeWebViewHost.h"
 #include "lobby/MainWndController.h"

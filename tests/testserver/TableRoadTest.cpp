@@ -20,11 +20,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/Base_GameSDKProvider.h"
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/tables/ZR_FishTypeCfg.h"
-#include "core/tables/ZR_GroundCfg.h"
+#include "platform/Base_GameSDKProvider.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_GroundCfg.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_GroupConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_GroupConfig.h"
 #include "engine/GameObject.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/RoomPlayPhase.h"

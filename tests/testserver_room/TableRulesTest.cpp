@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "core/tables/TableParser.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_PathEventCfg.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_PathEventCfg.h"
 #include "support/EngineTest.h"
 #include "testserver/TableRules.h"
 

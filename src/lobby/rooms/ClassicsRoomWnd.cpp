@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ui/EGameMsg.h"
+#include "windows/EGameMsg.h"
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"

@@ -1,7 +1,7 @@
 #include "lobby/rooms/ClassicsRoomWndController.h"
 
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 #include "fx/SoundManager.h"
 #include "grounds/GroundShowWndController.h"
 #include "lobby/MainWnd.h"

@@ -3,9 +3,9 @@
 // card in front and a return callback, keeps its lock flags, and acts on its commands: back
 // to the lobby, into the chosen ground, the showcase of a card's ground.
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "lobby/rooms/ClassicsRoomWnd.h"
 
 class ClassicsRoomWndController : public ZR_Singleton<ClassicsRoomWndController>, public IMessageHandler {

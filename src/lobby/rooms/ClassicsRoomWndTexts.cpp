@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_StringCfg.h"
 #include "engine/GameObject.h"
 #include "engine/StringFormat.h"
 #include "lobby/rooms/ClassicsRoomWnd.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/Armature.h"
 #include "engine/BoxCollider.h"
 #include "engine/Component.h"

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_StringCfg.h"
-#include "core/ui/EGameMsg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/EGameMsg.h"
 #include "engine/StringFormat.h"
 #include "widgets/UILabel.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/ui/EGameMsg.h"
-#include "core/ui/MessageManager.h"
-#include "core/ui/SysMessageWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+#include "popups/SysMessageWnd.h"
+#include "popups/WaitingWnd.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "match/MatchManager.h"

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
-#include "core/ui/Message.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
 #include "lobby/rooms/SmallGameRoomWnd.h"
 
 class SmallGameRoomWndController : public ZR_Singleton<SmallGameRoomWndController>, public IMessageHandler {

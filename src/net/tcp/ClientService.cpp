@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "net/tcp/YKSocket.h"
 
 namespace Narvo::Net::TCP {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/tcp/ClientServiceEvent.h"
 #include "net/tcp/Common.h"
 

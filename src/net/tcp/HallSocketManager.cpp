@@ -6,11 +6,16 @@
 
 #include "engine/Registry.h"
 #include "net/tcp/NetworkManager.h"
-#include "player/PlayerDataGLOBAL.h"
 
 using Narvo::Net::TCP::Common;
 
 namespace {
+
+// A hook's answer, or fallback when it is unset.
+template <class T>
+T Ask(const std::function<T()>& hook, T fallback) {
+  return hook ? hook() : fallback;
+}
 double gDispatchTimeout = HallSocketManager::DEFAULT_DISPATCH_TIMEOUT;
 
 [[maybe_unused]] const bool kDispatchTimeoutReset =
@@ -50,13 +55,18 @@ void HallSocketManager::Close() {
   mConnectCallbackParams.clear();
 }
 
+HallSocketManager::Hooks& HallSocketManager::GetHooks() {
+  static Hooks hooks;
+  return hooks;
+}
+
 void HallSocketManager::Connect(GLOBAL::Callback callback, GLOBAL::Params params) {
   Close();
   mConnectCallback = std::move(callback);
   mConnectCallbackParams = std::move(params);
   mEStatus = EStatus::Connecting;
   mSocketID = NetworkManager::Instance().Connect(
-      PlayerDataGLOBAL::mLobbyIP, PlayerDataGLOBAL::mLobbyPort,
+      Ask(GetHooks().LobbyIP, std::string()), Ask(GetHooks().LobbyPort, std::uint16_t{0}),
       [this](std::uint16_t id, std::int32_t error) { return LinkCallback(id, error); },
       [this](std::uint16_t id, std::uint8_t reason) { return ShutCallback(id, reason); },
       [this](std::uint16_t id, std::uint16_t mainID, std::uint16_t subID,
@@ -141,8 +151,8 @@ bool HallSocketManager::Request_CMD_QueryUserPos() {
   mCMD_DispatchError.reset();
   mCMD_QueryUserPosResult.reset();
   CMD_QueryUserPos cmd;
-  cmd.dwUserID = PlayerDataGLOBAL::UserID();
-  cmd.szDynamicPass = PlayerDataGLOBAL::mDynamicPass;
+  cmd.dwUserID = Ask(GetHooks().UserID, std::uint32_t{0});
+  cmd.szDynamicPass = Ask(GetHooks().DynamicPass, std::string());
   return Send(cmd);
 }
 
@@ -150,8 +160,8 @@ bool HallSocketManager::Request_CMD_DispatchPos(std::int32_t groundID) {
   mCMD_DispatchError.reset();
   mCMD_DispatchPosResult.reset();
   CMD_DispatchPos cmd;
-  cmd.dwUserID = PlayerDataGLOBAL::UserID();
-  cmd.szDynamicPass = PlayerDataGLOBAL::mDynamicPass;
+  cmd.dwUserID = Ask(GetHooks().UserID, std::uint32_t{0});
+  cmd.szDynamicPass = Ask(GetHooks().DynamicPass, std::string());
   cmd.iGroundID = groundID;
   if (!Send(cmd)) return false;
   mDispatchClock.Start(gDispatchTimeout);
@@ -160,7 +170,7 @@ bool HallSocketManager::Request_CMD_DispatchPos(std::int32_t groundID) {
 
 bool HallSocketManager::Request_CMD_KickOutRoom() {
   CMD_KickOutRoom cmd;
-  cmd.dwUserID = PlayerDataGLOBAL::UserID();
-  cmd.szDynamicPass = PlayerDataGLOBAL::mDynamicPass;
+  cmd.dwUserID = Ask(GetHooks().UserID, std::uint32_t{0});
+  cmd.szDynamicPass = Ask(GetHooks().DynamicPass, std::string());
   return Send(cmd);
 }

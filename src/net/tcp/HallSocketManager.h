@@ -7,10 +7,11 @@
 // are bounded by the callers' polls.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/cmd/CMD_DispatchPos.h"
 #include "net/tcp/Common.h"
 #include "net/tcp/SocketWaitClock.h"
@@ -31,6 +32,17 @@ class HallSocketManager : public ManagerBase<HallSocketManager> {
   static constexpr double DEFAULT_DISPATCH_TIMEOUT = 15.0;
   static double DispatchTimeout();
   static void SetDispatchTimeout(double seconds);
+
+  // What the hall connection needs of the player data: the lobby's address from the login
+  // answer and the player's id and dynamic pass. Filled when the program loads and kept
+  // across resets; unset, the address is empty and the id 0.
+  struct Hooks {
+    std::function<std::string()> LobbyIP;
+    std::function<std::uint16_t()> LobbyPort;
+    std::function<std::uint32_t()> UserID;
+    std::function<std::string()> DynamicPass;
+  };
+  static Hooks& GetHooks();
 
   EStatus Status() const { return mEStatus; }
   std::uint16_t SocketID() const { return mSocketID; }

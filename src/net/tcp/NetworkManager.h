@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/tcp/ClientService.h"
 
 class NetworkManager : public ManagerBase<NetworkManager> {

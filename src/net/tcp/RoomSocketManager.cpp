@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/ui/WaitingWndController.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "net/cmd/CMD_GR_LogonUserID.h"
@@ -13,14 +12,6 @@
 #include "net/cmd/NetWireUnits.h"
 #include "net/cmd/tagUserInfoHead.h"
 #include "net/tcp/NetworkManager.h"
-#include "player/PlayerDataGLOBAL.h"
-#include "rewards/LotteryWndController.h"
-#include "room/RobotManager.h"
-#include "room/RoomPlayPhase.h"
-#include "room/fish/ZR_Fish.h"
-#include "room/fish/ZR_FishManager.h"
-#include "roomui/GroundBaseFunctionWnd.h"
-#include "roomui/GroundBaseFunctionWndController.h"
 
 using Narvo::Net::TCP::Common;
 using M = NetRoomCmdMapping;
@@ -39,14 +30,27 @@ double gStepTimeout = RoomSocketManager::DEFAULT_STEP_TIMEOUT;
                                 [] { gStepTimeout = RoomSocketManager::DEFAULT_STEP_TIMEOUT; }),
      true);
 
-// Parses the payload into T and hands it to a room-phase operation; an unparsable payload
-// drops the message.
+IRoomSocketClient*& ClientSlot() {
+  static IRoomSocketClient* client = nullptr;
+  return client;
+}
+
+IRoomSocketClient* Client() { return ClientSlot(); }
+
+// Parses the payload into T and hands it to the room's handler; an unparsable payload drops
+// the message, and so does a socket without a room client.
 template <class T>
-bool ToRoom(std::span<const std::uint8_t> data, void (RoomPlayPhase::*op)(const T&)) {
+bool ToRoom(std::span<const std::uint8_t> data, void (IRoomSocketClient::*op)(const T&)) {
   T cmd;
   if (!cmd.Bytes2Value(data, 0)) return false;
-  (RoomPlayPhase::Instance().*op)(cmd);
+  if (IRoomSocketClient* client = Client()) (client->*op)(cmd);
   return true;
+}
+
+// Runs a call of the room client when there is one.
+template <class Fn>
+void WithClient(Fn fn) {
+  if (IRoomSocketClient* client = Client()) fn(*client);
 }
 
 template <class T>
@@ -57,22 +61,30 @@ bool ParseOnly(std::span<const std::uint8_t> data) {
 
 GLOBAL::Params TransportFailure() { return GLOBAL::Params{std::any(false)}; }
 
-// A fish's hit as the server expects it: its id and model position x 100, truncated.
-std::optional<tagHitFishData> HitOf(const ZR_Fish* fish) {
-  if (!fish) return std::nullopt;
-  tagHitFishData hit;
-  hit.dwFishObjID = fish->mServerID;
-  if (const engine::GameObject* model = fish->mModelTransform.Get()) {
-    const engine::Vector3 p = model->GetPosition();
-    hit.iPosX = NetWireUnits::ToWirePos(p.x);
-    hit.iPosY = NetWireUnits::ToWirePos(p.y);
-    hit.iPosZ = NetWireUnits::ToWirePos(p.z);
-  }
-  return hit;
-}
 }  // namespace
 
+void RoomSocketManager::SetClient(IRoomSocketClient* client) { ClientSlot() = client; }
+IRoomSocketClient* RoomSocketManager::GetClient() { return ClientSlot(); }
+
 double RoomSocketManager::StepTimeout() { return gStepTimeout; }
+
+namespace {
+// Whether the ground being played is a match ground (the hits go in their match records).
+bool IsMatchGroundPlayed() {
+  IRoomSocketClient* client = Client();
+  return client && GLOBAL::IsMatchGround(client->GroundID());
+}
+
+std::optional<tagHitFishData> HitOf(std::uint32_t fishObjID) {
+  IRoomSocketClient* client = Client();
+  return client ? client->FishHit(fishObjID) : std::nullopt;
+}
+
+std::optional<tagHitFishData> HitOf(const ZR_Fish* fish) {
+  IRoomSocketClient* client = Client();
+  return client ? client->FishHit(fish) : std::nullopt;
+}
+}  // namespace
 
 void RoomSocketManager::SetStepTimeout(double seconds) {
   gStepTimeout = std::isfinite(seconds) && seconds > 0 ? seconds : DEFAULT_STEP_TIMEOUT;
@@ -142,7 +154,7 @@ void RoomSocketManager::FailPendingCommonLogic() {
   pending.swap(mHttpCallbacks);
   for (auto& [action, callback] : pending)
     if (callback) callback(TransportFailure());
-  if (mHttpCallbacks.empty()) WaitingWndController::Instance().HideWnd();
+  if (mHttpCallbacks.empty()) WithClient([](IRoomSocketClient& c) { c.HideWaiting(); });
 }
 
 void RoomSocketManager::ExpireCommonLogic() {
@@ -163,14 +175,14 @@ void RoomSocketManager::ExpireCommonLogic() {
                        std::to_string(action));
     if (callback) callback(TransportFailure());
   }
-  if (mHttpCallbacks.empty()) WaitingWndController::Instance().HideWnd();
+  if (mHttpCallbacks.empty()) WithClient([](IRoomSocketClient& c) { c.HideWaiting(); });
 }
 
 bool RoomSocketManager::LinkCallback(std::uint16_t wSocketID, std::int32_t nErrorCode) {
   GLOBAL::Log("private bool LinkCallback(ushort wSocketID, int nErrorCode)" + std::to_string(wSocketID) +
               "  " + std::to_string(nErrorCode));
   if (!IsHeld(wSocketID)) return false;
-  RobotManager::Instance().Clear();
+  WithClient([](IRoomSocketClient& c) { c.OnLinkChanged(); });
   if (mEStatus == EStatus::Connecting) {
     // A failed link keeps its id until the next Connect or Close.
     mEStatus = nErrorCode == Common::CONNECT_SUCCESS ? EStatus::Connected : EStatus::None;
@@ -183,7 +195,7 @@ bool RoomSocketManager::LinkCallback(std::uint16_t wSocketID, std::int32_t nErro
 bool RoomSocketManager::ShutCallback(std::uint16_t wSocketID, std::uint8_t) {
   GLOBAL::Log("private bool ShutCallback(ushort wSocketID, byte cbShutReason)");
   if (!IsHeld(wSocketID)) return false;
-  RobotManager::Instance().Clear();
+  WithClient([](IRoomSocketClient& c) { c.OnLinkChanged(); });
   mEStatus = EStatus::None;
   Close();
   return true;
@@ -215,8 +227,9 @@ bool RoomSocketManager::Request_CMD_GR_LogonUserID(const std::string& serverPass
   cmd.dwPlazaVersion = VERSION;
   cmd.dwFrameVersion = VERSION;
   cmd.dwProcessVersion = VERSION;
-  cmd.dwUserID = PlayerDataGLOBAL::UserID();
-  cmd.szPassword = PlayerDataGLOBAL::mDynamicPass;
+  IRoomSocketClient* client = Client();
+  cmd.dwUserID = client ? client->UserID() : 0;
+  cmd.szPassword = client ? client->DynamicPass() : std::string();
   cmd.szServerPasswd = serverPassword;
   cmd.szMachineID = GLOBAL::GetMachineID();
   cmd.byFlag = 0;
@@ -267,14 +280,14 @@ bool RoomSocketManager::Request_SUB_C_PING_CLIENT() {
 bool RoomSocketManager::Request_CMD_C_Fire(const CMD_C_Fire& cmd) { return Send(cmd); }
 
 bool RoomSocketManager::Request_CMD_C_HitFish(const CMD_C_HitFish& cmd) {
-  if (GLOBAL::IsMatchGround(RoomPlayPhase::Instance().mGroundID)) return Send(CMD_C_Match_HitFish(cmd));
+  if (IsMatchGroundPlayed()) return Send(CMD_C_Match_HitFish(cmd));
   return Send(cmd);
 }
 
 bool RoomSocketManager::Request_CMD_C_Match_HitFish(const CMD_C_Match_HitFish& cmd) { return Send(cmd); }
 
 bool RoomSocketManager::Request_CMD_C_HitBomb(const CMD_C_HitBomb& cmd) {
-  if (GLOBAL::IsMatchGround(RoomPlayPhase::Instance().mGroundID)) return Send(CMD_C_Match_HitBomb(cmd));
+  if (IsMatchGroundPlayed()) return Send(CMD_C_Match_HitBomb(cmd));
   return Send(cmd);
 }
 
@@ -316,7 +329,7 @@ bool RoomSocketManager::Request_CMD_C_Robot_LaserGun_Fire(std::uint16_t chair, s
 }
 
 bool RoomSocketManager::Request_CMD_C_Robot_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID) {
-  auto hit = HitOf(ZR_FishManager::Instance().GetFish(fishObjID));
+  auto hit = HitOf(fishObjID);
   if (!hit) return false;
   CMD_C_Robot_LaserGun_HitBomb cmd;
   cmd.wChair = chair;
@@ -338,7 +351,7 @@ bool RoomSocketManager::Request_CMD_C_LaserGun_Fire(std::int32_t angle) {
 }
 
 bool RoomSocketManager::Request_CMD_C_LaserGun_HitBomb(std::uint16_t, std::uint32_t fishObjID) {
-  auto hit = HitOf(ZR_FishManager::Instance().GetFish(fishObjID));
+  auto hit = HitOf(fishObjID);
   if (!hit) return false;
   CMD_C_LaserGun_HitBomb cmd;
   cmd.stHit.push_back(*hit);
@@ -431,7 +444,7 @@ void RoomSocketManager::Request_CMD_C_CommonLogic(std::int32_t actionID, const s
     return;
   }
   // The action's own clock ends the wait; the indicator only covers it.
-  WaitingWndController::Instance().ShowWnd(COMMON_LOGIC_WAIT, true, nullptr);
+  WithClient([](IRoomSocketClient& c) { c.ShowWaiting(COMMON_LOGIC_WAIT); });
   mHttpCallbacks.emplace(actionID, std::move(callback));
   mHttpClocks[actionID].Start(COMMON_LOGIC_WAIT);
 }
@@ -471,11 +484,11 @@ bool RoomSocketManager::Request_CMD_C_Mutual_Use_Face(std::uint16_t useChair, st
 }
 
 bool RoomSocketManager::Request_CMD_C_Mutual_Chat(std::uint16_t sendType, const std::string& content) {
-  const auto& player = PlayerDataGLOBAL::mPlayerData;
+  IRoomSocketClient* client = Client();
   CMD_C_Mutual_Chat cmd;
   cmd.wSendType = sendType;
-  cmd.sContent = CMD_C_Mutual_Chat::MakeContent(PlayerDataGLOBAL::VIPLevel(),
-                                                player ? player->mRoleBaseData.iFaceID : 0, content);
+  cmd.sContent = CMD_C_Mutual_Chat::MakeContent(client ? client->VIPLevel() : 0,
+                                                client ? client->FaceID() : 0, content);
   return Send(cmd);
 }
 
@@ -685,52 +698,52 @@ bool RoomSocketManager::OnLogonFinish(Bytes data) {
 bool RoomSocketManager::OnLogonUpdateNotify(Bytes data) { return ParseOnly<CMD_GR_UpdateNotify>(data); }
 
 // Main 3: users.
-bool RoomSocketManager::OnUserEnter(Bytes data) { return ToRoom(data, &RoomPlayPhase::GR_UserEnter); }
-bool RoomSocketManager::OnUserScore(Bytes data) { return ToRoom(data, &RoomPlayPhase::GR_UserScore); }
-bool RoomSocketManager::OnUserStatus(Bytes data) { return ToRoom(data, &RoomPlayPhase::GR_UserStatus); }
+bool RoomSocketManager::OnUserEnter(Bytes data) { return ToRoom(data, &IRoomSocketClient::GR_UserEnter); }
+bool RoomSocketManager::OnUserScore(Bytes data) { return ToRoom(data, &IRoomSocketClient::GR_UserScore); }
+bool RoomSocketManager::OnUserStatus(Bytes data) { return ToRoom(data, &IRoomSocketClient::GR_UserStatus); }
 bool RoomSocketManager::OnUserGameData(Bytes data) { return ParseOnly<CMD_GR_UserGameData>(data); }
 
 // Main 100: frame.
 // The scene ends the game-option wait; whatever the room loads after it takes its own time.
 bool RoomSocketManager::OnGameScene(Bytes data) {
-  if (!ToRoom(data, &RoomPlayPhase::S_GameScene)) return false;
+  if (!ToRoom(data, &IRoomSocketClient::S_GameScene)) return false;
   StopStepClock(EStatus::Readying);
   return true;
 }
 
 bool RoomSocketManager::OnGameNoticeLeave() {
-  RoomPlayPhase::Instance().S_NoticeLeave();
+  WithClient([](IRoomSocketClient& c) { c.S_NoticeLeave(); });
   return true;
 }
 
-bool RoomSocketManager::OnGameJackPot(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_GroundJackpot); }
+bool RoomSocketManager::OnGameJackPot(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_GroundJackpot); }
 
 // Main 200: game.
-bool RoomSocketManager::OnFire(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_Fire); }
-bool RoomSocketManager::OnCatch(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_Catch); }
-bool RoomSocketManager::OnBomb(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_Bomb); }
-bool RoomSocketManager::OnCannonIndex(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_CannonIndex); }
-bool RoomSocketManager::OnBulltetID(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_BulletID); }
+bool RoomSocketManager::OnFire(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_Fire); }
+bool RoomSocketManager::OnCatch(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_Catch); }
+bool RoomSocketManager::OnBomb(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_Bomb); }
+bool RoomSocketManager::OnCannonIndex(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_CannonIndex); }
+bool RoomSocketManager::OnBulltetID(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_BulletID); }
 
 bool RoomSocketManager::OnTimeOut() {
-  RoomPlayPhase::Instance().S_TimeOut();
+  WithClient([](IRoomSocketClient& c) { c.S_TimeOut(); });
   return true;
 }
 
-bool RoomSocketManager::OnUseSkill(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_UseSkill); }
+bool RoomSocketManager::OnUseSkill(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_UseSkill); }
 bool RoomSocketManager::OnGetSpecialPlay(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_GetSpecialPlay);
+  return ToRoom(data, &IRoomSocketClient::S_GetSpecialPlay);
 }
-bool RoomSocketManager::OnLaserGunFire(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_LaserGun_Fire); }
-bool RoomSocketManager::OnLaserGunCatch(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_LaserGun_Catch); }
-bool RoomSocketManager::OnDiceFishBet(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_DiceFish_Bet); }
+bool RoomSocketManager::OnLaserGunFire(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_LaserGun_Fire); }
+bool RoomSocketManager::OnLaserGunCatch(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_LaserGun_Catch); }
+bool RoomSocketManager::OnDiceFishBet(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_DiceFish_Bet); }
 bool RoomSocketManager::OnUseItemKillFish(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_UseItemKillFish);
+  return ToRoom(data, &IRoomSocketClient::S_UseItemKillFish);
 }
-bool RoomSocketManager::OnLottery(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_Lottery); }
-bool RoomSocketManager::OnLotteryStart(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_LotteryStart); }
+bool RoomSocketManager::OnLottery(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_Lottery); }
+bool RoomSocketManager::OnLotteryStart(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_LotteryStart); }
 bool RoomSocketManager::OnOnGameRewardGet(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_OnGameRewardGet);
+  return ToRoom(data, &IRoomSocketClient::S_OnGameRewardGet);
 }
 
 // The lottery counters go to the player's record and the lottery displays; the room phase is
@@ -738,67 +751,62 @@ bool RoomSocketManager::OnOnGameRewardGet(Bytes data) {
 bool RoomSocketManager::OnLotteryInfoChange(Bytes data) {
   CMD_S_LotteryInfoChange cmd;
   if (!cmd.Bytes2Value(data, 0)) return false;
-  if (const auto& player = PlayerDataGLOBAL::mPlayerData) {
-    player->mLotteryData.iRewardFishNum = cmd.iLotteryRewardFishNum;
-    player->mLotteryData.lCumulativeNum = cmd.lLotteryCumulativeNum;
-  }
-  GroundBaseFunctionWndController::Instance().RefreshLotteryInfo();
-  GroundBaseFunctionWndController::Instance().RefreshRedPoint();
-  LotteryWndController::Instance().RefreshNormalPanelBase();
+  WithClient([&cmd](IRoomSocketClient& c) { c.OnLotteryInfoChange(cmd); });
   return true;
 }
 
-bool RoomSocketManager::OnRoleLevelUp(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_OnRoleLevelUp); }
-bool RoomSocketManager::OnUserDataSync(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_OnUserDataSync); }
-bool RoomSocketManager::OnBossSummon(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_OnBossSummon); }
+bool RoomSocketManager::OnRoleLevelUp(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_OnRoleLevelUp); }
+bool RoomSocketManager::OnUserDataSync(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_OnUserDataSync); }
+bool RoomSocketManager::OnBossSummon(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_OnBossSummon); }
 bool RoomSocketManager::OnMermaidPlayFinish(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_OnMermaidPlayFinish);
+  return ToRoom(data, &IRoomSocketClient::S_OnMermaidPlayFinish);
 }
-bool RoomSocketManager::OnSearoverStart(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_SeaRoverStart); }
+bool RoomSocketManager::OnSearoverStart(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_SeaRoverStart); }
 bool RoomSocketManager::OnSearoverKillFish(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_SeaRoverKillFish);
+  return ToRoom(data, &IRoomSocketClient::S_SeaRoverKillFish);
 }
-bool RoomSocketManager::OnSearoverEnd(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_SeaRoverEnd); }
+bool RoomSocketManager::OnSearoverEnd(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_SeaRoverEnd); }
 bool RoomSocketManager::OnMysteriousturntableStart(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_MysteriousTurntableStart);
+  return ToRoom(data, &IRoomSocketClient::S_MysteriousTurntableStart);
 }
 bool RoomSocketManager::OnMysteriousturntableEnd(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_MysteriousTurntableEnd);
+  return ToRoom(data, &IRoomSocketClient::S_MysteriousTurntableEnd);
 }
 bool RoomSocketManager::OnMysteriousBoxStart(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_MysteriousBoxStart);
+  return ToRoom(data, &IRoomSocketClient::S_MysteriousBoxStart);
 }
 bool RoomSocketManager::OnMysteriousBoxShake(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_MysteriousBoxShake);
+  return ToRoom(data, &IRoomSocketClient::S_MysteriousBoxShake);
 }
 bool RoomSocketManager::OnMysteriousBoxEnd(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_MysteriousBoxEnd);
+  return ToRoom(data, &IRoomSocketClient::S_MysteriousBoxEnd);
 }
-bool RoomSocketManager::OnFishBorn(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_FishBorn); }
-bool RoomSocketManager::OnFishShoal(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_FishShoal); }
-bool RoomSocketManager::OnDropItem(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_DropItem); }
-bool RoomSocketManager::OnGroundScore(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_GroundScore); }
+bool RoomSocketManager::OnFishBorn(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_FishBorn); }
+bool RoomSocketManager::OnFishShoal(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_FishShoal); }
+bool RoomSocketManager::OnDropItem(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_DropItem); }
+bool RoomSocketManager::OnGroundScore(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_GroundScore); }
 bool RoomSocketManager::OnWarheadGuideKillFish(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_WarheadGuideKillFish);
+  return ToRoom(data, &IRoomSocketClient::S_WarheadGuideKillFish);
 }
 
 // Only the player's own chair's count is taken.
 bool RoomSocketManager::OnCostExchangeCountChange(Bytes data) {
   CMD_SCostExchangeCountChange cmd;
   if (!cmd.Bytes2Value(data, 0)) return false;
-  if (cmd.wChair != RoomPlayPhase::Instance().mMyChairID) return true;
-  PlayerDataGLOBAL::CostExchangeCountChange(cmd.iCostExchangeCount);
+  IRoomSocketClient* client = Client();
+  if (!client || cmd.wChair != client->MyChairID()) return true;
+  client->OnCostExchangeCountChange(cmd.iCostExchangeCount);
   return true;
 }
 
-bool RoomSocketManager::OnGameState(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_GameStage); }
-bool RoomSocketManager::OnFishSync(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_OnFishSync); }
-bool RoomSocketManager::OnBulletSync(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_OnBulletSync); }
-bool RoomSocketManager::OnPlayerSync(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_OnPlayerSync); }
-bool RoomSocketManager::OnBuffSync(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_OnBuffSync); }
+bool RoomSocketManager::OnGameState(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_GameStage); }
+bool RoomSocketManager::OnFishSync(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_OnFishSync); }
+bool RoomSocketManager::OnBulletSync(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_OnBulletSync); }
+bool RoomSocketManager::OnPlayerSync(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_OnPlayerSync); }
+bool RoomSocketManager::OnBuffSync(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_OnBuffSync); }
 
 bool RoomSocketManager::OnClientEndSync() {
-  RoomPlayPhase::Instance().S_OnClientEndSync();
+  WithClient([](IRoomSocketClient& c) { c.S_OnClientEndSync(); });
   return true;
 }
 
@@ -815,22 +823,22 @@ bool RoomSocketManager::OnCommonLogic(Bytes data) {
     if (callback)
       callback(GLOBAL::Params{std::any(true), std::any(cmd.dwErrorCode), std::any(cmd.sCommonLogicJsOut)});
   }
-  RoomPlayPhase::Instance().S_CommonLogic(cmd);
-  if (mHttpCallbacks.empty()) WaitingWndController::Instance().HideWnd();
+  WithClient([&cmd](IRoomSocketClient& c) { c.S_CommonLogic(cmd); });
+  if (mHttpCallbacks.empty()) WithClient([](IRoomSocketClient& c) { c.HideWaiting(); });
   return true;
 }
 
 bool RoomSocketManager::OnCTRLCMDBegin() {
-  RoomPlayPhase::Instance().S_CTRL_Begin();
+  WithClient([](IRoomSocketClient& c) { c.S_CTRL_Begin(); });
   return true;
 }
 
 bool RoomSocketManager::OnCTRLSUPERKill(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_CTRL_Super_Kill);
+  return ToRoom(data, &IRoomSocketClient::S_CTRL_Super_Kill);
 }
 
 bool RoomSocketManager::OnCTRLCMDEnd() {
-  RoomPlayPhase::Instance().S_CTRL_End();
+  WithClient([](IRoomSocketClient& c) { c.S_CTRL_End(); });
   return true;
 }
 
@@ -846,29 +854,29 @@ bool RoomSocketManager::OnPing(Bytes data) {
 bool RoomSocketManager::OnMain(Bytes data) {
   CMD_S_Main cmd;
   if (!cmd.Bytes2Value(data, 0)) return false;
-  RobotManager::Instance().OnMainChair(cmd);
+  WithClient([&cmd](IRoomSocketClient& c) { c.OnMainChair(cmd); });
   return true;
 }
 
 bool RoomSocketManager::OnPingClient() {
   const double elapsed = engine::Time::realtimeSinceStartup() - mPingClientSendTime;
-  GroundBaseFunctionWnd::Instance().OnPingClientCallback(static_cast<float>(elapsed));
+  WithClient([elapsed](IRoomSocketClient& c) { c.OnPingClient(static_cast<float>(elapsed)); });
   return true;
 }
 
-bool RoomSocketManager::OnMatchFire(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_Match_Fire); }
-bool RoomSocketManager::OnMatchCatch(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_Match_Catch); }
-bool RoomSocketManager::OnMatchBomb(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_Match_Bomb); }
+bool RoomSocketManager::OnMatchFire(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_Match_Fire); }
+bool RoomSocketManager::OnMatchCatch(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_Match_Catch); }
+bool RoomSocketManager::OnMatchBomb(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_Match_Bomb); }
 bool RoomSocketManager::OnMatchUserDataSync(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_Match_UserDataSync);
+  return ToRoom(data, &IRoomSocketClient::S_Match_UserDataSync);
 }
 bool RoomSocketManager::OnMatchSessionOver(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_Match_SessionOver);
+  return ToRoom(data, &IRoomSocketClient::S_Match_SessionOver);
 }
 bool RoomSocketManager::OnMatchAllUserDataSync(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_Match_AllUserDataSync);
+  return ToRoom(data, &IRoomSocketClient::S_Match_AllUserDataSync);
 }
 bool RoomSocketManager::OnMutualUseFace(Bytes data) {
-  return ToRoom(data, &RoomPlayPhase::S_Mutual_Use_Face);
+  return ToRoom(data, &IRoomSocketClient::S_Mutual_Use_Face);
 }
-bool RoomSocketManager::OnMutualUseChat(Bytes data) { return ToRoom(data, &RoomPlayPhase::S_Mutual_Chat); }
+bool RoomSocketManager::OnMutualUseChat(Bytes data) { return ToRoom(data, &IRoomSocketClient::S_Mutual_Chat); }

@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/ZR_Singleton.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
 #include "net/cmd/CMD_C_Fire.h"
 #include "net/cmd/CMD_S_CommonLogic.h"
 #include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/CMD_S_Match_Fire.h"
 #include "net/tcp/Common.h"
+#include "net/tcp/IRoomSocketClient.h"
 #include "net/tcp/SocketWaitClock.h"
 
 class ZR_Fish;
@@ -53,6 +54,12 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   static constexpr double DEFAULT_STEP_TIMEOUT = 15.0;
   static double StepTimeout();
   static void SetStepTimeout(double seconds);
+
+  // The room's side of the socket (IRoomSocketClient): the handlers of the messages read and
+  // what the requests are built from. Installed when the program loads and kept across
+  // resets; null drops every message after it is read.
+  static void SetClient(IRoomSocketClient* client);
+  static IRoomSocketClient* GetClient();
 
   void Initialize() override;
   void Clear() override { Close(); }

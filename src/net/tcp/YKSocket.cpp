@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "net/tcp/BaseStruct.h"
 #include "net/tcp/ClientService.h"
 #include "net/tcp/ClientServiceEvent.h"

@@ -1,6 +1,6 @@
 #include "net/web/IWebRequestBase.h"
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 
 // The device id and the channel follow the global settings' one rule (a preset id, else the
 // device's own), so the web server and the room server see the same device.

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneMain.h"
+#include "foundation/GameEntry.h"
 #include "engine/FramePump.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
@@ -99,7 +99,7 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
     // An envelope without a server time (or with none that makes sense) leaves the clock: a
     // clock at 1970 would make every day-bound value read wrong.
     if (envelope->ServerTime > 0) {
-      if (SceneMain* main = SceneMain::Instance()) main->SetServerTimeStamp(envelope->ServerTime);
+      if (GameEntry* main = GameEntry::Instance()) main->SetServerTimeStamp(envelope->ServerTime);
     }
   } else if (showErrorMsg) {
     if (envelope->ErrorCode == IWebResponse::KICK_OUT_CODE) {
@@ -153,7 +153,7 @@ WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string 
     description = "the request holds a text that is not UTF-8";
     return Failure::Serialise;
   }
-  SceneMain* main = SceneMain::Instance();
+  GameEntry* main = GameEntry::Instance();
   if (!main) {
     description = "the request could not be started";
     return Failure::Start;

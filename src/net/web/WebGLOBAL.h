@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 #include "engine/Task.h"
 #include "net/web/IWebRequestBase.h"
 

@@ -1,6 +1,6 @@
 #include "net/web/WebRankActions.h"
 
-#include "core/GLOBAL.h"
+#include "foundation/GLOBAL.h"
 
 WebRequest_GetMatchRankInfoData::WebRequest_GetMatchRankInfoData(std::int32_t matchID, bool isNewest,
                                                                  std::int64_t matchDayTimestamp,

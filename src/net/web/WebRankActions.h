@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EGroundType.h"
+#include "foundation/EGroundType.h"
 #include "net/web/EGroundScoreRankType.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/RewardItemBase.h"

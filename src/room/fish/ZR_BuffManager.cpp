@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_BuffCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_BuffCfg.h"
 #include "engine/NumberParse.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishManager.h"

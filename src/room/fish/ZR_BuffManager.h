@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 
 struct ZR_SpeedChangeBuffInfo {
   std::int32_t ID = 0;  // 0 = no buff in force (an object's copy)

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <limits>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishLaughSoundConfig.h"
-#include "core/tables/ZR_FishTypeCfg.h"
-#include "core/tables/ZR_PathEventCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishLaughSoundConfig.h"
+#include "tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_PathEventCfg.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"

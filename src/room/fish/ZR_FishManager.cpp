@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_FishCfg.h"
-#include "core/tables/ZR_FishKindCfg.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_GroupConfig.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_FishKindCfg.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_GroupConfig.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/Time.h"

@@ -1,8 +1,8 @@
 #include "room/fish/ZR_FishObjectPoolManager.h"
 
-#include "core/SceneMain.h"
-#include "core/tables/ZR_FishTypeCfg.h"
-#include "core/tables/ZR_GroundFishTypeConfig.h"
+#include "foundation/GameEntry.h"
+#include "tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_GroundFishTypeConfig.h"
 #include "engine/Resources.h"
 #include "fx/ZR_FishEnterEffectManager.h"
 #include "room/RoomPlayPhase.h"
@@ -11,7 +11,7 @@ void ZR_FishObjectPoolManager::Start() {
   Clear();
   const int groundID = RoomPlayPhase::Instance().mGroundID;
   if (groundID <= 0) return;
-  if (SceneMain* main = SceneMain::Instance()) main->StartInnerTask(Preload(groundID, mGeneration));
+  if (GameEntry* main = GameEntry::Instance()) main->StartInnerTask(Preload(groundID, mGeneration));
   ZR_FishEnterEffectManager::Instance().Start(groundID);
 }
 

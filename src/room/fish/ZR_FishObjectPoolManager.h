@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
 #include "engine/Task.h"

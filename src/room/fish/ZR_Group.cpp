@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/tables/ZR_GroupConfig.h"
+#include "tables/ZR_GroupConfig.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishManager.h"
 #include "room/fish/ZR_PathMath.h"

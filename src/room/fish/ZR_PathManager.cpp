@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_PathEventCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_PathEventCfg.h"
 #include "engine/Files.h"
 #include "engine/WebRequest.h"
 #include "room/fish/ZR_PathMath.h"

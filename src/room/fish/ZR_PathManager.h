@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/GLOBAL.h"
-#include "core/tables/ZR_GroupCfg.h"
-#include "core/tables/ZR_GroupConfig.h"
-#include "core/tables/ZR_ShoalCfg.h"
+#include "foundation/GLOBAL.h"
+#include "tables/ZR_GroupCfg.h"
+#include "tables/ZR_GroupConfig.h"
+#include "tables/ZR_ShoalCfg.h"
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishManager.h"

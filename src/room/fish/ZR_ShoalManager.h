@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ZR_Singleton.h"
+#include "foundation/ZR_Singleton.h"
 #include "room/fish/ZR_BuffManager.h"
 
 class ZR_ShoalManager : public ManagerBase<ZR_ShoalManager> {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_BulletFieldRoomWndCfg.h"
-#include "core/tables/ZR_ConstantConfig.h"
-#include "core/tables/ZR_EasyUpGiftConfig.h"
-#include "core/tables/ZR_GroundUnLockConfig.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "tables/ZR_BulletFieldRoomWndCfg.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_EasyUpGiftConfig.h"
+#include "tables/ZR_GroundUnLockConfig.h"
+#include "tables/ZR_StringCfg.h"
 #include "lobby/GroundNotOpenTipsWnd.h"
 #include "lobby/rooms/BulletFieldRoomWnd.h"
 #include "lobby/rooms/BulletFieldRoomWndController.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/GLOBAL.h"
-#include "core/ui/RoleInfoTipsWnd.h"
-#include "core/ui/WaitingWnd.h"
+#include "foundation/GLOBAL.h"
+#include "popups/RoleInfoTipsWnd.h"
+#include "popups/WaitingWnd.h"
 #include "grounds/MagicHuntGroundRoomWndController.h"
 #include "lobby/rooms/RoomsKit.h"
 #include "match/MatchManager.h"

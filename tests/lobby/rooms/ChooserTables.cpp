@@ -1,6 +1,6 @@
 #include "lobby/rooms/ChooserTables.h"
 
-#include "core/tables/ZR_GroundCfg.h"
+#include "tables/ZR_GroundCfg.h"
 
 namespace roomstest {
 

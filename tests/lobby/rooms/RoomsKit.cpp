@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "core/tables/TableParser.h"
+#include "tables/TableParser.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "player/PlayerDataGLOBAL.h"

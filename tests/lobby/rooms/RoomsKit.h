@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GLOBAL.h"
-#include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "update/ZR_VersionManager.h"
 #include "fx/SoundManager.h"
 #include "grounds/GroundShowWndController.h"
 #include "grounds/RoughInfoWndController.h"

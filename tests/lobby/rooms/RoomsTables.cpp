@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/tables/ZR_CannonLevelConfig.h"
-#include "core/tables/ZR_GroundCfg.h"
-#include "core/tables/ZR_StringCfg.h"
+#include "tables/ZR_CannonLevelConfig.h"
+#include "tables/ZR_GroundCfg.h"
+#include "tables/ZR_StringCfg.h"
 
 namespace roomstest {
 namespace {

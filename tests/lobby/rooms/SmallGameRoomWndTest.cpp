@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/ZR_ConstantConfig.h"
+#include "tables/ZR_ConstantConfig.h"
 #include "lobby/rooms/ChooserFakes.h"
 #include "lobby/rooms/SmallGameRoomWnd.h"
 #include "lobby/rooms/SmallGameRoomWndController.h"

@@ -1,4 +1,0 @@
-#pragma once
-// The waiting indicator's controller lives with its window family.
-
-#include "core/ui/WaitingWnd.h"

@@ -1,0 +1,6 @@
+#include "tables/TableHooks.h"
+
+TableHooks& TableHooks::Get() {
+  static TableHooks hooks;
+  return hooks;
+}
