@@ -144,7 +144,7 @@ std::vector<int> FriendChatTest::Actions() const {
   return out;
 }
 
-std::vector<nlohmann::json> FriendChatTest::Bodies(int action) const {
+engine::testing::CheckedList<nlohmann::json> FriendChatTest::Bodies(int action) const {
   std::vector<nlohmann::json> out;
   for (const HttpTestRequest& r : mServer.Requests()) {
     const nlohmann::json body = nlohmann::json::parse(r.body, nullptr, false);

@@ -144,7 +144,7 @@ void HttpTestServer::Release() {
   mChanged.notify_all();
 }
 
-std::vector<HttpTestRequest> HttpTestServer::Requests() const {
+CheckedList<HttpTestRequest> HttpTestServer::Requests() const {
   std::lock_guard<std::mutex> lock(mMutex);
   return mRequests;
 }

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/CheckedList.h"
+
 namespace engine::testing {
 
 struct HttpTestRequest {
@@ -80,7 +82,7 @@ class HttpTestServer {
   void Release();
 
   // Requests read completely so far, in arrival order.
-  std::vector<HttpTestRequest> Requests() const;
+  CheckedList<HttpTestRequest> Requests() const;
   std::size_t RequestCount() const;
   // Waits (bounded) until at least n requests were read.
   bool WaitForRequests(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(3)) const;
