@@ -12,6 +12,7 @@
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "support/TestSandbox.h"
 
 namespace friendtest {
 
@@ -38,6 +39,7 @@ void FriendChatTest::SetUp() {
   mServer.SetHandler([this](const HttpTestRequest& req) { return Handle(req); });
 
   GLOBAL::ShowSplashCompeny = false;
+  engine::testing::PointStartUpAtNoServer();  // its update reaches no server
   engine::GameObject::Create("Main").AddComponent<SceneMain>();
   MainWndController::Install<RecMain>();
   FriendWndController::Install<RecFriendWnd>();

@@ -5,6 +5,7 @@
 
 #include "core/GLOBAL.h"
 #include "engine/Files.h"
+#include "support/HttpTestServer.h"
 #include "support/TestSandbox.h"
 
 namespace engine::testing {
@@ -23,6 +24,8 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+  // The servers' handlers answer with the fixture's state: none may run once it goes.
+  HttpTestServer::StopAll();
   ResetEverything();
   std::error_code ec;
   if (!CaseFolder().empty()) std::filesystem::remove_all(CaseFolder(), ec);

@@ -87,7 +87,8 @@ class Tripwire {
     char buf[1024];
     while (head.find("\r\n") == std::string::npos && head.size() < 4096) {
       auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+          std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+              .count();
       pollfd p{fd, POLLIN, 0};
       if (::poll(&p, 1, static_cast<int>(left > 0 ? left : 0)) <= 0) break;
       ssize_t n = ::recv(fd, buf, sizeof buf, 0);
@@ -218,7 +219,8 @@ void PointStartUpAtNoServer() { GLOBAL::mPackageControlURL = NoServerUrl("/packa
 
 void CheckCaseStayedInside() {
   for (const std::string& hit : TakeTripwireHits())
-    ADD_FAILURE() << "This case reached the package-control address of the test build's settings file (" << hit
+    ADD_FAILURE() << "This case reached the package-control address of the test build's settings file ("
+                  << hit
                   << "): a start-up may reach only servers the case made. Point it at the case's own server "
                      "or call engine::testing::PointStartUpAtNoServer() before the update runs.";
   if (!SandboxInstalled()) return;
@@ -226,8 +228,8 @@ void CheckCaseStayedInside() {
   if (written.empty()) return;
   std::string list;
   for (const std::string& w : written) list += "\n  " + w;
-  ADD_FAILURE() << "This case wrote outside its temporary data folder, below HOME (" << SandboxHome() << "):"
-                << list;
+  ADD_FAILURE() << "This case wrote outside its temporary data folder, below HOME (" << SandboxHome()
+                << "):" << list;
   EmptyFolder(SandboxHome());
 }
 

@@ -110,7 +110,8 @@ TEST_F(SandboxTest, AStartUpThatFetchesTheConfiguredAddressReachesTheTripwire) {
   }));
   // Taken here, so the check after the case does not fail it.
   ASSERT_EQ(hits.size(), 1u);
-  EXPECT_TRUE(hits[0] == "(connection)" || hits[0].rfind("GET /package-control.json?time=", 0) == 0) << hits[0];
+  EXPECT_TRUE(hits[0] == "(connection)" || hits[0].rfind("GET /package-control.json?time=", 0) == 0)
+      << hits[0];
 }
 
 TEST_F(SandboxTest, TheCheckAfterACaseFailsItForATripwireHitOrAFileBelowHome) {
