@@ -25,6 +25,7 @@
 #include "tasks/FestivalActivityWndController.h"
 #include "tasks/NoviceGuideManager.h"
 #include "vip/ChargeActivityWndController.h"
+#include "support/TestSandbox.h"
 
 namespace coretest {
 
@@ -122,6 +123,7 @@ void RecBackground::ShowWnd(int style) {
 }
 
 StartScene BuildStartScene() {
+  engine::testing::PointStartUpAtNoServer();  // the recorded version manager's update reaches no server
   StartScene s;
   s.movie = &engine::GameObject::Create("OpenMovie");
   engine::GameObject& web = engine::GameObject::Create("QX_WebView");

@@ -13,6 +13,7 @@
 #include "lobby/NoticeWndController.h"
 #include "player/LoginWndController.h"
 #include "support/EngineTest.h"
+#include "support/TestSandbox.h"
 
 using coretest::Trace;
 using ::testing::ElementsAre;
@@ -384,6 +385,7 @@ TEST_F(SceneMainTest, InnerTasksRunOnTheEntryObjectAndSurviveSceneLoads) {
 
 TEST_F(SceneMainTest, StartCopesWithAMissingSceneObject) {
   GLOBAL::ShowSplashCompeny = true;
+  engine::testing::PointStartUpAtNoServer();  // its update reaches no server
   engine::GameObject& entry = engine::GameObject::Create("Main");
   SceneMain& main = entry.AddComponent<SceneMain>();
   Frames(1, kDt);

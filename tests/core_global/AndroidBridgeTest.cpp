@@ -15,6 +15,7 @@
 #include "engine/FakeWebViewHost.h"
 #include "engine/GameObject.h"
 #include "shop/QX_WebView.h"
+#include "support/TestSandbox.h"
 
 using engine::AndroidValue;
 using engine::FakeAndroidBridge;
@@ -79,6 +80,7 @@ class AndroidBridgeTest : public globaltest::GlobalFixture {
     tables = t.get();
     GooglePayProduct::InstallTables(std::move(t));
     GLOBAL::ShowSplashCompeny = false;
+    engine::testing::PointStartUpAtNoServer();  // its update reaches no server
     engine::GameObject& go = engine::GameObject::Create("Main");
     engine::GameObject& web = engine::GameObject::Create("QX_WebView");
     main = &go.AddComponent<SceneMain>();

@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "support/TestSandbox.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class GroundAndFreeTimeTest : public globaltest::GlobalFixture {
   void SetUp() override {
     GlobalFixture::SetUp();
     GLOBAL::ShowSplashCompeny = false;
+    engine::testing::PointStartUpAtNoServer();  // its update reaches no server
     mMain = &engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Frames(1);  // the entry object starts (and installs its own table source)
     ASSERT_EQ(SceneMain::Instance(), mMain);

@@ -18,6 +18,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Ping.h"
 #include "lobby/BackgroundWnd.h"
+#include "support/TestSandbox.h"
 
 using engine::GameObject;
 
@@ -31,6 +32,7 @@ TEST_F(SceneComponentsTest, MatchScreenFitsTheApplicationsScreenAtStartAndAfterA
   engine::Application::screenWidth = 2340;
   engine::Application::screenHeight = 1080;
   GLOBAL::ShowSplashCompeny = false;
+  engine::testing::PointStartUpAtNoServer();  // its update reaches no server
   GameObject::Create("Main").AddComponent<SceneMain>();
   Frames(1);
   EXPECT_NEAR(BackgroundWnd::mWndScale.x, 1.21875f, 1e-4f);
@@ -141,6 +143,7 @@ TEST_F(SceneComponentsTest, TheSystemPingOfABadAddressNeverFinishes) {
 TEST_F(SceneComponentsTest, DebugWndManagerLivesOnTheEntryObject) {
   EXPECT_EQ(DebugWndManager::Instance(), nullptr);  // no entry object yet
   GLOBAL::ShowSplashCompeny = false;
+  engine::testing::PointStartUpAtNoServer();  // its update reaches no server
   GameObject& entry = GameObject::Create("Main");
   entry.AddComponent<SceneMain>();
   Frames(1);

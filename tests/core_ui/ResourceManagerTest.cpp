@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "support/EngineTest.h"
+#include "support/TestSandbox.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -121,6 +122,7 @@ class ResourceManagerTest : public engine::testing::EngineTest {
   // provider it is in CheckVersion at once.
   void Boot() {
     GLOBAL::ShowSplashCompeny = false;
+    engine::testing::PointStartUpAtNoServer();  // its update reaches no server
     engine::GameObject& go = engine::GameObject::Create("Main");
     go.AddComponent<SceneMain>();
     Frames(1);

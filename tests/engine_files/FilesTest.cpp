@@ -168,10 +168,13 @@ TEST_F(FilesTest, FailedRenameLeavesWhatWasThere) {
 }
 
 TEST_F(FilesTest, DefaultFoldersFollowTheEnvironment) {
-  ResetEverything();  // forget the folders the fixture set
+  // A bare reset forgets the folders the fixture set (ResetEverything keeps the case's).
+  const char* xdg = getenv("XDG_DATA_HOME");
+  const std::string savedXdg = xdg ? xdg : "";
+  engine::Registry::ResetAll();
   setenv("XDG_DATA_HOME", (mRoot / "xdg").c_str(), 1);
   EXPECT_EQ(Files::GetDataDir(), (mRoot / "xdg" / "fishclient").string());
-  ResetEverything();
+  engine::Registry::ResetAll();
   const char* home = getenv("HOME");
   std::string savedHome = home ? home : "";
   unsetenv("XDG_DATA_HOME");
@@ -181,6 +184,7 @@ TEST_F(FilesTest, DefaultFoldersFollowTheEnvironment) {
     setenv("HOME", savedHome.c_str(), 1);
   else
     unsetenv("HOME");
+  if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
   // The built-in folder sits beside the running binary.
   EXPECT_EQ(Files::GetBuiltinDir(), (fs::read_symlink("/proc/self/exe").parent_path() / "builtin").string());
   PointFolders();

@@ -25,6 +25,7 @@
 #include "net/web/WebGLOBAL.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
+#include "support/TestSandbox.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ class RankAllTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     ASSERT_TRUE(mServer.Started());
     GLOBAL::ShowSplashCompeny = false;
+    engine::testing::PointStartUpAtNoServer();  // its update reaches no server
     engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Frames(1);
     WebGLOBAL::mURL = mServer.Url(kPath);

@@ -22,6 +22,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "widgets/Toolkit.h"
 #include "widgets/UILabel.h"
+#include "support/TestSandbox.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -51,6 +52,7 @@ void BroadCastTest::SetUp() {
   mServer.SetHandler([this](const HttpTestRequest& req) { return Answer(req); });
 
   GLOBAL::ShowSplashCompeny = false;
+  engine::testing::PointStartUpAtNoServer();  // its update reaches no server
   engine::GameObject::Create("Main").AddComponent<SceneMain>();
   Frames(1);
   ASSERT_NE(SceneMain::Instance(), nullptr);

@@ -16,6 +16,7 @@
 #include "net/web/WebGLOBAL.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
+#include "support/TestSandbox.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class WebFaultTest : public engine::testing::EngineTest, public ::testing::WithP
     EngineTest::SetUp();
     ASSERT_TRUE(server.Started());
     GLOBAL::ShowSplashCompeny = false;
+    engine::testing::PointStartUpAtNoServer();  // its update reaches no server
     engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Frames(1);
     WebGLOBAL::mURL = server.Url(kPath);

@@ -18,6 +18,7 @@
 #include "net/web/WebAccountActions.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
+#include "support/TestSandbox.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ class WebGLOBALTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     ASSERT_TRUE(server.Started());
     GLOBAL::ShowSplashCompeny = false;
+    engine::testing::PointStartUpAtNoServer();  // its update reaches no server
     main = &engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Frames(1);
     ASSERT_EQ(SceneMain::Instance(), main);

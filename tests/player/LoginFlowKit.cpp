@@ -242,7 +242,7 @@ void LoginFlowTest::RunFrames(int n) {
   for (int i = 0; i < n; ++i) engine::Engine::Tick(1.0 / 60);
 }
 
-std::vector<json> LoginFlowTest::Requests(int action) const {
+engine::testing::CheckedList<json> LoginFlowTest::Requests(int action) const {
   std::vector<json> out;
   for (const HttpTestRequest& r : mServer.Requests()) {
     json body = json::parse(r.body, nullptr, false);

@@ -142,7 +142,7 @@ class LoginFlowTest : public engine::testing::EngineTest {
   bool RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound = std::chrono::seconds(4));
   void RunFrames(int n);
   // The Data records of the requests of one action, in order.
-  std::vector<json> Requests(int action) const;
+  engine::testing::CheckedList<json> Requests(int action) const;
   bool WaitRequests(int action, std::size_t n);
   // Accepts the client's hall connection and takes its validation block.
   std::optional<tcptest::Connection> AcceptHall();

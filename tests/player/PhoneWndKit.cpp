@@ -92,7 +92,7 @@ void PhoneWndTest::Advance(double seconds) {
   for (int i = 0; i < frames; ++i) engine::Engine::Tick(0.1);
 }
 
-std::vector<engine::testing::HttpTestRequest> PhoneWndTest::RawRequests(int action) const {
+engine::testing::CheckedList<engine::testing::HttpTestRequest> PhoneWndTest::RawRequests(int action) const {
   std::vector<engine::testing::HttpTestRequest> out;
   for (const engine::testing::HttpTestRequest& r : mServer.Requests()) {
     json body = json::parse(r.body, nullptr, false);

@@ -46,7 +46,7 @@ class PhoneWndTest : public LoginFlowTest {
   // Frames of the manual clock over the given seconds.
   void Advance(double seconds);
   // The requests of one action, whole (headers and body).
-  std::vector<engine::testing::HttpTestRequest> RawRequests(int action) const;
+  engine::testing::CheckedList<engine::testing::HttpTestRequest> RawRequests(int action) const;
 
   // A recording callback: each answer is kept, with whether the window was shown then.
   GLOBAL::Callback Recorder(const Window& window);

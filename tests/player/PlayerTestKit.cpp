@@ -15,6 +15,7 @@
 #include "shop/ShopWndNewController.h"
 #include "vip/ChargeActivityWndController.h"
 #include "vip/VIPWndController.h"
+#include "support/TestSandbox.h"
 
 namespace playertest {
 
@@ -95,6 +96,7 @@ void InstallRecorders() {
 void PlayerTest::SetUp() {
   EngineTest::SetUp();
   GLOBAL::ShowSplashCompeny = false;
+  engine::testing::PointStartUpAtNoServer();  // its update reaches no server
   engine::GameObject& entry = engine::GameObject::Create("Main");
   entry.AddComponent<SceneMain>();
   Frames(1);  // the entry object starts

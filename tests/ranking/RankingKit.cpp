@@ -221,7 +221,7 @@ bool RankingTest::WaitCall(const std::string& call) {
   return RunUntil([&] { return Saw(call); });
 }
 
-std::vector<json> RankingTest::Requests(int action) const {
+engine::testing::CheckedList<json> RankingTest::Requests(int action) const {
   std::vector<json> out;
   for (const HttpTestRequest& r : mServer.Requests()) {
     json body = json::parse(r.body, nullptr, false);

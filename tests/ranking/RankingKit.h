@@ -174,7 +174,7 @@ class RankingTest : public engine::testing::EngineTest {
   bool RunUntil(const std::function<bool()>& pred);
   bool WaitCall(const std::string& call);
   // The Data records of the requests of one action, in order.
-  std::vector<json> Requests(int action) const;
+  engine::testing::CheckedList<json> Requests(int action) const;
   bool Saw(const std::string& call) const;
   void ClearAll();
 

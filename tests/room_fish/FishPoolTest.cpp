@@ -8,6 +8,7 @@
 #include "tables/ZR_GroundFishTypeConfig.h"
 #include "room/RoomPlayPhase.h"
 #include "room_fish/FishTestKit.h"
+#include "support/TestSandbox.h"
 
 namespace fishtest {
 namespace {
@@ -27,6 +28,7 @@ class FishPoolTest : public FishTest {
   // The entry object, host of the background preload.
   void StartEntryObject() {
     GLOBAL::ShowSplashCompeny = false;
+    engine::testing::PointStartUpAtNoServer();  // its update reaches no server
     engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Frames(1);
     ASSERT_NE(SceneMain::Instance(), nullptr);

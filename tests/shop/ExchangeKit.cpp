@@ -298,7 +298,7 @@ void ExchangeTest::RunFrames(int n, double dt) {
   for (int i = 0; i < n; ++i) engine::Engine::Tick(dt);
 }
 
-std::vector<json> ExchangeTest::Requests(int action) const {
+engine::testing::CheckedList<json> ExchangeTest::Requests(int action) const {
   std::vector<json> out;
   for (const HttpTestRequest& r : mServer.Requests()) {
     json body = json::parse(r.body, nullptr, false);

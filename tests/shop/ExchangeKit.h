@@ -162,7 +162,7 @@ class ExchangeTest : public engine::testing::EngineTest {
   bool RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound = std::chrono::seconds(4));
   void RunFrames(int n, double dt = 1.0 / 60);
   // The Data records of the requests of one action, in order.
-  std::vector<json> Requests(int action) const;
+  engine::testing::CheckedList<json> Requests(int action) const;
   // The same as the text of their Data, members in the order sent.
   std::vector<std::string> RequestTexts(int action) const;
   std::vector<int> Actions() const;

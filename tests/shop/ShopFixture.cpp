@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "net/web/RewardItemBase.h"
 #include "widgets/Toolkit.h"
+#include "support/TestSandbox.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +99,7 @@ void ShopFixture::Texts(const std::map<int, std::string>& rows) {
 }
 
 void ShopFixture::StartEntry() {
+  engine::testing::PointStartUpAtNoServer();  // its update reaches no server
   engine::GameObject& entry = engine::GameObject::Create("Main");
   engine::GameObject& web = engine::GameObject::Create("QX_WebView");
   mMain = &entry.AddComponent<SceneMain>();

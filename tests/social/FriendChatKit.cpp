@@ -12,6 +12,7 @@
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "support/TestSandbox.h"
 
 namespace friendtest {
 
@@ -38,6 +39,7 @@ void FriendChatTest::SetUp() {
   mServer.SetHandler([this](const HttpTestRequest& req) { return Handle(req); });
 
   GLOBAL::ShowSplashCompeny = false;
+  engine::testing::PointStartUpAtNoServer();  // its update reaches no server
   engine::GameObject::Create("Main").AddComponent<SceneMain>();
   MainWndController::Install<RecMain>();
   FriendWndController::Install<RecFriendWnd>();
@@ -144,7 +146,7 @@ std::vector<int> FriendChatTest::Actions() const {
   return out;
 }
 
-std::vector<nlohmann::json> FriendChatTest::Bodies(int action) const {
+engine::testing::CheckedList<nlohmann::json> FriendChatTest::Bodies(int action) const {
   std::vector<nlohmann::json> out;
   for (const HttpTestRequest& r : mServer.Requests()) {
     const nlohmann::json body = nlohmann::json::parse(r.body, nullptr, false);

@@ -88,7 +88,7 @@ class FriendChatTest : public engine::testing::EngineTest {
   // Action ids of the requests the server read, in arrival order.
   std::vector<int> Actions() const;
   // The bodies of the requests of one action.
-  std::vector<nlohmann::json> Bodies(int action) const;
+  engine::testing::CheckedList<nlohmann::json> Bodies(int action) const;
   std::size_t Sent(int action) const { return Bodies(action).size(); }
 
   // A callback that appends what it receives: "false", "true", "true <n>".

@@ -93,6 +93,7 @@ TEST_F(FriendChatMarksTest, TheLastChatIdPollAsksOnlyForFriendsWhoseMarksMayHave
   AnswerData(kLastChat, nullptr);
   Mgr().GetFriendLastChatID();
   ASSERT_TRUE(Settle());
+  ASSERT_EQ(Sent(kLastChat), 1u);
   EXPECT_EQ(Bodies(kLastChat)[0]["Data"]["FriendIDs"], nlohmann::json({kA, kB}));
   EXPECT_EQ(Count("Chat.CheckNewFriendChat"), 1);  // also after a null reply
 
@@ -100,6 +101,7 @@ TEST_F(FriendChatMarksTest, TheLastChatIdPollAsksOnlyForFriendsWhoseMarksMayHave
   (*Mgr().mFriendChatRecordIDs)[kA].CheckRecordID = 9;
   Mgr().GetFriendLastChatID();
   ASSERT_TRUE(Settle());
+  ASSERT_EQ(Sent(kLastChat), 2u);
   EXPECT_EQ(Bodies(kLastChat)[1]["Data"]["FriendIDs"], nlohmann::json({kB}));
   (*Mgr().mFriendChatRecordIDs)[kB].CheckRecordID = 9;
   Calls().clear();

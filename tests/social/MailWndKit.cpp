@@ -196,7 +196,7 @@ void MailWndTest::RunFrames(int n, double dt) {
   for (int i = 0; i < n; ++i) engine::Engine::Tick(dt);
 }
 
-std::vector<json> MailWndTest::Requests(int action) const {
+engine::testing::CheckedList<json> MailWndTest::Requests(int action) const {
   std::vector<json> out;
   for (const HttpTestRequest& r : mServer.Requests()) {
     json body = json::parse(r.body, nullptr, false);

@@ -93,7 +93,7 @@ class MailWndTest : public engine::testing::EngineTest {
   // --- time and the wire ---
   bool RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound = std::chrono::seconds(4));
   void RunFrames(int n, double dt = 1.0 / 60);
-  std::vector<json> Requests(int action) const;
+  engine::testing::CheckedList<json> Requests(int action) const;
   void Seat();
   std::optional<tcptest::Plain> NextRoomPacket();
   void AnswerRoom(std::int32_t action, std::uint32_t code, const std::string& json);

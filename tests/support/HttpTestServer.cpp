@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 namespace engine::testing {
 
@@ -69,6 +70,16 @@ bool PeerGone(int fd) {
   return ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0 || (p.revents & (POLLHUP | POLLERR));
 }
 
+// Every server that exists, for StopAll.
+std::mutex& LiveMutex() {
+  static std::mutex m;
+  return m;
+}
+std::set<HttpTestServer*>& LiveServers() {
+  static std::set<HttpTestServer*> s;
+  return s;
+}
+
 }  // namespace
 
 bool HttpTestRequest::HasHeader(const std::string& name) const {
@@ -90,6 +101,10 @@ HttpTestResponse HttpTestResponse::Text(int status, std::string body, std::strin
 }
 
 HttpTestServer::HttpTestServer() {
+  {
+    std::lock_guard<std::mutex> lock(LiveMutex());
+    LiveServers().insert(this);
+  }
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return;
   int one = 1;
@@ -110,7 +125,20 @@ HttpTestServer::HttpTestServer() {
 }
 
 HttpTestServer::~HttpTestServer() {
-  mStop = true;
+  {
+    std::lock_guard<std::mutex> lock(LiveMutex());
+    LiveServers().erase(this);
+  }
+  Stop();
+}
+
+void HttpTestServer::Stop() {
+  if (mStopped) return;
+  mStopped = true;
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mStop = true;
+  }
   mChanged.notify_all();
   if (mAcceptThread.joinable()) mAcceptThread.join();
   std::vector<std::thread> threads;
@@ -120,6 +148,12 @@ HttpTestServer::~HttpTestServer() {
   }
   for (auto& t : threads) t.join();
   if (mListenFd >= 0) ::close(mListenFd);
+  mListenFd = -1;
+}
+
+void HttpTestServer::StopAll() {
+  std::lock_guard<std::mutex> lock(LiveMutex());
+  for (HttpTestServer* server : LiveServers()) server->Stop();
 }
 
 std::string HttpTestServer::Url(const std::string& target) const {
@@ -144,7 +178,7 @@ void HttpTestServer::Release() {
   mChanged.notify_all();
 }
 
-std::vector<HttpTestRequest> HttpTestServer::Requests() const {
+CheckedList<HttpTestRequest> HttpTestServer::Requests() const {
   std::lock_guard<std::mutex> lock(mMutex);
   return mRequests;
 }

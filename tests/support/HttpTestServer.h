@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/CheckedList.h"
+
 namespace engine::testing {
 
 struct HttpTestRequest {
@@ -62,11 +64,18 @@ class HttpTestServer {
 
   // Binds 127.0.0.1 on a free port and starts accepting; Started() tells whether it could.
   HttpTestServer();
+  // Stops and joins every thread.
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;
 
   bool Started() const { return mListenFd >= 0; }
+  // Stops accepting and answering, and joins every thread: no handler runs after it returns.
+  // The requests read so far stay readable. Only the first call does anything.
+  void Stop();
+  // Stops every server that exists; EngineTest's TearDown calls it, so no handler touches a
+  // fixture while its members are destroyed.
+  static void StopAll();
   std::uint16_t Port() const { return mPort; }
   // "http://127.0.0.1:<port>" followed by the target.
   std::string Url(const std::string& target = "/") const;
@@ -80,7 +89,7 @@ class HttpTestServer {
   void Release();
 
   // Requests read completely so far, in arrival order.
-  std::vector<HttpTestRequest> Requests() const;
+  CheckedList<HttpTestRequest> Requests() const;
   std::size_t RequestCount() const;
   // Waits (bounded) until at least n requests were read.
   bool WaitForRequests(std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(3)) const;
@@ -103,6 +112,7 @@ class HttpTestServer {
 
   int mListenFd = -1;
   std::uint16_t mPort = 0;
+  bool mStopped = false;  // Stop ran (the test's thread only)
   std::atomic<bool> mStop{false};
   std::thread mAcceptThread;
 
