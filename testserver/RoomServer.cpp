@@ -1,5 +1,6 @@
 #include "testserver/RoomServer.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <mutex>
@@ -297,7 +298,8 @@ void RoomServer::Shared::Release(std::uint32_t userID, bool closeSession, bool k
   const Held h = it->second;
   if (keepHold) {
     it->second.seated = false;
-    it->second.releaseAt = Now() + options.holdAfterClose.count();
+    // Never 0, which would be a hold without an end.
+    it->second.releaseAt = std::max<std::int64_t>(1, Now() + options.holdAfterClose.count());
   } else {
     held.erase(it);
   }
