@@ -1,5 +1,6 @@
 #include "testserver/RoomServer.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <mutex>
@@ -74,15 +75,24 @@ struct RoomServer::Shared {
     if (it == grounds.end() || tableID >= it->second.size()) return nullptr;
     return &it->second[tableID];
   }
-  bool Reserved(std::int32_t groundID, std::uint16_t tableID, std::uint16_t chairID) const {
+  bool Reserved(std::int32_t groundID, std::uint16_t tableID, std::uint16_t chairID) {
+    DropExpiredHolds();
     for (const auto& [user, h] : held)
       if (h.groundID == groundID && h.tableID == tableID && h.chairID == chairID) return true;
     return false;
   }
   // Sends what a table produced to the sessions of its chairs, one write each.
   void Route(Table& table, const TableOut& out);
-  // Frees a user's seat: stands it up at its table and forgets the hand-out.
-  void Release(std::uint32_t userID, bool closeSession);
+  // Frees a user's seat: stands it up at its table and forgets the hand-out, or, keepHold,
+  // keeps the hand-out until the hold's time-out.
+  void Release(std::uint32_t userID, bool closeSession, bool keepHold = false);
+  // Forgets the holds left by closed sockets whose time is over.
+  void DropExpiredHolds() {
+    const std::int64_t now = Now();
+    std::erase_if(held, [now](const auto& entry) {
+      return entry.second.releaseAt != 0 && !entry.second.seated && now >= entry.second.releaseAt;
+    });
+  }
   std::vector<HallPacket> Answer(const HallPacket& packet);
 };
 
@@ -102,6 +112,8 @@ class Session : public FramedSession {
   }
 
   std::uint32_t UserID() const { return mUserID; }
+  // Closes the connection now, as a lost link: a seat is freed, its hold kept.
+  void Drop() { End(); }
 
  private:
   std::shared_ptr<Session> Self() { return std::static_pointer_cast<Session>(shared_from_this()); }
@@ -153,9 +165,10 @@ class Session : public FramedSession {
       auto [code, json] = mShared->options.commonLogic(user, request.iAction, request.sCommonLogicJsIn);
       answer.dwErrorCode = code;
       answer.sCommonLogicJsOut = std::move(json);
-      if (seat) table->state->SetPurse(mChairID, user.fishCoin, user.diamonds);
+      if (seat) table->state->SetPurse(mChairID, user);
       mUser.fishCoin = user.fishCoin;
       mUser.diamonds = user.diamonds;
+      mUser.dropped = user.dropped;
     }
     Queue(Map::MDM_GF_GAME, Map::SUB_S_COMMON_LOGIC, answer.ToBytes().value_or(ZR_NetBytes{}));
     mShared->Log("room: user " + std::to_string(mUserID) + " common logic " +
@@ -193,6 +206,7 @@ class Session : public FramedSession {
   void SitDown(const std::vector<std::uint8_t>& payload) {
     if (mSeated) return;
     auto sit = ReadExact<CMD_GR_UserSitDown>(payload);
+    mShared->DropExpiredHolds();
     auto held = mShared->held.find(mUserID);
     if (!sit || held == mShared->held.end() || held->second.tableID != sit->wTableID ||
         held->second.chairID != sit->wChairID) {
@@ -218,6 +232,7 @@ class Session : public FramedSession {
       return CloseAfterWrites();
     }
     held->second.seated = true;
+    held->second.releaseAt = 0;
     mGroundID = held->second.groundID;
     mTableID = sit->wTableID;
     mChairID = sit->wChairID;
@@ -235,19 +250,21 @@ class Session : public FramedSession {
     LeaveSeat();
   }
 
-  void LeaveSeat() {
+  // keepHold: the socket closed without a stand-up; the user may come back to the seat.
+  void LeaveSeat(bool keepHold = false) {
     if (!mSeated) return;
     mSeated = false;
-    mShared->Release(mUserID, false);
+    mShared->Release(mUserID, false, keepHold);
   }
 
   void OnRefused(const std::string& why) override { mShared->Log("room: closing a peer: " + why); }
 
   void OnEnd() override {
-    // A socket closed without a stand-up frees the seat as one would.
+    // A socket closed without a stand-up frees the seat as one would, but the hall's hold on
+    // it stays for a while: a re-logon sits there again on a new connection.
     if (mSeated) {
       std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
-      LeaveSeat();
+      LeaveSeat(true);
     }
   }
 
@@ -275,11 +292,17 @@ void RoomServer::Shared::Route(Table& table, const TableOut& out) {
   for (auto& s : touched) s->Flush();
 }
 
-void RoomServer::Shared::Release(std::uint32_t userID, bool closeSession) {
+void RoomServer::Shared::Release(std::uint32_t userID, bool closeSession, bool keepHold) {
   auto it = held.find(userID);
   if (it == held.end()) return;
   const Held h = it->second;
-  held.erase(it);
+  if (keepHold) {
+    it->second.seated = false;
+    // Never 0, which would be a hold without an end.
+    it->second.releaseAt = std::max<std::int64_t>(1, Now() + options.holdAfterClose.count());
+  } else {
+    held.erase(it);
+  }
   Table* table = FindTable(h.groundID, h.tableID);
   if (!table) return;
   const SeatUser* user = table->state->User(h.chairID);
@@ -290,8 +313,9 @@ void RoomServer::Shared::Release(std::uint32_t userID, bool closeSession) {
   table->sessions[h.chairID].reset();
   TableOut out;
   table->state->StandUp(h.chairID, out);
-  // The leaver's own connection gets its US_FREE too while it is open.
-  if (session) {
+  // The leaver's own connection gets its US_FREE too while it is open; one that is closing
+  // (the link is lost) gets nothing more.
+  if (session && !keepHold) {
     for (const TableSend& send : out)
       if (send.chair == h.chairID) session->Queue(send.mainID, send.subID, send.payload);
     session->Flush();
@@ -320,6 +344,7 @@ std::vector<HallPacket> RoomServer::Shared::Answer(const HallPacket& packet) {
       result.wServerID = options.serverID;
       result.wServerPort = port;
       result.szServerAddr = ADDRESS;
+      DropExpiredHolds();
       if (auto it = held.find(query->dwUserID); it != held.end()) {
         result.wTableID = it->second.tableID;
         result.wChairID = it->second.chairID;
@@ -341,8 +366,11 @@ std::vector<HallPacket> RoomServer::Shared::Answer(const HallPacket& packet) {
       if (ground == grounds.end())
         return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_GROUNDID_UNFIAND)};
       std::optional<Held> seat;
+      DropExpiredHolds();
       if (auto it = held.find(ask->dwUserID); it != held.end()) {
-        if (it->second.groundID == ask->iGroundID) {
+        if (it->second.releaseAt != 0) {
+          held.erase(it);  // a new dispatch ends the hold a closed socket left
+        } else if (it->second.groundID == ask->iGroundID) {
           seat = it->second;
         } else if (it->second.seated) {
           return {DispatchError(NetHallErrorCode::AUTO_DISPATCH_RESULT_DISPATCHED)};
@@ -449,6 +477,7 @@ void RoomServer::ArmTick() {
 
 void RoomServer::Advance() {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  mShared->DropExpiredHolds();
   const std::int64_t now = mShared->Now();
   for (auto& [id, tables] : mShared->grounds) {
     for (auto& table : tables) {
@@ -466,6 +495,20 @@ void RoomServer::SetRules(const TableRules& rules) {
     for (auto& table : tables) table.state->SetRules(rules);
 }
 
+void RoomServer::SetHoldAfterClose(std::chrono::milliseconds hold) {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  mShared->options.holdAfterClose = hold;
+}
+
+void RoomServer::DropLink(std::uint32_t userID) {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  auto it = mShared->held.find(userID);
+  if (it == mShared->held.end() || !it->second.seated) return;
+  Shared::Table* table = mShared->FindTable(it->second.groundID, it->second.tableID);
+  if (!table) return;
+  if (auto session = table->sessions[it->second.chairID].lock()) session->Drop();
+}
+
 std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
   return mShared->Answer(packet);
@@ -473,6 +516,7 @@ std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
 
 std::optional<RoomServer::Held> RoomServer::HeldSeat(std::uint32_t userID) const {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  mShared->DropExpiredHolds();
   auto it = mShared->held.find(userID);
   if (it == mShared->held.end()) return std::nullopt;
   return it->second;

@@ -5,8 +5,10 @@
 // held seat. The room port speaks the hall's framing: the validation block first, then the
 // logon (1/1, checked against the accounts), the sit-down at the dispatched seat (3/3), the
 // game option (100/1) and the game records the table plays (main 200); a stand-up or a closed
-// socket frees the seat. What each table sends to a client after one of its packets leaves in
-// one write.
+// socket frees the seat. A stand-up also gives the hall's hold on the seat back; after a closed
+// socket the hold stays for a while, so that the user can sit there again on a new connection
+// (a re-logon), until a kick-out, a new dispatch or the hold's time-out ends it. What each table
+// sends to a client after one of its packets leaves in one write.
 //
 // Thread-safe views for tests; everything else runs on the io_context's thread.
 
@@ -50,6 +52,9 @@ class RoomServer {
     std::chrono::milliseconds heartbeat{5000};
     std::chrono::milliseconds idle{30000};
     std::uint16_t serverID = 1;
+    // How long the hold on a seat lasts after its socket closed without a stand-up (server
+    // clock).
+    std::chrono::milliseconds holdAfterClose{60000};
     // A user left its seat with this state (its coins and diamonds after play).
     std::function<void(const SeatUser&)> onLeave;
     // Answers a web-API action the client sends over the room socket (common logic, 200/399)
@@ -68,6 +73,8 @@ class RoomServer {
     std::uint16_t tableID = 0;
     std::uint16_t chairID = 0;
     bool seated = false;
+    // Server ms at which a hold left by a closed socket ends; 0: a hold without an end.
+    std::int64_t releaseAt = 0;
   };
 
   RoomServer(asio::io_context& io, std::shared_ptr<const Narvo::Net::TCP::TCPSettings> settings,
@@ -87,6 +94,11 @@ class RoomServer {
   // Replaces every table's rules (thread-safe): for a client in the same process, the rules
   // copied out of its tables once it has loaded them.
   void SetRules(const TableRules& rules);
+  // Changes how long a hold lasts after a closed socket (thread-safe); from the next close on.
+  void SetHoldAfterClose(std::chrono::milliseconds hold);
+  // Closes the user's room connection as a lost link would, without a stand-up; call on the
+  // io_context's thread.
+  void DropLink(std::uint32_t userID);
 
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;

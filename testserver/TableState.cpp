@@ -46,10 +46,11 @@ const SeatUser* TableState::User(std::uint16_t chair) const {
   return chair < CHAIRS && mSeats[chair].used ? &mSeats[chair].user : nullptr;
 }
 
-bool TableState::SetPurse(std::uint16_t chair, std::int64_t fishCoin, std::int64_t diamonds) {
+bool TableState::SetPurse(std::uint16_t chair, const SeatUser& purse) {
   if (chair >= CHAIRS || !mSeats[chair].used) return false;
-  mSeats[chair].user.fishCoin = fishCoin;
-  mSeats[chair].user.diamonds = diamonds;
+  mSeats[chair].user.fishCoin = purse.fishCoin;
+  mSeats[chair].user.diamonds = purse.diamonds;
+  mSeats[chair].user.dropped = purse.dropped;
   return true;
 }
 
@@ -392,6 +393,7 @@ void TableState::Drop(std::uint16_t chair, const tagHitFishData& hit, TableOut& 
     card.iItemType = mSettings.dropCardItemType;
     card.iCount = 1;
     drop.stItem.push_back(card);
+    mSeats[chair].user.dropped[card.iItemType] += card.iCount;
   }
   if (drop.stItem.empty()) return;
   To(chair, drop, Map::MDM_GF_GAME, Map::SUB_S_DROP_ITEM, out);

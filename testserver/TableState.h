@@ -81,6 +81,9 @@ struct SeatUser {
   std::string nickName;
   std::int64_t fishCoin = 0;
   std::int64_t diamonds = 0;
+  // Items the table dropped to the user besides diamonds, by item type, not yet booked into
+  // its account.
+  std::map<std::int32_t, std::int64_t> dropped;
   std::int32_t cannonLevel = 1;
   std::int32_t baseStyle = 0;
 };
@@ -110,9 +113,9 @@ class TableState {
   std::optional<std::uint16_t> FreeChair() const;
   int Seated() const;
   const SeatUser* User(std::uint16_t chair) const;
-  // Sets a seated user's coins and diamonds (what an action outside play gave or took);
-  // false when the chair is free or out of range.
-  bool SetPurse(std::uint16_t chair, std::int64_t fishCoin, std::int64_t diamonds);
+  // Sets a seated user's coins, diamonds and unbooked drops from purse (what an action outside
+  // play gave, took or booked); false when the chair is free or out of range.
+  bool SetPurse(std::uint16_t chair, const SeatUser& purse);
 
   // Seats the user: the heads of the table's users to it (its own last), its own sitting
   // status, and its head, status and seat data to the others. False when the chair is taken

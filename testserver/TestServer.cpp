@@ -167,19 +167,31 @@ RoomServer::Options TestServer::RoomOptions(const Options& options) {
   }
   for (const RoomServer::Ground& g : room.grounds) mGroundTypes.push_back(g.groundType);
   if (!room.log) room.log = options.log;
-  // What play changed goes back to the account, which PlayerDataSync then answers.
-  room.onLeave = [this](const SeatUser& user) {
-    if (!mWeb) return;
+  // What play changed goes back to the account, which PlayerDataSync then answers: the coins
+  // and diamonds the table holds, and the items it dropped added to the account's.
+  auto book = [this](const SeatUser& user) {
     mWeb->SetItemCount(user.userID, 1, user.fishCoin);
     mWeb->SetItemCount(user.userID, TableState::ITEM_DIAMOND, user.diamonds);
+    for (const auto& [type, count] : user.dropped) {
+      std::int64_t held = 0;
+      if (auto account = mWeb->FindUser(user.userID)) {
+        const auto& items = account->player.mRoleItemPackage.drDatas;
+        if (auto it = items.find(type); it != items.end()) held = it->second.lItemCount;
+      }
+      mWeb->SetItemCount(user.userID, type, held + count);
+    }
+  };
+  room.onLeave = [this, book](const SeatUser& user) {
+    if (!mWeb) return;
+    book(user);
   };
   // Actions the client sends over the room socket while it plays: the account is brought to
   // the table's coins and diamonds first, and the seat takes what the action left.
-  room.commonLogic = [this](SeatUser& user, std::int32_t action,
-                            const std::string& json) -> std::pair<std::uint32_t, std::string> {
+  room.commonLogic = [this, book](SeatUser& user, std::int32_t action,
+                                  const std::string& json) -> std::pair<std::uint32_t, std::string> {
     if (!mWeb) return {NetErrorCode::Fail, {}};
-    mWeb->SetItemCount(user.userID, 1, user.fishCoin);
-    mWeb->SetItemCount(user.userID, TableState::ITEM_DIAMOND, user.diamonds);
+    book(user);
+    user.dropped.clear();  // booked
     WebApi::CommonAnswer answer = mWeb->CommonLogic(user.userID, action, json, Now());
     if (auto account = mWeb->FindUser(user.userID)) {
       const auto& items = account->player.mRoleItemPackage.drDatas;

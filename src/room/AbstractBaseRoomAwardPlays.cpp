@@ -28,10 +28,14 @@
 #include "room/RobotManager.h"
 #include "room/RoomPlayPhase.h"
 #include "room/WarheadManager.h"
+#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
 
 namespace {
+
+// Server amounts: the sums stop at the 64-bit ends instead of overflowing.
+constexpr auto SatAdd = ZR_PathMath::SatAdd;
 
 enum ESpecialPlayType {
   LaserGun = 1,
@@ -132,13 +136,13 @@ void BaseRoom::S_DiceFish_Bet(const CMD_S_DiceFish_Bet& cmd) {
   const int maxCount = ZR_ConstantConfigManager::Instance().Const()->MaxDiceCount;
   if (cmd.iBetType == DICE_TAKE) {
     if (mine) PlayerDataGLOBAL::AddItemNum(coinItem, cmd.lBetValue, false);
-    seat->mDiceCacheScore += cmd.lBetValue;
-    seat->mCurFishCoin += cmd.lBetValue;
+    seat->mDiceCacheScore = SatAdd(seat->mDiceCacheScore, cmd.lBetValue);
+    seat->mCurFishCoin = SatAdd(seat->mCurFishCoin, cmd.lBetValue);
     DiceFinish({cmd.wChair, cmd.lBetValue});
   } else if (cmd.iBetCount + 1 >= maxCount && cmd.iBetResult == DICE_WIN) {
-    const std::int64_t reward = 2 * cmd.lBetValue;
-    seat->mDiceCacheScore += reward;
-    seat->mCurFishCoin += reward;
+    const std::int64_t reward = SatAdd(cmd.lBetValue, cmd.lBetValue);
+    seat->mDiceCacheScore = SatAdd(seat->mDiceCacheScore, reward);
+    seat->mCurFishCoin = SatAdd(seat->mCurFishCoin, reward);
     // The store takes what the seat takes, so the two agree until the server's next count.
     if (mine) PlayerDataGLOBAL::AddItemNum(coinItem, reward, false);
     if (GameEntry* main = GameEntry::Instance())
@@ -217,7 +221,7 @@ void BaseRoom::S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd& cmd)
     if (it == sums.end())
       sums.push_back({item.iItemType, item.iCount});
     else
-      it->count += item.iCount;
+      it->count = SatAdd(it->count, item.iCount);
   }
   std::vector<Reward> rewards;
   if (!sums.empty()) rewards.push_back(sums.front());
@@ -371,7 +375,7 @@ void BaseRoom::S_Lottery(const CMD_S_Lottery& cmd) {
       PlayerDataGLOBAL::AddItemNum(reward->ItemType, reward->ItemNum, reward->BindFlag);
     }
     if (reward->ItemType == DIAMOND_ITEM) {
-      seat->mCurDiamondNum += reward->ItemNum;
+      seat->mCurDiamondNum = SatAdd(seat->mCurDiamondNum, reward->ItemNum);
       seat->CountShowingDiamond();
     }
   }

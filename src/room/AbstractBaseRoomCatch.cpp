@@ -22,6 +22,7 @@
 #include "room/ZR_Bullet.h"
 #include "room/ZR_BulletManager.h"
 #include "room/fish/ZR_FishManager.h"
+#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
 
@@ -48,9 +49,12 @@ TaskData_New* MyTaskData() {
   return PlayerDataGLOBAL::mPlayerData ? &PlayerDataGLOBAL::mPlayerData->mTaskData : nullptr;
 }
 
+// Server amounts: the sums stop at the 64-bit ends instead of overflowing.
+constexpr auto SatAdd = ZR_PathMath::SatAdd;
+
 // Adds to entry index of a counter list, when the list is long enough for it.
 void AddAt(std::vector<std::int64_t>& list, std::size_t index, std::int64_t amount) {
-  if (index < list.size()) list[index] += amount;
+  if (index < list.size()) list[index] = SatAdd(list[index], amount);
 }
 
 template <class Record>
@@ -196,7 +200,7 @@ void BaseRoom::S_Bomb(const CMD_S_Bomb& cmd) {
   if (RoomPlayer* seat = Player(cmd.wChair)) seat->S_Bomb(cmd);
 
   std::int64_t total = data.lReceiveCoin;
-  for (const tagCatchFishData& other : cmd.stAnotherCatch) total += other.lReceiveCoin;
+  for (const tagCatchFishData& other : cmd.stAnotherCatch) total = SatAdd(total, other.lReceiveCoin);
   if (cmd.wChair == myChair) {
     CatchCoinCounters(total);
     SetMyCoinItem(cmd.lCurFishCoin);
@@ -216,7 +220,7 @@ void BaseRoom::S_UseItemKillFish(const CMD_S_UseItemKillFish& cmd) {
     GroundBaseFunctionWndController::Instance().RefreshBulletInfo();
   }
   if (RoomPlayer* seat = Player(cmd.wChair)) {
-    seat->mWarheadCacheScore += cmd.stCatch.lReceiveCoin;
+    seat->mWarheadCacheScore = SatAdd(seat->mWarheadCacheScore, cmd.stCatch.lReceiveCoin);
     seat->mCurFishCoin = cmd.lCurFishCoin;
   }
   WarheadManager::Instance().OnCMD_S_UseItemKillFish(
@@ -226,7 +230,7 @@ void BaseRoom::S_UseItemKillFish(const CMD_S_UseItemKillFish& cmd) {
 void BaseRoom::S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& cmd) {
   if (cmd.wChair == MyChair()) SetMyCoinItem(cmd.lCurFishCoin);
   if (RoomPlayer* seat = Player(cmd.wChair)) {
-    seat->mWarheadCacheScore += cmd.stCatch.lReceiveCoin;
+    seat->mWarheadCacheScore = SatAdd(seat->mWarheadCacheScore, cmd.stCatch.lReceiveCoin);
     seat->mCurFishCoin = cmd.lCurFishCoin;
   }
   WarheadManager::Instance().OnCMD_S_WarheadGuideKillFish(

@@ -8,15 +8,15 @@
 #include "net/cmd/NetWireUnits.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/RoomPlayPhase.h"
+#include "room/RoomPlayer.h"
 #include "room/fish/ZR_FishManager.h"
+#include "room/fish/ZR_PathMath.h"
 
 namespace {
 
 std::uint16_t MyChair() { return RoomPlayPhase::Instance().mMyChairID; }
 
-std::int64_t ScoreOf(const tagMatchCatchFishData& data) {
-  return data.lBaseScore + data.lTimesScore + data.lVipScore;
-}
+constexpr auto ScoreOf = RoomPlayer::ScoreOf;
 
 engine::Vector3 MatchCatchPos(const tagMatchCatchFishData& data, std::uint16_t chair) {
   return NetWireUnits::FromWirePos(data.iPosX, data.iPosY, data.iPosZ, chair, MyChair());
@@ -55,7 +55,8 @@ void BaseRoom::S_Match_Bomb(const CMD_S_Match_Bomb& cmd) {
   if (RoomPlayer* seat = Player(cmd.wChair)) seat->S_Match_Bomb(cmd);
 
   std::int64_t total = ScoreOf(data);
-  for (const tagMatchCatchFishData& other : cmd.stAnotherCatch) total += ScoreOf(other);
+  for (const tagMatchCatchFishData& other : cmd.stAnotherCatch)
+    total = ZR_PathMath::SatAdd(total, ScoreOf(other));
   if (row && row->BigTurntableID > 0 && total >= 1) {
     const ZR_GroundCfg* ground = RoomPlayPhase::Instance().mGroundCfg;
     BigTurntableManager::Instance().Show(row->BigTurntableID, cmd.wChair, myChair, total / 100,

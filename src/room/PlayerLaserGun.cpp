@@ -24,6 +24,7 @@
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_Fish.h"
 #include "room/fish/ZR_FishManager.h"
+#include "room/fish/ZR_PathMath.h"
 #include "widgets/UILabel.h"
 
 namespace {
@@ -121,7 +122,7 @@ void PlayerLaserGun::RefreshCatchScore(bool show, std::int64_t score) {
 }
 
 void PlayerLaserGun::AddGettedScore(std::int64_t value) {
-  mGettedScore += value;
+  mGettedScore = ZR_PathMath::SatAdd(mGettedScore, value);
   RefreshCatchScore(true, mGettedScore);
 }
 

@@ -18,6 +18,7 @@
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_BulletManager.h"
 #include "room/ZR_SkillLockEffect.h"
+#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
 #include "shop/ShopWndNewController.h"
@@ -308,23 +309,27 @@ void RoomPlayer::SetOffLineFlag(bool flag) {
 }
 
 void RoomPlayer::CountShowingScore() {
-  mShowingScore = mCurFishCoin - mBulletCacheScore - mGoldCacheScore - mLotteryCacheScore -
-                  mWarheadCacheScore - mDiceCacheScore;
+  // The caches hold server amounts that stop at the 64-bit limit: so does the difference.
+  std::int64_t shown = mCurFishCoin;
+  for (std::int64_t cache :
+       {mBulletCacheScore, mGoldCacheScore, mLotteryCacheScore, mWarheadCacheScore, mDiceCacheScore})
+    shown = ZR_PathMath::SatSub(shown, cache);
+  mShowingScore = shown;
   RefreshPlayerInfo(false);
 }
 
 void RoomPlayer::CountShowingDiamond() {
-  mShowingDiamond = mCurDiamondNum - mCacheDiamond;
+  mShowingDiamond = ZR_PathMath::SatSub(mCurDiamondNum, mCacheDiamond);
   RefreshPlayerInfo(false);
 }
 
 void RoomPlayer::AddCacheGold(std::int64_t cacheGold) {
-  mGoldCacheScore += cacheGold;
+  mGoldCacheScore = ZR_PathMath::SatAdd(mGoldCacheScore, cacheGold);
   CountShowingScore();
 }
 
 void RoomPlayer::AddCacheDiamond(std::int64_t cacheDiamond) {
-  mCacheDiamond += cacheDiamond;
+  mCacheDiamond = ZR_PathMath::SatAdd(mCacheDiamond, cacheDiamond);
   CountShowingDiamond();
 }
 

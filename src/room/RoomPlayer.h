@@ -162,6 +162,10 @@ class RoomPlayer {
   // The shown match values to the HUD; coin and score never below 0.
   void RefreshMatchInfo();
   void StartGoldFlyMatch(const tagMatchCatchFishData& data, float delayTime);
+  // A match catch's score: its base, times and VIP scores, stopping at the 64-bit limit.
+  static std::int64_t ScoreOf(const tagMatchCatchFishData& data);
+  // A catch's scores into the totals and the score cache.
+  void TakeMatchScores(const tagMatchCatchFishData& data);
   // The score burst landed: element 1 of the list leaves the score cache (never below 0).
   void GoldFlyMatchFinishedCallback(const GLOBAL::Params& params);
 

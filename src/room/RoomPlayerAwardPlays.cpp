@@ -8,6 +8,7 @@
 #include "net/tcp/RoomSocketManager.h"
 #include "room/RoomPlayer.h"
 #include "room/fish/ZR_FishManager.h"
+#include "room/fish/ZR_PathMath.h"
 
 namespace {
 constexpr int SEA_ROVER_PLAY = 4;
@@ -56,7 +57,7 @@ void RoomPlayer::SetPlayEndCoins(std::int64_t curFishCoin) {
 void RoomPlayer::AddPlayEndDiamonds(const std::vector<tagItemData>& items) {
   for (const tagItemData& item : items) {
     if (item.iItemType != DIAMOND_ITEM || item.iCount <= 0) continue;
-    mCurDiamondNum += item.iCount;
+    mCurDiamondNum = ZR_PathMath::SatAdd(mCurDiamondNum, item.iCount);
     CountShowingDiamond();  // refreshes the HUD
   }
 }

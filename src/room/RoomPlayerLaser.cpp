@@ -12,6 +12,7 @@
 #include "room/ZR_BulletManager.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishManager.h"
+#include "room/fish/ZR_PathMath.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void RoomPlayer::S_LaserGun_Catch(const CMD_S_LaserGun_Catch& cmd) {
     fishes.KillFish(data.dwFishObjID, data.iFishID,
                     NetWireUnits::FromWirePos(data.iPosX, data.iPosY, data.iPosZ, cmd.wChair, MyChair()), 0);
     if (mPlayerLaserGun) mPlayerLaserGun->AddGettedScore(data.lReceiveCoin);
-    mGoldCacheScore += data.lReceiveCoin;
+    mGoldCacheScore = ZR_PathMath::SatAdd(mGoldCacheScore, data.lReceiveCoin);
     StartGoldFly(data, 0);
   }
   mCurFishCoin = cmd.lCurFishCoin;

@@ -21,17 +21,22 @@
 #include "room/RoomScreenPoint.h"
 #include "room/ZR_BulletManager.h"
 #include "room/ZR_ServerTimeManager.h"
+#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseWndController.h"
 
 namespace {
 
 std::int64_t Now() { return ZR_ServerTimeManager::Instance().CurServerTime(); }
 
-std::int64_t ScoreOf(const tagMatchCatchFishData& data) {
-  return data.lBaseScore + data.lTimesScore + data.lVipScore;
-}
+// Server amounts: the sums stop at the 64-bit ends instead of overflowing.
+constexpr auto SatAdd = ZR_PathMath::SatAdd;
+constexpr auto SatSub = ZR_PathMath::SatSub;
 
 }  // namespace
+
+std::int64_t RoomPlayer::ScoreOf(const tagMatchCatchFishData& data) {
+  return SatAdd(SatAdd(data.lBaseScore, data.lTimesScore), data.lVipScore);
+}
 
 // --- the match shot ---
 
@@ -66,7 +71,7 @@ bool RoomPlayer::MatchFire(bool resetAngle) {
   cmd.iShadowCopySkillID = mSkill_ShadowCopySkillID;
   if (!socket.Request_CMD_C_Match_Fire(cmd)) return false;
 
-  mMatchCacheCoin += fireScore;
+  mMatchCacheCoin = SatAdd(mMatchCacheCoin, fireScore);
   MatchFire(cmd, fireScore);
   RoomPlayPhase::Instance().C_Match_Fire(cmd, fireScore);
   RefreshMatchInfo();
@@ -90,7 +95,7 @@ void RoomPlayer::S_Match_Fire(const CMD_S_Match_Fire& cmd) {
   if (mChair == MyChair()) {
     // An echo the cache never held (a shot before a re-join) must not make the shown coins
     // rise above the reported ones.
-    mMatchCacheCoin = std::max<std::int64_t>(mMatchCacheCoin - coin, 0);
+    mMatchCacheCoin = std::max<std::int64_t>(SatSub(mMatchCacheCoin, coin), 0);
     mMatchCoin = cmd.lCurMatchCoin;
     RefreshMatchInfo();
     return;
@@ -113,12 +118,16 @@ void RoomPlayer::S_Match_Fire(const CMD_S_Match_Fire& cmd) {
 
 // --- scores ---
 
+void RoomPlayer::TakeMatchScores(const tagMatchCatchFishData& data) {
+  mMatchBaseScore = SatAdd(mMatchBaseScore, data.lBaseScore);
+  mMatchTimeScore = SatAdd(mMatchTimeScore, data.lTimesScore);
+  mMatchVIPScore = SatAdd(mMatchVIPScore, data.lVipScore);
+  mMatchCacheScore = SatAdd(mMatchCacheScore, ScoreOf(data));
+}
+
 void RoomPlayer::S_Match_Catch(const CMD_S_Match_Catch& cmd) {
   const tagMatchCatchFishData& data = cmd.stCatch;
-  mMatchBaseScore += data.lBaseScore;
-  mMatchTimeScore += data.lTimesScore;
-  mMatchVIPScore += data.lVipScore;
-  mMatchCacheScore += ScoreOf(data);
+  TakeMatchScores(data);
   RefreshMatchInfo();
   StartGoldFlyMatch(data, 0);
 }
@@ -133,10 +142,7 @@ void RoomPlayer::S_Match_Bomb(const CMD_S_Match_Bomb& cmd) {
     const float delay = kind ? SAME_KIND_DELAY : 0;
     auto take = [&](const tagMatchCatchFishData& data) {
       if (ScoreOf(data) <= 0) return;
-      mMatchBaseScore += data.lBaseScore;
-      mMatchTimeScore += data.lTimesScore;
-      mMatchVIPScore += data.lVipScore;
-      mMatchCacheScore += ScoreOf(data);
+      TakeMatchScores(data);
       StartGoldFlyMatch(data, delay);
     };
     take(cmd.stCatch);
@@ -169,7 +175,7 @@ void RoomPlayer::GoldFlyMatchFinishedCallback(const GLOBAL::Params& params) {
   if (params.size() < 2) return;
   const auto* amount = std::any_cast<std::int64_t>(&params[1]);
   if (!amount) return;
-  mMatchCacheScore = std::max<std::int64_t>(mMatchCacheScore - *amount, 0);
+  mMatchCacheScore = std::max<std::int64_t>(SatSub(mMatchCacheScore, *amount), 0);
   GroundBaseWndController::Instance().ShowGetGoldLabel(mChair, *amount / 100);
   RefreshMatchInfo();
 }
@@ -205,9 +211,9 @@ void RoomPlayer::S_Match_AllUserDataSync(const tagUserGameMatchData* data) {
 }
 
 void RoomPlayer::RefreshMatchInfo() {
-  const std::int64_t coin = std::max<std::int64_t>(mMatchCoin - mMatchCacheCoin, 0);
-  const std::int64_t score =
-      std::max<std::int64_t>(mMatchBaseScore + mMatchTimeScore + mMatchVIPScore - mMatchCacheScore, 0);
+  const std::int64_t coin = std::max<std::int64_t>(SatSub(mMatchCoin, mMatchCacheCoin), 0);
+  const std::int64_t total = SatAdd(SatAdd(mMatchBaseScore, mMatchTimeScore), mMatchVIPScore);
+  const std::int64_t score = std::max<std::int64_t>(SatSub(total, mMatchCacheScore), 0);
   GroundBaseWndController::Instance().RefreshPlayerMatchInfo(mShowIndex, mChair, MyChair(), coin, score,
                                                              mMatchBulletCoin);
 }

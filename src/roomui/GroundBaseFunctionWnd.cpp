@@ -926,6 +926,11 @@ void GroundBaseFunctionWnd::ClientPingUpdate() {
   SetActive(mClientPingStatuSending, true);
 }
 
+void GroundBaseFunctionWnd::ClientPingShow() {
+  mClientPingNextTime = 0;
+  SetActive(mClientPingStatuSending, false);
+}
+
 void GroundBaseFunctionWnd::ShowBoxTipsInfo(int cannonLv) {
   if (IsShow()) mBoxTipsInfo.Show(cannonLv);
 }

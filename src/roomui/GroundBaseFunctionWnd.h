@@ -365,7 +365,9 @@ class GroundBaseFunctionWnd : public Window, public ZR_Singleton<GroundBaseFunct
   virtual void OnPingClientCallback(float disTime);
   // The ping step: at its time, sends the room ping and waits for the reply.
   void ClientPingUpdate();
-  void ClientPingShow() { mClientPingNextTime = 0; }
+  // Starts the ping step again: the next step sends at once, and a ping still waiting for its
+  // reply (one sent into a link that was lost since) is given up.
+  void ClientPingShow();
   void ShowBoxTipsInfo(int cannonLv);
   bool IsBoxTipsInfoShowing() const { return mBoxTipsInfo.IsShowing(); }
   bool IsAutoFiring();

@@ -130,6 +130,9 @@ void GroundBaseFunctionWndController::ShowWnd(int groundType) {
   GroundBaseFunctionWndLinks::Instance().ShowGroundGuideWnd(groundType);
   mWindow = &Wnd();
   mWindow->Show();
+  // A window still shown (a re-logon enters the room again) does not run its show step: the
+  // ping starts again here, or a ping lost with the old link would wait for ever.
+  mWindow->ClientPingShow();
   mEGroundType = groundType;
   mGemStoneInfoSelectedID = engine::PlayerPrefs::GetInt(SAVEKEY_HAIDAOCHUAN_SELECTED, 1);
   mMsg.Reset();

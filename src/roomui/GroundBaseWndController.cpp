@@ -379,6 +379,30 @@ void GroundBaseWndController::UseSkill(int skillType, int consumeType) {
   }
 }
 
+namespace {
+
+// The box asking to pay the row's diamond price; its answer goes to the diamond callback.
+void AskSkillDiamonds(int skillType, const ZR_SkillConfig& cfg) {
+  const std::string pattern = ZR_StringCfgManager::Instance()
+                                  .GetContent(GroundBaseWndController::SKILL_DIAMOND_ASK_TEXT)
+                                  .value_or("");
+  const std::string diamond =
+      ZR_ItemTypeConfigManager::GetItemName(GroundBaseWndController::DIAMOND_ITEM, false, false).value_or("");
+  const std::string text =
+      engine::StringFormat::Format(pattern, {cfg.SkillName, cfg.ConsumeItem2Num, diamond});
+  // The row asked about goes along: the use after the answer spends that row or nothing.
+  auto params = std::make_shared<GLOBAL::Params>(
+      GLOBAL::Params{std::any(skillType), std::any(cfg.ConsumeItem2Num), std::any(cfg.SkillID)});
+  SysMessageWndController::Instance().ShowNormalMsg1(
+      text,
+      [](bool OK, std::shared_ptr<GLOBAL::Params> p) {
+        GroundBaseWndController::Instance().UseSkillWithDiamondCallback(OK, std::move(p));
+      },
+      true, params);
+}
+
+}  // namespace
+
 void GroundBaseWndController::OnUseSkill(int skillType) {
   if (skillType < 1 || skillType > 4) return;
   SkillManager& skills = SkillManager::Instance();
@@ -393,25 +417,27 @@ void GroundBaseWndController::OnUseSkill(int skillType) {
     UseSkill(skillType, 1);
     return;
   }
-  const std::string pattern = ZR_StringCfgManager::Instance().GetContent(SKILL_DIAMOND_ASK_TEXT).value_or("");
-  const std::string diamond = ZR_ItemTypeConfigManager::GetItemName(DIAMOND_ITEM, false, false).value_or("");
-  const std::string text =
-      engine::StringFormat::Format(pattern, {cfg->SkillName, cfg->ConsumeItem2Num, diamond});
-  auto params =
-      std::make_shared<GLOBAL::Params>(GLOBAL::Params{std::any(skillType), std::any(cfg->ConsumeItem2Num)});
-  SysMessageWndController::Instance().ShowNormalMsg1(
-      text,
-      [](bool OK, std::shared_ptr<GLOBAL::Params> p) {
-        GroundBaseWndController::Instance().UseSkillWithDiamondCallback(OK, std::move(p));
-      },
-      true, params);
+  AskSkillDiamonds(skillType, *cfg);
 }
 
 void GroundBaseWndController::UseSkillWithDiamondCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params) {
-  if (!OK || !Params || Params->size() < 2) return;
+  if (!OK || !Params || Params->size() < 3) return;
   int skillType = 0;
   std::int64_t price = 0;
-  if (!Unbox((*Params)[0], skillType) || !Unbox((*Params)[1], price)) return;
+  int confirmed = 0;
+  if (!Unbox((*Params)[0], skillType) || !Unbox((*Params)[1], price) || !Unbox((*Params)[2], confirmed))
+    return;
+  // The open row changed while the box showed (a level-up): its price was never confirmed, so
+  // nothing is spent and the box asks again.
+  const int open = SkillManager::Instance().GetOpenSkillID(skillType);
+  if (open != confirmed) {
+    const ZR_SkillConfig* cfg = open == -1 ? nullptr : ZR_SkillConfigManager::Instance().GetItem(open);
+    if (cfg)
+      AskSkillDiamonds(skillType, *cfg);
+    else
+      SysMessageWndController::Instance().ShowNormalMsg1(SKILL_NOT_OPEN_TEXT, nullptr, true, nullptr);
+    return;
+  }
   if (RoomPlayPhase::Instance().PlayerDiamond(MyChair()) < price) {
     SysMessageWndController::Instance().ShowNormalMsg1(SKILL_DIAMOND_LACK_TEXT, nullptr, true, nullptr);
     return;

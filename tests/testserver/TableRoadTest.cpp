@@ -25,6 +25,12 @@
 #include "game/SceneMain.h"
 #include "tables/ZR_FishTypeCfg.h"
 #include "tables/ZR_GroundCfg.h"
+#include "platform/Base_GameSDKProvider.h"
+#include "foundation/GLOBAL.h"
+#include "game/SceneMain.h"
+#include "tables/ZR_FishTypeCfg.h"
+#include "tables/ZR_GroundCfg.h"
+#include "popups/SysMessageWnd.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -284,6 +290,73 @@ class TableRoadTest : public engine::testing::EngineTest {
     EXPECT_EQ(status.UserStatus.cbUserStatus, US_FREE);
   }
 
+  // Closes the client's room connection on the server's side, as a lost link, waiting for it.
+  void DropClientLink() {
+    std::atomic<bool> done{false};
+    asio::post(mServer.Io(), [&] {
+      mServer.Room().DropLink(PlayerDataGLOBAL::mPlayerData->mUserID);
+      done = true;
+    });
+    for (int i = 0; i < 3000 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // A shot of the client's seat hits the server's first live fish; the catch and the drop come
+  // back.
+  void CatchAFish(const testserver::RoomServer::Held& held) {
+    RoomPlayPhase& phase = RoomPlayPhase::Instance();
+    IBaseRoom* table = phase.mCurrentRoom;
+    const std::uint16_t me = phase.mMyChairID;
+    const std::int64_t before = table->PlayerCoin(me);
+    ASSERT_TRUE(RunUntil([&] { return FireOwnSeat(); }));
+    ASSERT_TRUE(RunUntil([&] { return table->PlayerCoin(me) < before; }));
+    const std::vector<std::uint32_t> bullets = LiveBullets(me);
+    ASSERT_FALSE(bullets.empty());
+    ZR_Bullet* bullet = ZR_BulletManager::Instance().GetBullet(bullets.back());
+    ASSERT_TRUE(bullet);
+    const std::vector<std::uint32_t> alive = ServerFish(held.tableID);
+    ASSERT_FALSE(alive.empty());
+    const std::uint32_t target = alive.front();
+    table->C_Hit_Fish(*bullet, target);
+    ASSERT_TRUE(RunUntil([&] {
+      const ZR_Fish* fish = ZR_FishManager::Instance().GetFish(target);
+      return !fish || fish->IsDead();
+    }));
+  }
+  // After a re-logon: the client plays the same chair again with the coins the room wrote to
+  // the account, the server's live fish, and a shot the server takes and echoes.
+  void ExpectBackAtTheTable(const testserver::RoomServer::Held& held, std::int64_t coins) {
+    RoomPlayPhase& phase = RoomPlayPhase::Instance();
+    const std::uint32_t user = PlayerDataGLOBAL::mPlayerData->mUserID;
+    ASSERT_TRUE(RunUntil([&] {
+      return phase.Status() == RoomPlayPhase::PlayStatus::PLAY_ROOM && !phase.mTimeOutFlag;
+    })) << static_cast<int>(phase.Status())
+        << "\n"
+        << widgets::DumpTree();
+    IBaseRoom* table = phase.mCurrentRoom;
+    ASSERT_TRUE(table);
+    const std::uint16_t me = phase.mMyChairID;
+    EXPECT_EQ(me, held.chairID);
+    auto seat = mServer.Room().HeldSeat(user);
+    ASSERT_TRUE(seat);
+    EXPECT_TRUE(seat->seated);
+    EXPECT_EQ(seat->tableID, held.tableID);
+    EXPECT_EQ(seat->chairID, held.chairID);
+    auto account = mServer.Room().Account(user);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->fishCoin, coins);
+    EXPECT_EQ(table->PlayerCoin(me), coins);
+    EXPECT_TRUE(RunUntil([&] { return Label(kOwnCoins) == GLOBAL::NumToShowString(coins); }))
+        << Label(kOwnCoins);
+    EXPECT_TRUE(RunUntil([&] { return !ClientFish().empty() && ClientFish() == ServerFish(held.tableID); }));
+    // The link plays: a shot goes out and its echo sets the coins the server took it from.
+    const std::int64_t price = OwnShotPrice();
+    ASSERT_TRUE(RunUntil([&] { return FireOwnSeat(); }));
+    EXPECT_TRUE(RunUntil([&] { return table->PlayerCoin(me) == coins - price; })) << table->PlayerCoin(me);
+    auto there = mServer.Room().SeatedUser(kClassicGround, held.tableID, held.chairID);
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->userID, user);
+    EXPECT_EQ(there->fishCoin, coins - price);
+  }
+
   fs::path mRoot;
   TestServer mServer;
   std::optional<roomtest::tcp::TCPSettings> mSettings;
@@ -430,10 +503,13 @@ TEST_F(TableRoadTest, TheClientPlaysTheServersFishWithTwoMoreSeats) {
   const std::vector<std::uint32_t> after = ServerFish(held.tableID);
   EXPECT_EQ(std::count(after.begin(), after.end(), other), 0);
 
-  // The seat beside closes its socket: the client and the seat across free its chair.
+  // The seat beside closes its socket: the client and the seat across free its chair. The
+  // hall keeps its hold for a while, for a re-logon.
   second.room->Close();
   EXPECT_TRUE(RunUntil([&] { return !SeatTaken(second.chair); }));
-  EXPECT_FALSE(mServer.Room().HeldSeat(second.user));
+  auto kept = mServer.Room().HeldSeat(second.user);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->seated);
   ExpectFreed(*third.room, second);
 }
 
@@ -505,6 +581,105 @@ TEST_F(TableRoadTest, TheClientsLeaveSyncsItsCoinsFreesItsSeatAndTheWayBackFinds
   EXPECT_TRUE(RunUntil([&] { return Label(kOwnCoins) == GLOBAL::NumToShowString(coins); }))
       << Label(kOwnCoins);
   EXPECT_TRUE(RunUntil([&] { return SeatTaken(second.chair); }));
+}
+
+// The exit codes of the room phase, kept.
+class ExitCodePhase : public RoomPlayPhase {
+ public:
+  engine::Task WaitForExit(std::uint32_t code) override {
+    mExits.push_back(code);
+    return RoomPlayPhase::WaitForExit(code);
+  }
+  std::vector<std::uint32_t> mExits;
+};
+
+TEST_F(TableRoadTest, BackFromTheBackgroundTheClientSitsAtItsChairAgain) {
+  ExitCodePhase& phase = RoomPlayPhase::Install<ExitCodePhase>();
+  ToLobby();
+  Advance();
+  testserver::RoomServer::Held held;
+  ASSERT_NO_FATAL_FAILURE(EnterClassicGround(held));
+  IBaseRoom* table = phase.mCurrentRoom;
+  const std::uint16_t me = phase.mMyChairID;
+  const std::int64_t start = table->PlayerCoin(me);
+  ASSERT_TRUE(RunUntil([&] { return FireOwnSeat(); }));
+  ASSERT_TRUE(RunUntil([&] { return table->PlayerCoin(me) < start; }));
+  const std::int64_t coins = table->PlayerCoin(me);
+  // A raw seat beside sees the client's chair freed and taken again.
+  RawSeat second;
+  ASSERT_NO_FATAL_FAILURE(Join("999SECONDSEAT", 1, second));
+
+  phase.BackToFont();
+  ASSERT_NO_FATAL_FAILURE(ExpectBackAtTheTable(held, coins));
+  EXPECT_EQ(phase.mCurrentRoom, table);  // the room and its scene stayed
+  EXPECT_TRUE(phase.mExits.empty());
+  RawSeat client;
+  client.user = PlayerDataGLOBAL::mPlayerData->mUserID;
+  ExpectFreed(*second.room, client);
+  EXPECT_TRUE(RunUntil([&] { return SeatTaken(second.chair); }));
+}
+
+TEST_F(TableRoadTest, ALostLinkAnsweredOkSitsAtTheChairAgain) {
+  ExitCodePhase& phase = RoomPlayPhase::Install<ExitCodePhase>();
+  ToLobby();
+  Advance();
+  testserver::RoomServer::Held held;
+  ASSERT_NO_FATAL_FAILURE(EnterClassicGround(held));
+  const std::int64_t coins = phase.mCurrentRoom->PlayerCoin(phase.mMyChairID);
+
+  DropClientLink();
+  SysMessageWndController& box = SysMessageWndController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return box.IsAsking(); })) << widgets::DumpTree();
+  EXPECT_TRUE(phase.mTimeOutFlag);
+  box.OnOK();
+  ASSERT_NO_FATAL_FAILURE(ExpectBackAtTheTable(held, coins));
+  EXPECT_TRUE(phase.mExits.empty());
+}
+
+TEST_F(TableRoadTest, AReLogonAfterTheHoldsTimeOutEndsWithTheSitDownRefused) {
+  ExitCodePhase& phase = RoomPlayPhase::Install<ExitCodePhase>();
+  ToLobby();
+  Advance();
+  testserver::RoomServer::Held held;
+  ASSERT_NO_FATAL_FAILURE(EnterClassicGround(held));
+  const std::uint32_t user = PlayerDataGLOBAL::mPlayerData->mUserID;
+  // The hold ends as soon as the socket closes.
+  mServer.Room().SetHoldAfterClose(std::chrono::milliseconds(0));
+  phase.BackToFont();
+  ASSERT_TRUE(RunUntil([&] { return !phase.mExits.empty(); })) << widgets::DumpTree();
+  EXPECT_EQ(phase.mExits, (std::vector<std::uint32_t>{RoomPlayPhase::EXIT_SIT_DOWN}));
+  EXPECT_TRUE(RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::NONE_ROOM; }));
+  EXPECT_EQ(phase.mCurrentRoom, nullptr);
+  EXPECT_FALSE(mServer.Room().HeldSeat(user));
+  EXPECT_FALSE(mServer.Room().SeatedUser(kClassicGround, held.tableID, held.chairID));
+}
+
+TEST_F(TableRoadTest, ACardDroppedAtTheTableIsStillCountedAfterTheLeave) {
+  ToLobby();
+  Advance();
+  testserver::RoomServer::Held held;
+  ASSERT_NO_FATAL_FAILURE(EnterClassicGround(held));
+  RoomPlayPhase& phase = RoomPlayPhase::Instance();
+  const std::int64_t cards = PlayerDataGLOBAL::ItemNum(kLockCard);
+  ASSERT_NO_FATAL_FAILURE(CatchAFish(held));
+  // The drop: the store counts the card, the HUD once its icon has landed.
+  ASSERT_TRUE(RunUntil([&] { return PlayerDataGLOBAL::ItemNum(kLockCard) == cards + 1; }));
+  EXPECT_TRUE(RunUntil([&] { return Label(kLockCards) == std::to_string(cards + 1); })) << Label(kLockCards);
+
+  // The leave's player-data sync (action 19) answers from the account: the card is there.
+  int followUps = 0;
+  std::int64_t cardsAtFollowUp = -1;
+  phase.mOutCallback = [&](const GLOBAL::Params&) {
+    ++followUps;
+    cardsAtFollowUp = PlayerDataGLOBAL::ItemNum(kLockCard);
+    MainWndController::Instance().ShowWnd(nullptr);
+  };
+  phase.ExitRoom();
+  // A stand-up gives the hold back at once.
+  EXPECT_TRUE(RunUntil([&] { return !mServer.Room().HeldSeat(PlayerDataGLOBAL::mPlayerData->mUserID); }));
+  ASSERT_TRUE(RunUntil([&] { return followUps == 1; })) << widgets::DumpTree();
+  EXPECT_EQ(cardsAtFollowUp, cards + 1);
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(kLockCard), cards + 1);
 }
 
 }  // namespace

@@ -284,13 +284,16 @@ TEST_F(RoomServerTest, TwoClientsSeeEachOtherShootAndLeave) {
   }
   EXPECT_EQ(mRoom->AliveFish(1, 0), (std::vector<std::uint32_t>{1, 3, 4}));
 
-  // B's socket closes without a stand-up: A sees the seat free, the hall no longer holds it.
+  // B's socket closes without a stand-up: A sees the seat free; the hall's hold stays, unseated,
+  // for B's re-logon.
   b->Close();
   auto p = a->Next();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->subID, 102);
   EXPECT_EQ(p->payload, Le().U32(42).U16(0).U16(1).U8(1).b);
-  EXPECT_FALSE(mRoom->HeldSeat(42));
+  auto kept = mRoom->HeldSeat(42);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->seated);
 
   // A stands up: its own US_FREE, and the room keeps its coins.
   ASSERT_TRUE(a->Send(3, 4, Le().U16(0).U16(0).U8(1).b));
@@ -331,6 +334,61 @@ TEST_F(RoomServerTest, AUserBackOnANewConnectionTakesItsSeatOver) {
   auto held = mRoom->HeldSeat(52);
   ASSERT_TRUE(held);
   EXPECT_TRUE(held->seated);
+}
+
+TEST_F(RoomServerTest, AClosedSocketsHoldTakesItsUserBackUntilItsTimeOut) {
+  ASSERT_EQ(Dispatched(61), 0);
+  std::vector<HallPacket> got;
+  auto first = Seated(61, 0, got, 0);
+  first->Close();
+  // The seat is free at the table, the hold kept: the next user is given another chair.
+  for (int i = 0; i < 3000 && mRoom->SeatedUser(1, 0, 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_FALSE(mRoom->SeatedUser(1, 0, 0));
+  auto held = mRoom->HeldSeat(61);
+  ASSERT_TRUE(held);
+  EXPECT_FALSE(held->seated);
+  EXPECT_EQ(Dispatched(62), 1);
+
+  // A new connection of the user sits at the chair again, within the hold's time.
+  mNow += 59999;
+  auto second = Seated(61, 0, got, 0);
+  held = mRoom->HeldSeat(61);
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->seated);
+  auto there = mRoom->SeatedUser(1, 0, 0);
+  ASSERT_TRUE(there);
+  EXPECT_EQ(there->userID, 61u);
+
+  // Closed again, the hold ends 60 s later: a sit-down after that is refused and closed.
+  second->Close();
+  for (int i = 0; i < 3000 && mRoom->SeatedUser(1, 0, 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  mNow += 60000;
+  EXPECT_FALSE(mRoom->HeldSeat(61));
+  auto late = Room();
+  ASSERT_TRUE(late->Send(1, 1, Logon(61, "pass61")));
+  ASSERT_EQ(late->NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
+  ASSERT_TRUE(late->Send(3, 3, SitDown(0, 0)));
+  EXPECT_TRUE(late->Closed());
+  EXPECT_FALSE(mRoom->SeatedUser(1, 0, 0));
+
+  // A stand-up gives the hold back at once; a new dispatch ends a kept one.
+  ASSERT_EQ(Dispatched(61), 0);
+  auto third = Seated(61, 0, got, 0);
+  ASSERT_TRUE(third->Send(3, 4, Le().U16(0).U16(0).U8(1).b));
+  ASSERT_EQ(third->NextIds(1), (std::vector<std::string>{"3/102"}));
+  EXPECT_FALSE(mRoom->HeldSeat(61));
+  ASSERT_EQ(Dispatched(61), 0);
+  auto fourth = Seated(61, 0, got, 0);
+  fourth->Close();
+  for (int i = 0; i < 3000 && mRoom->SeatedUser(1, 0, 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(mRoom->HeldSeat(61));
+  EXPECT_EQ(Dispatched(61), 0);
+  held = mRoom->HeldSeat(61);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->releaseAt, 0);
 }
 
 }  // namespace
