@@ -24,8 +24,8 @@ std::optional<Regex> Regex::Compile(std::u16string_view pattern, bool ignoreCase
     return std::nullopt;
   }
   pcre2_set_newline(cctx, PCRE2_NEWLINE_LF);
-  std::uint32_t options = PCRE2_DOLLAR_ENDONLY | PCRE2_ALT_BSUX | PCRE2_NEVER_UTF | PCRE2_NEVER_UCP |
-                          PCRE2_NEVER_BACKSLASH_C;
+  std::uint32_t options =
+      PCRE2_DOLLAR_ENDONLY | PCRE2_ALT_BSUX | PCRE2_NEVER_UTF | PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C;
   if (ignoreCase) options |= PCRE2_CASELESS;
   int code = 0;
   PCRE2_SIZE offset = 0;

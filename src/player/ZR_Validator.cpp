@@ -29,9 +29,8 @@ std::shared_ptr<const engine::Regex> CompiledPattern(std::string_view patternStr
   std::lock_guard<std::mutex> guard(lock);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::string error;
-  std::optional<engine::Regex> regex =
-      engine::Regex::Compile(engine::TextEncoding::Utf8ToUtf16(patternStr), ignoreCase,
-                             engine::Regex::DEFAULT_MATCH_LIMIT, &error);
+  std::optional<engine::Regex> regex = engine::Regex::Compile(
+      engine::TextEncoding::Utf8ToUtf16(patternStr), ignoreCase, engine::Regex::DEFAULT_MATCH_LIMIT, &error);
   std::shared_ptr<const engine::Regex> entry;
   if (regex)
     entry = std::make_shared<const engine::Regex>(std::move(*regex));

@@ -29,16 +29,16 @@ TEST(RegexTest, TheReadingRules) {
   const Case cases[] = {
       {u"^abc$", false, u"abc", true},
       {u"^abc$", false, u"abc\n", false},  // $ is the very end only
-      {u"^a.c$", false, u"a\nc", false},    // . is any unit but the line feed
+      {u"^a.c$", false, u"a\nc", false},   // . is any unit but the line feed
       {u"^a.c$", false, u"a\rc", true},
       {u"^\\u1000\\u109F$", false, u"\u1000\u109F", true},
       {u"^[\\u4e00-\\u9fa5]+$", false, u"\u4E2D\u6587", true},
       {u"^\\d+$", false, u"\u1041\u1042", false},  // Myanmar digits are no \d
-      {u"^\\s$", false, u"\u3000", false},          // \s is ASCII only
+      {u"^\\s$", false, u"\u3000", false},         // \s is ASCII only
       {u"^[a-c]+$", true, u"ABC", true},
-      {u"^\\u00E9$", true, u"\u00C9", false},  // caseless folds ASCII letters only
-      {u"^k$", true, u"\u212A", false},        // the Kelvin sign is no k
-      {u"^[A-z]$", false, u"_", true},         // a range covers every unit between its ends
+      {u"^\\u00E9$", true, u"\u00C9", false},                   // caseless folds ASCII letters only
+      {u"^k$", true, u"\u212A", false},                         // the Kelvin sign is no k
+      {u"^[A-z]$", false, u"_", true},                          // a range covers every unit between its ends
       {u"^[\\uD800-\\uDFFF]{2}$", false, u"\U0001F600", true},  // a surrogate pair is two units
       {u"\\d{2}", false, u"xx42yy", true},                      // unanchored: anywhere
   };
