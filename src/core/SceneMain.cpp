@@ -26,7 +26,6 @@
 #include "lobby/ZR_BroadCastManager.h"
 #include "match/MatchManager.h"
 #include "net/tcp/NetworkManager.h"
-#include "net/web/WebGLOBAL.h"
 #include "player/LoginWndController.h"
 #include "player/PlayerDataManager.h"
 #include "room/RoomPlayPhase.h"
@@ -285,14 +284,12 @@ void SceneMain::EnterPlaying() {
 }
 
 void SceneMain::RestartGame() {
-  WebGLOBAL::NewLoginGeneration();  // replies to what was sent before are not heard
   mGameStatus = EGameStatus::None;
   WindowManager::Instance().HideActiveWnds();
   ChangeGameStatus(EGameStatus::Login);
 }
 
 void SceneMain::OnChangeAccount() {
-  WebGLOBAL::NewLoginGeneration();  // replies to what was sent before are not heard
   mGameStatus = EGameStatus::None;
   ChangeGameStatus(EGameStatus::Login);
 }

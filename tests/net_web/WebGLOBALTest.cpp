@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "core/SceneMain.h"
+#include "core/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,6 +31,13 @@ using namespace std::chrono_literals;
 
 constexpr const char* kPath = "/api/WebService/Handle";
 
+// The start-up update stands still: the entry object stays before the login phase, whose
+// entry would start a new login generation in the middle of a case.
+class StillVersion : public ZR_VersionManager {
+ public:
+  void Update() override {}
+};
+
 // What a callback received, as text: "false", or "true <code> <data>".
 std::string Describe(const GLOBAL::Params& p) {
   if (auto reply = WebGLOBAL::ReadReply(p)) {
@@ -45,6 +53,7 @@ class WebGLOBALTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     ASSERT_TRUE(server.Started());
     GLOBAL::ShowSplashCompeny = false;
+    ZR_VersionManager::Install<StillVersion>();
     main = &engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Frames(1);
     ASSERT_EQ(SceneMain::Instance(), main);
@@ -488,18 +497,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OldReplyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WebGLOBALTest, TheEntryObjectStartsANewLoginGenerationOnEveryReturnToLogin) {
-  const std::uint32_t first = WebGLOBAL::LoginGeneration();
+  const std::uint64_t first = WebGLOBAL::LoginGeneration();
   main->OnChangeAccount();
   EXPECT_EQ(WebGLOBAL::LoginGeneration(), first + 1);
   main->RestartGame();
   EXPECT_EQ(WebGLOBAL::LoginGeneration(), first + 2);
+  // The enter-game sync's failure goes back to login from Playing: a new generation too, the
+  // one the entry object's own session checks count by.
+  main->ChangeGameStatus(EGameStatus::Playing);
+  const std::uint64_t playing = WebGLOBAL::LoginGeneration();
+  main->ChangeGameStatus(EGameStatus::Login);
+  EXPECT_EQ(WebGLOBAL::LoginGeneration(), playing + 1);
+  EXPECT_EQ(WebGLOBAL::LoginGeneration(), main->LoginGeneration());
+  EXPECT_FALSE(SceneMain::IsSessionOf(playing));
 }
 
 // A failure queued for a later frame belongs to its login as well.
 TEST_F(WebGLOBALTest, AFailureOfAnEarlierLoginIsNotHeard) {
   WebRequest_GetVerificationCode bad("\xff", EPhoneCheckType::binding);
   WebGLOBAL::SendActionInLogined(bad, Recorder(), false);
-  WebGLOBAL::NewLoginGeneration();
+  main->OnChangeAccount();
   Frames(2);
   EXPECT_THAT(trace, ElementsAre("msgbox Net Error!"));
 }
