@@ -1,5 +1,6 @@
 #include "app/ClientScript.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -89,9 +90,8 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 }
 
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
-  static const char* kVerbs[] = {"wait",   "status", "find", "click",  "click-if", "press", "gone",
-                                 "type",   "expect", "lobby", "dump", "ground",   "room",  "hold",
-                                 "leave"};
+  static const char* kVerbs[] = {"wait",   "status", "find", "click",  "click-if", "press", "gone", "type",
+                                 "expect", "lobby",  "dump", "ground", "room",     "hold",  "leave"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
@@ -138,13 +138,27 @@ void ClientScript::Fail(const Step& step, const std::string& why) {
            step.arg + "): " + why;
 }
 
+bool ClientScript::OutOfTime() const {
+  if (mFramesInStep <= mStepFrames) return false;
+  if (!mWorld.realSeconds || !mStepStartedAt) return true;
+  return mWorld.realSeconds() - *mStepStartedAt > mStepSeconds;
+}
+
 bool ClientScript::Advance() {
   while (mNext < mSteps.size() && !Failed()) {
     const Step& step = mSteps[mNext];
+    if (!mStepStartedAt && mWorld.realSeconds) mStepStartedAt = mWorld.realSeconds();
     if (!Try(step)) {
       if (Failed()) return false;
-      if (++mFramesInStep > mStepFrames) {
-        Fail(step, "not reached within " + std::to_string(mStepFrames) + " frames");
+      ++mFramesInStep;
+      if (OutOfTime()) {
+        std::string bound = std::to_string(mStepFrames) + " frames";
+        if (mWorld.realSeconds) {
+          char seconds[32];
+          std::snprintf(seconds, sizeof seconds, "%g", mStepSeconds);
+          bound += std::string(" and ") + seconds + " s";
+        }
+        Fail(step, "not reached within " + bound);
         return false;
       }
       return true;  // try again after the next frame
@@ -153,6 +167,7 @@ bool ClientScript::Advance() {
       mWorld.print("step " + step.verb + (step.arg.empty() ? "" : " " + step.arg) + ": done");
     ++mNext;
     mFramesInStep = 0;
+    mStepStartedAt.reset();
     mStepBegun = false;
     // A wait step counts frames: it ends the steps of this frame.
     if (step.verb == "wait") return mNext < mSteps.size();

@@ -1,7 +1,9 @@
 #pragma once
 // fishclient's --script: steps read from a text file, one a line, run between frames. A
-// step that waits gives up after a bound of frames; a step that fails ends the script with
-// its reason. Blank lines and lines starting with "#" are skipped.
+// step that waits gives up once it has taken more than a bound of frames and, when the
+// program gives a real-time clock, more than a bound of real seconds as well (frames run back
+// to back pass quickly, while a server's answer takes its real time); a step that fails ends
+// the script with its reason. Blank lines and lines starting with "#" are skipped.
 //
 //   wait N             run N frames
 //   status NAME        wait until the game status is NAME (Login, Playing, ...)
@@ -29,6 +31,7 @@
 class ClientScript {
  public:
   static constexpr long DEFAULT_STEP_FRAMES = 3600;
+  static constexpr double DEFAULT_STEP_SECONDS = 60;
 
   struct Step {
     std::string verb;
@@ -46,6 +49,8 @@ class ClientScript {
     std::function<std::string()> roomStatus;
     std::function<bool(int groundID)> enterGround;
     std::function<bool()> leaveRoom;
+    // Real time in seconds, from any start; without it a wait is bounded in frames only.
+    std::function<double()> realSeconds = nullptr;
   };
 
   // Reads the steps; nullopt with the reason for a file that cannot be read or a bad line.
@@ -54,6 +59,7 @@ class ClientScript {
 
   void SetWorld(World world) { mWorld = std::move(world); }
   void SetStepFrames(long frames) { mStepFrames = frames; }
+  void SetStepSeconds(double seconds) { mStepSeconds = seconds; }
 
   // Runs after each frame. True while steps remain; once it returns false, Failed() tells.
   bool Advance();
@@ -65,6 +71,8 @@ class ClientScript {
   // True when the step is done; false to try again next frame (or on failure, with mError).
   bool Try(const Step& step);
   void Fail(const Step& step, const std::string& why);
+  // Whether the waiting step has used up its bounds (frames counted by the caller).
+  bool OutOfTime() const;
 
   std::vector<Step> mSteps;
   std::size_t mNext = 0;
@@ -72,6 +80,8 @@ class ClientScript {
   bool mStepBegun = false;  // the step's action ran; it waits for its outcome
   long mBegunAt = 0;        // mFramesInStep when it did
   long mStepFrames = DEFAULT_STEP_FRAMES;
+  double mStepSeconds = DEFAULT_STEP_SECONDS;
+  std::optional<double> mStepStartedAt;  // real time when the step was first tried
   World mWorld;
   std::string mError;
 };

@@ -1,6 +1,7 @@
 // fishclient: builds the engine and the start-up scene and runs frames.
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,7 @@ struct Options {
   std::string dataDir;      // persistent data folder; empty: the default one
   std::string script;       // steps to run; the client stops when they end
   long stepFrames = ClientScript::DEFAULT_STEP_FRAMES;
+  double stepSeconds = ClientScript::DEFAULT_STEP_SECONDS;
 };
 
 // Notes the lobby's show call, for the script and the printed road.
@@ -132,9 +134,10 @@ void PrintHelp() {
       "                                     Play, Reconnect)\n"
       "                   hold PATH N       press the object and keep it down N frames\n"
       "                   leave             leave the table as the player does\n"
-      "                 PATH is \"WindowName/Child/...\"; a waiting step gives up after the\n"
-      "                 --step-frames bound\n"
+      "                 PATH is \"WindowName/Child/...\"; a waiting step gives up once it\n"
+      "                 has passed both the --step-frames and the --step-seconds bound\n"
       "  --step-frames N  frames a waiting script step may take (default 3600)\n"
+      "  --step-seconds S real seconds a waiting script step may take (default 60)\n"
       "  --help         show this text");
 }
 
@@ -168,6 +171,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         return false;
       }
       o.stepFrames = n;
+    } else if (a == "--step-seconds" && i + 1 < argc) {
+      char* end = nullptr;
+      double seconds = std::strtod(argv[++i], &end);
+      if (!end || *end || !(seconds > 0) || !std::isfinite(seconds)) {
+        std::fprintf(stderr, "fishclient: --step-seconds takes a positive number\n");
+        return false;
+      }
+      o.stepSeconds = seconds;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--dump-screen") {
@@ -287,6 +298,7 @@ int main(int argc, char** argv) {
   ShownLobby* lobby = nullptr;
   if (script) {
     script->SetStepFrames(opt.stepFrames);
+    script->SetStepSeconds(opt.stepSeconds);
     script->SetWorld({[] {
                         SceneMain* entry = SceneMain::Instance();
                         return std::string(entry ? GameStatusName(entry->GameStatus()) : "None");
@@ -315,6 +327,10 @@ int main(int argc, char** argv) {
                                     static_cast<long long>(engine::Time::frameCount()), fish);
                         phase.ExitRoom();
                         return true;
+                      },
+                      [] {
+                        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
                       }});
   }
   engine::SceneManager::LoadScene("Start");
