@@ -140,20 +140,20 @@ void ClientScript::Fail(const Step& step, const std::string& why) {
 
 bool ClientScript::OutOfTime() const {
   if (mFramesInStep <= mStepFrames) return false;
-  if (!mWorld.realSeconds || !mStepStartedAt) return true;
-  return mWorld.realSeconds() - *mStepStartedAt > mStepSeconds;
+  if (!mRealClock || !mStepStartedAt) return true;
+  return mRealClock() - *mStepStartedAt > mStepSeconds;
 }
 
 bool ClientScript::Advance() {
   while (mNext < mSteps.size() && !Failed()) {
     const Step& step = mSteps[mNext];
-    if (!mStepStartedAt && mWorld.realSeconds) mStepStartedAt = mWorld.realSeconds();
+    if (!mStepStartedAt && mRealClock) mStepStartedAt = mRealClock();
     if (!Try(step)) {
       if (Failed()) return false;
       ++mFramesInStep;
       if (OutOfTime()) {
         std::string bound = std::to_string(mStepFrames) + " frames";
-        if (mWorld.realSeconds) {
+        if (mRealClock) {
           char seconds[32];
           std::snprintf(seconds, sizeof seconds, "%g", mStepSeconds);
           bound += std::string(" and ") + seconds + " s";

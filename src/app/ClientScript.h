@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ClientScript {
@@ -49,8 +50,6 @@ class ClientScript {
     std::function<std::string()> roomStatus;
     std::function<bool(int groundID)> enterGround;
     std::function<bool()> leaveRoom;
-    // Real time in seconds, from any start; without it a wait is bounded in frames only.
-    std::function<double()> realSeconds = nullptr;
   };
 
   // Reads the steps; nullopt with the reason for a file that cannot be read or a bad line.
@@ -60,6 +59,8 @@ class ClientScript {
   void SetWorld(World world) { mWorld = std::move(world); }
   void SetStepFrames(long frames) { mStepFrames = frames; }
   void SetStepSeconds(double seconds) { mStepSeconds = seconds; }
+  // Real time in seconds, from any start; without it a wait is bounded in frames only.
+  void SetRealClock(std::function<double()> clock) { mRealClock = std::move(clock); }
 
   // Runs after each frame. True while steps remain; once it returns false, Failed() tells.
   bool Advance();
@@ -83,5 +84,6 @@ class ClientScript {
   double mStepSeconds = DEFAULT_STEP_SECONDS;
   std::optional<double> mStepStartedAt;  // real time when the step was first tried
   World mWorld;
+  std::function<double()> mRealClock;
   std::string mError;
 };

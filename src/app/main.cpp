@@ -299,6 +299,9 @@ int main(int argc, char** argv) {
   if (script) {
     script->SetStepFrames(opt.stepFrames);
     script->SetStepSeconds(opt.stepSeconds);
+    script->SetRealClock([] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
     script->SetWorld({[] {
                         SceneMain* entry = SceneMain::Instance();
                         return std::string(entry ? GameStatusName(entry->GameStatus()) : "None");
@@ -327,10 +330,6 @@ int main(int argc, char** argv) {
                                     static_cast<long long>(engine::Time::frameCount()), fish);
                         phase.ExitRoom();
                         return true;
-                      },
-                      [] {
-                        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
                       }});
   }
   engine::SceneManager::LoadScene("Start");

@@ -19,8 +19,8 @@ class ClientScriptRealTimeTest : public widgets::testing::UITest {
     EXPECT_TRUE(script) << error;
     ClientScript::World world;
     world.gameStatus = [this] { return mStatus; };
-    world.realSeconds = [this] { return mNow; };
     script->SetWorld(world);
+    script->SetRealClock([this] { return mNow; });
     script->SetStepFrames(5);
     script->SetStepSeconds(2);
     return *script;
