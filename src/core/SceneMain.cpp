@@ -256,10 +256,12 @@ void SceneMain::EnterSplashCompany() {
 
 void SceneMain::EnterLogin() {
   if (mGameStatus == EGameStatus::Login) return;
+  // A return to the login phase (every entry but the one that ends the start-up update)
+  // starts a new login generation: work and replies of the session that ended go no further.
+  if (mGameStatus != EGameStatus::CheckVersion) ++mLoginGeneration;
   LoginWndController::mLoginStatu = ELoginStatus::None;
   mGameStatus = EGameStatus::Login;
   SetXEGameStatus(EXEGameStatus::Init);
-  ++mLoginGeneration;
   // Questions of the session that ended are not asked any more.
   if (SysMessageWndController::HasInstance()) SysMessageWndController::Instance().DropWaiting();
   // Every bundle outside the (now empty) preload list is queued for release, static ones kept.

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/WebRequest.h"
@@ -45,20 +44,12 @@ HttpTestResponse Silent() {
   return r;
 }
 
-// The start-up update stands still: the entry object stays before the login phase, whose
-// entry would start a new login generation while a request is in flight.
-class StillVersion : public ZR_VersionManager {
- public:
-  void Update() override {}
-};
-
 class WebFaultTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<WebFault> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     ASSERT_TRUE(server.Started());
     GLOBAL::ShowSplashCompeny = false;
-    ZR_VersionManager::Install<StillVersion>();
     engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Frames(1);
     WebGLOBAL::mURL = server.Url(kPath);

@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 
 #include "core/SceneMain.h"
-#include "core/ZR_VersionManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -31,13 +30,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kPath = "/api/WebService/Handle";
 
-// The start-up update stands still: the entry object stays before the login phase, whose
-// entry would start a new login generation in the middle of a case.
-class StillVersion : public ZR_VersionManager {
- public:
-  void Update() override {}
-};
-
 // What a callback received, as text: "false", or "true <code> <data>".
 std::string Describe(const GLOBAL::Params& p) {
   if (auto reply = WebGLOBAL::ReadReply(p)) {
@@ -53,7 +45,6 @@ class WebGLOBALTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     ASSERT_TRUE(server.Started());
     GLOBAL::ShowSplashCompeny = false;
-    ZR_VersionManager::Install<StillVersion>();
     main = &engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Frames(1);
     ASSERT_EQ(SceneMain::Instance(), main);
