@@ -1,5 +1,6 @@
 #include "app/ClientScript.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -154,13 +155,27 @@ void ClientScript::Fail(const Step& step, const std::string& why) {
            step.arg + "): " + why;
 }
 
+bool ClientScript::OutOfTime() const {
+  if (mFramesInStep <= mStepFrames) return false;
+  if (!mRealClock || !mStepStartedAt) return true;
+  return mRealClock() - *mStepStartedAt > mStepSeconds;
+}
+
 bool ClientScript::Advance() {
   while (mNext < mSteps.size() && !Failed()) {
     const Step& step = mSteps[mNext];
+    if (!mStepStartedAt && mRealClock) mStepStartedAt = mRealClock();
     if (!Try(step)) {
       if (Failed()) return false;
-      if (++mFramesInStep > mStepFrames) {
-        Fail(step, "not reached within " + std::to_string(mStepFrames) + " frames");
+      ++mFramesInStep;
+      if (OutOfTime()) {
+        std::string bound = std::to_string(mStepFrames) + " frames";
+        if (mRealClock) {
+          char seconds[32];
+          std::snprintf(seconds, sizeof seconds, "%g", mStepSeconds);
+          bound += std::string(" and ") + seconds + " s";
+        }
+        Fail(step, "not reached within " + bound);
         return false;
       }
       return true;  // try again after the next frame
@@ -169,6 +184,7 @@ bool ClientScript::Advance() {
       mWorld.print("step " + step.verb + (step.arg.empty() ? "" : " " + step.arg) + ": done");
     ++mNext;
     mFramesInStep = 0;
+    mStepStartedAt.reset();
     mStepBegun = false;
     // A wait step counts frames: it ends the steps of this frame.
     if (step.verb == "wait") return mNext < mSteps.size();

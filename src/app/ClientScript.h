@@ -1,7 +1,9 @@
 #pragma once
 // fishclient's --script: steps read from a text file, one a line, run between frames. A
-// step that waits gives up after a bound of frames; a step that fails ends the script with
-// its reason. Blank lines and lines starting with "#" are skipped.
+// step that waits gives up once it has taken more than a bound of frames and, when the
+// program gives a real-time clock, more than a bound of real seconds as well (frames run back
+// to back pass quickly, while a server's answer takes its real time); a step that fails ends
+// the script with its reason. Blank lines and lines starting with "#" are skipped.
 //
 //   wait N             run N frames
 //   status NAME        wait until the game status is NAME (Login, Playing, ...)
@@ -27,11 +29,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ClientScript {
  public:
   static constexpr long DEFAULT_STEP_FRAMES = 3600;
+  static constexpr double DEFAULT_STEP_SECONDS = 60;
 
   struct Step {
     std::string verb;
@@ -66,6 +70,9 @@ class ClientScript {
 
   void SetWorld(World world) { mWorld = std::move(world); }
   void SetStepFrames(long frames) { mStepFrames = frames; }
+  void SetStepSeconds(double seconds) { mStepSeconds = seconds; }
+  // Real time in seconds, from any start; without it a wait is bounded in frames only.
+  void SetRealClock(std::function<double()> clock) { mRealClock = std::move(clock); }
 
   // Runs after each frame. True while steps remain; once it returns false, Failed() tells.
   bool Advance();
@@ -78,6 +85,8 @@ class ClientScript {
   bool Try(const Step& step);
   bool TryCatchCoins(const Step& step);
   void Fail(const Step& step, const std::string& why);
+  // Whether the waiting step has used up its bounds (frames counted by the caller).
+  bool OutOfTime() const;
 
   std::vector<Step> mSteps;
   std::size_t mNext = 0;
@@ -85,6 +94,9 @@ class ClientScript {
   bool mStepBegun = false;  // the step's action ran; it waits for its outcome
   long mBegunAt = 0;        // mFramesInStep when it did
   long mStepFrames = DEFAULT_STEP_FRAMES;
+  double mStepSeconds = DEFAULT_STEP_SECONDS;
+  std::optional<double> mStepStartedAt;  // real time when the step was first tried
   World mWorld;
+  std::function<double()> mRealClock;
   std::string mError;
 };

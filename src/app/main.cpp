@@ -1,6 +1,7 @@
 // fishclient: builds the engine and the start-up scene and runs frames.
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,7 @@ struct Options {
   std::string dataDir;      // persistent data folder; empty: the default one
   std::string script;       // steps to run; the client stops when they end
   long stepFrames = ClientScript::DEFAULT_STEP_FRAMES;
+  double stepSeconds = ClientScript::DEFAULT_STEP_SECONDS;
 };
 
 // Notes the lobby's show call, for the script and the printed road.
@@ -166,9 +168,10 @@ void PrintHelp() {
       "                   leave             leave the table as the player does\n"
       "                   catch-coins S     S s after the last own catch, the HUD's own coin\n"
       "                                     label shows the server's count after it\n"
-      "                 PATH is \"WindowName/Child/...\"; a waiting step gives up after the\n"
-      "                 --step-frames bound\n"
+      "                 PATH is \"WindowName/Child/...\"; a waiting step gives up once it\n"
+      "                 has passed both the --step-frames and the --step-seconds bound\n"
       "  --step-frames N  frames a waiting script step may take (default 3600)\n"
+      "  --step-seconds S real seconds a waiting script step may take (default 60)\n"
       "  --help         show this text");
 }
 
@@ -202,6 +205,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         return false;
       }
       o.stepFrames = n;
+    } else if (a == "--step-seconds" && i + 1 < argc) {
+      char* end = nullptr;
+      double seconds = std::strtod(argv[++i], &end);
+      if (!end || *end || !(seconds > 0) || !std::isfinite(seconds)) {
+        std::fprintf(stderr, "fishclient: --step-seconds takes a positive number\n");
+        return false;
+      }
+      o.stepSeconds = seconds;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--dump-screen") {
@@ -321,6 +332,10 @@ int main(int argc, char** argv) {
   ShownLobby* lobby = nullptr;
   if (script) {
     script->SetStepFrames(opt.stepFrames);
+    script->SetStepSeconds(opt.stepSeconds);
+    script->SetRealClock([] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    });
     script->SetWorld({[] {
                         SceneMain* entry = SceneMain::Instance();
                         return std::string(entry ? GameStatusName(entry->GameStatus()) : "None");

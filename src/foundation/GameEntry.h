@@ -61,8 +61,9 @@ class GameEntry : public engine::Component {
   // Runs a task on this object, which lives for the whole run; 0 when it could not start.
   engine::TaskId StartInnerTask(engine::Task task);
 
-  // Counts the entries into Login: work begun for a session (a fetch and the steps after
-  // it) goes on only while the count is the one it started under.
+  // Counts the returns to Login (every entry but the start-up's), the one login generation of
+  // the client: work begun for a session (a fetch and the steps after it) and the web
+  // sender's replies go on only while the count is the one they started under.
   std::uint64_t LoginGeneration() const { return mLoginGeneration; }
   // The count of the running entry object; 0 without one.
   static std::uint64_t CurrentLoginGeneration();

@@ -26,7 +26,6 @@
 #include "lobby/ZR_BroadCastManager.h"
 #include "match/MatchManager.h"
 #include "net/tcp/NetworkManager.h"
-#include "net/web/WebGLOBAL.h"
 #include "player/LoginWndController.h"
 #include "player/PlayerDataManager.h"
 #include "room/RoomPlayPhase.h"
@@ -250,10 +249,12 @@ void SceneMain::EnterSplashCompany() {
 
 void SceneMain::EnterLogin() {
   if (mGameStatus == EGameStatus::Login) return;
+  // A return to the login phase (every entry but the one that ends the start-up update)
+  // starts a new login generation: work and replies of the session that ended go no further.
+  if (mGameStatus != EGameStatus::CheckVersion) ++mLoginGeneration;
   LoginWndController::mLoginStatu = ELoginStatus::None;
   mGameStatus = EGameStatus::Login;
   SetXEGameStatus(EXEGameStatus::Init);
-  ++mLoginGeneration;
   // Questions of the session that ended are not asked any more.
   if (SysMessageWndController::HasInstance()) SysMessageWndController::Instance().DropWaiting();
   // Every bundle outside the (now empty) preload list is queued for release, static ones kept.
@@ -278,14 +279,12 @@ void SceneMain::EnterPlaying() {
 }
 
 void SceneMain::RestartGame() {
-  WebGLOBAL::NewLoginGeneration();  // replies to what was sent before are not heard
   mGameStatus = EGameStatus::None;
   WindowManager::Instance().HideActiveWnds();
   ChangeGameStatus(EGameStatus::Login);
 }
 
 void SceneMain::OnChangeAccount() {
-  WebGLOBAL::NewLoginGeneration();  // replies to what was sent before are not heard
   mGameStatus = EGameStatus::None;
   ChangeGameStatus(EGameStatus::Login);
 }

@@ -143,8 +143,7 @@ void LanguageChooseWndController::SetName(std::string_view name, widgets::UILabe
 
 void LanguageChooseWndController::ShowWnd(GLOBAL::Callback callback) {
   mCallback = std::move(callback);
-  // Showing a shown window again would push it onto the window stack a second time.
-  if (!mWindow->isShow()) mWindow->Show();
+  mWindow->Show();
   SoundManager::Instance().PlayWndSound_Open2();
 }
 

@@ -16,7 +16,7 @@ NewPasswordWndController::NewPasswordWndController() {
 void NewPasswordWndController::ShowWnd(GLOBAL::Callback callback) {
   SoundManager::Instance().PlayWndSound_Open2();
   mCallback = std::move(callback);
-  if (!mWindow->isShow()) mWindow->Show();
+  mWindow->Show();
 }
 
 void NewPasswordWndController::HideWnd() { mWindow->Hide(); }

@@ -1,6 +1,8 @@
 // The share reward: the day's gate, the device's share and the web server's reward.
 
 #include <any>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "foundation/GameEntry.h"
@@ -50,7 +52,13 @@ void PlayerDataGLOBAL::FacebookShare(bool check, GLOBAL::Callback callback) {
           ZR_FacebookShareRewardConfigManager::Instance().GetItem(share.iSharedCount);
       // Minutes to ms in 64 bits: a large cooling time must not wrap into a short one.
       const std::int64_t cooling = row ? static_cast<std::int64_t>(row->CoolingTime) * MS_PER_MINUTE : 0;
-      if (ServerTimeStamp() - share.lLastShareTime < cooling) {
+      // The time since the last rewarded share, stopped at the ends of 64 bits: a stamp from
+      // the server far from now must not wrap into a short (or negative) time.
+      std::int64_t since = 0;
+      if (__builtin_sub_overflow(ServerTimeStamp(), share.lLastShareTime, &since))
+        since = share.lLastShareTime < 0 ? std::numeric_limits<std::int64_t>::max()
+                                         : std::numeric_limits<std::int64_t>::min();
+      if (since < cooling) {
         Answer(GLOBAL::Params{false, 2});
         return;
       }

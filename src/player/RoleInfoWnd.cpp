@@ -1,6 +1,8 @@
 #include "player/RoleInfoWnd.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "tables/ZR_PlayerLevelConfig.h"
@@ -333,11 +335,14 @@ float RoleInfoWndController::LevelExpFill(int level, std::int64_t exp) {
 int RoleInfoWndController::MonthCardDaysLeft(std::uint64_t stateFlag, std::int64_t validTime,
                                              std::int64_t now) {
   if (PlayerDataGLOBAL::PSF_IsNewMonthCard(stateFlag)) return 0;
-  // Both are server stamps in ms; a stored time far in the past cannot overflow the difference.
-  if (validTime < now) return 0;
-  const std::int64_t d = validTime - now;
-  if (d < 1) return 0;
-  return static_cast<int>(std::ceil(static_cast<float>(d) / static_cast<float>(MS_PER_DAY)));
+  // Both are server stamps in ms. The difference is taken in 64 unsigned bits (it lies between
+  // 0 and 2^64 - 1 once the end is not before now), and the day count stops at the int range.
+  if (validTime <= now) return 0;
+  const std::uint64_t d = static_cast<std::uint64_t>(validTime) - static_cast<std::uint64_t>(now);
+  const float days = std::ceil(static_cast<float>(d) / static_cast<float>(MS_PER_DAY));
+  // 2^31 as a float: every float below it converts to an int.
+  if (days >= 2147483648.0f) return std::numeric_limits<int>::max();
+  return static_cast<int>(days);
 }
 
 void RoleInfoWndController::RefreshBase() {

@@ -5,10 +5,11 @@
 //
 // Texts arrive as UTF-8 and are checked as UTF-16 code units (invalid UTF-8 reads as U+FFFD):
 // a length is a count of code units, so a character outside the BMP counts two, and a class
-// range covers every code unit from its first to its last end. Patterns are anchored
-// regular expressions with classes, ranges, \d (0-9 only), \uXXXX, counted repetition,
-// ? * +, groups and alternation; ^ is the start and $ the very end of the text (a trailing
-// line feed does not match). A pattern the matcher cannot read matches nothing.
+// range covers every code unit from its first to its last end. Patterns are regular
+// expressions of the engine's Regex (compiled once each): \d is 0-9 only, \uXXXX a code unit,
+// ^ the start and $ the very end of the text (a trailing line feed does not match), and a
+// caseless match folds ASCII letters only. A pattern that does not compile matches nothing,
+// and so does a text that would take the match past its bound of work.
 
 #include <string_view>
 

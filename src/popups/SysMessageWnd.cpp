@@ -67,7 +67,10 @@ void SysMessageWnd::OnShow() {
   mNormalMsgPanel.Hide();  // the refresh fills and shows it
 }
 
-void SysMessageWnd::OnHide() { mNormalMsgPanel.Hide(); }
+void SysMessageWnd::OnHide() {
+  mNormalMsgPanel.Hide();
+  if (mOnHidden) mOnHidden();
+}
 
 void SysMessageWnd::OnRefresh() {
   auto* msg = dynamic_cast<SysMessageWndUpdateMsg*>(updateMsg());
@@ -99,6 +102,9 @@ void SysMessageWnd::ResetDepthShow(int depth) {
 SysMessageWndController::SysMessageWndController() {
   MessageManager::Instance().RegisterHandler(this, MSG, 0);
   mWindow = &SysMessageWnd::Instance();
+  mWindow->mOnHidden = [] {
+    if (HasInstance()) Instance().OnWindowHidden();
+  };
 }
 
 void SysMessageWndController::ShowNormalMsg1(const std::string& content, Callback callback, bool mask,
@@ -107,7 +113,23 @@ void SysMessageWndController::ShowNormalMsg1(const std::string& content, Callbac
   ShowNext();
 }
 
-bool SysMessageWndController::IsAsking() const { return mCallback && mWindow->isShow(); }
+bool SysMessageWndController::IsAsking() const { return mCallback && (mWindow->isShow() || mAnswerDue); }
+
+void SysMessageWndController::OnWindowHidden() {
+  // A button's hide is followed at once by its message, which answers the caller; a hide
+  // from outside is not, and the caller is answered next frame.
+  if (!mCallback) return;
+  mAnswerDue = true;
+  mHiddenPump.Ensure();
+}
+
+void SysMessageWndController::AnswerHiddenBox() {
+  mHiddenPump.Remove();
+  if (!mAnswerDue) return;
+  mAnswerDue = false;
+  if (mCallback && !mWindow->isShow()) Answer(false);
+  ShowNext();
+}
 
 bool SysMessageWndController::IsPending(const std::shared_ptr<GLOBAL::Params>& Params) const {
   if (IsAsking() && mParams == Params) return true;
@@ -125,6 +147,7 @@ void SysMessageWndController::ShowNext() {
 }
 
 void SysMessageWndController::Display(Request request) {
+  mAnswerDue = false;
   mCallback = std::move(request.callback);
   mParams = std::move(request.params);
   ShowWnd();
@@ -149,6 +172,8 @@ void SysMessageWndController::ShowWnd() {
 }
 
 void SysMessageWndController::HideWnd() {
+  mCallback = nullptr;
+  mAnswerDue = false;
   mWindow->Hide();
   ShowNext();
 }
@@ -186,6 +211,7 @@ void SysMessageWndController::OnOK() {
 void SysMessageWndController::Answer(bool ok) {
   // Cleared before the call: a callback that opens the box again is not answered twice, and
   // the boxes waiting behind it may come up.
+  mAnswerDue = false;
   Callback callback = std::exchange(mCallback, nullptr);
   std::shared_ptr<GLOBAL::Params> params = mParams;
   callback(ok, std::move(params));

@@ -8,6 +8,11 @@
 // already answered) is replaced at once. Boxes still waiting when the client goes back to
 // login are dropped.
 //
+// A box hidden by anything but its buttons (the window manager hiding every window, a direct
+// hide) still owes its caller an answer: on the next frame the caller is answered as by the
+// close button, once, and the next waiting box comes up. Answering later keeps the hider's
+// walk over the windows from hiding the next box as well.
+//
 // Layout "SysMessageWnd": "Mask__" (shown when asked for), "MessageBox/CloseBtn",
 // "MessageBox/NormalMsg1" with the label "Content", the unused "Cancel" and "BtnOk".
 
@@ -20,6 +25,11 @@
 #include "foundation/ZR_Singleton.h"
 #include "windows/Message.h"
 #include "windows/Window.h"
+#include "foundation/GLOBAL.h"
+#include "foundation/ZR_Singleton.h"
+#include "windows/Message.h"
+#include "windows/Window.h"
+#include "engine/FramePump.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
 
@@ -63,6 +73,9 @@ class SysMessageWnd : public Window, public ZR_Singleton<SysMessageWnd> {
   void OnHide() override;
   void OnRefresh() override;
 
+  // Told when the window leaves the screen, whoever hid it.
+  std::function<void()> mOnHidden;
+
   void OnClickBtnClose() { OnClose(); }
   // Hide first, then tell the controller: its callback may open the box again at once.
   void OnClose();
@@ -92,13 +105,15 @@ class SysMessageWndController : public ZR_Singleton<SysMessageWndController>, pu
   // The same with a text of the text table; an id it lacks opens the box empty.
   void ShowNormalMsg1(int stringID, Callback callback, bool mask, std::shared_ptr<GLOBAL::Params> Params);
   void ShowWnd();
-  // Hides the box; no callback runs. The next waiting box, if any, comes up.
+  // Hides the box and forgets its caller without an answer. The next waiting box, if any,
+  // comes up.
   void HideWnd();
   void HandleMessage(Message* msg) override;
   void OnClose();
   void OnOK();
 
-  // The box on screen has a caller that has not been answered yet.
+  // The box on screen has a caller that has not been answered yet, or the box was hidden
+  // from outside and its caller's answer is due next frame.
   bool IsAsking() const;
   // Whether a box carrying this very list is on screen with its caller waiting, or queued.
   bool IsPending(const std::shared_ptr<GLOBAL::Params>& Params) const;
@@ -117,10 +132,20 @@ class SysMessageWndController : public ZR_Singleton<SysMessageWndController>, pu
     std::shared_ptr<GLOBAL::Params> params;
   };
   std::deque<Request> mWaiting;  // in request order
+  // The box left the screen with its caller unanswered; the answer comes next frame.
+  bool mAnswerDue = false;
 
  private:
+  // The window left the screen (by a button or from outside).
+  void OnWindowHidden();
+  // Answers a caller whose box was hidden from outside, then shows the next box.
+  void AnswerHiddenBox();
   void Answer(bool ok);
   // Shows the waiting boxes in turn until one asks its caller (or none is left).
   void ShowNext();
   void Display(Request request);
+
+  engine::detail::FramePump mHiddenPump{"SysMessageWnd hidden", [] {
+                                          if (HasInstance()) Instance().AnswerHiddenBox();
+                                        }};
 };

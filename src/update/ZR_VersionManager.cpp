@@ -135,7 +135,14 @@ bool ZR_VersionManager::LoadPackageControlFile(std::span<const std::uint8_t> Dat
   mNewVersionURL = info->NewVersionURL;
   mServerSourceURL = info->SourceURL;
   GLOBAL::InviteCodeType = info->InviteType;
-  GLOBAL::NoticeInfoURL = info->NoticeURL;
+  // The file comes over plain HTTP, and the engine's requests would read a local file: only
+  // web addresses are taken. A refused notice address counts as none.
+  if (!info->NoticeURL.empty() && !engine::DeviceServices::IsWebAddress(info->NoticeURL)) {
+    GLOBAL::LogError("Notice address refused (not http or https): " + info->NoticeURL);
+    GLOBAL::NoticeInfoURL.clear();
+  } else {
+    GLOBAL::NoticeInfoURL = info->NoticeURL;
+  }
   GLOBAL::VistorLogin = info->VistorLogin;
   GLOBAL::PhoneLogin = info->PhoneLogin;
   GLOBAL::FacebookLogin = info->FacebookLogin;
@@ -145,7 +152,11 @@ bool ZR_VersionManager::LoadPackageControlFile(std::span<const std::uint8_t> Dat
   GLOBAL::AdMobUnitID = info->AdMobUnitID;
   mPackageState = info->State;
   mPackageStateWord = info->StateWord;
-  if (GetHooks().SetWebURL) GetHooks().SetWebURL(info->LoginURL);
+  // A refused API address leaves the one in force.
+  if (!info->LoginURL.empty() && !engine::DeviceServices::IsWebAddress(info->LoginURL))
+    GLOBAL::LogError("Login address refused (not http or https), the previous one stays: " + info->LoginURL);
+  else if (GetHooks().SetWebURL)
+    GetHooks().SetWebURL(info->LoginURL);
   if (const auto& apply = GetPackageHooks().ApplySwitches) apply(*info);
   return true;
 }

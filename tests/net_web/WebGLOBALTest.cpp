@@ -490,18 +490,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OldReplyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WebGLOBALTest, TheEntryObjectStartsANewLoginGenerationOnEveryReturnToLogin) {
-  const std::uint32_t first = WebGLOBAL::LoginGeneration();
+  const std::uint64_t first = WebGLOBAL::LoginGeneration();
   main->OnChangeAccount();
   EXPECT_EQ(WebGLOBAL::LoginGeneration(), first + 1);
   main->RestartGame();
   EXPECT_EQ(WebGLOBAL::LoginGeneration(), first + 2);
+  // The enter-game sync's failure goes back to login from Playing: a new generation too, the
+  // one the entry object's own session checks count by.
+  main->ChangeGameStatus(EGameStatus::Playing);
+  const std::uint64_t playing = WebGLOBAL::LoginGeneration();
+  main->ChangeGameStatus(EGameStatus::Login);
+  EXPECT_EQ(WebGLOBAL::LoginGeneration(), playing + 1);
+  EXPECT_EQ(WebGLOBAL::LoginGeneration(), main->LoginGeneration());
+  EXPECT_FALSE(SceneMain::IsSessionOf(playing));
 }
 
 // A failure queued for a later frame belongs to its login as well.
 TEST_F(WebGLOBALTest, AFailureOfAnEarlierLoginIsNotHeard) {
   WebRequest_GetVerificationCode bad("\xff", EPhoneCheckType::binding);
   WebGLOBAL::SendActionInLogined(bad, Recorder(), false);
-  WebGLOBAL::NewLoginGeneration();
+  main->OnChangeAccount();
   Frames(2);
   EXPECT_THAT(trace, ElementsAre("msgbox Net Error!"));
 }

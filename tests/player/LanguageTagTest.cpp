@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,11 @@
 #include "tables/TableParser.h"
 #include "tables/ZR_StringCfg.h"
 #include "windows/MessageManager.h"
+#include "windows/WindowManager.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_StringCfg.h"
+#include "windows/MessageManager.h"
+#include "popups/RoleInfoTipsWnd.h"
 #include "windows/WindowManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -198,6 +204,28 @@ TEST_F(LanguageTest, AStoredChoiceIsMarkedAndSureWithoutACallbackPlaysTheCloseSo
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(Wnd().isShow());  // shown again by the callback
   EXPECT_TRUE(Ticked(1));
+}
+
+// Shown again while it shows: it comes above the window shown since, stands on the window
+// stack once, and the new callback is the one answered.
+TEST_F(LanguageTest, ShownAgainWhileShownComesAboveTheWindowShownSince) {
+  int first = 0, second = 0;
+  Controller::Instance().ShowWnd([&](const GLOBAL::Params&) { ++first; });
+  Run(5);
+  RoleInfoTipsWndController::Instance().ShowWnd(1, "a later tip");
+  WindowManager& wm = WindowManager::Instance();
+  ASSERT_EQ(wm.mCurrentWnd, &RoleInfoTipsWnd::Instance());
+  Controller::Instance().ShowWnd([&](const GLOBAL::Params&) { ++second; });
+  Run(5);
+  EXPECT_TRUE(Wnd().isShow());
+  EXPECT_EQ(wm.mCurrentWnd, &Wnd());
+  EXPECT_EQ(std::count(wm.mActiveWndList.begin(), wm.mActiveWndList.end(), &Wnd()), 0);
+  EXPECT_EQ(mSound->mPlayed.back(), "open2");
+  RoleInfoTipsWndController::Instance().HideWnd();
+  ASSERT_TRUE(widgets::Click("LanguageChooseWnd/SureBtn"));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_FALSE(Wnd().isShow());
 }
 
 }  // namespace

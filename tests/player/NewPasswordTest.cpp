@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "popups/RoleInfoTipsWnd.h"
+#include "windows/WindowManager.h"
 #include "player/PhoneWndKit.h"
 
 namespace loginflow {
@@ -99,6 +104,27 @@ TEST_F(NewPasswordTest, EachShowStartsWithEmptyFields) {
   Open();
   EXPECT_EQ(Field(P1)->GetValue(), "");
   EXPECT_EQ(Field(P2)->GetValue(), "");
+}
+
+// Shown again while it shows, for a second caller: it comes above the window shown since,
+// stands on the window stack once, keeps what was typed, and answers the new caller only.
+TEST_F(NewPasswordTest, ShownAgainWhileShownComesAboveTheWindowShownSince) {
+  Open();
+  TypeAt(P1, "abc123");
+  RoleInfoTipsWndController::Instance().ShowWnd(1, "a later tip");
+  WindowManager& wm = WindowManager::Instance();
+  ASSERT_EQ(wm.mCurrentWnd, &RoleInfoTipsWnd::Instance());
+  std::vector<GLOBAL::Params> second;
+  mNew->ShowWnd([&second](const GLOBAL::Params& p) { second.push_back(p); });
+  RunFrames(20);
+  EXPECT_TRUE(Wnd().isShow());
+  EXPECT_EQ(wm.mCurrentWnd, &Wnd());
+  EXPECT_EQ(std::count(wm.mActiveWndList.begin(), wm.mActiveWndList.end(), &Wnd()), 0);
+  EXPECT_EQ(Field(P1)->GetValue(), "abc123");
+  RoleInfoTipsWndController::Instance().HideWnd();
+  ASSERT_TRUE(ClickAt(CLOSE));
+  EXPECT_EQ(second.size(), 1u);
+  EXPECT_TRUE(mAnswers.empty());
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(ProfileTest, MonthCardDays) {
       {8, kNow + day, 1},            // exactly a day
       {8, kNow + day + 3600000, 2},  // a day and an hour
       {8, INT64_MIN, 0},             // a stored time far in the past
+      {8, kNow + 30 * day, 30},
+      {8, INT64_MAX, INT32_MAX},  // an end far in the future stops at the int range
   };
   for (const Case& c : cases)
     EXPECT_EQ(RoleInfoWndController::MonthCardDaysLeft(c.flag, c.validTime, kNow), c.days) << c.validTime;
@@ -550,6 +552,16 @@ TEST_F(ShareTest, LongCoolingTimeDoesNotWrap) {
   Share(true);
   EXPECT_EQ(LastCode(), 2);
   EXPECT_EQ(mBridge->CallCount("jxFacebookShare"), 0u);
+}
+
+// A last share stamp at the far end of 64 bits: the time since it is taken without wrapping,
+// so the cooling time has long passed.
+TEST_F(ShareTest, AFarStampOfTheLastShareDoesNotWrap) {
+  Record().mFacebookShareData.iSharedCount = 1;
+  Record().mFacebookShareData.lLastShareTime = INT64_MIN;
+  Share(true);
+  EXPECT_TRUE(mOutcomes.empty());
+  EXPECT_EQ(mBridge->CallCount("jxFacebookShare"), 1u);
 }
 
 TEST_F(ShareTest, NewServerDayResetsTheCountFirst) {

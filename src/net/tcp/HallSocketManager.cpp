@@ -17,10 +17,14 @@ T Ask(const std::function<T()>& hook, T fallback) {
   return hook ? hook() : fallback;
 }
 double gDispatchTimeout = HallSocketManager::DEFAULT_DISPATCH_TIMEOUT;
+double gConnectTimeout = HallSocketManager::DEFAULT_CONNECT_TIMEOUT;
 
 [[maybe_unused]] const bool kDispatchTimeoutReset =
     (engine::Registry::AddReset("HallSocketManager.DispatchTimeout",
-                                [] { gDispatchTimeout = HallSocketManager::DEFAULT_DISPATCH_TIMEOUT; }),
+                                [] {
+                                  gDispatchTimeout = HallSocketManager::DEFAULT_DISPATCH_TIMEOUT;
+                                  gConnectTimeout = HallSocketManager::DEFAULT_CONNECT_TIMEOUT;
+                                }),
      true);
 }  // namespace
 
@@ -30,6 +34,12 @@ void HallSocketManager::SetDispatchTimeout(double seconds) {
   gDispatchTimeout = std::isfinite(seconds) && seconds > 0 ? seconds : DEFAULT_DISPATCH_TIMEOUT;
 }
 
+double HallSocketManager::ConnectTimeout() { return gConnectTimeout; }
+
+void HallSocketManager::SetConnectTimeout(double seconds) {
+  gConnectTimeout = std::isfinite(seconds) && seconds > 0 ? seconds : DEFAULT_CONNECT_TIMEOUT;
+}
+
 void HallSocketManager::Initialize() {
   mEStatus = EStatus::None;
   mSocketID = Common::INVALID_SOCKET_ID;
@@ -37,6 +47,10 @@ void HallSocketManager::Initialize() {
 
 void HallSocketManager::Update() {
   if (mEStatus == EStatus::Connecting && mSocketID == Common::INVALID_SOCKET_ID) FailConnect();
+  if (mConnectClock.Expired() && mEStatus == EStatus::Connecting) {
+    GLOBAL::LogWarning("HallSocketManager: no link event in time");
+    FailConnect();
+  }
   if (mDispatchClock.Expired()) {
     GLOBAL::LogWarning("HallSocketManager: no dispatch answer in time");
     Close();
@@ -45,6 +59,7 @@ void HallSocketManager::Update() {
 
 void HallSocketManager::Close() {
   mEStatus = EStatus::None;
+  mConnectClock.Stop();
   mDispatchClock.Stop();
   if (mSocketID != Common::INVALID_SOCKET_ID) {
     const std::uint16_t old = mSocketID;
@@ -65,6 +80,7 @@ void HallSocketManager::Connect(GLOBAL::Callback callback, GLOBAL::Params params
   mConnectCallback = std::move(callback);
   mConnectCallbackParams = std::move(params);
   mEStatus = EStatus::Connecting;
+  mConnectClock.Start(gConnectTimeout);
   mSocketID = NetworkManager::Instance().Connect(
       Ask(GetHooks().LobbyIP, std::string()), Ask(GetHooks().LobbyPort, std::uint16_t{0}),
       [this](std::uint16_t id, std::int32_t error) { return LinkCallback(id, error); },
@@ -90,6 +106,7 @@ bool HallSocketManager::LinkCallback(std::uint16_t wSocketID, std::int32_t nErro
     return true;
   }
   mEStatus = EStatus::Connected;
+  mConnectClock.Stop();
   GLOBAL::Callback callback = std::move(mConnectCallback);
   GLOBAL::Params params = std::move(mConnectCallbackParams);
   mConnectCallback = nullptr;

@@ -2,9 +2,10 @@
 // The short-lived connection to the lobby dispatcher (main 300): where the player still sits,
 // ending a stale seat, and which room server, table and chair to use for a ground. The outcome
 // of a connect goes to one callback; the latest answer of each kind is kept in a public field
-// that the callers poll. A dispatch request that gets no answer (300/150 or 300/152) within
-// its time-out closes the connection, so a caller polling for it reads None; the other waits
-// are bounded by the callers' polls.
+// that the callers poll. A connect that gets no link event within its time-out counts as a
+// failed link (None, and the callback runs once). A dispatch request that gets no answer
+// (300/150 or 300/152) within its time-out closes the connection, so a caller polling for it
+// reads None; the other waits are bounded by the callers' polls.
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +23,16 @@ class HallSocketManager : public ManagerBase<HallSocketManager> {
 
   void Initialize() override;
   void Clear() override { Close(); }
-  // Completes a connect that got no socket (the service was down) as a failed link, so its
-  // callback still comes, one frame later, as for any other failure; closes the connection
-  // when the dispatch answer is overdue.
+  // Completes a connect that got no socket (the service was down) or no link event in time as
+  // a failed link, so its callback still comes, as for any other failure; closes the
+  // connection when the dispatch answer is overdue.
   void Update() override;
+
+  // How long a connect waits for its link event, in real seconds. A value not above 0 (or not
+  // a number) restores the default.
+  static constexpr double DEFAULT_CONNECT_TIMEOUT = 15.0;
+  static double ConnectTimeout();
+  static void SetConnectTimeout(double seconds);
 
   // How long a dispatch request waits for its answer, in real seconds. A value not above 0
   // (or not a number) restores the default.
@@ -47,8 +54,8 @@ class HallSocketManager : public ManagerBase<HallSocketManager> {
   EStatus Status() const { return mEStatus; }
   std::uint16_t SocketID() const { return mSocketID; }
 
-  // Gives up the connection, the pending connect callback and the dispatch clock; the answer
-  // fields stay.
+  // Gives up the connection, the pending connect callback and the connect and dispatch
+  // clocks; the answer fields stay.
   void Close();
   // Connects anew to the lobby endpoint of the login. The callback is called once with the
   // stored list when the connect has an outcome; it reads Status (Connected or None).
@@ -81,5 +88,6 @@ class HallSocketManager : public ManagerBase<HallSocketManager> {
   std::uint16_t mSocketID = Narvo::Net::TCP::Common::INVALID_SOCKET_ID;
   GLOBAL::Callback mConnectCallback;
   GLOBAL::Params mConnectCallbackParams;
+  SocketWaitClock mConnectClock;
   SocketWaitClock mDispatchClock;
 };

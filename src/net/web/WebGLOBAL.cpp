@@ -15,12 +15,11 @@ EClientOrigin WebGLOBAL::mClientOrigin = EClientOrigin::PC;
 namespace {
 
 WebGLOBAL::Hooks gHooks;
-std::uint32_t gLoginGeneration = 0;
 
 // Failures answered on a later frame than the send call that found them.
 struct LaterFailure {
   std::int64_t frame;
-  std::uint32_t generation;
+  std::uint64_t generation;
   GLOBAL::Callback callback;
 };
 std::vector<LaterFailure> gLaterFailures;
@@ -36,7 +35,7 @@ void AnswerLaterFailures() {
   });
   // A callback may send again; what it queues waits for the next frame.
   for (LaterFailure& f : due)
-    if (f.generation == gLoginGeneration) f.callback(WebGLOBAL::FailureParams());
+    if (f.generation == WebGLOBAL::LoginGeneration()) f.callback(WebGLOBAL::FailureParams());
 }
 
 engine::detail::FramePump gLaterFailurePump{"WebGLOBAL failures", AnswerLaterFailures};
@@ -53,7 +52,6 @@ engine::TaskScope& SenderTasks() {
                                   WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
                                   WebGLOBAL::mClientOrigin = EClientOrigin::PC;
                                   gHooks = {};
-                                  gLoginGeneration = 0;
                                   gLaterFailures.clear();
                                   SenderTasks().StopAll();
                                 }),
@@ -116,19 +114,17 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
 
 WebGLOBAL::Hooks& WebGLOBAL::GetHooks() { return gHooks; }
 
-std::uint32_t WebGLOBAL::LoginGeneration() { return gLoginGeneration; }
-
-void WebGLOBAL::NewLoginGeneration() { ++gLoginGeneration; }
+std::uint64_t WebGLOBAL::LoginGeneration() { return GameEntry::CurrentLoginGeneration(); }
 
 void WebGLOBAL::AnswerFailureLater(GLOBAL::Callback callback) {
   if (!callback) return;
-  gLaterFailures.push_back({engine::Time::frameCount(), gLoginGeneration, std::move(callback)});
+  gLaterFailures.push_back({engine::Time::frameCount(), LoginGeneration(), std::move(callback)});
   gLaterFailurePump.Ensure();
 }
 
 engine::Task WebGLOBAL::SendActionTask(std::string url, std::string body, std::string token,
                                        GLOBAL::Callback callback, bool showErrorMsg,
-                                       std::uint32_t generation) {
+                                       std::uint64_t generation) {
   engine::WebRequest www = engine::WebRequest::Post(std::move(url), std::move(body));
   www.SetRequestHeader("Content-Type", "application/json");
   if (!token.empty() && !www.SetRequestHeader("Auth", token)) {
@@ -137,7 +133,7 @@ engine::Task WebGLOBAL::SendActionTask(std::string url, std::string body, std::s
   // The engine's connect and inactivity time-outs end a request that gets no answer.
   co_await www.Send();
   // Sent for an account or a session that is gone: the reply must not touch the new one.
-  if (generation != gLoginGeneration) {
+  if (generation != LoginGeneration()) {
     GLOBAL::Log("WebGLOBAL: a reply of an earlier login is dropped");
     co_return;
   }
@@ -205,8 +201,8 @@ void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
       // return to the login phase is not heard.
       GLOBAL::Callback heard;
       if (callback) {
-        heard = [generation = gLoginGeneration, callback = std::move(callback)](const GLOBAL::Params& p) {
-          if (generation == gLoginGeneration) callback(p);
+        heard = [generation = LoginGeneration(), callback = std::move(callback)](const GLOBAL::Params& p) {
+          if (generation == LoginGeneration()) callback(p);
         };
       }
       gHooks.SendRoomCommonLogic(actionID, *json, std::move(heard));

@@ -72,12 +72,11 @@ class WebGLOBAL {
   // generation is the login generation the request is sent in.
   static engine::Task SendActionTask(std::string url, std::string body, std::string token,
                                      GLOBAL::Callback callback, bool showErrorMsg,
-                                     std::uint32_t generation = LoginGeneration());
+                                     std::uint64_t generation = LoginGeneration());
 
-  // The login generation: a new one starts with every return to the login phase (the entry
-  // object's account change and restart), which leaves the replies of older ones unheard.
-  static std::uint32_t LoginGeneration();
-  static void NewLoginGeneration();
+  // The login generation: the entry object's count of entries into the login phase (a
+  // return to login starts a new one, which leaves the replies of older ones unheard).
+  static std::uint64_t LoginGeneration();
 
   // The result lists.
   static GLOBAL::Params ReplyParams(std::uint32_t errorCode, std::string data);
