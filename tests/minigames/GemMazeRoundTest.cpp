@@ -157,17 +157,30 @@ TEST(GemMazeRoundTest, BombsStopAtMaxBoomCountAndTheRoundEnds) {
   for (std::int32_t seed : {1, 2, 3, 4, 5}) {
     Game g;
     ASSERT_TRUE(g.Star(ctrl, Config(), 0, 1000, 0, seed));
-    std::vector<EnGameAction> acts;
-    while (g.Playing()) acts.push_back(g.FinishAction()->GetAction());
+    std::vector<std::shared_ptr<ActionBase>> acts;
+    while (g.Playing()) acts.push_back(g.FinishAction());
     ASSERT_EQ(g.FinishAction()->GetAction(), EnGameAction::Conclude);
     EXPECT_EQ(g.State(), EnGameState::ShutDown);
     EXPECT_FALSE(g.NextAction());
     EXPECT_LE(g.CreateBoom(), 2);
-    EXPECT_EQ(acts.front(), EnGameAction::Start);
-    EXPECT_EQ(acts.back(), EnGameAction::BlockFinish);
-    // A bomb is always demolished in the very next step.
-    for (std::size_t i = 0; i + 1 < acts.size(); ++i)
-      if (acts[i] == EnGameAction::Demolish) EXPECT_NE(acts[i + 1], EnGameAction::Link);
+    EXPECT_EQ(acts.front()->GetAction(), EnGameAction::Start);
+    EXPECT_EQ(acts.back()->GetAction(), EnGameAction::BlockFinish);
+    // A bomb is always demolished in the very next step, and the next drop places none until
+    // a link has scored.
+    int bombs = 0;
+    bool enabled = true;
+    for (std::size_t i = 0; i + 1 < acts.size(); ++i) {
+      if (acts[i]->GetAction() == EnGameAction::Link) enabled = true;
+      if (acts[i]->GetAction() != EnGameAction::RandDrop) continue;
+      const auto& drop = static_cast<const AcRandDrop&>(*acts[i]);
+      if (drop.BP == Point2I{-1, -1}) continue;
+      EXPECT_TRUE(enabled);
+      enabled = false;
+      ++bombs;
+      ASSERT_EQ(acts[i + 1]->GetAction(), EnGameAction::Demolish);
+      EXPECT_EQ(static_cast<const AcDemolish&>(*acts[i + 1]).BP, drop.BP);
+    }
+    EXPECT_EQ(bombs, g.CreateBoom());
     EXPECT_FALSE(g.Playing());
   }
 }
