@@ -137,9 +137,16 @@ TEST(GemMazeCtrlConfigTest, EveryRuleInItsOrderWithItsText) {
       {[](CtrlConfig& c) { c.MaxBoomCount = 0; }, "最大炸弹数量 必须大于 0"},
       {[](CtrlConfig& c) { c.Block = 501; }, "宝石 总和必须等于 10000"},
       {[](CtrlConfig& c) { c.WinRewards[2] = -1; }, "通关奖励3 必须大于等于 0"},
-      {[](CtrlConfig& c) { c.WinRewards = {0, 0, 0, 0, 0}; }, "通关奖励总和必须大于 0"},
+      {[](CtrlConfig& c) {
+         c.WinRewards = {0, 0, 0, 0, 0};
+       },
+       "通关奖励总和必须大于 0"},
       // The first broken rule is the one named.
-      {[](CtrlConfig& c) { c.Red = 0; c.MaxBoomCount = 0; }, "红宝石 必须大于 0 小于10000"},
+      {[](CtrlConfig& c) {
+         c.Red = 0;
+         c.MaxBoomCount = 0;
+       },
+       "红宝石 必须大于 0 小于10000"},
   };
   std::string info = "stale";
   EXPECT_TRUE(Valid().Check(info));
@@ -167,9 +174,9 @@ TEST(GemMazeGameConfigTest, DefaultsAndBothFormsOfTheGemKindKeys) {
   EXPECT_EQ(defaults.WinRewards.size(), 5u);
   EXPECT_TRUE(defaults.Bets.empty());
 
-  const auto parsed = GameConfig::FromJson(*WebParseJson(
-      R"({"Boom5X5":10,"BoomWin":40,"Reward":{"Green":{"4":100,"15":900},"6":{"5":2500}},)"
-      R"("WinRewards":[{"ItemType":1,"Param":500}],"Bets":[100,1000],"Unknown":1})"));
+  const auto parsed = GameConfig::FromJson(
+      *WebParseJson(R"({"Boom5X5":10,"BoomWin":40,"Reward":{"Green":{"4":100,"15":900},"6":{"5":2500}},)"
+                    R"("WinRewards":[{"ItemType":1,"Param":500}],"Bets":[100,1000],"Unknown":1})"));
   ASSERT_TRUE(parsed);
   EXPECT_EQ(parsed->Boom5X5, 10);
   EXPECT_EQ(parsed->Boom6X6, 30);
@@ -182,8 +189,9 @@ TEST(GemMazeGameConfigTest, DefaultsAndBothFormsOfTheGemKindKeys) {
   EXPECT_EQ(parsed->WinRewards, (std::vector<WinReward>{{1, 500}}));
   EXPECT_EQ(parsed->Bets, (std::vector<std::int64_t>{100, 1000}));
 
-  for (const char* bad : {R"({"Reward":{"Grey":{"4":1}}})", R"({"Reward":{"2":{"four":1}}})",
-                          R"({"Reward":{"2":{"4":"x"}}})", R"({"Reward":[1]})", R"({"BoomWin":"45"})", "[]"}) {
+  for (const char* bad :
+       {R"({"Reward":{"Grey":{"4":1}}})", R"({"Reward":{"2":{"four":1}}})", R"({"Reward":{"2":{"4":"x"}}})",
+        R"({"Reward":[1]})", R"({"BoomWin":"45"})", "[]"}) {
     EXPECT_FALSE(GameConfig::FromJson(*WebParseJson(bad))) << bad;
   }
 }

@@ -57,7 +57,8 @@ std::string Join(const std::vector<T>& list, const char* sep, F f) {
 
 std::string Text(const ActionBase& a) {
   switch (a.GetAction()) {
-    case EnGameAction::Start: return "Start";
+    case EnGameAction::Start:
+      return "Start";
     case EnGameAction::RandDrop: {
       const auto& d = static_cast<const AcRandDrop&>(a);
       return "RandDrop BP=" + Cell(d.BP) + " RD=" +
@@ -70,19 +71,26 @@ std::string Text(const ActionBase& a) {
     }
     case EnGameAction::PressDrop: {
       const auto& d = static_cast<const AcPressDrop&>(a);
-      return "PressDrop PD=" + Join(d.PD, " ", [](const PressDropNode& n) {
-               return std::to_string(K(n.O)) + "@" + Cell(n.M.B) + ">" + Cell(n.M.E);
-             }) + " AG=" + Board(d.AG);
+      return "PressDrop PD=" +
+             Join(d.PD, " ",
+                  [](const PressDropNode& n) {
+                    return std::to_string(K(n.O)) + "@" + Cell(n.M.B) + ">" + Cell(n.M.E);
+                  }) +
+             " AG=" + Board(d.AG);
     }
     case EnGameAction::Link: {
       const auto& d = static_cast<const AcLink&>(a);
-      return "Link Ls=" + Join(d.Ls, " ", [](const LinkNode& n) {
-               return std::to_string(K(n.O)) + ":" + Join(n.L, ";", Cell);
-             }) + " AG=" + Board(d.AG);
+      return "Link Ls=" +
+             Join(d.Ls, " ",
+                  [](const LinkNode& n) { return std::to_string(K(n.O)) + ":" + Join(n.L, ";", Cell); }) +
+             " AG=" + Board(d.AG);
     }
-    case EnGameAction::BlockFinish: return "BlockFinish";
-    case EnGameAction::Conclude: return "Conclude";
-    default: return "?";
+    case EnGameAction::BlockFinish:
+      return "BlockFinish";
+    case EnGameAction::Conclude:
+      return "Conclude";
+    default:
+      return "?";
   }
 }
 
@@ -108,12 +116,11 @@ void Play(const WebJson& c, std::vector<std::string>& out) {
     if (!more) break;
   }
   EXPECT_EQ(game.State(), EnGameState::ShutDown);
-  out.push_back("Result LinkTotalReward=" + std::to_string(game.LinkTotalReward()) +
-                " LinkTotalMultiple=" + std::to_string(game.LinkTotalMultiple()) +
-                " TotalLink=" + std::to_string(game.TotalLink()) +
+  out.push_back("Result LinkTotalReward=" + std::to_string(game.LinkTotalReward()) + " LinkTotalMultiple=" +
+                std::to_string(game.LinkTotalMultiple()) + " TotalLink=" + std::to_string(game.TotalLink()) +
                 " Boom=" + std::to_string(game.RawBoom() + game.CreateBoom()) +
-                " Pass=" + (game.Pass() ? "true" : "false") + " Rewards=" +
-                Join(game.Rewards(), " ", [](const RewardNode& r) {
+                " Pass=" + (game.Pass() ? "true" : "false") +
+                " Rewards=" + Join(game.Rewards(), " ", [](const RewardNode& r) {
                   return std::to_string(r.LinkID) + ":" + std::to_string(K(r.Gem)) + ":" +
                          std::to_string(r.GemCount) + ":" + std::to_string(r.Multiple) + ":" +
                          std::to_string(r.Reward);
@@ -123,9 +130,11 @@ void Play(const WebJson& c, std::vector<std::string>& out) {
 }  // namespace
 
 TEST(GemMazeReplayTest, EveryGoldenRoundReplaysBitForBit) {
-  const std::optional<WebJson> cases = WebParseJson(ReadFile(FISH_SOURCE_DIR "/tests/minigames/gemmaze_cases.json"));
+  const std::optional<WebJson> cases =
+      WebParseJson(ReadFile(FISH_SOURCE_DIR "/tests/minigames/gemmaze_cases.json"));
   ASSERT_TRUE(cases && cases->is_array() && !cases->empty());
-  const std::vector<std::string> golden = Lines(ReadFile(FISH_SOURCE_DIR "/tests/minigames/gemmaze_golden.txt"));
+  const std::vector<std::string> golden =
+      Lines(ReadFile(FISH_SOURCE_DIR "/tests/minigames/gemmaze_golden.txt"));
   std::vector<std::string> got;
   for (const WebJson& c : *cases) {
     Play(c, got);

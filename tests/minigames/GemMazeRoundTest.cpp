@@ -69,9 +69,7 @@ TEST(GemMazeRandomTest, RandWinRewardIndexWalksTheWeights) {
     int index;
   } cases[] = {
       {{10, 20, 30, 20, 20}, 3},  // r = 72: 72-10-20-30 = 12 < 20
-      {{100, 0, 0, 0, 0}, 0},
-      {{0, 0, 0, 0, 100}, 4},
-      {{0, 0, 0, 0, 0}, 0},  // nothing to win: index 0
+      {{100, 0, 0, 0, 0}, 0},    {{0, 0, 0, 0, 100}, 4}, {{0, 0, 0, 0, 0}, 0},  // nothing to win: index 0
       {{-5, -5, 0, 0, 0}, 0},  // a negative sum draws nothing
   };
   for (const auto& c : cases) {
@@ -86,9 +84,9 @@ TEST(GemMazeRoundTest, TheGroundFollowsTheBombCount) {
     EnGroundType ground;
     Vector range;
   } cases[] = {
-      {0, EnGroundType::ZR4X4, {{2, 3}, {5, 6}}},   {14, EnGroundType::ZR4X4, {{2, 3}, {5, 6}}},
-      {15, EnGroundType::ZR5X5, {{2, 2}, {6, 6}}},  {29, EnGroundType::ZR5X5, {{2, 2}, {6, 6}}},
-      {30, EnGroundType::ZR6X6, {{1, 1}, {6, 6}}},  {44, EnGroundType::ZR6X6, {{1, 1}, {6, 6}}},
+      {0, EnGroundType::ZR4X4, {{2, 3}, {5, 6}}},  {14, EnGroundType::ZR4X4, {{2, 3}, {5, 6}}},
+      {15, EnGroundType::ZR5X5, {{2, 2}, {6, 6}}}, {29, EnGroundType::ZR5X5, {{2, 2}, {6, 6}}},
+      {30, EnGroundType::ZR6X6, {{1, 1}, {6, 6}}}, {44, EnGroundType::ZR6X6, {{1, 1}, {6, 6}}},
   };
   for (const auto& c : cases) {
     Game g;
@@ -220,7 +218,8 @@ TEST(GemMazeRoundTest, ExtremeServerValuesWrapWithoutUndefinedBehaviour) {
   ctrl.Block = 0;
   GameConfig config;
   for (int k = 2; k <= 6; ++k)
-    for (int n = 4; n <= 15; ++n) config.Reward[static_cast<EnGridObject>(k)][n] = std::numeric_limits<std::int32_t>::max();
+    for (int n = 4; n <= 15; ++n)
+      config.Reward[static_cast<EnGridObject>(k)][n] = std::numeric_limits<std::int32_t>::max();
   Game g;
   const std::int64_t bet = std::numeric_limits<std::int64_t>::max();
   ASSERT_TRUE(g.Star(ctrl, config, 30, bet, bet, 3));

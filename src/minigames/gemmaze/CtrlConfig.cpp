@@ -14,14 +14,10 @@ bool CtrlConfig::Check(std::string& info) const {
     bool ok;
     const char* text;
   } rules[] = {
-      {Weight(Boom, 1), "炸弹 必须大于 0 小于{0}"},
-      {Weight(Green, 1), "绿宝石 必须大于 0 小于{0}"},
-      {Weight(Blue, 1), "蓝宝石 必须大于 0 小于{0}"},
-      {Weight(Yellow, 1), "黄宝石 必须大于 0 小于{0}"},
-      {Weight(Red, 1), "红宝石 必须大于 0 小于{0}"},
-      {Weight(Purple, 1), "紫宝石 必须大于 0 小于{0}"},
-      {Weight(Block, 0), "阻塞宝石 必须大于等于 0 小于{0}"},
-      {MaxRewardCount >= 1, "最大奖励数量 必须大于 0"},
+      {Weight(Boom, 1), "炸弹 必须大于 0 小于{0}"},          {Weight(Green, 1), "绿宝石 必须大于 0 小于{0}"},
+      {Weight(Blue, 1), "蓝宝石 必须大于 0 小于{0}"},        {Weight(Yellow, 1), "黄宝石 必须大于 0 小于{0}"},
+      {Weight(Red, 1), "红宝石 必须大于 0 小于{0}"},         {Weight(Purple, 1), "紫宝石 必须大于 0 小于{0}"},
+      {Weight(Block, 0), "阻塞宝石 必须大于等于 0 小于{0}"}, {MaxRewardCount >= 1, "最大奖励数量 必须大于 0"},
       {MaxBoomCount >= 1, "最大炸弹数量 必须大于 0"},
   };
   for (const auto& rule : rules) {

@@ -43,9 +43,7 @@ std::optional<CipherSettings> Settings() {
 }
 constexpr int EFFECTIVE_KEY_BITS = 128;
 
-bool Inside(int x, int y) {
-  return x >= 0 && x < Define::GAME_WIDTH && y >= 0 && y < Define::GAME_HEIGHT;
-}
+bool Inside(int x, int y) { return x >= 0 && x < Define::GAME_WIDTH && y >= 0 && y < Define::GAME_HEIGHT; }
 
 // The flood of one link: depth-first pre-order, left, right, up, down.
 void Flood(const Grid& ag, int x, int y, EnGridObject kind, Grid& visited, std::vector<Point2I>& cells) {
@@ -96,7 +94,8 @@ std::optional<std::string> Game::DecryptorString(std::string_view src) {
 std::optional<std::string> Game::EncryptString(std::string_view src) {
   const std::optional<CipherSettings> settings = Settings();
   if (!settings) return std::nullopt;
-  const std::vector<std::uint8_t> plain = engine::TextEncoding::Encode(src, engine::TextEncodingKind::Utf16LE);
+  const std::vector<std::uint8_t> plain =
+      engine::TextEncoding::Encode(src, engine::TextEncodingKind::Utf16LE);
   const auto cipher = engine::Crypto::Rc2CbcEncrypt(settings->key, settings->iv, EFFECTIVE_KEY_BITS, plain);
   if (!cipher) return std::nullopt;
   return engine::Crypto::Base64Encode(*cipher);
@@ -165,15 +164,24 @@ EnGroundType Game::AdapterGroundType(std::int32_t boom) const {
 void Game::SetGround(EnGroundType ground) {
   mGround = ground;
   switch (ground) {
-    case EnGroundType::ZR4X4: m_groundRange = {{2, 3}, {5, 6}}; break;
-    case EnGroundType::ZR5X5: m_groundRange = {{2, 2}, {6, 6}}; break;
-    case EnGroundType::ZR6X6: m_groundRange = {{1, 1}, {6, 6}}; break;
-    case EnGroundType::ZRWin: m_groundRange = {{-1, -1}, {-1, -1}}; break;
+    case EnGroundType::ZR4X4:
+      m_groundRange = {{2, 3}, {5, 6}};
+      break;
+    case EnGroundType::ZR5X5:
+      m_groundRange = {{2, 2}, {6, 6}};
+      break;
+    case EnGroundType::ZR6X6:
+      m_groundRange = {{1, 1}, {6, 6}};
+      break;
+    case EnGroundType::ZRWin:
+      m_groundRange = {{-1, -1}, {-1, -1}};
+      break;
   }
   const Vector& r = m_groundRange;
   for (int x = 0; x < Define::GAME_WIDTH; ++x)
     for (int y = 0; y < Define::GAME_HEIGHT; ++y) {
-      const bool inside = ground != EnGroundType::ZRWin && x >= r.B.X && x <= r.E.X && y >= r.B.Y && y <= r.E.Y;
+      const bool inside =
+          ground != EnGroundType::ZRWin && x >= r.B.X && x <= r.E.X && y >= r.B.Y && y <= r.E.Y;
       m_grids[x][y] = inside ? EnGridObject::Empty : EnGridObject::Border;
     }
 }
@@ -208,19 +216,30 @@ bool Game::Playing() {
 
 bool Game::Perform(ActionBase& action) {
   switch (action.GetAction()) {
-    case EnGameAction::RandDrop: m_grids = static_cast<AcRandDrop&>(action).AG; return true;
-    case EnGameAction::PressDrop: m_grids = static_cast<AcPressDrop&>(action).AG; return true;
-    case EnGameAction::Link: return DoLinkAction(static_cast<AcLink&>(action));
-    case EnGameAction::Demolish: DoDemolishAction(static_cast<AcDemolish&>(action)); return true;
-    case EnGameAction::Conclude: mState = EnGameState::ShutDown; return true;
-    default: return true;
+    case EnGameAction::RandDrop:
+      m_grids = static_cast<AcRandDrop&>(action).AG;
+      return true;
+    case EnGameAction::PressDrop:
+      m_grids = static_cast<AcPressDrop&>(action).AG;
+      return true;
+    case EnGameAction::Link:
+      return DoLinkAction(static_cast<AcLink&>(action));
+    case EnGameAction::Demolish:
+      DoDemolishAction(static_cast<AcDemolish&>(action));
+      return true;
+    case EnGameAction::Conclude:
+      mState = EnGameState::ShutDown;
+      return true;
+    default:
+      return true;
   }
 }
 
 std::shared_ptr<ActionBase> Game::Decide(const ActionBase& finished) {
   switch (finished.GetAction()) {
     case EnGameAction::Start:
-    case EnGameAction::PressDrop: return CreateRandDropAction();
+    case EnGameAction::PressDrop:
+      return CreateRandDropAction();
     case EnGameAction::RandDrop: {
       const auto& drop = static_cast<const AcRandDrop&>(finished);
       if (drop.BP != Point2I{Define::INVALID_POS, Define::INVALID_POS}) {
@@ -239,9 +258,12 @@ std::shared_ptr<ActionBase> Game::Decide(const ActionBase& finished) {
       if (demolish.BP.Y == m_groundRange.B.Y) return CreateRandDropAction();
       return CreatePressDropAction();
     }
-    case EnGameAction::Link: return GemHangsOverHole() ? CreatePressDropAction() : CreateRandDropAction();
-    case EnGameAction::BlockFinish: return std::make_shared<AcConclude>();
-    default: return nullptr;
+    case EnGameAction::Link:
+      return GemHangsOverHole() ? CreatePressDropAction() : CreateRandDropAction();
+    case EnGameAction::BlockFinish:
+      return std::make_shared<AcConclude>();
+    default:
+      return nullptr;
   }
 }
 
@@ -355,7 +377,8 @@ bool Game::DoLinkAction(const AcLink& action) {
   m_grids = action.AG;
   for (const LinkNode& node : action.Ls) {
     const auto n = static_cast<std::int32_t>(node.L.size());
-    const std::optional<std::int32_t> multiple = m_config.Multiple(node.O, std::min(n, m_config.RewardMaxLink));
+    const std::optional<std::int32_t> multiple =
+        m_config.Multiple(node.O, std::min(n, m_config.RewardMaxLink));
     if (!multiple) return false;
     // Truncated toward zero, as the server's 64-bit division.
     const std::int64_t reward = Mul64(mBet, *multiple) / Define::MULTIPLE_PRECISION;

@@ -40,12 +40,12 @@ class Game {
 
   // Deciphers the control text and starts a round with it; false when the text yields no
   // configuration or no round may start.
-  bool Star(std::string_view ctrlConfig, const GameConfig& gameConfig, std::int32_t cumulateBoom, std::int64_t bet,
-            std::int64_t cumulateBet, std::int32_t seed);
+  bool Star(std::string_view ctrlConfig, const GameConfig& gameConfig, std::int32_t cumulateBoom,
+            std::int64_t bet, std::int64_t cumulateBet, std::int32_t seed);
   // Prepares a round; false (configurations kept, nothing else changed) when cumulateBoom is
   // at or above BoomWin.
-  bool Star(const CtrlConfig& ctrlConfig, const GameConfig& gameConfig, std::int32_t cumulateBoom, std::int64_t bet,
-            std::int64_t cumulateBet, std::int32_t seed);
+  bool Star(const CtrlConfig& ctrlConfig, const GameConfig& gameConfig, std::int32_t cumulateBoom,
+            std::int64_t bet, std::int64_t cumulateBet, std::int32_t seed);
   // Performs one step. False when the game is not playing, when the step just performed was
   // Conclude, or when the step failed (a reward table without the multiple a link needs, or
   // weights no draw can take): the round is then shut down with both actions cleared.
