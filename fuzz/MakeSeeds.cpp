@@ -15,7 +15,12 @@
 #include "update/PackageControl.h"
 #include "update/ResourceList.h"
 #include "tables/TableCatalog.h"
+#include "foundation/GLOBAL.h"
+#include "update/PackageControl.h"
+#include "update/ResourceList.h"
+#include "tables/TableCatalog.h"
 #include "engine/TextEncoding.h"
+#include "minigames/gemmaze/Game.h"
 #include "net/tcp/BaseStruct.h"
 #include "net/tcp/Common.h"
 #include "room/fish/ZR_FishEditor.h"
@@ -337,6 +342,34 @@ void Texts() {
         Bytes{0x00, 0xD8, 'a', 0, 0x00, 0xDC, 0x3D, 0xD8, 0x1F, 0xDC});
 }
 
+// The gem maze's control text, its plain form and the game configuration (fuzz_gem_maze_control):
+// a mode byte, four seed bytes and a bomb count, then the input.
+void GemMazeControls() {
+  if (!GLOBAL::LoadSettings(FUZZ_SOURCE_DIR "/assets/config/global.json")) return;
+  const std::string ctrl =
+      R"({"Boom":2000,"Green":4000,"Blue":1400,"Yellow":1400,"Red":1400,"Purple":1400,"Block":400,)"
+      R"("MaxRewardCount":8,"MaxBoomCount":3,"WinRewards":[10,20,30,20,20]})";
+  auto head = [](std::uint8_t mode, std::uint8_t boom) { return Bytes{mode, 7, 0, 0, 0, boom}; };
+  if (auto text = GemMazeBase::Logic::Game::EncryptString(ctrl)) {
+    Bytes b = head(0, 3);
+    Append(b, Bytes(text->begin(), text->end()));
+    Write("fuzz_gem_maze_control", "control_text", b);
+  }
+  Bytes plain = head(1, 20);
+  Append(plain, engine::TextEncoding::Encode(ctrl, engine::TextEncodingKind::Utf16LE, true));
+  Write("fuzz_gem_maze_control", "plain_utf16le_bom", plain);
+  Bytes noBom = head(1, 31);
+  Append(noBom, engine::TextEncoding::Encode(ctrl, engine::TextEncodingKind::Utf16LE, false));
+  Write("fuzz_gem_maze_control", "plain_utf16le", noBom);
+  const std::string game =
+      R"({"Boom5X5":15,"Boom6X6":30,"BoomWin":45,"RewardMinLink":4,"RewardMaxLink":15,)"
+      R"("Reward":{"Green":{"4":200,"15":3000},"3":{"4":300},"Yellow":{"4":500},"5":{"4":800},"Purple":{"4":1500}},)"
+      R"("WinRewards":[{"ItemType":1,"Param":100}],"Bets":[100,1000]})";
+  Bytes config = head(2, 0);
+  Append(config, Bytes(game.begin(), game.end()));
+  Write("fuzz_gem_maze_control", "game_config", config);
+}
+
 void HttpRequests() {
   const std::string h = "Host: 127.0.0.1:8084\r\n";
   Write("fuzz_testserver_http", "package_control",
@@ -527,6 +560,7 @@ int main(int argc, char** argv) {
   Layouts();
   Formats();
   Texts();
+  GemMazeControls();
   HttpRequests();
   CredentialStores();
   RoomTables();

@@ -41,6 +41,8 @@ std::string GLOBAL::AdMobUnitID;
 std::string GLOBAL::BundleIdentifier;
 std::string GLOBAL::mPackageControlURL;
 std::string GLOBAL::mfolder_Resource;
+std::string GLOBAL::GemMazeCtrlKey;
+std::string GLOBAL::GemMazeCtrlIV;
 int GLOBAL::PACKAGECHANNEL = 2;
 std::int64_t GLOBAL::s_lTimeZone = 0;
 
@@ -62,6 +64,8 @@ void ResetSettings() {
   GLOBAL::BundleIdentifier.clear();
   GLOBAL::mPackageControlURL.clear();
   GLOBAL::mfolder_Resource.clear();
+  GLOBAL::GemMazeCtrlKey.clear();
+  GLOBAL::GemMazeCtrlIV.clear();
   GLOBAL::PACKAGECHANNEL = 2;
   GLOBAL::s_lTimeZone = 0;
 }
@@ -81,6 +85,8 @@ const FileSetting kFileSettings[] = {
     {"AdMobUnitID", &GLOBAL::AdMobUnitID, false},
     {"BundleIdentifier", &GLOBAL::BundleIdentifier, false},
     {"mPackageControlURL", &GLOBAL::mPackageControlURL, true},
+    {"GemMazeCtrlKey", &GLOBAL::GemMazeCtrlKey, false},
+    {"GemMazeCtrlIV", &GLOBAL::GemMazeCtrlIV, false},
 };
 
 // TimeZone / 100 hours, from row 1 of the constant table; 0 until the login phase has read the

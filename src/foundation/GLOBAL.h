@@ -55,6 +55,10 @@ class GLOBAL {
   static std::string mfolder_Resource;
   // The Channel of every HTTP request.
   static int PACKAGECHANNEL;
+  // The gem maze's control text is enciphered with this key and IV (their UTF-16LE bytes: 8 and
+  // 4 characters); they must equal the server's. Never logged.
+  static std::string GemMazeCtrlKey;
+  static std::string GemMazeCtrlIV;
   // The server's zone offset in ms: ZR_ConstantConfig.TimeZone x 36000, set by the login phase.
   static std::int64_t s_lTimeZone;
 
