@@ -405,7 +405,7 @@ void BackpackWnd::OnInit() {
     tab.mSelected.Reset(FindObj("Selected", tab.mGo.Get()));
     SetChildLabel(tab.mNormal.Get(), Text(texts[i]));
     SetChildLabel(tab.mSelected.Get(), Text(texts[i]));
-    mButtons.push_back(SetupClickButton([this](engine::GameObject& go) { OnTabClick(go); }, tab.mNormal.Get(), true));
+    mButtons.push_back(SetupClickButton([this](engine::GameObject& go) { OnTabClick(go); }, tab.mGo.Get(), true));
   }
   if (engine::GameObject* go = FindObj("ItemPanel", upLeft)) mItemPanel.Init(go);
   if (engine::GameObject* go = FindObj("CannonPanel", upLeft)) mFortPanel.Init(go);
@@ -491,7 +491,7 @@ void BackpackWnd::OnRefresh() {
 void BackpackWnd::OnTabClick(engine::GameObject& go) {
   if (mStatu != STATU_READY) return;
   for (SheetItem& tab : mSheetItems) {
-    if (tab.mNormal.Get() != &go) continue;
+    if (tab.mGo.Get() != &go) continue;
     SetStatu(STATU_SWITCHING);
     if (engine::Animator* ani = mAnimator.Get()) ani->Play("SheetChange", 0, 0);
     for (SheetItem& other : mSheetItems) other.Set(&other == &tab);
