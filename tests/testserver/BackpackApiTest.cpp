@@ -44,9 +44,9 @@ TEST_F(BackpackApiTest, ANewAccountOwnsTheStartCannonsOfTheContent) {
   const json& cannons = mLogin["mRoleCannonPackage"];
   EXPECT_EQ(cannons["iUsingType"], 0);
   ASSERT_TRUE(cannons["drDatas"].is_object()) << cannons.dump();
-  EXPECT_TRUE(cannons["drDatas"].contains("101")) << cannons.dump();
+  EXPECT_TRUE(cannons["drDatas"].contains("1")) << cannons.dump();
   EXPECT_TRUE(cannons["drDatas"].contains("401")) << cannons.dump();
-  EXPECT_FALSE(cannons["drDatas"].contains("1")) << cannons.dump();
+  EXPECT_FALSE(cannons["drDatas"].contains("101")) << cannons.dump();
 }
 
 TEST_F(BackpackApiTest, TheEquipOverHttpAndAsCommonLogic) {
@@ -57,8 +57,8 @@ TEST_F(BackpackApiTest, TheEquipOverHttpAndAsCommonLogic) {
     int usingAfter;
   };
   const Case cases[] = {
-      {true, 101, 0, 101},
-      {true, 1, NetErrorCode::SaveCannonPackageError, 101},
+      {true, 1, 0, 1},
+      {true, 101, NetErrorCode::SaveCannonPackageError, 1},
       {false, 401, 0, 401},
       {false, 301, NetErrorCode::SaveCannonPackageError, 401},
       {true, 0, 0, 0},
@@ -89,7 +89,7 @@ TEST_F(BackpackApiTest, ASkinThatRanOutAndABadRequestAreRefused) {
   });
   EXPECT_EQ(Call(Port(), kEquip, {{"CannonType", 401}}, mToken).errorCode, NetErrorCode::SaveCannonPackageError);
   EXPECT_EQ(Call(Port(), kEquip, {{"CannonType", "x"}}, mToken).errorCode, NetErrorCode::ParError);
-  EXPECT_EQ(mServer->Web().CommonLogic(mUserID + 999, kEquip, R"({"CannonType":101})", 0).errorCode,
+  EXPECT_EQ(mServer->Web().CommonLogic(mUserID + 999, kEquip, R"({"CannonType":1})", 0).errorCode,
             NetErrorCode::AccountNotExists);
   EXPECT_EQ(Using(), 0);
 }

@@ -139,16 +139,16 @@ class BackpackRoadTest : public engine::testing::EngineTest {
 TEST_F(BackpackRoadTest, AnOwnedSkinEquippedFromTheBackpackIsPutOnByTheServer) {
   ToLobby();
   OpenForts();
-  EXPECT_EQ(FortRows(), (std::vector<std::string>{"0=", "401", "101"}));
+  EXPECT_EQ(FortRows(), (std::vector<std::string>{"0=", "401", "1"}));
   ASSERT_TRUE(ClickWhenShown(std::string(kFortGrid) + "Item2"));
   Settle();
   ASSERT_TRUE(ClickWhenShown(kEquipBtn));
   ASSERT_TRUE(RunUntil([&] { return !EquipAnswers().empty(); }));
   Settle();
   EXPECT_EQ(EquipAnswers(), std::vector<std::uint32_t>{0});
-  EXPECT_EQ(ServerUsing(), 101);
-  EXPECT_EQ(PlayerDataGLOBAL::UsingCannonType(), 101);
-  EXPECT_EQ(FortRows(), (std::vector<std::string>{"0", "401", "101="}));
+  EXPECT_EQ(ServerUsing(), 1);
+  EXPECT_EQ(PlayerDataGLOBAL::UsingCannonType(), 1);
+  EXPECT_EQ(FortRows(), (std::vector<std::string>{"0", "401", "1="}));
   EXPECT_TRUE(Shows("BackpackWnd/UpLeft/CannonPanel/Tips/DisableEquipBtn"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(BackpackRoadTest, ASkinTheServerRefusesHasItsMarkMovedBackOnTheAnswer) {
   Settle();
   EXPECT_EQ(EquipAnswers(), std::vector<std::uint32_t>{NetErrorCode::SaveCannonPackageError});
   EXPECT_EQ(ServerUsing(), 0);
-  EXPECT_EQ(FortRows(), (std::vector<std::string>{"0=", "401", "101"}));
+  EXPECT_EQ(FortRows(), (std::vector<std::string>{"0=", "401", "1"}));
 }
 
 }  // namespace
