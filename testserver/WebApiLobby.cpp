@@ -96,7 +96,8 @@ void WebApi::GiveStartContent(Account& account, std::int64_t nowMs) {
   const LobbyContent& content = mSettings.content;
   Grant(account.player, content.StartItems);
   for (const LobbyCannon& cannon : content.StartCannons)
-    account.player.mRoleCannonPackage.drDatas[cannon.CannonType] = RoleCannonBase(cannon.CannonType, cannon.ValidTime);
+    account.player.mRoleCannonPackage.drDatas[cannon.CannonType] =
+        RoleCannonBase(cannon.CannonType, cannon.ValidTime);
   account.player.mRoleBaseData.iCostExchangeCount = content.StartCostExchangeCount;
   for (const LobbyMail& mail : content.Mails) PutMail(account, mail, nowMs);
 }

@@ -72,7 +72,8 @@ void ListToStart(const engine::Ref<widgets::UIScrollView>& view, const engine::R
 // Row k of a sheet: the one made before, or a copy of the template (entry 0) named the
 // template's name followed by k, in its grid place.
 template <class Row, class Bind>
-Row* GrowRow(std::vector<std::unique_ptr<Row>>& rows, std::size_t k, int columns, float dx, float dy, Bind bind) {
+Row* GrowRow(std::vector<std::unique_ptr<Row>>& rows, std::size_t k, int columns, float dx, float dy,
+             Bind bind) {
   if (k < rows.size() && rows[k] && rows[k]->mGO.Get()) return rows[k].get();
   if (rows.empty() || !rows.front() || !rows.front()->mGO.Get()) return nullptr;
   engine::GameObject* templ = rows.front()->mGO.Get();
@@ -174,7 +175,9 @@ void BackpackWnd::ItemPanel::OnInit() {
   SetChildLabel(mGiveBtn.Get(), Text(TEXT_GIVE));
   SetChildLabel(mDisableGiveBtn.Get(), Text(TEXT_GIVE));
   if (engine::GameObject* give = mGiveBtn.Get())
-    widgets::UIEventListener::Get(*give).mOnClick = [this](engine::GameObject&) { mOwner.Send(BUTTON_ITEMGIVE); };
+    widgets::UIEventListener::Get(*give).mOnClick = [this](engine::GameObject&) {
+      mOwner.Send(BUTTON_ITEMGIVE);
+    };
 }
 
 void BackpackWnd::ItemPanel::OnDestroy() {
@@ -200,12 +203,10 @@ void BackpackWnd::ItemPanel::OnRefresh() {
   const auto* msg = dynamic_cast<const BackpackWndUpdateMsg::ItemPanelUpdateMsg*>(refreshMsg());
   if (!msg) return;
   if (msg->updateAll) {
-    const int n = FillRows(mItemInfos, msg->mItemInfos, msg->mItemNum, COLUMNS, STEP_X, STEP_Y,
-                           [this](engine::GameObject& go) {
-                             widgets::UIEventListener::Get(go).mOnClick = [this](engine::GameObject& g) {
-                               OnRowClick(g);
-                             };
-                           });
+    const int n = FillRows(
+        mItemInfos, msg->mItemInfos, msg->mItemNum, COLUMNS, STEP_X, STEP_Y, [this](engine::GameObject& go) {
+          widgets::UIEventListener::Get(go).mOnClick = [this](engine::GameObject& g) { OnRowClick(g); };
+        });
     if (n > VISIBLE) ListToStart(mScrollView, mScrollViewPanel, true);
   }
   if (msg->updateSelectedInfo) {
@@ -281,7 +282,9 @@ void BackpackWnd::FortPanel::OnInit() {
   SetChildLabel(mEquipBtn.Get(), Text(TEXT_EQUIP));
   SetChildLabel(mDisableEquipBtn.Get(), Text(TEXT_EQUIP_DISABLED));
   if (engine::GameObject* equip = mEquipBtn.Get())
-    widgets::UIEventListener::Get(*equip).mOnClick = [this](engine::GameObject&) { mOwner.Send(BUTTON_FORTEQUIP); };
+    widgets::UIEventListener::Get(*equip).mOnClick = [this](engine::GameObject&) {
+      mOwner.Send(BUTTON_FORTEQUIP);
+    };
 }
 
 void BackpackWnd::FortPanel::OnDestroy() {
@@ -316,12 +319,10 @@ void BackpackWnd::FortPanel::OnRefresh() {
   const auto* msg = dynamic_cast<const BackpackWndUpdateMsg::FortPanelUpdateMsg*>(refreshMsg());
   if (!msg) return;
   if (msg->updateAll) {
-    const int n = FillRows(mItemInfos, msg->mItemInfos, msg->mItemNum, COLUMNS, STEP_X, STEP_Y,
-                           [this](engine::GameObject& go) {
-                             widgets::UIEventListener::Get(go).mOnClick = [this](engine::GameObject& g) {
-                               OnRowClick(g);
-                             };
-                           });
+    const int n = FillRows(
+        mItemInfos, msg->mItemInfos, msg->mItemNum, COLUMNS, STEP_X, STEP_Y, [this](engine::GameObject& go) {
+          widgets::UIEventListener::Get(go).mOnClick = [this](engine::GameObject& g) { OnRowClick(g); };
+        });
     if (n == 0) {
       SetActive(mScrollViewObj, false);
     } else if (n <= VISIBLE) {
@@ -360,7 +361,8 @@ void BackpackWnd::FortPanel::OnRowClick(engine::GameObject& go) {
 
 // --- the window ---
 
-BackpackWnd::BackpackWnd() : Window("BackpackWnd", EWindowId::BackpackWnd), mItemPanel(*this), mFortPanel(*this) {
+BackpackWnd::BackpackWnd()
+    : Window("BackpackWnd", EWindowId::BackpackWnd), mItemPanel(*this), mFortPanel(*this) {
   SetLayer(WINDOW_LAYER);
   mNotifyMsg.major = MSG;
   AddPanel(ITEM_PANEL_ID, &mItemPanel);
@@ -405,7 +407,8 @@ void BackpackWnd::OnInit() {
     tab.mSelected.Reset(FindObj("Selected", tab.mGo.Get()));
     SetChildLabel(tab.mNormal.Get(), Text(texts[i]));
     SetChildLabel(tab.mSelected.Get(), Text(texts[i]));
-    mButtons.push_back(SetupClickButton([this](engine::GameObject& go) { OnTabClick(go); }, tab.mGo.Get(), true));
+    mButtons.push_back(
+        SetupClickButton([this](engine::GameObject& go) { OnTabClick(go); }, tab.mGo.Get(), true));
   }
   if (engine::GameObject* go = FindObj("ItemPanel", upLeft)) mItemPanel.Init(go);
   if (engine::GameObject* go = FindObj("CannonPanel", upLeft)) mFortPanel.Init(go);

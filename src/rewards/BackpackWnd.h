@@ -64,7 +64,7 @@ class BackpackWndUpdateMsg : public Message {
       updateSelectedInfo = false;
     }
     bool updateAll = false;
-    int mItemNum = 0;  // entries in use
+    int mItemNum = 0;                                            // entries in use
     std::vector<std::shared_ptr<ItemPanelItemInfo>> mItemInfos;  // grown as needed, reused
     bool updateSelectedInfo = false;
     int mSelectedID = 0;

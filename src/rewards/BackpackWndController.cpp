@@ -61,7 +61,8 @@ void BackpackWndController::Deliver() {
   HandleMessage(&mMsg);
 }
 
-void BackpackWndController::ShowWnd(int selectedID, int sheet, GLOBAL::Callback callback, GLOBAL::Params params) {
+void BackpackWndController::ShowWnd(int selectedID, int sheet, GLOBAL::Callback callback,
+                                    GLOBAL::Params params) {
   ++mShows;
   SoundManager::Instance().PlayWndSound_Open3();
   mSheetType = sheet == static_cast<int>(SheetType::Fort) ? SheetType::Fort : SheetType::Item;
@@ -168,7 +169,8 @@ void BackpackWndController::RefreshFortPanel(bool resetPos) {
     static constexpr int RANGES[5][2] = {{301, 400}, {401, 500}, {501, 700}, {1, 100}, {101, 200}};
     for (const auto& range : RANGES)
       for (const ZR_CannonTypeConfig& row : *rows)
-        if (row.CannonType >= range[0] && row.CannonType <= range[1] && PlayerDataGLOBAL::HadCannonType(row.CannonType))
+        if (row.CannonType >= range[0] && row.CannonType <= range[1] &&
+            PlayerDataGLOBAL::HadCannonType(row.CannonType))
           add(row);
   }
   panel.mItemNum = n;

@@ -108,10 +108,8 @@ TEST_F(BackpackWndItemTest, TheGiveChecksTheVisitorAndTheVIPLevel) {
     Strings after;
   };
   const std::vector<Case> cases = {
-      {true, kGiveVIP, true, "T9807", {"phone null"}},
-      {true, kGiveVIP, false, "T9807", {}},
-      {false, kGiveVIP - 1, true, "T517", {"vip 3 null"}},
-      {false, kGiveVIP - 1, false, "T517", {}},
+      {true, kGiveVIP, true, "T9807", {"phone null"}},       {true, kGiveVIP, false, "T9807", {}},
+      {false, kGiveVIP - 1, true, "T517", {"vip 3 null"}},   {false, kGiveVIP - 1, false, "T517", {}},
       {false, kGiveVIP, true, "", {"give 0 '' 1 101 null"}},
   };
   PlayerDataGLOBAL::SetItemNum(101, 2);
@@ -127,7 +125,8 @@ TEST_F(BackpackWndItemTest, TheGiveChecksTheVisitorAndTheVIPLevel) {
     EXPECT_EQ(Box(), c.box);
     if (!c.box.empty()) {
       for (const std::string& call : Take()) EXPECT_EQ(call.rfind("sound", 0), 0u) << call;
-      ASSERT_TRUE(Click(c.confirm ? "SysMessageWnd/MessageBox/NormalMsg1/BtnOk" : "SysMessageWnd/MessageBox/CloseBtn"));
+      ASSERT_TRUE(Click(c.confirm ? "SysMessageWnd/MessageBox/NormalMsg1/BtnOk"
+                                  : "SysMessageWnd/MessageBox/CloseBtn"));
       Frames(2);
     }
     Strings after;
@@ -170,7 +169,8 @@ TEST_F(BackpackWndItemTest, AnAddButtonLeavesForTheShopWithoutRunningTheStoredCa
   for (const char* add : {"BackpackWnd/Gold/AddBtn", "BackpackWnd/Diamond/AddBtn"}) {
     SCOPED_TRACE(add);
     int ran = 0;
-    Ctl().ShowWnd(-1, 1, [&ran](const GLOBAL::Params&) { ++ran; }, GLOBAL::Params{std::string("x")});
+    Ctl().ShowWnd(
+        -1, 1, [&ran](const GLOBAL::Params&) { ++ran; }, GLOBAL::Params{std::string("x")});
     // Any state: right after the show, before the opening ended.
     Take();
     ASSERT_TRUE(Click(add));
@@ -185,8 +185,9 @@ TEST_F(BackpackWndItemTest, AnAddButtonLeavesForTheShopWithoutRunningTheStoredCa
 
 TEST_F(BackpackWndItemTest, BackClosesOnlyWhenReadyAndAnswersTheCallbackWithItsParams) {
   std::vector<std::size_t> got;
-  Ctl().ShowWnd(-1, 1, [&got](const GLOBAL::Params& p) { got.push_back(p.size()); },
-                GLOBAL::Params{1, std::string("two")});
+  Ctl().ShowWnd(
+      -1, 1, [&got](const GLOBAL::Params& p) { got.push_back(p.size()); },
+      GLOBAL::Params{1, std::string("two")});
   ASSERT_TRUE(Click("BackpackWnd/BackBtn"));  // still opening
   EXPECT_TRUE(Wnd().isShow());
   Frames(6);

@@ -63,15 +63,16 @@ class RecPreview : public CannonViewModule {
 class RecShop : public ShopWndNewController {
  public:
   void ShowWnd(ShopWndNew::SheetType sheet, GLOBAL::Callback callback) override {
-    Calls().push_back("shop " + std::to_string(static_cast<int>(sheet)) + " " + Cb(static_cast<bool>(callback)));
+    Calls().push_back("shop " + std::to_string(static_cast<int>(sheet)) + " " +
+                      Cb(static_cast<bool>(callback)));
   }
 };
 class RecGive : public FriendGiveItemWndController {
  public:
   void ShowWnd(std::uint32_t userID, const std::string& nickname, std::int32_t giveType, std::int32_t type,
                GLOBAL::Callback callback) override {
-    Calls().push_back("give " + std::to_string(userID) + " '" + nickname + "' " + std::to_string(giveType) + " " +
-                      std::to_string(type) + " " + Cb(static_cast<bool>(callback)));
+    Calls().push_back("give " + std::to_string(userID) + " '" + nickname + "' " + std::to_string(giveType) +
+                      " " + std::to_string(type) + " " + Cb(static_cast<bool>(callback)));
   }
 };
 class RecVIP : public VIPWndController {
@@ -82,7 +83,9 @@ class RecVIP : public VIPWndController {
 };
 class RecPhone : public PhoneBlindWndController {
  public:
-  void ShowWnd(GLOBAL::Callback callback) override { Calls().push_back("phone " + Cb(static_cast<bool>(callback))); }
+  void ShowWnd(GLOBAL::Callback callback) override {
+    Calls().push_back("phone " + Cb(static_cast<bool>(callback)));
+  }
 };
 // The equip as the cannon-change controller books it: the skin goes on at once.
 class RecEquip : public CannonChangeWndController {

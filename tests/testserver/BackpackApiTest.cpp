@@ -25,7 +25,8 @@ class BackpackApiTest : public ServedTree {
   void SetUp() override {
     ServedTree::SetUp();
     Serve();
-    Reply r = Call(Port(), 4, {{"Account", "999BACKPACK"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
+    Reply r =
+        Call(Port(), 4, {{"Account", "999BACKPACK"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
     ASSERT_EQ(r.errorCode, 0u) << r.data.dump();
     mToken = r.data["Token"];
     mUserID = r.data["PlayerData"]["mUserID"];
@@ -57,10 +58,8 @@ TEST_F(BackpackApiTest, TheEquipOverHttpAndAsCommonLogic) {
     int usingAfter;
   };
   const Case cases[] = {
-      {true, 1, 0, 1},
-      {true, 101, NetErrorCode::SaveCannonPackageError, 1},
-      {false, 401, 0, 401},
-      {false, 301, NetErrorCode::SaveCannonPackageError, 401},
+      {true, 1, 0, 1},      {true, 101, NetErrorCode::SaveCannonPackageError, 1},
+      {false, 401, 0, 401}, {false, 301, NetErrorCode::SaveCannonPackageError, 401},
       {true, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -87,7 +86,8 @@ TEST_F(BackpackApiTest, ASkinThatRanOutAndABadRequestAreRefused) {
   mServer->Web().EditAccount("999BACKPACK", [](testserver::WebApi::Account& a) {
     a.player.mRoleCannonPackage.drDatas[401].lValidTime = 1000;  // long gone
   });
-  EXPECT_EQ(Call(Port(), kEquip, {{"CannonType", 401}}, mToken).errorCode, NetErrorCode::SaveCannonPackageError);
+  EXPECT_EQ(Call(Port(), kEquip, {{"CannonType", 401}}, mToken).errorCode,
+            NetErrorCode::SaveCannonPackageError);
   EXPECT_EQ(Call(Port(), kEquip, {{"CannonType", "x"}}, mToken).errorCode, NetErrorCode::ParError);
   EXPECT_EQ(mServer->Web().CommonLogic(mUserID + 999, kEquip, R"({"CannonType":1})", 0).errorCode,
             NetErrorCode::AccountNotExists);

@@ -71,7 +71,9 @@ class BackpackRoadTest : public engine::testing::EngineTest {
     LobbyShown* lobby = &MainWndController::Install<LobbyShown>();
     GLOBAL::mPackageControlURL = mServer.Url(TestServer::PACKAGE_CONTROL_PATH);
     ASSERT_TRUE(RunUntil([] { return Shows(kSure) || Shows(kQuick); })) << widgets::DumpTree();
-    if (Shows(kSure)) ASSERT_TRUE(ClickWhenShown(kSure));
+    if (Shows(kSure)) {
+      ASSERT_TRUE(ClickWhenShown(kSure));
+    }
     ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return lobby->mShown > 0; })) << widgets::DumpTree();
     Settle();
@@ -156,9 +158,8 @@ TEST_F(BackpackRoadTest, ASkinTheServerRefusesHasItsMarkMovedBackOnTheAnswer) {
   ToLobby();
   OpenForts();
   // The server no longer counts 401 as owned; the client's copy still does.
-  ASSERT_TRUE(mServer.Web().EditAccount(kDevice, [](testserver::WebApi::Account& a) {
-    a.player.mRoleCannonPackage.drDatas.erase(401);
-  }));
+  ASSERT_TRUE(mServer.Web().EditAccount(
+      kDevice, [](testserver::WebApi::Account& a) { a.player.mRoleCannonPackage.drDatas.erase(401); }));
   ASSERT_TRUE(ClickWhenShown(std::string(kFortGrid) + "Item1"));
   Settle();
   ASSERT_TRUE(ClickWhenShown(kEquipBtn));
