@@ -50,8 +50,9 @@ World& TheWorld() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   World& world = TheWorld();
   FuzzInput in(data, size);
-  // The table's actions, and one it does not carry.
-  constexpr std::int32_t kActions[] = {1005, 2000, 2102, 1031, 2103, 11};
+  // The table's actions, one it does not carry, and the cannon equip (last, so the seeds
+  // written before it keep their actions).
+  constexpr std::int32_t kActions[] = {1005, 2000, 2102, 1031, 2103, 11, 1007};
   const std::int32_t action = kActions[in.Pick(sizeof kActions / sizeof kActions[0])];
   const std::string text = in.RestString();
   const testserver::WebApi::CommonAnswer answer = world.web.CommonLogic(world.userID, action, text, NOW);

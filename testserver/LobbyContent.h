@@ -131,9 +131,21 @@ struct LobbySensitiveWord : WebRecord<LobbySensitiveWord> {
   }
 };
 
+// A cannon skin a new account owns: until ValidTime (ms since 1970), or for ever at 0.
+struct LobbyCannon : WebRecord<LobbyCannon> {
+  std::int32_t CannonType = 0;
+  std::int64_t ValidTime = 0;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("CannonType", r.CannonType).Field("ValidTime", r.ValidTime);
+  }
+};
+
 struct LobbyContent : WebRecord<LobbyContent> {
   // What a new account owns (item type, count), and its allowance of Cost exchanges.
   std::vector<RewardItemBase> StartItems;
+  // The cannon skins a new account owns (type 0 needs no entry: every player has it).
+  std::vector<LobbyCannon> StartCannons;
   std::int32_t StartCostExchangeCount = 0;
   std::vector<LobbyMail> Mails;
   std::vector<WebDtoBroadCastInfo> Broadcasts;
@@ -157,6 +169,7 @@ struct LobbyContent : WebRecord<LobbyContent> {
   template <class A, class R>
   static void Fields(A& a, R& r) {
     a.Field("StartItems", r.StartItems)
+        .Field("StartCannons", r.StartCannons)
         .Field("StartCostExchangeCount", r.StartCostExchangeCount)
         .Field("Mails", r.Mails)
         .Field("Broadcasts", r.Broadcasts)

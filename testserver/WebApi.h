@@ -141,9 +141,10 @@ class WebApi {
   // Answers one POST of the API path; serverTimeMs is the server clock sent back.
   HttpResponse Handle(const HttpRequest& request, std::int64_t serverTimeMs, Outcome* outcome = nullptr);
   // Answers an action the room server carries for a user at its table (common logic): the
-  // shop buy (1005), an order's reward (2000), a mail's reward (2102) and the exchanges (1031,
-  // 2103), with the same records and the same changes to the account as over HTTP. Any other
-  // action, or a user without an account, answers an error and changes nothing.
+  // shop buy (1005), the cannon equip (1007), an order's reward (2000), a mail's reward (2102)
+  // and the exchanges (1031, 2103), with the same records and the same changes to the account
+  // as over HTTP. Any other action, or a user without an account, answers an error and changes
+  // nothing.
   CommonAnswer CommonLogic(std::uint32_t userID, std::int32_t actionId, const std::string& dataJson,
                            std::int64_t nowMs);
 
@@ -229,6 +230,8 @@ class WebApi {
   Answer ScoreRank(const WebJson& data, std::int64_t nowMs);
   Answer Config(const WebJson& data);
   Answer ShopItemBuy(const WebJson& data, Account& caller);
+  // Equips an owned cannon skin (1007); a skin not owned, or run out, is an error code.
+  Answer CannonTypeDeal(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer MallGoodsInfo(Account& caller);
   Answer MallExchangeRecords(const WebJson& data, Account* only);
   Answer MallExchange(const WebJson& data, Account& caller, std::int64_t nowMs);

@@ -95,6 +95,9 @@ WebApi::Account* WebApi::ByGameID(std::uint32_t gameID) {
 void WebApi::GiveStartContent(Account& account, std::int64_t nowMs) {
   const LobbyContent& content = mSettings.content;
   Grant(account.player, content.StartItems);
+  for (const LobbyCannon& cannon : content.StartCannons)
+    account.player.mRoleCannonPackage.drDatas[cannon.CannonType] =
+        RoleCannonBase(cannon.CannonType, cannon.ValidTime);
   account.player.mRoleBaseData.iCostExchangeCount = content.StartCostExchangeCount;
   for (const LobbyMail& mail : content.Mails) PutMail(account, mail, nowMs);
 }
@@ -219,6 +222,7 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::GetEmailReward:
     case EActionID::MallExchange_NoRemoteCheck:
     case EActionID::MallExchange_RemoteCheck:
+    case EActionID::CannonTypeDeal:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -324,6 +328,8 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
     case EActionID::MallExchange_NoRemoteCheck:
     case EActionID::MallExchange_RemoteCheck:
       return MallExchange(data, caller, nowMs);
+    case EActionID::CannonTypeDeal:
+      return CannonTypeDeal(data, caller, nowMs);
     case EActionID::CashOrder:
       return CashOrder(data, caller, nowMs);
     case EActionID::CheckCashOrder:
@@ -337,6 +343,24 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
     default:
       return std::nullopt;
   }
+}
+
+// --- cannon skins -----------------------------------------------------------------------------
+
+WebApi::Answer WebApi::CannonTypeDeal(const WebJson& data, Account& caller, std::int64_t nowMs) {
+  auto request = ReadData<WebRequest_CannonTypeChangeData>(data);
+  if (!request) return {NetErrorCode::ParError, std::nullopt};
+  RoleCannonPackage& package = caller.player.mRoleCannonPackage;
+  // Type 0 belongs to every player; another skin must be owned and not have run out.
+  if (request->CannonType != 0) {
+    auto it = package.drDatas.find(request->CannonType);
+    if (it == package.drDatas.end() || (it->second.lValidTime >= 1 && it->second.lValidTime < nowMs))
+      return {NetErrorCode::SaveCannonPackageError, std::nullopt};
+  }
+  package.iUsingType = request->CannonType;
+  WebResponse_CannonTypeChangeData reply;
+  reply.CannonType = request->CannonType;
+  return {0, Dump(reply)};
 }
 
 // --- mail -------------------------------------------------------------------------------------

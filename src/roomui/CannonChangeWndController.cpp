@@ -12,6 +12,7 @@
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebShopActions.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "rewards/BackpackWndController.h"
 #include "room/RoomPlayPhase.h"
 
 namespace {
@@ -163,6 +164,9 @@ void CannonChangeWndController::OnEquipAnswer(int cannonType, int previous, cons
     mFailedAtOnce = true;
     return;
   }
-  // Refused: back to the skin before, unless another one was put on since.
-  if (PlayerDataGLOBAL::UsingCannonType() == cannonType) Wear(previous);
+  // Refused: back to the skin before, unless another one was put on since; the backpack's
+  // cannon sheet, when it shows, moves its mark back too.
+  if (PlayerDataGLOBAL::UsingCannonType() != cannonType) return;
+  Wear(previous);
+  if (BackpackWndController::HasInstance()) BackpackWndController::Instance().RefreshFortPanel(false);
 }
