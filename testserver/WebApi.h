@@ -28,6 +28,8 @@
 #include "net/web/WebShopActions.h"
 #include "player/PlayerData.h"
 #include "social/FriendChatManager.h"
+#include "core/tables/ZR_SigninConfig.h"
+#include "core/tables/ZR_VIPLevelConfig.h"
 #include "testserver/HttpServer.h"
 #include "testserver/LobbyContent.h"
 
@@ -111,6 +113,13 @@ class WebApi {
     std::map<std::int32_t, std::int64_t> exchanged;  // exchange offer id -> times
     std::vector<Order> orders;
     std::int32_t worldChatSent = 0;
+    std::int32_t signInMonth = 0;  // year x 12 + month of the month record; 0: none yet
+  };
+
+  // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
+  struct SignInRules {
+    std::vector<ZR_SigninConfig> rows;
+    std::map<std::int32_t, ZR_VIPLevelConfig> vip;
   };
 
   // One request as the log keeps it.
@@ -141,6 +150,9 @@ class WebApi {
   // action, or a user without an account, answers an error and changes nothing.
   CommonAnswer CommonLogic(std::uint32_t userID, std::int32_t actionId, const std::string& dataJson,
                            std::int64_t nowMs);
+
+  // The sign-in rows and VIP rows the sign-in action goes by (a copy of the client's tables).
+  void SetSignInRules(SignInRules rules);
 
   // --- for tests ---
   // The next n logins answer IsInRoom true.
@@ -230,9 +242,13 @@ class WebApi {
   Answer CashOrderReward(const WebJson& data, Account& caller);
   Answer CashPayResidual(Account& caller);
   Answer CashPayRecords(Account& caller);
+  // SignIn (1003): a month day (today, or the earliest missed day at the catch-up price) or a
+  // month chest; the server's calendar is the day of nowMs less dayStartMs.
+  Answer SignIn(const WebJson& data, Account& caller, std::int64_t nowMs);
   WebMyFriendBase FriendRecord(const Account& account) const;
 
   Settings mSettings;
+  SignInRules mSignIn;
   mutable std::mutex mMutex;
   std::map<std::string, Account> mAccounts;  // by account name
   // Check tokens of passed SMS checks: token -> phone number.
