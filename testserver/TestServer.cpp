@@ -8,6 +8,9 @@
 #include "core/ResourceList.h"
 #include "core/tables/TableCatalog.h"
 #include "core/tables/TableParser.h"
+#include "core/tables/ZR_ConstantConfig.h"
+#include "core/tables/ZR_SigninConfig.h"
+#include "core/tables/ZR_VIPLevelConfig.h"
 #include "core/ui/ResourceManager.h"
 #include "core/ui/ZR_CryptedTool.h"
 #include "engine/AssetBundle.h"
@@ -114,6 +117,8 @@ void TestServer::SnapshotSignInRules() {
   if (const auto* rows = ZR_SigninConfigManager::Instance().GetAllItem()) rules.rows = *rows;
   if (const auto* rows = ZR_VIPLevelConfigManager::Instance().GetAllItem())
     for (const ZR_VIPLevelConfig& row : *rows) rules.vip[row.VIPLv] = row;
+  if (ZR_ConstantConfigManager::Instance().HasConst())
+    rules.zoneMs = static_cast<std::int64_t>(ZR_ConstantConfigManager::Instance().Const()->TimeZone) * 36000;
   mWeb->SetSignInRules(std::move(rules));
 }
 

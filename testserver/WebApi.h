@@ -120,6 +120,7 @@ class WebApi {
   struct SignInRules {
     std::vector<ZR_SigninConfig> rows;
     std::map<std::int32_t, ZR_VIPLevelConfig> vip;
+    std::int64_t zoneMs = 0;  // the server zone's offset from UTC: its calendar is UTC plus this
   };
 
   // One request as the log keeps it.
@@ -243,7 +244,7 @@ class WebApi {
   Answer CashPayResidual(Account& caller);
   Answer CashPayRecords(Account& caller);
   // SignIn (1003): a month day (today, or the earliest missed day at the catch-up price) or a
-  // month chest; the server's calendar is the day of nowMs less dayStartMs.
+  // month chest, by the calendar of the sign-in rules' zone.
   Answer SignIn(const WebJson& data, Account& caller, std::int64_t nowMs);
   WebMyFriendBase FriendRecord(const Account& account) const;
 

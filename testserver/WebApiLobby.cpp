@@ -1022,7 +1022,7 @@ WebApi::Answer WebApi::SignIn(const WebJson& data, Account& caller, std::int64_t
   for (const ZR_SigninConfig& r : mSignIn.rows)
     if (r.SignInID == request->SignInID) row = &r;
   if (!row || row->SignInType != request->SignInType) return {NetErrorCode::ParError, std::nullopt};
-  std::optional<engine::DateTime> today = engine::DateTime::FromUnixMilliseconds(nowMs - mSettings.dayStartMs);
+  std::optional<engine::DateTime> today = engine::DateTime::FromUnixMilliseconds(nowMs + mSignIn.zoneMs);
   if (!today) return {NetErrorCode::Fail, std::nullopt};
   PlayerData& player = caller.player;
   RoleMonthSignIn& month = player.mRoleMonthSignIn;
