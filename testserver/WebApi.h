@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/ZR_SigninConfig.h"
+#include "core/tables/ZR_VIPLevelConfig.h"
 #include "net/web/EActionID.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebAccountActions.h"
@@ -28,8 +30,6 @@
 #include "net/web/WebShopActions.h"
 #include "player/PlayerData.h"
 #include "social/FriendChatManager.h"
-#include "core/tables/ZR_SigninConfig.h"
-#include "core/tables/ZR_VIPLevelConfig.h"
 #include "testserver/HttpServer.h"
 #include "testserver/LobbyContent.h"
 

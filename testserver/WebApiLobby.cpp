@@ -1054,9 +1054,9 @@ WebApi::Answer WebApi::SignIn(const WebJson& data, Account& caller, std::int64_t
       auto vip = mSignIn.vip.find(player.mRoleVIPData.iLevel);
       if (vip == mSignIn.vip.end() || month.iRetroactivedCount >= vip->second.MonthSignRestroactiveTime)
         return {NetErrorCode::ParError, std::nullopt};
-      const std::int64_t price =
-          static_cast<std::int64_t>(month.iRetroactivedCount) * vip->second.MonthSignRestroactiveConsumeAddNum +
-          vip->second.MonthSignRestroactiveFirstConsumeItemNum;
+      const std::int64_t price = static_cast<std::int64_t>(month.iRetroactivedCount) *
+                                     vip->second.MonthSignRestroactiveConsumeAddNum +
+                                 vip->second.MonthSignRestroactiveFirstConsumeItemNum;
       const std::int32_t itemType = vip->second.MonthSignRestroactiveFirstConsumeItemType;
       if (!Take(player, itemType, price)) return {LackOf(itemType), std::nullopt};
       month.iRetroactivedCount += 1;
@@ -1066,7 +1066,8 @@ WebApi::Answer WebApi::SignIn(const WebJson& data, Account& caller, std::int64_t
     player.mTaskData.lSignin += 1;
   } else if (row->SignInType == static_cast<int>(ESignInType::MonthCumulative)) {
     const int need = row->DayNum == 0 ? monthDays : row->DayNum;
-    if (has(month.iCumulativeSignedIDs, row->SignInID)) return {NetErrorCode::RewardAlreadyClaimed, std::nullopt};
+    if (has(month.iCumulativeSignedIDs, row->SignInID))
+      return {NetErrorCode::RewardAlreadyClaimed, std::nullopt};
     if (static_cast<int>(month.iDaySignedIDs.size()) < need) return {NetErrorCode::ParError, std::nullopt};
     month.iCumulativeSignedIDs.push_back(row->SignInID);
   } else {

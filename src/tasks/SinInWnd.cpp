@@ -101,7 +101,8 @@ void SinInWnd::DayReward::Set(const SinInWndUpdateMsg::DayRewardInfo* info, int 
   }
   mID = info->ID;
   SetText(mDay, std::to_string(info->Day));
-  if (widgets::UISprite* s = mIcon.Get()) s->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(info->Icon));
+  if (widgets::UISprite* s = mIcon.Get())
+    s->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(info->Icon));
   SetText(mNum, AmountText(info->Num, false));
   bool cover = false, signedFlag = false, retroactive = false, light = false, mask = false;
   if (info->IsCanSigned) {
@@ -144,7 +145,9 @@ void SinInWnd::BoxTipsPanel::OnInit() {
     mItemNums[static_cast<std::size_t>(k)].Reset(Under<widgets::UILabel>(item, "ItemNum"));
   }
   if (engine::GameObject* zone = Child("Zone__")) {
-    widgets::UIEventListener::Get(*zone).mOnPress = [this](engine::GameObject&, bool state) { OnPressZone(state); };
+    widgets::UIEventListener::Get(*zone).mOnPress = [this](engine::GameObject&, bool state) {
+      OnPressZone(state);
+    };
   }
 }
 
@@ -176,7 +179,8 @@ void SinInWnd::BoxTipsPanel::OnRefresh() {
   for (std::size_t k = 0; k < 3; ++k) {
     SetActive(mItems[k], shown[k]);
     if (!shown[k]) continue;
-    if (widgets::UISprite* s = mItemIcons[k].Get()) s->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(types[k]));
+    if (widgets::UISprite* s = mItemIcons[k].Get())
+      s->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(types[k]));
     SetText(mItemNums[k], AmountText(nums[k], true));
   }
   SetActive(mBG, true);
@@ -309,11 +313,13 @@ void SinInWnd::OnRefresh() {
   if (msg->updateChests) {
     for (int k = 0; k < MAX_SHOW_CHESTSNUM; ++k) {
       const bool has = k < msg->mChestsInfoNum && k < static_cast<int>(msg->mChestsInfos.size());
-      mChestsInfos[static_cast<std::size_t>(k)].Set(has ? &msg->mChestsInfos[static_cast<std::size_t>(k)] : nullptr);
+      mChestsInfos[static_cast<std::size_t>(k)].Set(has ? &msg->mChestsInfos[static_cast<std::size_t>(k)]
+                                                        : nullptr);
     }
   }
   if (msg->updateDayRewards)
-    RefreshDayRewards(msg->mDayRewardInfoNum, msg->mDayRewardInfos, msg->mCurDay, msg->mDayRewardInfosResetPos);
+    RefreshDayRewards(msg->mDayRewardInfoNum, msg->mDayRewardInfos, msg->mCurDay,
+                      msg->mDayRewardInfosResetPos);
   if (msg->updateBase) {
     SetText(mTotalSignInDays, msg->mTotalSignInDays);
     SetText(mRetroactiveDays, msg->mRetroactiveDays);
@@ -340,8 +346,8 @@ SinInWnd::DayReward* SinInWnd::CellAt(int i) {
   return mDayRewards.back().get();
 }
 
-void SinInWnd::RefreshDayRewards(int num, const std::vector<SinInWndUpdateMsg::DayRewardInfo>& infos, int curday,
-                                 bool resetPos) {
+void SinInWnd::RefreshDayRewards(int num, const std::vector<SinInWndUpdateMsg::DayRewardInfo>& infos,
+                                 int curday, bool resetPos) {
   const int n = std::clamp(num, 0, static_cast<int>(infos.size()));
   int i = 0;
   int todayCell = 0;
@@ -359,7 +365,8 @@ void SinInWnd::RefreshDayRewards(int num, const std::vector<SinInWndUpdateMsg::D
     if (info.IsRetroactive) retroCell = i;
     ++i;
   }
-  for (std::size_t k = static_cast<std::size_t>(i); k < mDayRewards.size(); ++k) mDayRewards[k]->Set(nullptr, curday);
+  for (std::size_t k = static_cast<std::size_t>(i); k < mDayRewards.size(); ++k)
+    mDayRewards[k]->Set(nullptr, curday);
   widgets::UIPanel* panel = mScrollViewPanel.Get();
   if (i == 0) {
     if (panel) panel->GetGameObject().SetActive(false);

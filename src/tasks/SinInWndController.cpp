@@ -148,7 +148,8 @@ std::int64_t SinInWndController::RetroactivePrice() {
   const ZR_VIPLevelConfig* vip = VipRow();
   const PlayerData* data = Data();
   if (!vip || !data) return 0;
-  return static_cast<std::int64_t>(data->mRoleMonthSignIn.iRetroactivedCount) * vip->MonthSignRestroactiveConsumeAddNum +
+  return static_cast<std::int64_t>(data->mRoleMonthSignIn.iRetroactivedCount) *
+             vip->MonthSignRestroactiveConsumeAddNum +
          static_cast<std::int64_t>(vip->MonthSignRestroactiveFirstConsumeItemNum);
 }
 
@@ -162,7 +163,8 @@ bool SinInWndController::CheckRedPoint() {
       if (IsType(row, ESignInType::SeventCumulative) && !Contains(seven.iCumulativeSignedIDs, row.SignInID) &&
           static_cast<int>(seven.iDaySignedIDs.size()) >= row.DayNum)
         return true;
-      if (IsType(row, ESignInType::SeventDay) && row.DayNum == dayNum && !Contains(seven.iDaySignedIDs, row.SignInID))
+      if (IsType(row, ESignInType::SeventDay) && row.DayNum == dayNum &&
+          !Contains(seven.iDaySignedIDs, row.SignInID))
         return true;
     }
     return false;
@@ -407,8 +409,9 @@ void SinInWndController::OnSignInSignInCallback(const GLOBAL::Params& params) {
     return;
   }
   if (!IsType(*row, ESignInType::MonthDay))
-    GLOBAL::LogError("OnSignInSignInCallback  signinConfig.SignInType != (int)ESignInType.MonthDay!SignInID:" +
-                     std::to_string(reply->SignInID));
+    GLOBAL::LogError(
+        "OnSignInSignInCallback  signinConfig.SignInType != (int)ESignInType.MonthDay!SignInID:" +
+        std::to_string(reply->SignInID));
   data->mTaskData.lDaySignin += 1;
   data->mTaskData.lSignin += 1;
   AddOnce(data->mRoleMonthSignIn.iDaySignedIDs, reply->SignInID);

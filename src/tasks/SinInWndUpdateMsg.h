@@ -32,7 +32,7 @@ class SinInWndUpdateMsg : public Message {
   };
   struct DayRewardInfo {
     int ID = 0;
-    int Day = 0;  // day of the month
+    int Day = 0;   // day of the month
     int Icon = 0;  // item type of the first reward
     std::int64_t Num = 0;
     bool IsCanSigned = false;

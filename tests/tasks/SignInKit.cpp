@@ -45,7 +45,8 @@ class StillVersion : public ZR_VersionManager {
 
 void RecRewards::ShowWnd(const std::vector<RewardItemBase>& itemBases, GLOBAL::Callback callback) {
   std::string note = "Rewards";
-  for (const RewardItemBase& r : itemBases) note += " " + std::to_string(r.ItemType) + "x" + std::to_string(r.ItemNum);
+  for (const RewardItemBase& r : itemBases)
+    note += " " + std::to_string(r.ItemType) + "x" + std::to_string(r.ItemNum);
   if (callback) note += " +callback";
   Calls().push_back(note);
 }
@@ -65,10 +66,13 @@ void SignInTest::SetUp() {
   mRoot = pattern;
   engine::Files::SetDataDir(mRoot.string());
   engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
-  engine::SetLogSink([](engine::LogLevel, std::string_view t) { if (std::getenv("SIGNIN_LOG")) fprintf(stderr, "%.*s\n", (int)t.size(), t.data()); });
+  engine::SetLogSink([](engine::LogLevel, std::string_view t) {
+    if (std::getenv("SIGNIN_LOG")) fprintf(stderr, "%.*s\n", (int)t.size(), t.data());
+  });
   mServer.SetHandler([this](const HttpTestRequest&) {
     std::lock_guard<std::mutex> lock(mMutex);
-    if (mReplies.empty()) return HttpTestResponse::Text(200, R"({"ErrorCode":0,"Data":null})", "application/json");
+    if (mReplies.empty())
+      return HttpTestResponse::Text(200, R"({"ErrorCode":0,"Data":null})", "application/json");
     HttpTestResponse r = std::move(mReplies.front());
     mReplies.pop_front();
     return r;
@@ -111,7 +115,8 @@ void SignInTest::TearDown() {
 
 std::int64_t SignInTest::ServerMs(int year, int month, int day, int hour, int minute) {
   const engine::DateTime at = *engine::DateTime::FromParts(year, month, day, hour, minute);
-  return (at.Ticks() - engine::DateTime::UNIX_EPOCH_TICKS) / engine::DateTime::TICKS_PER_MILLISECOND - kZoneMs;
+  return (at.Ticks() - engine::DateTime::UNIX_EPOCH_TICKS) / engine::DateTime::TICKS_PER_MILLISECOND -
+         kZoneMs;
 }
 
 void SignInTest::SetNow(int year, int month, int day, int hour, int minute) {
@@ -178,7 +183,8 @@ void SignInTest::ReplySignIn(int id, const std::vector<RewardItemBase>& rewards)
 }
 
 void SignInTest::ReplyError(std::uint32_t code) {
-  json envelope = {{"ErrorCode", code}, {"Action", std::to_string(kSignIn)}, {"Message", "no"}, {"Data", nullptr}};
+  json envelope = {
+      {"ErrorCode", code}, {"Action", std::to_string(kSignIn)}, {"Message", "no"}, {"Data", nullptr}};
   std::lock_guard<std::mutex> lock(mMutex);
   mReplies.push_back(HttpTestResponse::Text(200, envelope.dump(), "application/json"));
 }

@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tasks/SignInKit.h"
 #include "core/SceneMain.h"
 #include "tasks/SignIn7DayWndController.h"
+#include "tasks/SignInKit.h"
 
 namespace signintest {
 namespace {
 
-const std::string kNoAllowance =
-    "ျဖည့္ရန္ရက္အႀကိမ္ေရမလုံေလာက္ပါ၊ VIPအဆင့္ျမႇင့္လွ်င္ ျဖည့္ရန္ရက္အႀကိမ္ေရကိုတိုးေစႏိုင္တယ္ေနာ္!";
+const std::string kNoAllowance = "ျဖည့္ရန္ရက္အႀကိမ္ေရမလုံေလာက္ပါ၊ VIPအဆင့္ျမႇင့္လွ်င္ ျဖည့္ရန္ရက္အႀကိမ္ေရကိုတိုးေစႏိုင္တယ္ေနာ္!";
 const std::string kShort = "စိန္နည္းေနသည္,  ေစ်းမွာသြားဝယ္မွာလား ";
 std::string PriceText(int price) {
   return " ရက္ျဖည့္ရန္အတြက္စိန္ " + std::to_string(price) + " လိုအပ္သည္။ လုပ္မွာေသခ်ာလား?";

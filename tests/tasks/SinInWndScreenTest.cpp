@@ -98,6 +98,15 @@ TEST_F(SinInWndScreenTest, RefreshesAfterAReplyKeepTheScrollPosition) {
   ASSERT_TRUE(Answered());
   EXPECT_EQ(Marks(10), "CSM");
   EXPECT_FLOAT_EQ(ScrollY(), 200);
+  // A check's refresh redraws without moving the calendar; a hidden window is left alone.
+  Month().iDaySignedIDs.push_back(101);
+  Controller().RefreshForCheckResult();
+  EXPECT_EQ(Marks(1), "CSM");
+  EXPECT_FLOAT_EQ(ScrollY(), 200);
+  Controller().OnClose();
+  Month().iDaySignedIDs.push_back(102);
+  Controller().RefreshForCheckResult();
+  EXPECT_FALSE(Wnd().isShow());
 }
 
 TEST_F(SinInWndScreenTest, AmountsSwitchToLakhsAboveAMillionInCellsAndFromAMillionInTheTips) {

@@ -36,7 +36,8 @@ std::vector<std::uint8_t> Le32(std::uint32_t v) {
 // UTC milliseconds of a wall time of the server zone.
 std::int64_t ServerMs(int year, int month, int day, int hour = 12) {
   const engine::DateTime at = *engine::DateTime::FromParts(year, month, day, hour);
-  return (at.Ticks() - engine::DateTime::UNIX_EPOCH_TICKS) / engine::DateTime::TICKS_PER_MILLISECOND - kZoneMs;
+  return (at.Ticks() - engine::DateTime::UNIX_EPOCH_TICKS) / engine::DateTime::TICKS_PER_MILLISECOND -
+         kZoneMs;
 }
 
 struct Player {
@@ -60,7 +61,9 @@ class SignInApiTest : public ServedTree {
     options.port = 0;
     options.resources = Tree();
     options.room.grounds = {{1, 1}};
-    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t { return 10 * level; };
+    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t {
+      return 10 * level;
+    };
     options.room.table.birthEveryMs = 0;
     options.clock = [this] { return mNow.load(); };
     std::string error;
@@ -149,7 +152,8 @@ class SignInApiTest : public ServedTree {
   }
   Answer Room(roomtest::Peer& room, int type, int id) {
     const std::string text = json{{"SignInType", type}, {"SignInID", id}}.dump();
-    EXPECT_TRUE(room.Send(200, 399, roomtest::Cat(Le32(1003), std::vector<std::uint8_t>(text.begin(), text.end()))));
+    EXPECT_TRUE(
+        room.Send(200, 399, roomtest::Cat(Le32(1003), std::vector<std::uint8_t>(text.begin(), text.end()))));
     for (int i = 0; i < 20; ++i) {
       auto p = room.Next();
       if (!p) break;
