@@ -150,6 +150,21 @@ TEST_F(SinInWndRulesTest, PriceZeroTakesNothingButUsesTheAllowance) {
   EXPECT_EQ(Month().iRetroactivedCount, 1);
 }
 
+TEST_F(SinInWndRulesTest, AReplyFindingNoVIPRowTakesNothingButCountsTheSign) {
+  PutSignIn(31);
+  SetNow(2027, 3, 10);
+  PlayerDataGLOBAL::SetItemNum(2, 100);
+  Open();
+  ASSERT_TRUE(ClickCell(1));
+  ReplySignIn(101);
+  ASSERT_TRUE(MessageOK());
+  PutVIPRows({});  // the VIP table changed while the request travelled
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(2), 100);
+  EXPECT_EQ(Month().iRetroactivedCount, 1);
+  EXPECT_EQ(Month().iDaySignedIDs, std::vector<std::int32_t>({101}));
+}
+
 TEST_F(SinInWndRulesTest, ShortOfDiamondsOffersTheShopAndSendsNothing) {
   PutSignIn(31);
   SetNow(2027, 3, 10);
