@@ -39,6 +39,31 @@ World& TheWorld() {
                        {"Data", {{"Account", "999FUZZ"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}}}}
             .dump();
     w->web.Handle(login, NOW);
+    // Month days 1 to 31, a month chest and the catch-up price of VIP level 0.
+    testserver::WebApi::SignInRules rules;
+    for (int d = 1; d <= 31; ++d) {
+      ZR_SigninConfig row;
+      row.SignInID = 100 + d;
+      row.SignInType = 3;
+      row.DayNum = d;
+      row.ItemReward1Type = 1;
+      row.ItemReward1Num = 1000;
+      rules.rows.push_back(row);
+    }
+    ZR_SigninConfig chest;
+    chest.SignInID = 151;
+    chest.SignInType = 4;
+    chest.ItemReward1Type = 2;
+    chest.ItemReward1Num = 20;
+    rules.rows.push_back(chest);
+    ZR_VIPLevelConfig vip;
+    vip.MonthSignRestroactiveTime = 3;
+    vip.MonthSignRestroactiveFirstConsumeItemType = 2;
+    vip.MonthSignRestroactiveFirstConsumeItemNum = 10;
+    vip.MonthSignRestroactiveConsumeAddNum = 5;
+    rules.vip[0] = vip;
+    rules.zoneMs = 23400000;
+    w->web.SetSignInRules(std::move(rules));
     if (auto account = w->web.FindAccount("999FUZZ")) w->userID = account->player.mUserID;
     return w;
   }();
@@ -50,9 +75,9 @@ World& TheWorld() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   World& world = TheWorld();
   FuzzInput in(data, size);
-  // The table's actions, one it does not carry, and the cannon equip (last, so the seeds
-  // written before it keep their actions).
-  constexpr std::int32_t kActions[] = {1005, 2000, 2102, 1031, 2103, 11, 1007};
+  // The table's actions, one it does not carry, then the cannon equip and the sign-in (added
+  // last, so the seeds written before them keep their actions).
+  constexpr std::int32_t kActions[] = {1005, 2000, 2102, 1031, 2103, 11, 1007, 1003};
   const std::int32_t action = kActions[in.Pick(sizeof kActions / sizeof kActions[0])];
   const std::string text = in.RestString();
   const testserver::WebApi::CommonAnswer answer = world.web.CommonLogic(world.userID, action, text, NOW);

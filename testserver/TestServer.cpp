@@ -10,6 +10,14 @@
 #include "tables/TableParser.h"
 #include "resources/ResourceManager.h"
 #include "foundation/ZR_CryptedTool.h"
+#include "update/ResourceList.h"
+#include "tables/TableCatalog.h"
+#include "tables/TableParser.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_SigninConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
+#include "resources/ResourceManager.h"
+#include "foundation/ZR_CryptedTool.h"
 #include "engine/AssetBundle.h"
 #include "engine/TextEncoding.h"
 #include "net/web/NetErrorCode.h"
@@ -103,8 +111,20 @@ std::uint16_t TestServer::HallPort() const { return mHall ? mHall->Port() : 0; }
 std::uint16_t TestServer::RoomPort() const { return mRoom ? mRoom->Port() : 0; }
 
 void TestServer::SnapshotClientTables() {
+  SnapshotSignInRules();
   if (mRoom)
     mRoom->SetRules(SnapshotTableRules(ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS), mGroundTypes));
+}
+
+void TestServer::SnapshotSignInRules() {
+  if (!mWeb) return;
+  WebApi::SignInRules rules;
+  if (const auto* rows = ZR_SigninConfigManager::Instance().GetAllItem()) rules.rows = *rows;
+  if (const auto* rows = ZR_VIPLevelConfigManager::Instance().GetAllItem())
+    for (const ZR_VIPLevelConfig& row : *rows) rules.vip[row.VIPLv] = row;
+  if (ZR_ConstantConfigManager::Instance().HasConst())
+    rules.zoneMs = static_cast<std::int64_t>(ZR_ConstantConfigManager::Instance().Const()->TimeZone) * 36000;
+  mWeb->SetSignInRules(std::move(rules));
 }
 
 bool TestServer::LoadHostedTables(std::string& error) {
@@ -143,6 +163,7 @@ bool TestServer::LoadHostedTables(std::string& error) {
     return it->second;
   });
   for (const TableCatalogEntry& entry : TableCatalog()) entry.load();
+  SnapshotSignInRules();
   mRoom->SetRules(SnapshotTableRules(ClientTableRules(mPaths, CLIENT_PATH_FALLBACK_MS), mGroundTypes));
   mClientRules = false;
   Log("room: playing by the " + std::to_string(tables->size()) + " tables of " + name);

@@ -106,6 +106,8 @@ class TestServer {
   // Copies the client's tables as they are loaded now into the room's rules, for a client in
   // this process: the default rules read the table managers from the server's thread.
   void SnapshotClientTables();
+  // Copies the client's sign-in and VIP tables as loaded now into the web API's sign-in.
+  void SnapshotSignInRules();
   // For a server alone in its process (no client beside it): reads the client's tables from
   // the table bundle the server hosts (the file the client downloads) through the table
   // managers, and plays by a copy of them. Call it on the thread that serves, before Run();

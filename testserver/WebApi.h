@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/ZR_SigninConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
 #include "net/web/EActionID.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebAccountActions.h"
@@ -116,6 +118,14 @@ class WebApi {
     std::vector<Order> orders;
     std::int32_t worldChatSent = 0;
     bool invited = false;  // CheckIsInvited's answer; an accepted invitation code sets it
+    std::int32_t signInMonth = 0;  // year x 12 + month of the month record; 0: none yet
+  };
+
+  // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
+  struct SignInRules {
+    std::vector<ZR_SigninConfig> rows;
+    std::map<std::int32_t, ZR_VIPLevelConfig> vip;
+    std::int64_t zoneMs = 0;  // the server zone's offset from UTC: its calendar is UTC plus this
   };
 
   // One request as the log keeps it.
@@ -147,6 +157,9 @@ class WebApi {
   // nothing.
   CommonAnswer CommonLogic(std::uint32_t userID, std::int32_t actionId, const std::string& dataJson,
                            std::int64_t nowMs);
+
+  // The sign-in rows and VIP rows the sign-in action goes by (a copy of the client's tables).
+  void SetSignInRules(SignInRules rules);
 
   // --- for tests ---
   // The next n logins answer IsInRoom true.
@@ -240,9 +253,13 @@ class WebApi {
   Answer CashOrderReward(const WebJson& data, Account& caller);
   Answer CashPayResidual(Account& caller);
   Answer CashPayRecords(Account& caller);
+  // SignIn (1003): a month day (today, or the earliest missed day at the catch-up price) or a
+  // month chest, by the calendar of the sign-in rules' zone.
+  Answer SignIn(const WebJson& data, Account& caller, std::int64_t nowMs);
   WebMyFriendBase FriendRecord(const Account& account) const;
 
   Settings mSettings;
+  SignInRules mSignIn;
   mutable std::mutex mMutex;
   std::map<std::string, Account> mAccounts;  // by account name
   // Check tokens of passed SMS checks: token -> phone number.

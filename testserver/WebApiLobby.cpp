@@ -7,9 +7,12 @@
 #include <limits>
 
 #include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "engine/DateTime.h"
 #include "net/web/NetErrorCode.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"
+#include "net/web/WebTaskActions.h"
 #include "shop/CashPayRecordsBase.h"
 #include "shop/CashPayResidualInfoBase.h"
 #include "social/MailManager.h"
@@ -223,6 +226,7 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::MallExchange_NoRemoteCheck:
     case EActionID::MallExchange_RemoteCheck:
     case EActionID::CannonTypeDeal:
+    case EActionID::SignIn:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -340,6 +344,8 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return CashPayResidual(caller);
     case EActionID::GetCashPayRecords:
       return CashPayRecords(caller);
+    case EActionID::SignIn:
+      return SignIn(data, caller, nowMs);
     default:
       return std::nullopt;
   }
@@ -1024,6 +1030,82 @@ WebApi::Answer WebApi::CashPayRecords(Account& caller) {
     reply.Records.push_back(WebToJson(row));
   }
   reply.TotalCount = static_cast<std::int32_t>(reply.Records.size());
+  return {0, Dump(reply)};
+}
+
+// --- sign-in ----------------------------------------------------------------------------------
+
+void WebApi::SetSignInRules(SignInRules rules) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mSignIn = std::move(rules);
+}
+
+WebApi::Answer WebApi::SignIn(const WebJson& data, Account& caller, std::int64_t nowMs) {
+  auto request = ReadData<WebRequest_SignInData>(data);
+  if (!request) return {NetErrorCode::ParError, std::nullopt};
+  const ZR_SigninConfig* row = nullptr;
+  for (const ZR_SigninConfig& r : mSignIn.rows)
+    if (r.SignInID == request->SignInID) row = &r;
+  if (!row || row->SignInType != request->SignInType) return {NetErrorCode::ParError, std::nullopt};
+  std::optional<engine::DateTime> today = engine::DateTime::FromUnixMilliseconds(nowMs + mSignIn.zoneMs);
+  if (!today) return {NetErrorCode::Fail, std::nullopt};
+  PlayerData& player = caller.player;
+  RoleMonthSignIn& month = player.mRoleMonthSignIn;
+  // A new month starts an empty record.
+  const std::int32_t monthKey = today->Year() * 12 + today->Month();
+  if (caller.signInMonth != monthKey) {
+    if (caller.signInMonth != 0) month = RoleMonthSignIn{};
+    caller.signInMonth = monthKey;
+  }
+  auto has = [](const std::vector<std::int32_t>& list, std::int32_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+  };
+  const int day = today->Day();
+  const int monthDays = engine::DateTime::DaysInMonth(today->Year(), today->Month());
+  if (row->SignInType == static_cast<int>(ESignInType::MonthDay)) {
+    if (row->DayNum > day || row->DayNum < 1 || has(month.iDaySignedIDs, row->SignInID))
+      return {NetErrorCode::RewardAlreadyClaimed, std::nullopt};
+    if (row->DayNum < day) {
+      // Only the earliest unsigned day of the month, within the VIP level's allowance.
+      for (int d = 1; d < row->DayNum; ++d) {
+        bool signedDay = false;
+        for (const ZR_SigninConfig& r : mSignIn.rows)
+          if (r.SignInType == static_cast<int>(ESignInType::MonthDay) && r.DayNum == d) {
+            signedDay = has(month.iDaySignedIDs, r.SignInID);
+            break;
+          }
+        if (!signedDay) return {NetErrorCode::ParError, std::nullopt};
+      }
+      auto vip = mSignIn.vip.find(player.mRoleVIPData.iLevel);
+      if (vip == mSignIn.vip.end() || month.iRetroactivedCount >= vip->second.MonthSignRestroactiveTime)
+        return {NetErrorCode::ParError, std::nullopt};
+      const std::int64_t price = static_cast<std::int64_t>(month.iRetroactivedCount) *
+                                     vip->second.MonthSignRestroactiveConsumeAddNum +
+                                 vip->second.MonthSignRestroactiveFirstConsumeItemNum;
+      const std::int32_t itemType = vip->second.MonthSignRestroactiveFirstConsumeItemType;
+      if (!Take(player, itemType, price)) return {LackOf(itemType), std::nullopt};
+      month.iRetroactivedCount += 1;
+    }
+    month.iDaySignedIDs.push_back(row->SignInID);
+    player.mTaskData.lDaySignin += 1;
+    player.mTaskData.lSignin += 1;
+  } else if (row->SignInType == static_cast<int>(ESignInType::MonthCumulative)) {
+    const int need = row->DayNum == 0 ? monthDays : row->DayNum;
+    if (has(month.iCumulativeSignedIDs, row->SignInID))
+      return {NetErrorCode::RewardAlreadyClaimed, std::nullopt};
+    if (static_cast<int>(month.iDaySignedIDs.size()) < need) return {NetErrorCode::ParError, std::nullopt};
+    month.iCumulativeSignedIDs.push_back(row->SignInID);
+  } else {
+    return {NetErrorCode::ParError, std::nullopt};
+  }
+  WebResponse_SignInData reply;
+  reply.SignInID = row->SignInID;
+  const std::pair<int, std::int64_t> rewards[3] = {{row->ItemReward1Type, row->ItemReward1Num},
+                                                   {row->ItemReward2Type, row->ItemReward2Num},
+                                                   {row->ItemReward3Type, row->ItemReward3Num}};
+  for (const auto& [type, num] : rewards)
+    if (type >= 1 && num >= 1) reply.rewards.emplace_back(type, num, false);
+  Grant(player, reply.rewards);
   return {0, Dump(reply)};
 }
 
