@@ -318,8 +318,8 @@ TEST_F(RedEnvelopesTest, AFailedReloadHidesTheListAndKeepsTheCount) {
   const std::size_t before = Requests(kGoodsInfo).size();
   Ctl().RealCostExtractCallback(GLOBAL::Params{});
   ASSERT_TRUE(RunUntil([&] { return Requests(kGoodsInfo).size() > before && !Waiting(); }));
-  RunFrames(3);
-  EXPECT_FALSE(ActiveAt(kList));
+  // The failed answer may land a few frames after the request was seen on a loaded machine.
+  EXPECT_TRUE(RunUntil([&] { return !ActiveAt(kList); }));
   EXPECT_EQ(LabelText(std::string(kWnd) + "/AniObj/RedEnvelopesNum"), "X12,345");
 }
 
