@@ -219,6 +219,8 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::GetEmailReward:
     case EActionID::MallExchange_NoRemoteCheck:
     case EActionID::MallExchange_RemoteCheck:
+    case EActionID::VIPDeal_GetDayReward:
+    case EActionID::VIPDeal_GetLevelReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -334,6 +336,10 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return CashPayResidual(caller);
     case EActionID::GetCashPayRecords:
       return CashPayRecords(caller);
+    case EActionID::VIPDeal_GetDayReward:
+      return VIPDayReward(data, caller, nowMs);
+    case EActionID::VIPDeal_GetLevelReward:
+      return VIPLevelReward(data, caller);
     default:
       return std::nullopt;
   }
