@@ -25,7 +25,8 @@ EasyUpGiftWndUpdateMsg::EasyUpGiftWndUpdateMsg() {
 
 void EasyUpGiftNewWndCartoonCon::Show(int index) {
   const int k = ((index % 6) + 6) % 6;
-  if (engine::Armature* a = mDragonBonesMats[static_cast<std::size_t>(k)].Get()) a->SetColor(engine::Color(1, 1, 1, 1));
+  if (engine::Armature* a = mDragonBonesMats[static_cast<std::size_t>(k)].Get())
+    a->SetColor(engine::Color(1, 1, 1, 1));
 }
 
 EasyUpGiftWnd::EasyUpGiftWnd() : Window("EasyUpGiftNewWnd", EWindowId::EasyUpGiftWnd) {
@@ -48,8 +49,10 @@ void EasyUpGiftWnd::OnInit() {
   }
   for (int k = 0; k < 3; ++k) {
     engine::GameObject* item = ani ? Child("Item" + std::to_string(k + 1), ani) : nullptr;
-    mItems[static_cast<std::size_t>(k)].mIcon.Reset(item ? Control<widgets::UISprite>("Icon", item) : nullptr);
-    mItems[static_cast<std::size_t>(k)].mTips1.Reset(item ? Control<widgets::UILabel>("Tips1", item) : nullptr);
+    mItems[static_cast<std::size_t>(k)].mIcon.Reset(item ? Control<widgets::UISprite>("Icon", item)
+                                                         : nullptr);
+    mItems[static_cast<std::size_t>(k)].mTips1.Reset(item ? Control<widgets::UILabel>("Tips1", item)
+                                                          : nullptr);
   }
   engine::GameObject* close = ani ? Child("CloseBtn", ani) : nullptr;
   engine::GameObject* okOuter = ani ? Child("OKBtn", ani, false) : nullptr;
@@ -83,7 +86,8 @@ void EasyUpGiftWnd::OnShow() {
 void EasyUpGiftWnd::OnRefresh() {
   auto* msg = dynamic_cast<EasyUpGiftWndUpdateMsg*>(refreshMsg());
   if (!msg || !isShow() || !msg->updateShowTypes) return;
-  for (int k = 0; k < STYLE_COUNT; ++k) SetActive(mTypes[static_cast<std::size_t>(k)].Get(), k == msg->mShowIndex);
+  for (int k = 0; k < STYLE_COUNT; ++k)
+    SetActive(mTypes[static_cast<std::size_t>(k)].Get(), k == msg->mShowIndex);
   mCartoonCon.Show(msg->mShowIndex);
   const ZR_EasyUpGiftConfig* row = ZR_EasyUpGiftConfigManager::Instance().GetItem(msg->mGiftID);
   if (!row) return;
@@ -93,7 +97,8 @@ void EasyUpGiftWnd::OnRefresh() {
   for (int k = 0; k < 3; ++k) {
     const auto& [type, num] = rewards[k];
     const Item& item = mItems[static_cast<std::size_t>(k)];
-    if (widgets::UISprite* s = item.mIcon.Get()) s->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(type));
+    if (widgets::UISprite* s = item.mIcon.Get())
+      s->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(type));
     if (widgets::UILabel* l = item.mTips1.Get())
       l->SetText(engine::StringFormat::Format(
           "{0}{1}", ZR_ItemTypeConfigManager::GetItemName(type, false, false).value_or(std::string()),

@@ -105,11 +105,12 @@ void EasyUpGiftWndController::OnOK() {
         if (!HasInstance()) return;
         EasyUpGiftWndController& self = Instance();
         if (OK && ThirdPayType > 0) {
-          CashPayDeal::CashPay(ECashPay::EasyUpGift, giftID,
-                               [](const GLOBAL::Params& p) {
-                                 if (HasInstance()) Instance().OnCashPayCallback(p);
-                               },
-                               ThirdPayType);
+          CashPayDeal::CashPay(
+              ECashPay::EasyUpGift, giftID,
+              [](const GLOBAL::Params& p) {
+                if (HasInstance()) Instance().OnCashPayCallback(p);
+              },
+              ThirdPayType);
           return;
         }
         if (!CashPayResidualWndController::CheckOrderCanGet_EasyUpGift(self.mEasyGiftID)) self.OnStartClose();
@@ -131,7 +132,8 @@ void EasyUpGiftWndController::OnCashPayCallback(const GLOBAL::Params& Params) {
     if (const auto* list = std::any_cast<CashPayDeal::Rewards>(&Params[3]); list && *list) rewards = **list;
   RewardGettedWndController::Instance().ShowWndForEasyUpGiftReward(GoldSecond(std::move(rewards)),
                                                                    [](const GLOBAL::Params&) {
-                                                                     if (HasInstance()) Instance().OnGiftGotCallback();
+                                                                     if (HasInstance())
+                                                                       Instance().OnGiftGotCallback();
                                                                    });
   ClassicsRoomWndController::Instance().RefreshLockFlag();
 }

@@ -4,12 +4,12 @@
 #include <optional>
 #include <utility>
 
+#include "core/WebReplyRecord.h"
 #include "core/tables/ZR_ConstantConfig.h"
 #include "core/tables/ZR_VIPLevelConfig.h"
 #include "core/ui/EGameMsg.h"
 #include "core/ui/MessageManager.h"
 #include "core/ui/WaitingWndController.h"
-#include "core/WebReplyRecord.h"
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
@@ -30,10 +30,13 @@ std::string LevelSprite(int level) { return engine::StringFormat::Format("v{0}wo
 std::string Bold(const std::string& text) { return engine::StringFormat::Format("[b]{0}[/b]", text); }
 
 std::string ExpLabel(std::int64_t have, std::int64_t need) {
-  return engine::StringFormat::Format("[i]{0}/{1}[-]", GLOBAL::NumToShowString(have), GLOBAL::NumToShowString(need));
+  return engine::StringFormat::Format("[i]{0}/{1}[-]", GLOBAL::NumToShowString(have),
+                                      GLOBAL::NumToShowString(need));
 }
 
-RoleVIPData* MyVIP() { return PlayerDataGLOBAL::mPlayerData ? &PlayerDataGLOBAL::mPlayerData->mRoleVIPData : nullptr; }
+RoleVIPData* MyVIP() {
+  return PlayerDataGLOBAL::mPlayerData ? &PlayerDataGLOBAL::mPlayerData->mRoleVIPData : nullptr;
+}
 
 bool Claimed(const RoleVIPData& vip, int level) {
   return std::find(vip.iLevelRewardGettedLevels.begin(), vip.iLevelRewardGettedLevels.end(), level) !=
@@ -226,7 +229,8 @@ void VIPWndController::OnLevelRewardGet(int vipLevel) {
 
 void VIPWndController::OnDayRewardGetCallback(const GLOBAL::Params& Params) {
   WaitingWndController::Instance().HideWnd();
-  std::optional<WebResponse_VIPDayRewardData> reply = WebReplyRecord::Read<WebResponse_VIPDayRewardData>(Params);
+  std::optional<WebResponse_VIPDayRewardData> reply =
+      WebReplyRecord::Read<WebResponse_VIPDayRewardData>(Params);
   if (!reply) return;
   PlayerDataGLOBAL::SetRewardInPlayerData(reply->rewards);
   if (RoleVIPData* vip = MyVIP()) vip->lDayRewardGettedTime = PlayerDataGLOBAL::ServerTimeStamp();

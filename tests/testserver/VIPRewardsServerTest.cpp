@@ -73,7 +73,9 @@ class VIPRewardsServerTest : public ServedTree {
     options.port = 0;
     options.resources = Tree();
     options.room.grounds = {{1, 1}};
-    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t { return 10 * level; };
+    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t {
+      return 10 * level;
+    };
     options.room.table.birthEveryMs = 0;
     options.clock = [this] { return mNow.load(); };
     std::string error;
@@ -154,10 +156,12 @@ class VIPRewardsServerTest : public ServedTree {
 
 TEST_F(VIPRewardsServerTest, DayRewardOncePerServerDayByHttp) {
   const Who p = Login("999VIPDAY", 2);
-  EXPECT_EQ(Http(p, EActionID::VIPDeal_GetDayReward, 1).errorCode, NetErrorCode::ParError);  // not the own level
+  EXPECT_EQ(Http(p, EActionID::VIPDeal_GetDayReward, 1).errorCode,
+            NetErrorCode::ParError);  // not the own level
   const Got first = Http(p, EActionID::VIPDeal_GetDayReward, 2);
   ASSERT_EQ(first.errorCode, 0u);
-  EXPECT_EQ(first.data, json::parse(R"({"VIPLevel":2,"rewards":[{"ItemType":1,"ItemNum":3000,"BindFlag":false}]})"));
+  EXPECT_EQ(first.data,
+            json::parse(R"({"VIPLevel":2,"rewards":[{"ItemType":1,"ItemNum":3000,"BindFlag":false}]})"));
   EXPECT_EQ(VIPOf(p).lDayRewardGettedTime, mNow.load());
   EXPECT_EQ(Http(p, EActionID::VIPDeal_GetDayReward, 2).errorCode, NetErrorCode::RewardAlreadyClaimed);
   constexpr std::int64_t DAY = 86400000;

@@ -20,6 +20,7 @@
 #include "rewards/RewardGettedWndController.h"
 #include "shop/CashPayDeal.h"
 #include "support/EngineTest.h"
+#include "tasks/TaskWndController.h"
 #include "testserver/ClientRoadKit.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
@@ -41,6 +42,7 @@ constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
 constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kPayClose = "QX_WebViewCanvas/CashPayRoot/CloseBtn";
 constexpr const char* kVIPBtn = "MainWnd/CenterLeft/AniMove/MoveObj/VIPBtn";
+constexpr const char* kAskOK = "GroundNotOpenTipsWnd/MessageBox/NormalMsg1/BtnOk";
 constexpr const char* kChooserOK = "ThirdPayTypeChooseWnd/AniMove/GotoChargeBtn";
 constexpr const char* kEasyUpOK = "EasyUpGiftNewWnd/AniMove/OKBtn/OKBtn";
 
@@ -142,12 +144,12 @@ TEST_F(VIPRoadTest, TheDayRewardIsClaimedFromTheLobbysVIPButton) {
 TEST_F(VIPRoadTest, ALockedGroundsEasyUpgradeIsBought) {
   ToLobby();
   PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = 1;
-  std::optional<bool> bought;
-  // Ground 2 needs cannon level 4; its unlock rule names easy-upgrade gift 1.
-  EasyUpGiftWndController::Instance().ShowWnd(1, [&](const GLOBAL::Params& p) {
-    const bool* ok = p.empty() ? nullptr : std::any_cast<bool>(&p[0]);
-    bought = ok && *ok;
-  });
+  // Ground 2 needs cannon level 4; the player agrees to open it, and its unlock rule names
+  // easy-upgrade gift 1.
+  TaskWndController::Instance().GotoGround(2, nullptr);
+  ASSERT_TRUE(ClickWhenShown(kAskOK)) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([] { return EasyUpGiftWnd::Instance().isShow(); })) << widgets::DumpTree();
+  EXPECT_TRUE(Shows("EasyUpGiftNewWnd/AniMove/Type1"));
   ASSERT_TRUE(ClickWhenShown(kEasyUpOK)) << widgets::DumpTree();
   // The channel chooser, on its first open channel.
   ASSERT_TRUE(ClickWhenShown(kChooserOK)) << widgets::DumpTree();
@@ -159,9 +161,9 @@ TEST_F(VIPRoadTest, ALockedGroundsEasyUpgradeIsBought) {
   ASSERT_TRUE(RunUntil([&] { return RewardGettedWndController::Instance().mWindow->isShow(); }))
       << widgets::DumpTree();
   EXPECT_EQ(PlayerDataGLOBAL::ClassicCannonLevel(), 8);  // the gift's CannonLv
+  EXPECT_TRUE(GLOBAL::IsGroundOpen(2));
+  // The popup's close answers the go-to-ground entry, and the gift's window goes.
   RewardGettedWndController::Instance().OnClose();
-  ASSERT_TRUE(RunUntil([&] { return bought.has_value(); })) << widgets::DumpTree();
-  EXPECT_TRUE(*bought);
   EXPECT_FALSE(EasyUpGiftWnd::Instance().isShow());
 }
 

@@ -60,7 +60,8 @@ class EasyUpGiftTest : public VipKit {
   int ActiveStyle() {
     int found = 0;
     for (int k = 0; k < 6; ++k)
-      if (Wnd().mTypes[static_cast<std::size_t>(k)] && Wnd().mTypes[static_cast<std::size_t>(k)]->GetActiveSelf())
+      if (Wnd().mTypes[static_cast<std::size_t>(k)] &&
+          Wnd().mTypes[static_cast<std::size_t>(k)]->GetActiveSelf())
         found = found ? -1 : k + 1;
     return found;
   }

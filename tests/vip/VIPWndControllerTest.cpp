@@ -28,7 +28,8 @@ class VIPRulesTest : public VipKit {
     Table<ZR_VIPLevelConfig, ZR_VIPLevelConfigManager>(rows);
   }
   void Rate(int moneyToVIPExp) {
-    Table<ZR_ConstantConfig, ZR_ConstantConfigManager>({{.ID = 1, .MoneyToVIPExp = moneyToVIPExp, .TimeZone = 650}});
+    Table<ZR_ConstantConfig, ZR_ConstantConfigManager>(
+        {{.ID = 1, .MoneyToVIPExp = moneyToVIPExp, .TimeZone = 650}});
   }
   VIPWndController& Ctl() { return VIPWndController::Instance(); }
   void Own(int level, std::int64_t exp) {
@@ -51,7 +52,8 @@ class VIPRulesTest : public VipKit {
            (m.updateVIPInfoForGetLevelRewardSuccess ? "level" : "") +
            (m.updateVIPInfoForGetDayRewardSuccess ? "day" : "") + std::to_string(m.mVipLevel);
   }
-  static constexpr const char* kReward = R"({"VIPLevel":2,"rewards":[{"ItemType":1,"ItemNum":500,"BindFlag":false}]})";
+  static constexpr const char* kReward =
+      R"({"VIPLevel":2,"rewards":[{"ItemType":1,"ItemNum":500,"BindFlag":false}]})";
 };
 
 TEST_F(VIPRulesTest, ShowWndClampsThePageAndSendsPagesThenBar) {

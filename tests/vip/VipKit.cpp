@@ -92,17 +92,17 @@ void RecShop::ShowWnd(ShopWndNew::SheetType shopType, GLOBAL::Callback callback)
   mCallback = std::move(callback);
 }
 
-void RecChooser::ShowWnd(int type, int wave, int coda, int kbz, int blue, int ok, int google, Callback callback,
-                         GLOBAL::Params) {
-  Calls().push_back("chooser " + std::to_string(type) + ":" + std::to_string(wave) + "," + std::to_string(coda) +
-                    "," + std::to_string(kbz) + "," + std::to_string(blue) + "," + std::to_string(ok) + "," +
-                    std::to_string(google));
+void RecChooser::ShowWnd(int type, int wave, int coda, int kbz, int blue, int ok, int google,
+                         Callback callback, GLOBAL::Params) {
+  Calls().push_back("chooser " + std::to_string(type) + ":" + std::to_string(wave) + "," +
+                    std::to_string(coda) + "," + std::to_string(kbz) + "," + std::to_string(blue) + "," +
+                    std::to_string(ok) + "," + std::to_string(google));
   mCallback = std::move(callback);
 }
 
 void RecWaiting::ShowWnd(float timeout, bool effectDelayShow, TimeOutCallback timeOutCallback) {
-  Calls().push_back("waiting " + std::to_string(static_cast<int>(timeout)) + (effectDelayShow ? " delayed" : "") +
-                    (timeOutCallback ? " +timeout" : ""));
+  Calls().push_back("waiting " + std::to_string(static_cast<int>(timeout)) +
+                    (effectDelayShow ? " delayed" : "") + (timeOutCallback ? " +timeout" : ""));
 }
 
 void VipKit::SetUp() {
