@@ -183,6 +183,9 @@ class WebApi {
   bool AddMail(std::uint32_t gameID, const LobbyMail& mail);
   // Runs edit on the account of that name (a player's state a test needs); false when none.
   bool EditAccount(const std::string& account, const std::function<void(Account&)>& edit);
+  // Sets the VIP level and the experience inside it of the account of that name; false when
+  // there is none.
+  bool SetVIP(const std::string& account, std::int32_t level, std::int64_t exp);
   // The partner account's name, empty when the content has none.
   std::string PartnerAccount() const;
   // Ends the current day of the exchange allowances that reset daily (a request on a new
@@ -256,6 +259,10 @@ class WebApi {
   // SignIn (1003): a month day (today, or the earliest missed day at the catch-up price) or a
   // month chest, by the calendar of the sign-in rules' zone.
   Answer SignIn(const WebJson& data, Account& caller, std::int64_t nowMs);
+  // VIP day and level rewards: the rewards of the VIP table's row, once per server day and
+  // once per level.
+  Answer VIPDayReward(const WebJson& data, Account& caller, std::int64_t nowMs);
+  Answer VIPLevelReward(const WebJson& data, Account& caller);
   WebMyFriendBase FriendRecord(const Account& account) const;
 
   Settings mSettings;

@@ -227,6 +227,8 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::MallExchange_RemoteCheck:
     case EActionID::CannonTypeDeal:
     case EActionID::SignIn:
+    case EActionID::VIPDeal_GetDayReward:
+    case EActionID::VIPDeal_GetLevelReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -346,6 +348,10 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return CashPayRecords(caller);
     case EActionID::SignIn:
       return SignIn(data, caller, nowMs);
+    case EActionID::VIPDeal_GetDayReward:
+      return VIPDayReward(data, caller, nowMs);
+    case EActionID::VIPDeal_GetLevelReward:
+      return VIPLevelReward(data, caller);
     default:
       return std::nullopt;
   }
