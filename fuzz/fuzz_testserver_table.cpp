@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "FuzzInput.h"
@@ -48,7 +49,7 @@ void Put(Bytes& b, std::uint64_t v, int width) {
 }
 
 // The size each record the table sends must have; a tail record its fixed part and element.
-void CheckSends(const TableOut& out, std::map<std::uint32_t, int>& issued) {
+void CheckSends(const TableOut& out, std::unordered_set<std::uint32_t>& issued) {
   for (const auto& s : out) {
     FUZZ_CHECK(s.chair < TableState::CHAIRS);
     const std::size_t n = s.payload.size();
@@ -79,7 +80,7 @@ void CheckSends(const TableOut& out, std::map<std::uint32_t, int>& issued) {
         for (std::size_t i = 0; i < 256; ++i) {
           std::uint32_t id = 0;
           for (int k = 0; k < 4; ++k) id |= static_cast<std::uint32_t>(s.payload[1 + 4 * i + k]) << (8 * k);
-          FUZZ_CHECK(++issued[id] == 1);  // never handed out twice
+          FUZZ_CHECK(issued.insert(id).second);  // never handed out twice
         }
         break;
       }
@@ -144,7 +145,8 @@ void FuzzTable(FuzzInput& in) {
   settings.shoalMs = 2000;
   settings.shoals = {0, 6};
   TableState table(0, settings, Rules(), 0);
-  std::map<std::uint32_t, int> issued;
+  std::unordered_set<std::uint32_t> issued;
+  issued.reserve(4096);
   std::vector<std::uint32_t> ids[TableState::CHAIRS];
   std::int64_t now = 0;
   TableOut out;

@@ -56,9 +56,11 @@ bool TableState::SetPurse(std::uint16_t chair, const SeatUser& purse) {
 
 void TableState::To(std::uint16_t chair, const ZR_INetCmdBase& record, std::uint16_t mainID,
                     std::uint16_t subID, TableOut& out) {
-  auto bytes = record.ToBytes();
-  if (!bytes) return;  // a text too long for its field: the record cannot go out
-  out.push_back(TableSend{chair, mainID, subID, std::move(*bytes)});
+  // Written into a buffer that keeps its room, then copied at its exact size: one allocation per
+  // record rather than one for every doubling of a sync record's few kilobytes.
+  thread_local ZR_NetBytes scratch;
+  if (!record.WriteBytes(scratch)) return;  // a text too long for its field: the record cannot go out
+  out.push_back(TableSend{chair, mainID, subID, ZR_NetBytes(scratch.begin(), scratch.end())});
 }
 
 void TableState::ToReady(const ZR_INetCmdBase& record, std::uint16_t mainID, std::uint16_t subID,
@@ -131,11 +133,12 @@ void TableState::IssueIDs(std::uint16_t chair, bool add, TableOut& out) {
   if (!add) seat.issued.clear();
   CMD_S_BulletID ids;
   ids.bAdd = add;
+  seat.issued.reserve(seat.issued.size() + ids.dwCache.size());
   for (auto& id : ids.dwCache) {
     // Ids are unique across the table; 0 is never handed out.
     if (mNextBulletID == 0) ++mNextBulletID;
     id = mNextBulletID++;
-    seat.issued.insert(id);
+    seat.issued.insert(std::lower_bound(seat.issued.begin(), seat.issued.end(), id), id);
   }
   To(chair, ids, Map::MDM_GF_GAME, Map::SUB_S_BULLET_ID, out);
 }
@@ -279,10 +282,11 @@ std::int64_t TableState::Price(std::int32_t level, std::int32_t wildSkillID) con
 
 void TableState::Fire(std::uint16_t chair, const CMD_C_Fire& fire, std::int64_t now, TableOut& out) {
   Seat& seat = mSeats[chair];
-  if (!seat.issued.contains(fire.dwBulletObjID)) return;  // not issued to it, or used
+  const auto issued = std::lower_bound(seat.issued.begin(), seat.issued.end(), fire.dwBulletObjID);
+  if (issued == seat.issued.end() || *issued != fire.dwBulletObjID) return;  // not issued to it, or used
   const std::int64_t price = Price(fire.iCannonIndex, fire.iWildSkillID);
   if (price <= 0 || seat.user.fishCoin < price) return;
-  seat.issued.erase(fire.dwBulletObjID);
+  seat.issued.erase(issued);
   seat.user.fishCoin -= price;
   seat.user.cannonLevel = fire.iCannonIndex;
   seat.user.baseStyle = fire.iBaseStyle;

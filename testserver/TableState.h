@@ -143,7 +143,9 @@ class TableState {
     bool used = false;
     bool ready = false;  // the game option has come
     SeatUser user;
-    std::set<std::uint32_t> issued;  // bullet ids handed out and not yet fired
+    // Bullet ids handed out and not yet fired, ascending (a batch is one block of ids, so a
+    // sorted list takes it at its end).
+    std::vector<std::uint32_t> issued;
   };
   struct Bullet {
     CMD_S_Fire fire;

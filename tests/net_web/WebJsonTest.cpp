@@ -157,6 +157,25 @@ TEST(WebJsonReadTest, NumbersOfEveryWidth) {
   EXPECT_EQ(static_cast<int>(cast->BroadCastType), 99);
 }
 
+struct FloatRecord : WebRecord<FloatRecord> {
+  float f = 0;
+  double d = 0;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("f", r.f).Field("d", r.d);
+  }
+};
+
+TEST(WebJsonReadTest, FloatsTakeOnlyNumbersWithinTheirRange) {
+  const auto edge = WebParse<FloatRecord>(R"({"f":-3.4e38,"d":1e300})");
+  ASSERT_TRUE(edge);
+  EXPECT_FLOAT_EQ(edge->f, -3.4e38f);
+  EXPECT_DOUBLE_EQ(edge->d, 1e300);
+  EXPECT_TRUE(WebParse<FloatRecord>(R"({"f":7})"));
+  EXPECT_FALSE(WebParse<FloatRecord>(R"({"f":3.5e38})"));
+  EXPECT_FALSE(WebParse<FloatRecord>(R"({"f":-555555555555555555555555555555555555555555555555.0})"));
+}
+
 TEST(WebJsonReadTest, DictionariesAreKeyedByNumbersWrittenAsText) {
   auto reward = WebParse<WebResponse_GetEmailRewardData>(
       R"({"EmailType":2,"EmailItems":{"12345678901":{"Content":"a"},"-3":null}})");

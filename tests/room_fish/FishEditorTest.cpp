@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/Files.h"
 #include "room/fish/ZR_FishEditor.h"
@@ -41,11 +42,12 @@ TEST(FishEditorTest, DerivedSpeedsFollowUniformAccelerationBetweenTheSetOnes) {
   // 100^2) = sqrt(28000) = 167.332. The last point copies 200.
   // T1 = 1200 / 267.332 = 4.48880 s, T2 = T1 + 800 / 367.332 = 6.66667 s, T3 = T2 + 1.5.
   const ZR_PathData path = ZR_FishEditor::ConvertPath(PathOf({
-      Pt(0, 0, 0, 100),
-      Pt(600, 0, 0, -1, 3, 250),
-      Pt(600, 400, 0, 200),
-      Pt(600, 400, 300, -1),
-  }));
+                                                         Pt(0, 0, 0, 100),
+                                                         Pt(600, 0, 0, -1, 3, 250),
+                                                         Pt(600, 400, 0, 200),
+                                                         Pt(600, 400, 300, -1),
+                                                     }))
+                                .value();
   EXPECT_EQ(path.mPathID, 1);
   ASSERT_EQ(path.mPointDatas.size(), 4u);
   const auto& p = path.mPointDatas;
@@ -70,10 +72,11 @@ TEST(FishEditorTest, EqualPointsGiveNoNaN) {
   // Point 1 equals point 0 and the span to the next set speed is zero: the derived speed keeps
   // the one before, the standing leg adds no time.
   const ZR_PathData same = ZR_FishEditor::ConvertPath(PathOf({
-      Pt(5, 5, 5, 100),
-      Pt(5, 5, 5, -1),
-      Pt(5, 5, 5, 300),
-  }));
+                                                         Pt(5, 5, 5, 100),
+                                                         Pt(5, 5, 5, -1),
+                                                         Pt(5, 5, 5, 300),
+                                                     }))
+                                .value();
   ASSERT_EQ(same.mPointDatas.size(), 3u);
   EXPECT_FLOAT_EQ(same.mPointDatas[1].speed, 100);
   for (const ZR_PathPointData& pt : same.mPointDatas) {
@@ -82,13 +85,42 @@ TEST(FishEditorTest, EqualPointsGiveNoNaN) {
     EXPECT_FALSE(std::isnan(pt.rot.w));
   }
   // Two equal points at speed 0: no infinite time.
-  const ZR_PathData still = ZR_FishEditor::ConvertPath(PathOf({Pt(1, 2, 3, 0), Pt(1, 2, 3, 0)}));
+  const ZR_PathData still = ZR_FishEditor::ConvertPath(PathOf({Pt(1, 2, 3, 0), Pt(1, 2, 3, 0)})).value();
   ASSERT_EQ(still.mPointDatas.size(), 2u);
   EXPECT_EQ(still.mPointDatas[1].time, 0);
   // Then a leg of 400 at 0 -> 200 takes 4 s.
-  const ZR_PathData start = ZR_FishEditor::ConvertPath(PathOf({Pt(0, 0, 0, 0), Pt(0, 0, 0, 0), Pt(400, 0, 0, 200)}));
+  const ZR_PathData start =
+      ZR_FishEditor::ConvertPath(PathOf({Pt(0, 0, 0, 0), Pt(0, 0, 0, 0), Pt(400, 0, 0, 200)})).value();
   EXPECT_EQ(start.mPointDatas[2].time, 4000);
-  EXPECT_TRUE(ZR_FishEditor::ConvertPath(PathOf({})).mPointDatas.empty());
+  EXPECT_TRUE(ZR_FishEditor::ConvertPath(PathOf({})).value().mPointDatas.empty());
+}
+
+TEST(FishEditorTest, APathWithoutATimeForEveryPointIsRefused) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    ZR_Path path;
+  } refused[] = {
+      // 3e38 at a mean speed of 1 takes 6e41 ms: finite, far past a 64-bit count.
+      {"time past the field", PathOf({Pt(0, 0, 0, 0), Pt(3e38f, 0, 0, 2)})},
+      {"infinite distance", PathOf({Pt(-3e38f, 0, 0, 100), Pt(3e38f, 0, 0, 100)})},
+      {"infinite position", PathOf({Pt(0, 0, 0, 100), Pt(0, inf, 0, 100)})},
+      {"a lone infinite point", PathOf({Pt(0, 0, -inf, 100)})},
+      {"speed below -1", PathOf({Pt(0, 0, 0, 100), Pt(10, 0, 0, -2), Pt(20, 0, 0, 100)})},
+      {"no speed to start from", PathOf({Pt(0, 0, 0, -1), Pt(10, 0, 0, 100)})},
+  };
+  for (const Case& c : refused) EXPECT_FALSE(ZR_FishEditor::ConvertPath(c.path)) << c.what;
+
+  // The file the fuzzer found: a coordinate beyond the float range leaves the file unreadable.
+  EXPECT_FALSE(WebParse<ZR_Path>(
+      R"({"PointsCount":3,"Points":[{"Pos":{"x":5.0,"y":5.0,"z":5.0},"Speed":100},)"
+      R"({"Pos":{"x":5.0,"y":5.0,"z":5.0},"Speed":-1},)"
+      R"({"Pos":{"x":5.0,"y":555555555555555555555555555555555555555555555555.0,"z":5.0},"Speed":300}]})"));
+
+  // Just inside the field: 1e15 (as a float) at speed 1 is that many seconds.
+  const std::optional<ZR_PathData> longest = ZR_FishEditor::ConvertPath(PathOf({Pt(0, 0, 0, 1), Pt(1e15f, 0, 0, 1)}));
+  ASSERT_TRUE(longest);
+  EXPECT_EQ(longest->mPointDatas[1].time, static_cast<std::int64_t>(1e15f) * 1000);
 }
 
 class FishEditorFileTest : public FishTest {

@@ -138,6 +138,17 @@ TEST_F(FishTestMainTest, TheGroupTestConvertsThePathsInsideTheEditorFolderOnly) 
   EXPECT_TRUE(Fish().FishList().empty()) << "no fish from a conversion";
 }
 
+TEST_F(FishTestMainTest, APathWithNoTimedConversionIsReportedLikeBrokenJson) {
+  Write("FishEditorTable/GroupTable_New/far.json",
+        R"({"groupID": 10, "fishDatas": [{"pathName": "/FishEditorTable/P/far.json"}, )"
+        R"({"pathName": "/FishEditorTable/P/a.json"}]})");
+  Write("FishEditorTable/P/far.json",
+        R"({"Points": [{"Pos": {"x": 0}, "Speed": 0}, {"Pos": {"x": 3e38}, "Speed": 2}]})");  // 3e41 s
+  EXPECT_EQ(mMain.T_GroupTest("/FishEditorTable/GroupTable_New/far.json"), 1);
+  EXPECT_TRUE(Logged("路径文件解析出错：/FishEditorTable/P/far.json"));
+  EXPECT_EQ(mMain.T_ServerIndex, 2);
+}
+
 TEST_F(FishTestMainTest, TheTimetableTestConvertsEachDueEntryUntilItsEnd) {
   Write("FishEditorTable/ShoalTable/123.json",
         R"({"endTime": 1000, "groupDatas": [{"groupPath": "/FishEditorTable/GroupTable_New/g10.json", )"

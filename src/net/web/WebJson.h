@@ -161,7 +161,10 @@ class WebJsonReader {
       return Integer(j, v);
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!j.is_number()) return false;
-      v = j.get<T>();
+      // A number beyond the member's range has no value there (converting it is undefined).
+      const double d = j.get<double>();
+      if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+      v = static_cast<T>(d);
       return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!j.is_string()) return false;

@@ -134,11 +134,11 @@ int Main::T_GroupTest(const std::string& groupPath) {
   int converted = 0;
   for (const ZR_GroupFishData& fish : group->fishDatas) {
     std::optional<ZR_Path> path = ZR_FishEditor::Read<ZR_Path>(fish.pathName, error);
-    if (!path) {
+    // A path whose points give no timed path is as unreadable as broken JSON.
+    if (!path || !ZR_FishEditor::ConvertPath(*path)) {
       GLOBAL::LogError("路径文件解析出错：" + fish.pathName);
       continue;
     }
-    (void)ZR_FishEditor::ConvertPath(*path);
     ++T_ServerIndex;
     ++converted;
   }

@@ -1,6 +1,7 @@
 #include "room/fish/ZR_FishEditor.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Files.h"
 
@@ -34,15 +35,24 @@ float Distance(const ZR_Pos& a, const ZR_Pos& b) {
 
 }  // namespace
 
-ZR_PathData ZR_FishEditor::ConvertPath(const ZR_Path& editor) {
+std::optional<ZR_PathData> ZR_FishEditor::ConvertPath(const ZR_Path& editor) {
   const std::vector<ZR_Point>& p = editor.Points;
   const std::size_t n = p.size();
   ZR_PathData path;
   path.mPathID = 1;
   if (n == 0) return path;
+  // The first point sets the speed the others start from; below -1 no speed means anything; a
+  // position beyond the float range has no place.
+  if (p[0].Speed == ZR_Point::DERIVED_SPEED) return std::nullopt;
+  for (const ZR_Point& point : p)
+    if (point.Speed < ZR_Point::DERIVED_SPEED || !std::isfinite(point.Pos.x) || !std::isfinite(point.Pos.y) ||
+        !std::isfinite(point.Pos.z))
+      return std::nullopt;
 
   std::vector<float> dist(n, 0.0f);
   for (std::size_t k = 1; k < n; ++k) dist[k] = dist[k - 1] + Distance(p[k - 1].Pos, p[k].Pos);
+  // Two points so far apart that their distance is beyond the float range: no length either.
+  if (!std::isfinite(dist[n - 1])) return std::nullopt;
 
   std::vector<float> speed(n, 0.0f);
   for (std::size_t k = 0; k + 1 < n; ++k) {
@@ -83,18 +93,24 @@ ZR_PathData ZR_FishEditor::ConvertPath(const ZR_Path& editor) {
       }
   }
 
+  // The largest millisecond count a point's time holds: 2^63 itself is one past it.
+  const double timeLimit = std::ldexp(1.0, std::numeric_limits<std::int64_t>::digits);
   double time = 0;
   path.mPointDatas.resize(n);
   for (std::size_t k = 0; k < n; ++k) {
     if (k > 0) {
       const double mean = static_cast<double>(speed[k]) + speed[k - 1];
       // Two standing points (both speeds 0) add no time rather than an infinite one.
-      if (mean > 0) time += (dist[k] - dist[k - 1]) * 2.0 / mean;
+      if (mean > 0) time += (static_cast<double>(dist[k]) - dist[k - 1]) * 2.0 / mean;
     }
+    // A leg too long for its speeds gives a time of more milliseconds than a point holds (or
+    // none at all): the file is refused like unreadable JSON.
+    const double ms = std::trunc(time * 1000);
+    if (!std::isfinite(speed[k]) || !std::isfinite(ms) || ms < 0 || ms >= timeLimit) return std::nullopt;
     ZR_PathPointData& out = path.mPointDatas[k];
     out.pos = {p[k].Pos.x, p[k].Pos.y, p[k].Pos.z};
     out.speed = speed[k];
-    out.time = static_cast<std::int64_t>(std::trunc(time * 1000));
+    out.time = static_cast<std::int64_t>(ms);
     out.eventType = p[k].EventType;
     out.eventTime = p[k].EventTime;
   }

@@ -141,8 +141,10 @@ class ZR_FishEditor {
 
   // The timed path of an editor path: distances along the points, speeds where the editor
   // left them to be derived (-1) by uniform acceleration between the nearest set speeds,
-  // times from the mean speed of each leg, each point facing the next. Path id 1.
-  static ZR_PathData ConvertPath(const ZR_Path& editor);
+  // times from the mean speed of each leg, each point facing the next. Path id 1. Nothing
+  // when the file is malformed: a first point without its own speed, a speed below -1, or a
+  // speed or time that is not a finite number (a time of more milliseconds than a point holds).
+  static std::optional<ZR_PathData> ConvertPath(const ZR_Path& editor);
 
  private:
   static std::optional<std::string> ReadText(std::string_view path);
