@@ -33,8 +33,6 @@ namespace {
 
 using testserver::TestServer;
 
-constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
-constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kBackpackBtn = "MainWnd/DownCenter/AniMove/MoveObj/BackpackBtn";
 constexpr const char* kFortTab = "BackpackWnd/UpLeft/Sheets/Sheet2";
 constexpr const char* kFortGrid = "BackpackWnd/UpLeft/CannonPanel/ScrollViewObj/ScrollView/Grid/";
@@ -47,9 +45,7 @@ class BackpackRoadTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     mRoot = MakeTempDir("fishbackpackroad");
     ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = fs::path(FISH_BINARY_DIR) / "resources";
+    TestServer::Options options = LocalServerOptions();
     std::string error;
     ASSERT_TRUE(mServer.Start(options, error)) << error;
     mServer.RunInBackground();

@@ -15,8 +15,21 @@
 #include "shop/QX_WebView.h"
 #include "widgets/Toolkit.h"
 #include "widgets/UIPointer.h"
+#include "testserver/TestServer.h"
 
 namespace testservertest {
+
+// The language window's confirm and the login window's visitor login, which every road presses.
+inline constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
+inline constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
+
+// A test server on a free loopback port serving the build's resource tree.
+inline testserver::TestServer::Options LocalServerOptions() {
+  testserver::TestServer::Options options;
+  options.port = 0;
+  options.resources = std::filesystem::path(FISH_BINARY_DIR) / "resources";
+  return options;
+}
 
 // The lobby's main window, counting how often it was shown.
 class LobbyShown : public MainWndController {

@@ -91,8 +91,6 @@ TEST_F(InviteApiTest, OnlyAConfiguredCodeInvitesTheAccountThatSentIt) {
   EXPECT_EQ(Call(Port(), kCheckIsInvited, {{"CodeType", 1}}, again).data["IsInvited"], true);
 }
 
-constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
-constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kCode = "InvitCodeInputWnd/AniObj/CodeInput";
 constexpr const char* kNext = "InvitCodeInputWnd/AniObj/NextBtn/NextBtn";
 
@@ -153,7 +151,9 @@ TEST_F(InviteRoadTest, ANewPlayerTypesARefusedThenAGoodCodeAndReachesTheLobby) {
       << "update state " << static_cast<int>(ZR_VersionManager::Instance().mStatus);
   EXPECT_EQ(GLOBAL::InviteCodeType, 1);
   ASSERT_TRUE(RunUntil([] { return Shows(kSure) || Shows(kQuick); })) << widgets::DumpTree();
-  if (Shows(kSure)) ASSERT_TRUE(RunUntil([] { return widgets::Click(kSure); }));
+  if (Shows(kSure)) {
+    ASSERT_TRUE(RunUntil([] { return widgets::Click(kSure); }));
+  }
   ASSERT_TRUE(RunUntil([] { return Shows(kQuick) && widgets::Click(kQuick); })) << widgets::DumpTree();
 
   // A new account is not invited: the code window opens, and the login stays short of Playing.

@@ -46,8 +46,6 @@ namespace {
 
 using testserver::TestServer;
 
-constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
-constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kErrorBox = "SysMessageWnd/MessageBox";
 
 class LobbyRoadTest : public engine::testing::EngineTest {
@@ -56,9 +54,7 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     mRoot = MakeTempDir("fishlobbyroad");
     ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = fs::path(FISH_BINARY_DIR) / "resources";
+    TestServer::Options options = LocalServerOptions();
     std::string error;
     ASSERT_TRUE(mServer.Start(options, error)) << error;
     mServer.RunInBackground();

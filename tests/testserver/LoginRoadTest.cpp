@@ -42,8 +42,6 @@ namespace {
 using ::testing::ElementsAre;
 using testserver::TestServer;
 
-constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
-constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kBoxOk = "SysMessageWnd/MessageBox/NormalMsg1/BtnOk";
 
 class LoginRoadTest : public engine::testing::EngineTest {
@@ -52,9 +50,7 @@ class LoginRoadTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     mRoot = MakeTempDir("fishloginroad");
     ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = fs::path(FISH_BINARY_DIR) / "resources";
+    TestServer::Options options = LocalServerOptions();
     options.log = [this](const std::string& line) {
       std::lock_guard<std::mutex> lock(mLogMutex);
       mServerLog.push_back(line);

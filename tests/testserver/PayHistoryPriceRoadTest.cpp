@@ -28,8 +28,6 @@ namespace {
 
 using testserver::TestServer;
 
-constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
-constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kPayClose = "QX_WebViewCanvas/CashPayRoot/CloseBtn";
 constexpr const char* kShopBtn = "MainWnd/DownLeft/AniMove/ShopBtn";
 constexpr const char* kGoldSheet = "ShopWnd/ShopTypes/Sheet2/SheetBtn/Normal";
@@ -42,9 +40,7 @@ class PayHistoryPriceRoadTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     mRoot = MakeTempDir("fishpayhistory");
     ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = fs::path(FISH_BINARY_DIR) / "resources";
+    TestServer::Options options = LocalServerOptions();
     std::string error;
     ASSERT_TRUE(mServer.Start(options, error)) << error;
     mServer.RunInBackground();

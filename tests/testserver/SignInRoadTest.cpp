@@ -28,8 +28,6 @@ namespace {
 
 using testserver::TestServer;
 
-constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
-constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kSignInBtn = "MainWnd/CenterLeft/AniMove/MoveObj/SigninBtn";
 constexpr std::int64_t kDay = 86400000;
 
@@ -39,9 +37,7 @@ class SignInRoadTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     mRoot = MakeTempDir("fishsigninroad");
     ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = fs::path(FISH_BINARY_DIR) / "resources";
+    TestServer::Options options = LocalServerOptions();
     std::string error;
     ASSERT_TRUE(mServer.Start(options, error)) << error;
     mServer.RunInBackground();
@@ -61,7 +57,9 @@ class SignInRoadTest : public engine::testing::EngineTest {
     mLobby = &MainWndController::Install<LobbyShown>();
     GLOBAL::mPackageControlURL = mServer.Url(TestServer::PACKAGE_CONTROL_PATH);
     ASSERT_TRUE(RunUntil([] { return Shows(kSure) || Shows(kQuick); })) << widgets::DumpTree();
-    if (Shows(kSure)) ASSERT_TRUE(ClickWhenShown(kSure));
+    if (Shows(kSure)) {
+      ASSERT_TRUE(ClickWhenShown(kSure));
+    }
     ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return mLobby->mShown > 0; })) << widgets::DumpTree();
     Settle();

@@ -65,8 +65,6 @@ namespace {
 
 using testserver::TestServer;
 
-constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
-constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr int kClassicGround = 1;
 // The HUD of the own seat (chair 0, the first seat of the table): coins, diamonds and the
 // lock skill's card count.
@@ -115,9 +113,7 @@ class TableRoadTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     mRoot = MakeTempDir("fishtableroad");
     ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = fs::path(FISH_BINARY_DIR) / "resources";
+    TestServer::Options options = LocalServerOptions();
     options.room.table.seed = 7;
     options.room.table.catchPercent = 100;
     options.room.table.dropEvery = 1;

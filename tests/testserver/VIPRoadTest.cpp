@@ -38,8 +38,6 @@ namespace {
 using testserver::TestServer;
 
 constexpr const char* kDevice = "999VIPROAD";
-constexpr const char* kSure = "LanguageChooseWnd/SureBtn";
-constexpr const char* kQuick = "LoginWnd/BasePanel/QuickLoginBtn/QuickLoginBtn";
 constexpr const char* kPayClose = "QX_WebViewCanvas/CashPayRoot/CloseBtn";
 constexpr const char* kVIPBtn = "MainWnd/CenterLeft/AniMove/MoveObj/VIPBtn";
 constexpr const char* kAskOK = "GroundNotOpenTipsWnd/MessageBox/NormalMsg1/BtnOk";
@@ -52,9 +50,7 @@ class VIPRoadTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     mRoot = MakeTempDir("fishviproad");
     ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = fs::path(FISH_BINARY_DIR) / "resources";
+    TestServer::Options options = LocalServerOptions();
     std::string error;
     ASSERT_TRUE(mServer.Start(options, error)) << error;
     mServer.RunInBackground();
