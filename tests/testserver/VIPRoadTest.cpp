@@ -22,6 +22,7 @@
 #include "support/EngineTest.h"
 #include "tasks/TaskWndController.h"
 #include "testserver/ClientRoadKit.h"
+#include "testserver/PaidRoadFixture.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
 #include "vip/EasyUpGiftWnd.h"
@@ -44,70 +45,9 @@ constexpr const char* kAskOK = "GroundNotOpenTipsWnd/MessageBox/NormalMsg1/BtnOk
 constexpr const char* kChooserOK = "ThirdPayTypeChooseWnd/AniMove/GotoChargeBtn";
 constexpr const char* kEasyUpOK = "EasyUpGiftNewWnd/AniMove/OKBtn/OKBtn";
 
-class VIPRoadTest : public engine::testing::EngineTest {
+class VIPRoadTest : public PaidRoadFixture {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishviproad");
-    ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options = LocalServerOptions();
-    std::string error;
-    ASSERT_TRUE(mServer.Start(options, error)) << error;
-    mServer.RunInBackground();
-    engine::FakeWebViewHost::Install();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
-  }
-
-  void ToLobby() {
-    PrepareClient(mRoot, fs::path(FISH_BINARY_DIR) / "builtin", kDevice);
-    CreateEntryObjects();
-    Tick();
-    LobbyShown* lobby = &MainWndController::Install<LobbyShown>();
-    GLOBAL::mPackageControlURL = mServer.Url(TestServer::PACKAGE_CONTROL_PATH);
-    ASSERT_TRUE(RunUntil([] { return Shows(kSure) || Shows(kQuick); })) << widgets::DumpTree();
-    if (Shows(kSure)) {
-      ASSERT_TRUE(ClickWhenShown(kSure));
-    }
-    ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
-    ASSERT_TRUE(RunUntil([&] { return lobby->mShown > 0; })) << widgets::DumpTree();
-    Settle();
-  }
-  static void Tick() {
-    engine::Engine::Tick(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  bool RunUntil(const std::function<bool()>& pred) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Tick();
-    }
-    return true;
-  }
-  void Settle() {
-    for (int i = 0; i < 60; ++i) Tick();
-  }
-  bool ClickWhenShown(const std::string& path) {
-    return RunUntil([&] { return Shows(path) && widgets::Click(path); });
-  }
-  static std::string Label(const std::string& path) {
-    engine::GameObject* go = widgets::FindUIObject(path);
-    widgets::UILabel* label = go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    return label ? label->GetText() : std::string("<missing>");
-  }
-  std::vector<testserver::WebApi::Order> Orders() {
-    auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
-    return account ? account->orders : std::vector<testserver::WebApi::Order>{};
-  }
-
-  fs::path mRoot;
-  TestServer mServer;
+  VIPRoadTest() : PaidRoadFixture("fishviproad", kDevice) {}
   RoleVIPData ServerVIP() {
     auto account = mServer.Web().FindAccount(kDevice);
     return account ? account->player.mRoleVIPData : RoleVIPData{};
