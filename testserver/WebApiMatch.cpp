@@ -96,7 +96,8 @@ std::optional<WebApi::Answer> WebApi::DispatchMatch(EActionID action, const WebJ
       if (!round) return Answer{NetErrorCode::ParError, std::nullopt};
       Match_Data& state = caller.matches[config.MatchID];
       if (state.SessionTimestamp < round->start || state.SessionTimestamp >= round->end) state = Match_Data{};
-      if (state.SessionMatchCoin > 0 || state.Session >= config.SignLimit) return Answer{NetErrorCode::ParError, std::nullopt};
+      // The room server ends sessions; here only the round's sign-up limit is kept.
+      if (state.Session >= config.SignLimit) return Answer{NetErrorCode::ParError, std::nullopt};
       const auto& tiers = config.SignConfigs;
       const std::size_t from = tiers.empty() ? 0 : std::min<std::size_t>(std::max(state.Session, 0), tiers.size() - 1);
       // The highest sign-up buys every tier left at once, in the last tier's item.
