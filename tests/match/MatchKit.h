@@ -40,9 +40,13 @@ class MatchKit : public engine::testing::EngineTest {
   void SetUp() override;
   void TearDown() override;
 
+
+ public:
   // A match on kGround from day 0: rounds of `hour` hours from `startMinute` after midnight,
   // `interval` minutes apart.
   static Match_Config Config(int id, std::int64_t startMinute, int count, int hour, int interval, int openDays);
+
+ protected:
   // Caches these matches as the fetched list (no cancel rewrite).
   std::vector<std::shared_ptr<Match_Data>> Cache(const std::vector<Match_Config>& configs);
   MatchManager& M() { return MatchManager::Instance(); }
