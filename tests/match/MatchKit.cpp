@@ -81,7 +81,7 @@ void MatchKit::SetUp() {
     if (queue.empty()) return HttpTestResponse::Text(500, "unscripted");
     Reply reply = queue.front();
     queue.pop_front();
-    WebJson envelope = {{"ErrorCode", reply.code}, {"Message", ""}, {"ServerTime", kBase}};
+    WebJson envelope = {{"ErrorCode", reply.code}, {"Message", ""}, {"ServerTime", mNow.load()}};
     envelope["Data"] = reply.code == 0 ? WebJson(reply.data) : WebJson(nullptr);
     HttpTestResponse response = HttpTestResponse::Text(200, envelope.dump(), "application/json");
     if (reply.hold) response.parts = {HttpTestResponse::Part{response.body, std::chrono::milliseconds(0), true}};
@@ -148,7 +148,10 @@ std::vector<std::shared_ptr<Match_Data>> MatchKit::Cache(const std::vector<Match
   return all.Datas;
 }
 
-void MatchKit::At(std::int64_t now) { mMain->SetServerTimeStamp(now); }
+void MatchKit::At(std::int64_t now) {
+  mNow = now;
+  mMain->SetServerTimeStamp(now);
+}
 
 PlayerData& MatchKit::Player() { return *PlayerDataGLOBAL::mPlayerData; }
 

@@ -3,6 +3,7 @@
 // server, the constant and ground tables, a player, and helpers that build match configs and
 // place the server clock.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -77,6 +78,8 @@ class MatchKit : public engine::testing::EngineTest {
   std::map<int, int> mCounts;
   std::filesystem::path mRoot;
   SceneMain* mMain = nullptr;
+  // The server clock the scripted replies carry (the client takes it from each reply).
+  std::atomic<std::int64_t> mNow{0};
 };
 
 }  // namespace matchtest

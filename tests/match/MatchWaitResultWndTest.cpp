@@ -24,13 +24,15 @@ TEST_F(MatchWaitResultWndTest, ShowsOnceWithItsDepthAndHidesSilently) {
   SoundManager::Install<RecSound>();
   MatchWaitResultWndController& cover = MatchWaitResultWndController::Install<MatchWaitResultWndController>();
   cover.ShowWnd();
-  cover.ShowWnd();
   Step();
   ASSERT_TRUE(cover.IsShow());
-  EXPECT_EQ(Take(), (std::vector<std::string>{"sound open2", "sound open2"}));
   MatchWaitResultWnd& wnd = MatchWaitResultWnd::Instance();
   ASSERT_TRUE(wnd.mResetDepth1.Get());
   EXPECT_EQ(wnd.mResetDepth1->GetSortingOrder(), wnd.depth() * 100);
+  cover.ShowWnd();
+  Step();
+  EXPECT_TRUE(cover.IsShow());
+  EXPECT_EQ(Take(), (std::vector<std::string>{"sound open2", "sound open2"}));
   const std::string dump = widgets::DumpTree();
   EXPECT_NE(dump.find("MatchWaitResultWnd UIPanel layer=3"), std::string::npos) << dump;
   const std::size_t first = dump.find("MatchWaitResultWnd UIPanel");
