@@ -45,6 +45,8 @@ void MatchGroundRoom::InitRoomData() {
   mMatchEndFlag = false;
   mMatchBulletCoin = matches.MatchBulletCoin(mMatchID);
   mSessionData = CMD_S_Match_SessionOver{};
+  // A record of an earlier stay is not this one's: the server sends it again at the join.
+  mAllUserDataSync.reset();
 }
 
 void MatchGroundRoom::Enter() {

@@ -94,6 +94,11 @@ TEST_F(MatchRoomTest, EnterShowsTheOverlayThenSeatsEachChairFromTheAllSeatsRecor
 
 // Without a received all-seats record the seats keep their values and get only the bullet coin.
 TEST_F(MatchRoomTest, EnterWithoutTheAllSeatsRecord) {
+  // One kept from an earlier stay does not count.
+  CMD_S_Match_AllUserDataSync old;
+  old.stUserGameMatchData[2].lCurMatchCoin = 5;
+  mRoom->S_Match_AllUserDataSync(old);
+  mRoom->InitRoomData();
   mRoom->Player(2)->mMatchCoin = 77;
   mRoom->Enter();
   EXPECT_EQ(mRoom->Player(2)->mMatchCoin, 77);
