@@ -141,6 +141,28 @@ struct LobbyCannon : WebRecord<LobbyCannon> {
   }
 };
 
+// A match the lobby offers: its configuration with day 0 placed on the server clock
+// (StartDayFromToday days from the request's day), and the ranked rows of its rounds.
+struct LobbyMatchRank : WebRecord<LobbyMatchRank> {
+  std::int32_t Day = -1;  // the match day; -1: every day
+  std::int32_t MatchSession = 0;
+  std::vector<MatchRankInfoBase> Records;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("Day", r.Day).Field("MatchSession", r.MatchSession).Field("Records", r.Records);
+  }
+};
+
+struct LobbyMatch : WebRecord<LobbyMatch> {
+  Match_Config Config;
+  std::int32_t StartDayFromToday = 0;
+  std::vector<LobbyMatchRank> Ranks;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("Config", r.Config).Field("StartDayFromToday", r.StartDayFromToday).Field("Ranks", r.Ranks);
+  }
+};
+
 struct LobbyContent : WebRecord<LobbyContent> {
   // What a new account owns (item type, count), and its allowance of Cost exchanges.
   std::vector<RewardItemBase> StartItems;
@@ -165,6 +187,7 @@ struct LobbyContent : WebRecord<LobbyContent> {
   std::vector<LobbySensitiveWord> SensitiveWords;
   // The notice document (served as UTF-16LE JSON with its mark).
   NoticeInfos Notice;
+  std::vector<LobbyMatch> Matches;
 
   template <class A, class R>
   static void Fields(A& a, R& r) {
@@ -184,7 +207,8 @@ struct LobbyContent : WebRecord<LobbyContent> {
         .Field("RankRewards", r.RankRewards)
         .Field("ChatSettings", r.ChatSettings)
         .Field("SensitiveWords", r.SensitiveWords)
-        .Field("Notice", r.Notice);
+        .Field("Notice", r.Notice)
+        .Field("Matches", r.Matches);
   }
 
   // Where the program finds the file: config/testserver/lobby.json beside it.

@@ -509,6 +509,31 @@ void RoomServer::DropLink(std::uint32_t userID) {
   if (auto session = table->sessions[it->second.chairID].lock()) session->Drop();
 }
 
+bool RoomServer::SessionOver(std::uint32_t userID, std::int64_t baseScore, std::int64_t timeScore,
+                             std::int64_t vipScore) {
+  {
+    std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+    auto it = mShared->held.find(userID);
+    if (it == mShared->held.end() || !it->second.seated || it->second.groundID < 100 || it->second.groundID > 199)
+      return false;
+  }
+  CMD_S_Match_SessionOver over;
+  over.lCurBaseScore = baseScore;
+  over.lCurTimeScore = timeScore;
+  over.lCurVipScore = vipScore;
+  asio::post(mIo, [shared = mShared, userID, over] {
+    std::lock_guard<std::recursive_mutex> lock(shared->mutex);
+    auto it = shared->held.find(userID);
+    if (it == shared->held.end() || !it->second.seated) return;
+    Shared::Table* table = shared->FindTable(it->second.groundID, it->second.tableID);
+    if (!table) return;
+    TableOut out;
+    table->state->SessionOver(it->second.chairID, over, out);
+    shared->Route(*table, out);
+  });
+  return true;
+}
+
 std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
   return mShared->Answer(packet);

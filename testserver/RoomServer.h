@@ -99,6 +99,9 @@ class RoomServer {
   // Closes the user's room connection as a lost link would, without a stand-up; call on the
   // io_context's thread.
   void DropLink(std::uint32_t userID);
+  // Ends the user's match session at its seat on a match ground (804 with these scores);
+  // false when it sits at no match table. Thread-safe: the record goes out on the io thread.
+  bool SessionOver(std::uint32_t userID, std::int64_t baseScore, std::int64_t timeScore, std::int64_t vipScore);
 
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;

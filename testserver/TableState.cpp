@@ -146,6 +146,7 @@ void TableState::IssueIDs(std::uint16_t chair, bool add, TableOut& out) {
 void TableState::GameOption(std::uint16_t chair, std::int64_t now, TableOut& out) {
   if (chair >= CHAIRS || !mSeats[chair].used) return;
   mSeats[chair].ready = true;
+  MatchJoin(chair, out);
 
   CMD_S_GameScene scene;
   scene.lCurServerTime = now;

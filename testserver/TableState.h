@@ -24,6 +24,7 @@
 #include "net/cmd/CMD_C_Fire.h"
 #include "net/cmd/CMD_S_Fire.h"
 #include "net/cmd/CMD_S_GameScene.h"
+#include "net/cmd/CMD_S_Match_Fire.h"
 #include "net/cmd/ZR_NetCmdBase.h"
 #include "net/cmd/tagUserInfoHead.h"
 
@@ -71,6 +72,8 @@ struct TableSettings {
   std::int64_t interimMs = 5000;
   std::int64_t shoalMs = 30000;
   std::vector<std::int32_t> shoals;
+  // A match ground's (100 to 199) match coins of a seat at its join.
+  std::int64_t matchCoin = 100000;
 };
 
 // A seated player as the room knows it.
@@ -125,6 +128,8 @@ class TableState {
   void StandUp(std::uint16_t chair, TableOut& out);
   // The seat is ready: the scene and the join syncs, and its first bullet ids.
   void GameOption(std::uint16_t chair, std::int64_t now, TableOut& out);
+  // A match ground's session over for the seat (804): its scores, its match coins gone.
+  void SessionOver(std::uint16_t chair, const CMD_S_Match_SessionOver& over, TableOut& out);
   // Births and the ends of paths up to now.
   void Advance(std::int64_t now, TableOut& out);
   // A game record (main 200) from the seat; malformed or stale ones are dropped.
@@ -139,6 +144,9 @@ class TableState {
   enGameStage Stage() const { return mStage; }
 
  private:
+  // In a match ground, every seat's match state (805) to the joining chair.
+  void MatchJoin(std::uint16_t chair, TableOut& out);
+
   struct Seat {
     bool used = false;
     bool ready = false;  // the game option has come

@@ -119,6 +119,8 @@ class WebApi {
     std::int32_t worldChatSent = 0;
     bool invited = false;  // CheckIsInvited's answer; an accepted invitation code sets it
     std::int32_t signInMonth = 0;  // year x 12 + month of the month record; 0: none yet
+    std::map<std::int32_t, Match_Data> matches;  // by match id: the session of its current round
+    std::vector<MatchRecordBase> matchRecords;   // sign-ups and results, oldest first
   };
 
   // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
@@ -263,6 +265,10 @@ class WebApi {
   // once per level.
   Answer VIPDayReward(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer VIPLevelReward(const WebJson& data, Account& caller);
+  // The matches (42, 43, 45, 46): the content's matches on the server clock with the
+  // caller's sessions, a round's ranked rows, a sign-up paid from the caller's items, and
+  // the caller's match records. Nullopt for other actions.
+  std::optional<Answer> DispatchMatch(EActionID action, const WebJson& data, Account& caller, std::int64_t nowMs);
   WebMyFriendBase FriendRecord(const Account& account) const;
 
   Settings mSettings;

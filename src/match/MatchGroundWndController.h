@@ -1,5 +1,6 @@
 #pragma once
-// The match-ground window's controller. Only what the in-room HUD pushes is here so far.
+// The match-ground window's controller. Only what the match room and the in-room HUD call is
+// here so far.
 
 #include <cstdint>
 
@@ -7,6 +8,9 @@
 
 class MatchGroundWndController : public ZR_Singleton<MatchGroundWndController> {
  public:
+  // Shows the overlay of the match played on the ground.
+  virtual void ShowWnd(int matchID) { (void)matchID; }
+  virtual void HideWnd() {}
   // The own match score (two decimals), shown or not.
   virtual void RefreshMyCurScore(std::int64_t /*score*/) {}
 };

@@ -33,6 +33,7 @@
 #include "room/ClassicsGround4Room.h"
 #include "room/ClassicsGround5Room.h"
 #include "room/ClassicsGround6Room.h"
+#include "room/MatchGroundRoom.h"
 #include "room/PearlGroundRoom.h"
 #include "room/RobotManager.h"
 #include "room/ZR_BulletManager.h"
@@ -345,7 +346,9 @@ IBaseRoom* RoomPlayPhase::RoomOf(EGameRoom kind) {
       return &ClassicsGround2Room_A::Instance();
     case EGameRoom::PearlGround:
       return &PearlGroundRoom::Instance();
-    // The magic-hunt and match rooms belong to their grounds' own code, not built yet.
+    case EGameRoom::MatchGround:
+      return &MatchGroundRoom::Instance();
+    // The magic-hunt room belongs to its ground's own code, not built yet.
     default:
       return nullptr;
   }

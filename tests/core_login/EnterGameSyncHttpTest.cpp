@@ -45,7 +45,7 @@ const std::map<int, std::string>& Replies() {
       {25, R"({"Records":[],"TotalCount":3})"},
       {39, R"({"ConfigID":1,"ConfigJson":"{\"Configs\":{\"7\":{\"ID\":7,\"Name\":\"Gold\"}}}"})"},
       {41, R"({"DailyGift":{"ID":2}})"},
-      {42, R"({"Matchs":[]})"},
+      {42, R"({"Datas":[{"Config":{"MatchID":4}}]})"},
       {68, R"({"Round":5})"},
       {75, R"({"TimeInterval":30})"},
       {77, R"({"PackageId":"com.example.other"})"},
@@ -145,7 +145,7 @@ TEST_F(EnterGameSyncHttpTest, TheStepsSendTheirRequestsInOrderKeepTheRepliesAndO
   ASSERT_TRUE(ExchangeWndController::mHttp_ExchangeConfigs);
   EXPECT_EQ(ExchangeWndController::mHttp_ExchangeConfigs->Configs.at(7).Name, "Gold");
   EXPECT_EQ(ChargeActivityWndController::Instance().mActivitysData->at("DailyGift").at("ID"), 2);
-  EXPECT_TRUE(MatchManager::Instance().mAllMatchsData->contains("Matchs"));
+  ASSERT_TRUE(MatchManager::Instance().GetMatchData(4));
   EXPECT_EQ(LuckyTreasureWndController::Instance().mLuckyTreasureData->at("Round"), 5);
   EXPECT_EQ(FestivalActivityWndController::Instance().mRewardVideoActivityData->TimeInterval, 30);
   EXPECT_EQ(FestivalActivityWndController::Instance().mHeroGameOpenActivityData->PackageId,

@@ -187,7 +187,7 @@ class RecCharge : public ChargeActivityWndController {
 };
 class RecMatchTicket : public MatchTicketGetWndController {
  public:
-  void ShowWnd(int target, GLOBAL::Callback callback) override {
+  void ShowWnd(std::int64_t target, GLOBAL::Callback callback) override {
     Note("MatchTicket(" + std::to_string(target) + "," + Cb(callback) + ")");
   }
 };

@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"GetRoughPotRoleNums", RoundTrip<WebResponse_GetRoughPotRoleNumsData>,
                    R"({"lPhase":1,"RewardNum":2,"Records":[{"iNum":3,"lTime":4}],"TotalCount":1})"},
         RecordCase{"GetMatchRankInfo", RoundTrip<WebResponse_GetMatchRankInfoData>,
-                   R"({"Records":[{"Rank":1}],"TotalCount":1,"MyRankInfo":{"Rank":9},"Time":2,"MatchID":3,)"
+                   R"({"Records":[{"dwUserID":1,"szNickName":"n|1","iFaceID":2,"lBaseScore":3,"lTimeScore":4,)"
+                   R"("iTime":5,"iTimePercent":6,"lVipScore":7,"iVipLevel":8,"iVipPercent":9,"Reward":null}],)"
+                   R"("TotalCount":1,"MyRankInfo":{"dwUserID":4294967295,"szNickName":"","iFaceID":0,)"
+                   R"("lBaseScore":9000000000,"lTimeScore":0,"iTime":0,"iTimePercent":0,"lVipScore":0,"iVipLevel":0,)"
+                   R"("iVipPercent":0,"Reward":{"ItemType":1,"ItemNum":2,"BindFlag":false}},"Time":2,"MatchID":3,)"
                    R"("MatchDayTimestamp":1700000000009,"MatchSession":2})"},
         RecordCase{
             "MatchSignIn", RoundTrip<WebResponse_MatchSignInData>,
@@ -71,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"("SessionVIPAddition":6,"SessionMatchCoin":7,"SessionBaseScore":8,"SessionTimeScore":9,)"
             R"("SessionVipScore":10,"SignConsume":{"ItemType":11,"ItemNum":12,"BindFlag":false}})"},
         RecordCase{"GetMatchRecord", RoundTrip<WebResponse_GetMatchRecordData>,
-                   R"({"MatchType":2,"Records":[{"Score":1}],"TotalCount":1})"},
+                   R"({"MatchType":2,"Records":[{"Timestamp":1,"MatchRoundStartTimestamp":2,)"
+                   R"("MatchRoundEndTimestamp":3,"RecordType":2,"MatchType":2,"MatchName":"a|b","SignConsume":null,)"
+                   R"("Rank":4,"RewardItem":{"ItemType":7,"ItemNum":5,"BindFlag":true},"MatchIconType":6},null],)"
+                   R"("TotalCount":1})"},
         RecordCase{
             "GroundExchange", RoundTrip<WebResponse_GroundExchangeData>,
             R"({"ExchangeType":1,"ExchangeID":2,"ExchangeCount":3,"ExchangeParam":4,"Rewards":)" REWARDS "}"},

@@ -22,6 +22,7 @@
 #include "room/ClassicsGround5Room.h"
 #include "room/ClassicsGround6Room.h"
 #include "room/ClassicsRoom.h"
+#include "room/MatchGroundRoom.h"
 #include "room/PearlGroundRoom.h"
 #include "room/ZR_BulletManager.h"
 #include "tasks/GroundGuideWnd.h"
@@ -172,9 +173,9 @@ TEST_F(GroundRoomsTest, EachRoomKindHasItsOwnRoomOnce) {
       {EGameRoom::ClassicsGround6, &ClassicsGround6Room::Instance()},
       {EGameRoom::ClassicsGround2_A, &ClassicsGround2Room_A::Instance()},
       {EGameRoom::PearlGround, &PearlGroundRoom::Instance()},
-      // Not built here: these grounds end their entry without a room.
+      {EGameRoom::MatchGround, &MatchGroundRoom::Instance()},
+      // Not built here: this ground ends its entry without a room.
       {EGameRoom::MagicHuntGround, nullptr},
-      {EGameRoom::MatchGround, nullptr},
       {EGameRoom::None, nullptr},
   };
   std::set<IBaseRoom*> seen;

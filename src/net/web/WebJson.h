@@ -11,7 +11,8 @@
 //
 // Member types: bool, integers of every width and enumerations (JSON numbers), double,
 // std::string (a text; null reads as the default), WebText (a text that may be null and is
-// then written as null), std::vector (arrays), std::map with an integer key (objects keyed by
+// then written as null), std::optional and std::shared_ptr of a member type (none for null;
+// a shared entry outlives the record that read it), std::vector (arrays), std::map with an integer key (objects keyed by
 // the number written as text), nested records, and WebJson (a value kept as it came, for
 // records that belong to other parts of the client and are parsed there).
 
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,10 @@ template <class T>
 struct WebIsOptional : std::false_type {};
 template <class T>
 struct WebIsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct WebIsShared : std::false_type {};
+template <class T>
+struct WebIsShared<std::shared_ptr<T>> : std::true_type {};
 
 // Parses JSON text; nullopt for text that is not JSON or nests deeper than MAX_DEPTH.
 std::optional<WebJson> WebParseJson(std::string_view text);
@@ -88,7 +94,7 @@ class WebJsonWriter {
       return WebJson(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
       return WebJson(v);
-    } else if constexpr (WebIsOptional<T>::value) {
+    } else if constexpr (WebIsOptional<T>::value || WebIsShared<T>::value) {
       return v ? Value(*v) : WebJson(nullptr);
     } else if constexpr (WebIsVector<T>::value || WebIsArray<T>::value) {
       WebJson a = WebJson::array();
@@ -136,6 +142,8 @@ class WebJsonReader {
         v = nullptr;
       } else if constexpr (WebIsVector<T>::value || WebIsMap<T>::value) {
         v.clear();
+      } else if constexpr (WebIsShared<T>::value) {
+        v.reset();
       }
       return true;
     }
@@ -173,6 +181,11 @@ class WebJsonReader {
     } else if constexpr (WebIsOptional<T>::value) {
       typename T::value_type inner{};
       if (!Value(j, inner)) return false;
+      v = std::move(inner);
+      return true;
+    } else if constexpr (WebIsShared<T>::value) {
+      auto inner = std::make_shared<typename T::element_type>();
+      if (!Value(j, *inner)) return false;
       v = std::move(inner);
       return true;
     } else if constexpr (WebIsVector<T>::value) {

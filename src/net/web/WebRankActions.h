@@ -1,7 +1,7 @@
 #pragma once
 // Ranking, special-ground and match actions of the web API: the top lists, the special
 // grounds' records, jackpot pot and exchanges, the cannon upgrades bought in a room, and the
-// matches. The match rows travel as WebJson values: the match windows parse them.
+// matches (their rows: net/web/WebMatchRecords.h).
 
 #include <cstdint>
 #include <string>
@@ -12,8 +12,7 @@
 #include "net/web/IWebRequestBase.h"
 #include "net/web/RewardItemBase.h"
 #include "net/web/WebMailActions.h"
-
-enum class EMatchType { Gold = 1, GrandPrix = 2 };
+#include "net/web/WebMatchRecords.h"
 
 // --- requests ---------------------------------------------------------------------------------
 
@@ -379,11 +378,11 @@ struct WebResponse_GetRoughPotRoleNumsData : WebRecord<WebResponse_GetRoughPotRo
   }
 };
 
-// Records and MyRankInfo: the match windows' rank rows.
+// A round's ranking: the rows in rank order and the player's own row (may be absent).
 struct WebResponse_GetMatchRankInfoData : WebRecord<WebResponse_GetMatchRankInfoData> {
-  std::vector<WebJson> Records;
+  std::vector<MatchRankInfoBase> Records;
   std::int32_t TotalCount = 0;
-  WebJson MyRankInfo;
+  std::optional<MatchRankInfoBase> MyRankInfo;
   std::int64_t Time = 0;
   std::int32_t MatchID = 0;
   std::int64_t MatchDayTimestamp = 0;
@@ -428,10 +427,10 @@ struct WebResponse_MatchSignInData : WebRecord<WebResponse_MatchSignInData> {
   }
 };
 
-// Records: the match windows' record rows.
+// The player's match record of one type; a row may be none.
 struct WebResponse_GetMatchRecordData : WebRecord<WebResponse_GetMatchRecordData> {
   EMatchType MatchType = EMatchType::Gold;
-  std::vector<WebJson> Records;
+  std::vector<std::optional<MatchRecordBase>> Records;
   std::int32_t TotalCount = 0;
   template <class A, class R>
   static void Fields(A& a, R& r) {
