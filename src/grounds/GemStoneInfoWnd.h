@@ -18,6 +18,7 @@ class GemStoneInfoWndUpdateMsg : public Message {
 class GemStoneInfoWnd : public Window, public ZR_Singleton<GemStoneInfoWnd> {
  public:
   GemStoneInfoWnd() : Window("GemStoneInfoWnd", EWindowId::GemStoneInfoWnd) {
+    SetLayer(3);
     mNotifyMsg.major = static_cast<int>(EGameMsg::GemStoneInfoWnd);
   }
   // The layout's controls are bound by the window's own panels.

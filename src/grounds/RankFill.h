@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "foundation/GLOBAL.h"
+#include "grounds/GroundRankRecords.h"
 #include "net/web/EGroundScoreRankType.h"
+#include "net/web/WebGLOBAL.h"
 #include "net/web/WebRankActions.h"
+#include "popups/WaitingWndController.h"
 
 namespace rankfill {
 
@@ -77,10 +80,6 @@ std::int32_t Place(const std::vector<WebFisheryScoreRankBase>& records, std::vec
 }
 
 }  // namespace rankfill
-
-#include "grounds/GroundRankRecords.h"
-#include "net/web/WebGLOBAL.h"
-#include "popups/WaitingWndController.h"
 
 namespace rankfill {
 
