@@ -193,6 +193,9 @@ class WebApi {
   // Ends the current day of the exchange allowances that reset daily (a request on a new
   // day of the server's clock does the same).
   void ResetDailyExchanges();
+  // The next GetConfig of that configuration id, or FisheryScoreRank of that rank type and
+  // day, answers ParError: one step of a loading chain fails.
+  void FailNextRankRequest(EActionID action, std::int32_t id, bool today = true);
 
  private:
   struct Answer {
@@ -270,6 +273,8 @@ class WebApi {
   // the caller's match records. Nullopt for other actions.
   std::optional<Answer> DispatchMatch(EActionID action, const WebJson& data, Account& caller, std::int64_t nowMs);
   WebMyFriendBase FriendRecord(const Account& account) const;
+  // True, once, for the request FailNextRankRequest named (GetConfig: today true).
+  bool TakeRankFailure(EActionID action, std::int32_t id, bool today);
 
   Settings mSettings;
   SignInRules mSignIn;
@@ -279,6 +284,10 @@ class WebApi {
   std::map<std::string, std::string> mCheckTokens;
   std::uint32_t mNextUserID = 10001;
   int mInRoomReplies = 0;
+  // The request FailNextRankRequest fails: action, id and day; action 0 for none.
+  std::int32_t mFailRankAction = 0;
+  std::int32_t mFailRankID = 0;
+  bool mFailRankToday = true;
   std::int32_t mRevokeOn = -1;
   std::vector<Logged> mLog;
   // The lobby's shared state.

@@ -785,6 +785,8 @@ WebApi::Answer WebApi::GoldRank() {
 WebApi::Answer WebApi::ScoreRank(const WebJson& data, std::int64_t nowMs) {
   auto request = ReadData<WebRequest_FisheryScoreRankData>(data);
   if (!request) return {NetErrorCode::ParError, std::nullopt};
+  if (TakeRankFailure(EActionID::FisheryScoreRank, static_cast<std::int32_t>(request->RankType), request->IsToday))
+    return {NetErrorCode::ParError, std::nullopt};
   WebResponse_FisheryScoreRankData reply;
   for (const LobbyScoreList& list : mSettings.content.ScoreRanks)
     if (list.RankType == static_cast<std::int32_t>(request->RankType))
@@ -797,6 +799,8 @@ WebApi::Answer WebApi::ScoreRank(const WebJson& data, std::int64_t nowMs) {
 WebApi::Answer WebApi::Config(const WebJson& data) {
   auto request = ReadData<WebRequest_GetConfigData>(data);
   if (!request) return {NetErrorCode::ParError, std::nullopt};
+  if (TakeRankFailure(EActionID::GetConfig, static_cast<std::int32_t>(request->ConfigID), true))
+    return {NetErrorCode::ParError, std::nullopt};
   WebResponse_GetConfigData reply;
   reply.ConfigID = request->ConfigID;
   const LobbyContent& content = mSettings.content;
@@ -1116,3 +1120,4 @@ WebApi::Answer WebApi::SignIn(const WebJson& data, Account& caller, std::int64_t
 }
 
 }  // namespace testserver
+

@@ -45,6 +45,7 @@ std::string GLOBAL::GemMazeCtrlKey;
 std::string GLOBAL::GemMazeCtrlIV;
 int GLOBAL::PACKAGECHANNEL = 2;
 std::int64_t GLOBAL::s_lTimeZone = 0;
+std::int32_t GLOBAL::RankPlaceLimit = 1000;
 
 namespace {
 
@@ -68,6 +69,7 @@ void ResetSettings() {
   GLOBAL::GemMazeCtrlIV.clear();
   GLOBAL::PACKAGECHANNEL = 2;
   GLOBAL::s_lTimeZone = 0;
+  GLOBAL::RankPlaceLimit = 1000;
 }
 
 [[maybe_unused]] const bool kGlobalReset = (engine::Registry::AddReset("GLOBAL", ResetSettings), true);

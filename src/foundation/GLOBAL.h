@@ -61,6 +61,9 @@ class GLOBAL {
   static std::string GemMazeCtrlIV;
   // The server's zone offset in ms: ZR_ConstantConfig.TimeZone x 36000, set by the login phase.
   static std::int64_t s_lTimeZone;
+  // The most ranked places any ranking is sized to, whatever place count the server's
+  // configuration names.
+  static std::int32_t RankPlaceLimit;
 
   // The per-deployment addresses and ids above are read from this file at start-up.
   static constexpr const char* SETTINGS_FILE = "config/global.json";

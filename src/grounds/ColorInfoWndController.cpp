@@ -2,6 +2,9 @@
 
 #include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
+#include "fx/SoundManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 
 namespace {
 
@@ -13,7 +16,122 @@ const auto* Bands(const std::shared_ptr<Configs>& configs) {
 using Self = ColorInfoWndController;
 using Type = EGroundScoreRankType;
 
+// The rank tab's fill: the sheet, then the colour A flag of the sheet and of the message.
+void Fill(const GLOBAL::Params& params, int rankType, bool today) {
+  Self& self = Self::Instance();
+  const bool lucky = rankType == 2;
+  const Type type = lucky ? (self.mIsA ? Type::Color_A_LuckScore : Type::ColorLuckScore)
+                          : (self.mIsA ? Type::Color_A_Score : Type::ColorScore);
+  ColorInfoWndUpdateMsg::Sheet2InfoPanelUpdateMsg& sheet = self.mMsg.mSheet2InfoPanelUpdateMsg;
+  if (!rankfill::FillSheet(params, sheet, type, today, lucky ? self.LuckyScoreLimits() : self.ScoreLimits(),
+                           false))
+    return;
+  sheet.mRankType = rankType;
+  sheet.mIsA = self.mIsA;
+  self.mMsg.mIsA = self.mIsA;
+  self.mMsg.cmd = 0;
+  self.HandleMessage(&self.mMsg);
+}
+
 }  // namespace
+
+ColorInfoWndController::ColorInfoWndController() {
+  MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::ColorInfoWnd), 0);
+}
+
+void ColorInfoWndController::ShowWnd(GLOBAL::Callback callback, bool is_A) {
+  mCallback = std::move(callback);
+  mMainSheet = 1;
+  mSheet2InfoSheet = 1;
+  mSheet2InfoDayType = 1;
+  mIsA = is_A;
+  auto next = [](const GLOBAL::Params& p) { Self::Instance().GetColorScoreRankRewardConfigsForOpen(p); };
+  if (mIsA)
+    GetColorScoreRankRewardConfigs_A(next);
+  else
+    GetColorScoreRankRewardConfigs(next);
+}
+
+void ColorInfoWndController::GetColorScoreRankRewardConfigsForOpen(const GLOBAL::Params& params) {
+  if (!rankloads::Loaded(params)) return;
+  auto next = [](const GLOBAL::Params& p) { Self::Instance().GetColorLuckyScoreRankRewardConfigsForOpen(p); };
+  if (mIsA)
+    GetColorLuckyScoreRankRewardConfigs_A(next);
+  else
+    GetColorLuckyScoreRankRewardConfigs(next);
+}
+
+void ColorInfoWndController::GetColorLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params) {
+  if (!rankloads::Loaded(params)) return;
+  ColorInfoWnd::Instance().Show();
+  RefreshSheet1InfoPanel();
+  RefreshSheet2InfoPanel();
+  SoundManager::Instance().PlayWndSound_Open2();
+}
+
+void ColorInfoWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case 0:
+      ColorInfoWnd::Instance().SetUpdateMsg(msg);
+      break;
+    case 4:
+      OnSheet2InfoSheet(msg->arg1);
+      break;
+    case 5:
+      OnSheet2InfoDayType(msg->arg1);
+      break;
+    default:
+      break;
+  }
+}
+
+void ColorInfoWndController::OnSheet2InfoSheet(int sheet) {
+  if (sheet == mSheet2InfoSheet) return;
+  mSheet2InfoSheet = sheet;
+  mSheet2InfoDayType = 1;
+  RefreshSheet2InfoPanel();
+}
+
+void ColorInfoWndController::OnSheet2InfoDayType(int dayType) {
+  if (dayType == mSheet2InfoDayType) return;
+  mSheet2InfoDayType = dayType;
+  RefreshSheet2InfoPanel();
+}
+
+void ColorInfoWndController::RefreshSheet2InfoPanel() {
+  if (mMainSheet != 2) return;
+  if (mSheet2InfoSheet != 1 && mSheet2InfoSheet != 2) return;
+  if (mSheet2InfoDayType != 1 && mSheet2InfoDayType != 2) return;
+  const bool lucky = mSheet2InfoSheet == 2;
+  const bool today = mSheet2InfoDayType == 1;
+  const Type type = static_cast<Type>((lucky ? 1 : 0) + (mIsA ? 6 : 0));
+  rankfill::Request<Self>(type, today,
+                          lucky ? (today ? &Self::GetTodayLuckyScoreRankCallback : &Self::GetYestodayLuckyScoreRankCallback)
+                                : (today ? &Self::GetTodayScoreRankCallback : &Self::GetYestodayScoreRankCallback));
+}
+
+void ColorInfoWndController::GetTodayScoreRankCallback(const GLOBAL::Params& params) { Fill(params, 1, true); }
+void ColorInfoWndController::GetYestodayScoreRankCallback(const GLOBAL::Params& params) { Fill(params, 1, false); }
+void ColorInfoWndController::GetTodayLuckyScoreRankCallback(const GLOBAL::Params& params) { Fill(params, 2, true); }
+void ColorInfoWndController::GetYestodayLuckyScoreRankCallback(const GLOBAL::Params& params) {
+  Fill(params, 2, false);
+}
+
+rankfill::Limits ColorInfoWndController::ScoreLimits() const {
+  if (mIsA)
+    return {GetColorScoreRankScoreLimit_A(), GetColorScoreRankNumLimit_A(),
+            [](std::int32_t r) { return Self::Instance().GetColorScoreRankScoreLimit_A(r); }};
+  return {GetColorScoreRankScoreLimit(), GetColorScoreRankNumLimit(),
+          [](std::int32_t r) { return Self::Instance().GetColorScoreRankScoreLimit(r); }};
+}
+
+rankfill::Limits ColorInfoWndController::LuckyScoreLimits() const {
+  if (mIsA)
+    return {GetColorLuckyScoreRankScoreLimit_A(), GetColorLuckyScoreRankNumLimit_A(),
+            [](std::int32_t r) { return Self::Instance().GetColorLuckyScoreRankScoreLimit_A(r); }};
+  return {GetColorLuckyScoreRankScoreLimit(), GetColorLuckyScoreRankNumLimit(),
+          [](std::int32_t r) { return Self::Instance().GetColorLuckyScoreRankScoreLimit(r); }};
+}
 
 void ColorInfoWndController::GetColorRankAll(GLOBAL::Callback callback) {
   rankloads::RunChain<Self>(

@@ -1,8 +1,7 @@
 #pragma once
 // The colour ground's info window controller: the score rankings of the colour and colour A
-// grounds (reward configurations and today's and yesterday's lists) and their look-ups. Only
-// what the ranking collection reads is here so far: the rank-all loaders and the
-// configuration loads they run.
+// grounds (reward configurations and today's and yesterday's lists) and their look-ups, the
+// window's opening chain and the rank tab's requests and fills.
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +10,45 @@
 #include "foundation/ZR_Singleton.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"
+#include "grounds/ColorInfoWnd.h"
+#include "grounds/RankFill.h"
+#include "windows/Message.h"
 
-class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController> {
+class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController>, public IMessageHandler {
  public:
   using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
+
+  ColorInfoWndController();
+
+  // Opens the window for the colour ground, or the colour A ground with is_A: main tab 1,
+  // score, today; the window shows once both rank-reward configurations have loaded.
+  virtual void ShowWnd(GLOBAL::Callback callback, bool is_A);
+  void HandleMessage(Message* msg) override;
+  // The opening chain's steps, each with the load's {loaded}; a false ends it quietly.
+  void GetColorScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
+  void GetColorLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
+  // The exchange tab; filled by the exchange panel's owner.
+  virtual void RefreshSheet1InfoPanel() {}
+  // The rank tab (main tab 2 only): today's or yesterday's score or lucky-score list.
+  virtual void RefreshSheet2InfoPanel();
+  // Commands 4 and 5: a new ranking (back to today) or a new day, then its request.
+  void OnSheet2InfoSheet(int sheet);
+  void OnSheet2InfoDayType(int dayType);
+  // The rank tab's replies.
+  void GetTodayScoreRankCallback(const GLOBAL::Params& params);
+  void GetYestodayScoreRankCallback(const GLOBAL::Params& params);
+  void GetTodayLuckyScoreRankCallback(const GLOBAL::Params& params);
+  void GetYestodayLuckyScoreRankCallback(const GLOBAL::Params& params);
+  // The limits of the score or lucky ranking of the ground on show.
+  rankfill::Limits ScoreLimits() const;
+  rankfill::Limits LuckyScoreLimits() const;
+
+  GLOBAL::Callback mCallback;
+  ColorInfoWndUpdateMsg mMsg;
+  int mMainSheet = 1;          // 1 exchange, 2 rank
+  int mSheet2InfoSheet = 1;    // 1 score, 2 lucky score
+  int mSheet2InfoDayType = 1;  // 1 today, 2 yesterday
+  bool mIsA = false;
 
   // Reloads both colour configurations, then today's and yesterday's score and lucky-score
   // lists; the callback gets {true} after the last step or {false} at the first failure.

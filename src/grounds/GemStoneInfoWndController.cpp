@@ -2,6 +2,9 @@
 
 #include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
+#include "fx/SoundManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 
 namespace {
 
@@ -13,7 +16,87 @@ const std::vector<Http_GemStoneScoreRankRewardConfig>* Bands(
 using Self = GemStoneInfoWndController;
 using Type = EGroundScoreRankType;
 
+void Fill(const GLOBAL::Params& params, bool today) {
+  Self& self = Self::Instance();
+  if (!rankfill::FillSheet(params, self.mMsg.mSheet2InfoPanelUpdateMsg, Type::GemStoneScore, today,
+                           self.ScoreLimits(), false))
+    return;
+  self.mMsg.cmd = 0;
+  self.HandleMessage(&self.mMsg);
+}
+
 }  // namespace
+
+GemStoneInfoWndController::GemStoneInfoWndController() {
+  MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::GemStoneInfoWnd), 0);
+}
+
+void GemStoneInfoWndController::ShowWnd(int mainSheet, int mSelectedID, GLOBAL::Callback callback) {
+  mCallback = std::move(callback);
+  mStartShowMainSheet = mainSheet;
+  mMainSheet = 1;
+  mSheet1SelectedID = mSelectedID;
+  GetGemStoneScoreRankRewardConfigs(
+      [](const GLOBAL::Params& p) { Self::Instance().GetGemStoneScoreRankRewardConfigsForOpen(p); });
+}
+
+void GemStoneInfoWndController::GetGemStoneScoreRankRewardConfigsForOpen(const GLOBAL::Params& params) {
+  if (!rankloads::Loaded(params)) return;
+  GemStoneInfoWnd::Instance().Show();
+  RefreshMyGemStoneNum();
+  RefreshSelectedIndex();
+  RefreshSheet2InfoPanel();
+  SoundManager::Instance().PlayWndSound_Open2();
+  // As the window's ranking tab does when pressed.
+  if (mStartShowMainSheet == 2) OnMainSheet(2);
+}
+
+void GemStoneInfoWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case 0:
+      GemStoneInfoWnd::Instance().SetUpdateMsg(msg);
+      break;
+    case 3:
+      OnMainSheet(msg->arg1);
+      break;
+    case 5:
+      OnSheet2InfoDayType(msg->arg1);
+      break;
+    default:
+      break;
+  }
+}
+
+void GemStoneInfoWndController::OnMainSheet(int mainSheet) {
+  if (mainSheet == mMainSheet) return;
+  mMainSheet = mainSheet;
+  if (mMainSheet == 2) mSheet2InfoDayType = 1;
+  RefreshMyGemStoneNum();
+  RefreshSelectedIndex();
+  RefreshSheet2InfoPanel();
+}
+
+void GemStoneInfoWndController::OnSheet2InfoDayType(int dayType) {
+  if (dayType == mSheet2InfoDayType) return;
+  mSheet2InfoDayType = dayType;
+  RefreshSheet2InfoPanel();
+}
+
+void GemStoneInfoWndController::RefreshSheet2InfoPanel() {
+  if (mMainSheet != 2) return;
+  if (mSheet2InfoDayType != 1 && mSheet2InfoDayType != 2) return;
+  const bool today = mSheet2InfoDayType == 1;
+  rankfill::Request<Self>(Type::GemStoneScore, today,
+                          today ? &Self::GetTodayScoreRankCallback : &Self::GetYestodayScoreRankCallback);
+}
+
+void GemStoneInfoWndController::GetTodayScoreRankCallback(const GLOBAL::Params& params) { Fill(params, true); }
+void GemStoneInfoWndController::GetYestodayScoreRankCallback(const GLOBAL::Params& params) { Fill(params, false); }
+
+rankfill::Limits GemStoneInfoWndController::ScoreLimits() const {
+  return {GetGemStoneScoreRankScoreLimit(), GetGemStoneScoreRankNumLimit(),
+          [](std::int32_t r) { return Self::Instance().GetGemStoneScoreRankScoreLimit(r); }};
+}
 
 void GemStoneInfoWndController::GetGemStoneRankAll(GLOBAL::Callback callback) {
   rankloads::RunChain<Self>(

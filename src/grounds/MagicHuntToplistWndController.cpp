@@ -2,6 +2,9 @@
 
 #include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
+#include "fx/SoundManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 
 namespace {
 
@@ -14,7 +17,63 @@ const std::vector<Http_MagicHuntGroundRankRewardConfigOption>* Bands(
 using Self = MagicHuntToplistWndController;
 using Type = EGroundScoreRankType;
 
+void Fill(const GLOBAL::Params& params, bool today) {
+  Self& self = Self::Instance();
+  if (!rankfill::FillMagicHunt<MagicHuntToplistWndUpdateMsg, true>(params, self.mMsg, today, self.ScoreLimits()))
+    return;
+  self.mMsg.cmd = 0;
+  self.HandleMessage(&self.mMsg);
+}
+
 }  // namespace
+
+MagicHuntToplistWndController::MagicHuntToplistWndController() {
+  MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::MagicHuntToplistWnd), 0);
+}
+
+void MagicHuntToplistWndController::ShowWnd(GLOBAL::Callback callback) {
+  mCallback = std::move(callback);
+  GetMagicHuntGroundRankRewardConfigs(
+      [](const GLOBAL::Params& p) { Self::Instance().GetMagicHuntGroundRankRewardConfigsForOpen(p); });
+}
+
+void MagicHuntToplistWndController::GetMagicHuntGroundRankRewardConfigsForOpen(const GLOBAL::Params& params) {
+  if (!rankloads::Loaded(params)) return;
+  MagicHuntToplistWnd::Instance().Show();
+  SoundManager::Instance().PlayWndSound_Open2();
+}
+
+void MagicHuntToplistWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case 0:
+      MagicHuntToplistWnd::Instance().SetUpdateMsg(msg);
+      break;
+    case 5:
+      if (msg->arg1 == 1)
+        RefreshTodayToplistInfo();
+      else if (msg->arg1 == 2)
+        RefreshYesTodayToplistInfo();
+      break;
+    default:
+      break;
+  }
+}
+
+void MagicHuntToplistWndController::RefreshTodayToplistInfo() {
+  rankfill::Request<Self>(Type::MagicHuntScore, true, &Self::GetTodayScoreRankCallback);
+}
+void MagicHuntToplistWndController::RefreshYesTodayToplistInfo() {
+  rankfill::Request<Self>(Type::MagicHuntScore, false, &Self::GetYestodayScoreRankCallback);
+}
+void MagicHuntToplistWndController::GetTodayScoreRankCallback(const GLOBAL::Params& params) { Fill(params, true); }
+void MagicHuntToplistWndController::GetYestodayScoreRankCallback(const GLOBAL::Params& params) {
+  Fill(params, false);
+}
+
+rankfill::Limits MagicHuntToplistWndController::ScoreLimits() const {
+  return {GetMagicHuntScoreRankScoreLimit(), GetMagicHuntScoreRankNumLimit(),
+          [](std::int32_t r) { return Self::Instance().GetMagicHuntScoreRankScoreLimit(r); }};
+}
 
 void MagicHuntToplistWndController::GetRankAll(GLOBAL::Callback callback) {
   rankloads::RunChain<Self>(

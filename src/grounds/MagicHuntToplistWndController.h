@@ -1,7 +1,7 @@
 #pragma once
 // The magic hunt ground's toplist controller: its score ranking (reward configuration and
-// today's and yesterday's lists) and the look-ups. Only what the ranking collection reads is
-// here so far: the rank-all loader and the configuration load it runs.
+// today's and yesterday's lists) and the look-ups, the window's opening chain and its
+// requests and fills.
 
 #include <cstdint>
 #include <memory>
@@ -10,10 +10,29 @@
 #include "foundation/ZR_Singleton.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"
+#include "grounds/MagicHuntToplistWnd.h"
+#include "grounds/RankFill.h"
+#include "windows/Message.h"
 
-class MagicHuntToplistWndController : public ZR_Singleton<MagicHuntToplistWndController> {
+class MagicHuntToplistWndController : public ZR_Singleton<MagicHuntToplistWndController>, public IMessageHandler {
  public:
   using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
+
+  MagicHuntToplistWndController();
+
+  // Opens the window once the rank-reward configuration has loaded.
+  virtual void ShowWnd(GLOBAL::Callback callback);
+  void HandleMessage(Message* msg) override;
+  void GetMagicHuntGroundRankRewardConfigsForOpen(const GLOBAL::Params& params);
+  // Today's or yesterday's list.
+  void RefreshTodayToplistInfo();
+  void RefreshYesTodayToplistInfo();
+  void GetTodayScoreRankCallback(const GLOBAL::Params& params);
+  void GetYestodayScoreRankCallback(const GLOBAL::Params& params);
+  rankfill::Limits ScoreLimits() const;
+
+  GLOBAL::Callback mCallback;
+  MagicHuntToplistWndUpdateMsg mMsg;
 
   // Reloads the configuration, then today's and yesterday's lists; {true} after the last
   // step or {false} at the first failure.

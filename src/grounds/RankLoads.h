@@ -25,6 +25,12 @@ inline void Answer(const GLOBAL::Callback& holder, bool value) {
   callback(GLOBAL::Params{value});
 }
 
+// The {loaded} of a load's answer; false for anything else.
+inline bool Loaded(const GLOBAL::Params& params) {
+  const bool* loaded = params.empty() ? nullptr : std::any_cast<bool>(&params[0]);
+  return loaded && *loaded;
+}
+
 // Clears the held configuration, keeps the callback in its holder (replacing an earlier one)
 // and asks for the configuration. Its reply holds the configuration read from ConfigJson and
 // calls the holder's callback with {loaded}; a failed request, an absent Data or ConfigJson,

@@ -1,10 +1,14 @@
 #pragma once
 // The limits every ground score ranking derives from its list of reward bands: the entry
 // threshold and the place count come from the last band, a place's minimum and rewards from
-// the first band that covers it.
+// the first band that covers it. A band sent as null reads as MinRank 0 to MaxRank 0, so it
+// covers no place and, when last, gives no threshold and no places.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "foundation/GLOBAL.h"
 
 namespace rankbands {
 
@@ -14,10 +18,12 @@ std::int32_t ScoreLimit(const std::vector<Band>* bands) {
   return bands && !bands->empty() ? bands->back().ScoreLimit : 0;
 }
 
-// The MaxRank of the last band; 0 without bands.
+// The MaxRank of the last band, at most GLOBAL::RankPlaceLimit (the slot lists, sheets and
+// collections are sized by it); 0 without bands or for a negative MaxRank.
 template <class Band>
 std::int32_t NumLimit(const std::vector<Band>* bands) {
-  return bands && !bands->empty() ? bands->back().MaxRank : 0;
+  if (!bands || bands->empty()) return 0;
+  return std::clamp<std::int32_t>(bands->back().MaxRank, 0, std::max<std::int32_t>(GLOBAL::RankPlaceLimit, 0));
 }
 
 // The first band with MinRank <= rank <= MaxRank; null when none covers it.

@@ -2,6 +2,9 @@
 
 #include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
+#include "fx/SoundManager.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
 
 namespace {
 
@@ -13,7 +16,80 @@ const auto* Bands(const std::shared_ptr<Configs>& configs) {
 using Self = RoughInfoWndController;
 using Type = EGroundScoreRankType;
 
+void Fill(const GLOBAL::Params& params, int rankType, bool today) {
+  Self& self = Self::Instance();
+  const bool lucky = rankType == 2;
+  RoughInfoWndUpdateMsg::Sheet3InfoPanelUpdateMsg& sheet = self.mMsg.mSheet3InfoPanelUpdateMsg;
+  if (!rankfill::FillSheet(params, sheet, lucky ? Type::RoughLuckScore : Type::RoughScore, today,
+                           lucky ? self.LuckyScoreLimits() : self.ScoreLimits(), true))
+    return;
+  sheet.mRankType = rankType;
+  self.mMsg.cmd = 0;
+  self.HandleMessage(&self.mMsg);
+}
+
 }  // namespace
+
+RoughInfoWndController::RoughInfoWndController() {
+  MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::RoughInfoWnd), 0);
+}
+
+void RoughInfoWndController::ShowWnd(GLOBAL::Callback callback) {
+  mCallback = std::move(callback);
+  mMainSheet = 1;
+  mSheet3InfoSheet = 1;
+  mSheet3InfoDayType = 1;
+  mSheet1InfoSheet = 1;
+  GetRoughScoreRankRewardConfigs(
+      [](const GLOBAL::Params& p) { Self::Instance().GetRoughScoreRankRewardConfigsForOpen(p); });
+}
+
+void RoughInfoWndController::GetRoughScoreRankRewardConfigsForOpen(const GLOBAL::Params& params) {
+  if (!rankloads::Loaded(params)) return;
+  GetRoughLuckyScoreRankRewardConfigs(
+      [](const GLOBAL::Params& p) { Self::Instance().GetRoughLuckyScoreRankRewardConfigsForOpen(p); });
+}
+
+void RoughInfoWndController::GetRoughLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params) {
+  if (!rankloads::Loaded(params)) return;
+  RoughInfoWnd::Instance().Show();
+  RefreshSheet1InfoPanel();
+  RefreshSheet2InfoRecords();
+  RefreshSheet3InfoPanel();
+  SoundManager::Instance().PlayWndSound_Open2();
+}
+
+void RoughInfoWndController::HandleMessage(Message* msg) {
+  if (msg->cmd == 0) RoughInfoWnd::Instance().SetUpdateMsg(msg);
+}
+
+void RoughInfoWndController::RefreshSheet3InfoPanel() {
+  if (mMainSheet != 3) return;
+  if (mSheet3InfoSheet != 1 && mSheet3InfoSheet != 2) return;
+  if (mSheet3InfoDayType != 1 && mSheet3InfoDayType != 2) return;
+  const bool lucky = mSheet3InfoSheet == 2;
+  const bool today = mSheet3InfoDayType == 1;
+  rankfill::Request<Self>(lucky ? Type::RoughLuckScore : Type::RoughScore, today,
+                          lucky ? (today ? &Self::GetTodayLuckyScoreRankCallback : &Self::GetYestodayLuckyScoreRankCallback)
+                                : (today ? &Self::GetTodayScoreRankCallback : &Self::GetYestodayScoreRankCallback));
+}
+
+void RoughInfoWndController::GetTodayScoreRankCallback(const GLOBAL::Params& params) { Fill(params, 1, true); }
+void RoughInfoWndController::GetYestodayScoreRankCallback(const GLOBAL::Params& params) { Fill(params, 1, false); }
+void RoughInfoWndController::GetTodayLuckyScoreRankCallback(const GLOBAL::Params& params) { Fill(params, 2, true); }
+void RoughInfoWndController::GetYestodayLuckyScoreRankCallback(const GLOBAL::Params& params) {
+  Fill(params, 2, false);
+}
+
+rankfill::Limits RoughInfoWndController::ScoreLimits() const {
+  return {GetRoughScoreRankScoreLimit(), GetRoughScoreRankNumLimit(),
+          [](std::int32_t r) { return Self::Instance().GetRoughScoreRankScoreLimit(r); }};
+}
+
+rankfill::Limits RoughInfoWndController::LuckyScoreLimits() const {
+  return {GetRoughLuckyScoreRankScoreLimit(), GetRoughLuckyScoreRankNumLimit(),
+          [](std::int32_t r) { return Self::Instance().GetRoughLuckyScoreRankScoreLimit(r); }};
+}
 
 void RoughInfoWndController::GetRoughRankAll(GLOBAL::Callback callback) {
   rankloads::RunChain<Self>(

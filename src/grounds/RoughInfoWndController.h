@@ -1,8 +1,7 @@
 #pragma once
 // The rough ground's info window controller: its score and lucky-score rankings (reward
-// configurations and today's and yesterday's lists) and their look-ups. Only what the ranking
-// collection reads is here so far: the rank-all loader, the configuration loads it runs and
-// the pot request.
+// configurations and today's and yesterday's lists) and their look-ups, the window's opening
+// chain, the ranking tab's requests and fills, and the pot requests.
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +10,41 @@
 #include "foundation/ZR_Singleton.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"
+#include "grounds/RankFill.h"
+#include "grounds/RoughInfoWnd.h"
+#include "windows/Message.h"
 
-class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController> {
+class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController>, public IMessageHandler {
  public:
   using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
+
+  RoughInfoWndController();
+
+  // Opens on main tab 1 (score, today); the window shows once both rank-reward
+  // configurations have loaded.
+  virtual void ShowWnd(GLOBAL::Callback callback);
+  void HandleMessage(Message* msg) override;
+  void GetRoughScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
+  void GetRoughLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
+  // The jackpot tab and the kill records; filled by their panels' owners.
+  virtual void RefreshSheet1InfoPanel() {}
+  virtual void RefreshSheet2InfoRecords() {}
+  // The ranking tab (main tab 3 only): today's or yesterday's score or lucky-score list.
+  virtual void RefreshSheet3InfoPanel();
+  void GetTodayScoreRankCallback(const GLOBAL::Params& params);
+  void GetYestodayScoreRankCallback(const GLOBAL::Params& params);
+  void GetTodayLuckyScoreRankCallback(const GLOBAL::Params& params);
+  void GetYestodayLuckyScoreRankCallback(const GLOBAL::Params& params);
+  // The limits of the score or the lucky-score ranking.
+  rankfill::Limits ScoreLimits() const;
+  rankfill::Limits LuckyScoreLimits() const;
+
+  GLOBAL::Callback mCallback;
+  RoughInfoWndUpdateMsg mMsg;
+  int mMainSheet = 1;          // 1 jackpot, 2 records, 3 rankings
+  int mSheet3InfoSheet = 1;    // 1 score, 2 lucky score
+  int mSheet3InfoDayType = 1;  // 1 today, 2 yesterday
+  int mSheet1InfoSheet = 1;    // key tab: 1 running phase, 2 previous phase
 
   // Reloads both configurations, then today's and yesterday's score and lucky-score lists;
   // the callback gets {true} after the last step or {false} at the first failure.
