@@ -126,6 +126,7 @@ class WebApi {
     std::vector<ZR_SigninConfig> rows;
     std::map<std::int32_t, ZR_VIPLevelConfig> vip;
     std::int64_t zoneMs = 0;  // the server zone's offset from UTC: its calendar is UTC plus this
+    std::int32_t monthCardDays = 0;  // ValidDay of the month card: a paid card order adds these
   };
 
   // One request as the log keeps it.
@@ -253,12 +254,18 @@ class WebApi {
   Answer MallExchange(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer CashOrder(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer CheckCashOrder(const WebJson& data, Account& caller);
-  Answer CashOrderReward(const WebJson& data, Account& caller);
+  Answer CashOrderReward(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer CashPayResidual(Account& caller);
   Answer CashPayRecords(Account& caller);
   // SignIn (1003): a month day (today, or the earliest missed day at the catch-up price) or a
   // month chest, by the calendar of the sign-in rules' zone.
   Answer SignIn(const WebJson& data, Account& caller, std::int64_t nowMs);
+  // The seven-day rows of SignIn: today's day row of the first seven days counted from the
+  // registration day, or a chest once enough days are signed. 0 when booked, else the error.
+  std::uint32_t SevenDaySignIn(const ZR_SigninConfig& row, PlayerData& player, std::int64_t nowMs) const;
+  // A collected month-card order: the card's bit set and its days added from the later of
+  // its end and now.
+  void BookMonthCard(PlayerData& player, std::int64_t nowMs) const;
   // VIP day and level rewards: the rewards of the VIP table's row, once per server day and
   // once per level.
   Answer VIPDayReward(const WebJson& data, Account& caller, std::int64_t nowMs);
