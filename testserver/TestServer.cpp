@@ -16,6 +16,7 @@
 #include "tables/ZR_ConstantConfig.h"
 #include "tables/ZR_MonthCardConfig.h"
 #include "tables/ZR_SigninConfig.h"
+#include "tables/ZR_TaskConfig.h"
 #include "tables/ZR_VIPLevelConfig.h"
 #include "resources/ResourceManager.h"
 #include "foundation/ZR_CryptedTool.h"
@@ -127,6 +128,7 @@ void TestServer::SnapshotSignInRules() {
     rules.zoneMs = static_cast<std::int64_t>(ZR_ConstantConfigManager::Instance().Const()->TimeZone) * 36000;
   if (const ZR_MonthCardConfig* card = ZR_MonthCardConfigManager::Instance().Const())
     rules.monthCardDays = card->ValidDay;
+  if (const auto* rows = ZR_TaskConfigManager::Instance().GetAllItem()) rules.tasks = *rows;
   mWeb->SetSignInRules(std::move(rules));
 }
 

@@ -230,6 +230,8 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::SignIn:
     case EActionID::VIPDeal_GetDayReward:
     case EActionID::VIPDeal_GetLevelReward:
+    case EActionID::RoleTask_Sync:
+    case EActionID::RoleTask_GetReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -353,6 +355,10 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return VIPDayReward(data, caller, nowMs);
     case EActionID::VIPDeal_GetLevelReward:
       return VIPLevelReward(data, caller);
+    case EActionID::RoleTask_Sync:
+      return RoleTaskSync(caller);
+    case EActionID::RoleTask_GetReward:
+      return RoleTaskGetReward(data, caller);
     default:
       return std::nullopt;
   }

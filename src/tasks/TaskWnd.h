@@ -26,5 +26,12 @@ class TaskWnd : public Window, public ZR_Singleton<TaskWnd> {
 
   TaskWnd();
 
+  void OnInit() override {}
+  void OnDestroy() override {}
+  void OnShow() override {}
+  void OnHide() override {}
+  void OnUpdate() override {}
+  void OnRefresh() override {}
+
   Message mNotifyMsg;
 };

@@ -16,6 +16,7 @@
 #include "net/web/WebReplyRecord.h"
 #include "net/web/WebTaskActions.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "player/PlayerDataJson.h"
 #include "popups/WaitingWnd.h"
 #include "rewards/BoxTipsWndController.h"
 #include "rewards/RewardGettedWndController.h"
@@ -176,8 +177,11 @@ void TaskWndController::SyncTaskData(GLOBAL::Callback callback) {
                                std::optional<WebResponse_RoleTaskSyncData> reply =
                                    WebReplyRecord::ReadRecord<WebResponse_RoleTaskSyncData>(params);
                                const bool ok = WebReplyRecord::Succeeded(params);
-                               if (ok && reply)
-                                 if (PlayerData* data = Data()) data->mTaskData = reply->TaskData;
+                               if (ok && reply) {
+                                 std::optional<TaskData_New> task = PlayerDataJson::Read<TaskData_New>(reply->TaskData);
+                                 if (task)
+                                   if (PlayerData* data = Data()) data->mTaskData = std::move(*task);
+                               }
                                if (mSyncTaskDataCallback) {
                                  GLOBAL::Callback handler = mSyncTaskDataCallback;
                                  handler(GLOBAL::Params{ok});
