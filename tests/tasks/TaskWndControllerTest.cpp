@@ -13,6 +13,7 @@
 #include "tables/ZR_TaskConfig.h"
 #include "tasks/TaskWnd.h"
 #include "tasks/TaskWndController.h"
+#include "windows/EGameMsg.h"
 
 namespace signintest {
 namespace {
