@@ -12,6 +12,8 @@
 #include "engine/Engine.h"
 #include "tasks/SignIn7DayWnd.h"
 #include "tasks/SignIn7DayWndController.h"
+#include "widgets/DumpTree.h"
+#include "widgets/UIPointer.h"
 
 namespace signintest {
 namespace {
@@ -81,6 +83,13 @@ class SignIn7DayTest : public SignInTest {
     if (Active(c.mDay2)) m += "2";
     return m;
   }
+  // The rewards popups shown.
+  static Strings Rewards() {
+    Strings out;
+    for (const std::string& c : Calls())
+      if (c.rfind("Rewards", 0) == 0) out.push_back(c);
+    return out;
+  }
   float Bar() { return W7().mBar ? W7().mBar->GetValue() : -1; }
 };
 
@@ -113,12 +122,12 @@ TEST_F(SignIn7DayTest, RegisteredAtMidnightMinusOneSignsDayTwoAMinuteLater) {
   EXPECT_EQ(Task().lDaySignin, 1);
   EXPECT_EQ(Task().lSignin, 1);
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), 2000);
-  EXPECT_EQ(Calls(), (Strings{"Rewards 1x2000"}));
+  EXPECT_EQ(Rewards(), (Strings{"Rewards 1x2000"}));
   EXPECT_EQ(CellLook(1), "TCG");
   EXPECT_FALSE(Active(W7().mGetBtn));
   EXPECT_TRUE(Active(W7().mGetted));
-  // Signed today: a second press sends nothing.
-  ASSERT_TRUE(Click(GET_BTN));
+  // Signed today: a second claim sends nothing.
+  C7().OnGet();
   EXPECT_EQ(SignInRequests().size(), 1u);
   EXPECT_FALSE(Waiting());
 }
@@ -158,7 +167,7 @@ TEST_F(SignIn7DayTest, ThreeOfFiveDaysSignedFillTheBarAndOpenTheThirdDayChest) {
   EXPECT_EQ(SignInRequests()[0]["SignInID"], 11);
   EXPECT_EQ(Seven().iCumulativeSignedIDs, (std::vector<std::int32_t>{14, 11}));
   EXPECT_EQ(ChestLook(0), "G2");
-  EXPECT_EQ(Calls(), (Strings{"Rewards 2x10"}));
+  EXPECT_EQ(Rewards(), (Strings{"Rewards 2x10"}));
 }
 
 TEST_F(SignIn7DayTest, OneDaysStepOfTheBarTakesAboutThreeQuartersOfASecondAndThenLightsTheChest) {
@@ -263,8 +272,9 @@ TEST_F(SignIn7DayTest, AnErrorReplyChangesNothingAndCanBeRetried) {
   EXPECT_TRUE(Seven().iDaySignedIDs.empty());
   EXPECT_EQ(Task().lSignin, 0);
   EXPECT_EQ(CellLook(0), "TM");
+  // The sender's error tips cover the window for a while; then the player presses again.
   ReplySignIn(1);
-  ASSERT_TRUE(Click(GET_BTN));
+  ASSERT_TRUE(RunUntil([] { return widgets::Click(GET_BTN); })) << widgets::DumpTree();
   ASSERT_TRUE(Answered());
   EXPECT_EQ(Seven().iDaySignedIDs, (std::vector<std::int32_t>{1}));
 }

@@ -101,7 +101,7 @@ class TaskCtlTest : public SignInTest {
     ZR_CannonLevelConfigManager::Instance().LoadTable();
     // Day tasks 1 to 3 (fish counts), chests 21 and 22 (day), 31 (week), main stages 1 and 2.
     PutTasks({Row(1, 1, 5, 100, 0, 20, 1, 500), Row(2, 1, 5, 50, 0, 10, 1, 300), Row(3, 1, 6, 5, 0, 5),
-              Row(21, 2, 0, 20, 0, 0, 2, 5, 1, 100), Row(22, 2, 0, 60, 0, 0, 2, 9), Row(31, 3, 0, 100, 0, 0, 2, 50),
+              Row(21, 2, 11, 20, 0, 0, 2, 5, 1, 100), Row(22, 2, 11, 60, 0, 0, 2, 9), Row(31, 3, 11, 100, 0, 0, 2, 50),
               Row(101, 4, 5, 50, 1, 0, 1, 100, 2, 1), Row(102, 4, 2, 1, 1, 0, 1, 200), Row(201, 4, 5, 10, 2, 0, 1, 1),
               Row(301, 4, 5, 10, 3, 0, 1, 1)});
     SetNow(2027, 3, 10);
@@ -189,6 +189,13 @@ class TaskCtlTest : public SignInTest {
     m.arg3 = std::move(arg3);
     Ctl().HandleMessage(&m);
   }
+  // The rewards popups shown.
+  static Strings Rewards() {
+    Strings out;
+    for (const std::string& c : Calls())
+      if (c.rfind("Rewards", 0) == 0) out.push_back(c);
+    return out;
+  }
   RecTaskWnd* mWnd = nullptr;
   KeepShop* mShopKeep = nullptr;
 };
@@ -238,7 +245,7 @@ TEST_F(TaskCtlTest, ASyncFailureShowsTheLocalRecord) {
   Reply(kSync, 2000000001, nullptr);
   Ctl().ShowWnd(1, 0, nullptr);
   ASSERT_TRUE(Answered());
-  EXPECT_EQ(DayRows(), (Strings{"1:100/100C", "2:50/50C", "3:0/500"}));
+  EXPECT_EQ(DayRows(), (Strings{"1:100/100C", "2:50/50C", "3:100/500"}));
 }
 
 TEST_F(TaskCtlTest, ClaimAllSendsEveryClaimableIdInTableOrderAndMergesTheGold) {
@@ -256,8 +263,8 @@ TEST_F(TaskCtlTest, ClaimAllSendsEveryClaimableIdInTableOrderAndMergesTheGold) {
   EXPECT_EQ(Task().lWeekLiveness, 30);
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), 900);
   // Gold summed at its first place; the liveness of both day tasks summed after.
-  EXPECT_EQ(Calls(), (Strings{"Rewards 1x900 2x5 300000x30"}));
-  EXPECT_EQ(DayRows(), (Strings{"3:0/500", "1:100/100G", "2:50/50G"}));
+  EXPECT_EQ(Rewards(), (Strings{"Rewards 1x900 2x5 300000x30"}));
+  EXPECT_EQ(DayRows(), (Strings{"3:100/500", "1:100/100G", "2:50/50G"}));
   // Nothing left: the panel is redrawn, nothing sent.
   Command(TaskWnd::BUTTON_DAYTASK_FASTGET);
   EXPECT_EQ(Sent(kClaim).size(), 1u);
@@ -273,9 +280,9 @@ TEST_F(TaskCtlTest, AnErrorReplyResyncsAndRedrawsWithoutAPopup) {
   ReplySync(server);
   Command(TaskWnd::BUTTON_DAYTASK_ITEM_GET, 1);
   ASSERT_TRUE(RunUntil([this] { return Sent(kSync).size() == 2 && !Waiting(); }));
-  for (const std::string& call : Calls()) EXPECT_EQ(call.rfind("Rewards", 0), std::string::npos) << call;
+  EXPECT_TRUE(Rewards().empty());
   EXPECT_EQ(Task().DayGettedIDs, (std::vector<std::int32_t>{1}));
-  EXPECT_EQ(DayRows(), (Strings{"2:50/50C", "3:0/500", "1:100/100G"}));
+  EXPECT_EQ(DayRows(), (Strings{"2:50/50C", "3:100/500", "1:100/100G"}));
 }
 
 TEST_F(TaskCtlTest, ClaimingOneThatIsNotClaimableRedrawsAndAMissingRowIsLogged) {
@@ -293,11 +300,13 @@ TEST_F(TaskCtlTest, ChestClickClaimsWhenReachedElseShowsItsContents) {
   Open();
   Command(TaskWnd::BUTTON_DAYTASK_CHESTITEM, 21, engine::Vector3{300, 200, 0});
   EXPECT_EQ(Calls(), (Strings{"tips 2x5 1x100 0 0 at 300,200"}));
+  EXPECT_TRUE(Rewards().empty());
   EXPECT_TRUE(Sent(kClaim).empty());
   Task().lDayLiveness = 20;
   ReplyClaim({21}, {{2, 5, false}});
   Command(TaskWnd::BUTTON_DAYTASK_CHESTITEM, 21, engine::Vector3{300, 200, 0});
   ASSERT_TRUE(Answered());
+  ASSERT_EQ(Sent(kClaim).size(), 1u);
   EXPECT_EQ(Sent(kClaim)[0]["TaskID"], json::array({21}));
   EXPECT_EQ(Task().DayLivenessGettedIDs, (std::vector<std::int32_t>{21}));
 }

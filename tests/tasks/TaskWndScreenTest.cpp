@@ -16,6 +16,7 @@
 #include "tasks/TaskWnd.h"
 #include "tasks/TaskWndController.h"
 #include "widgets/DumpTree.h"
+#include "widgets/UIPointer.h"
 #include "windows/WindowManager.h"
 #include "game/SceneMain.h"
 

@@ -90,6 +90,9 @@ class MonthCardTest : public VipKit {
     Ctl().ShowWnd(std::move(cb));
     for (int k = 0; k < 12; ++k) Step();
     ASSERT_EQ(Wnd().mStatu, 2);
+    // The server clock ran on while the window opened: back to the case's now.
+    mMain->SetServerTimeStamp(kNow);
+    Ctl().Refresh();
     Take();
   }
   bool ActiveView() {
