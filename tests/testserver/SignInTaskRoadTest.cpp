@@ -9,6 +9,7 @@
 
 #include "game/SceneMain.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "rewards/RewardGettedWnd.h"
 #include "rewards/RewardGettedWndController.h"
 #include "tasks/SignIn7DayWnd.h"
 #include "tasks/SignIn7DayWndController.h"
