@@ -268,6 +268,10 @@ TEST_F(TaskWndScreenTest, CountDownShowsDaysAndClockAndTheMainSheetHidesWhenNotO
   ShowSheet(2);
   EXPECT_EQ(W().mMainTaskPanel.mShowCountDownTime->GetText(), "ရက္ 1 01:01:01");
   EXPECT_TRUE(Shown("TaskWnd/AniObj/Sheet2Btn"));
+  // Once a real second it goes down by one.
+  ASSERT_TRUE(RunUntil([this] { return W().mStatu == 2; }));
+  for (int k = 0; k < 61; ++k) engine::Engine::Tick(1.0 / 60);
+  EXPECT_EQ(W().mMainTaskPanel.mShowCountDownLessSecond, 90060);
   // Past the main-task days: the day sheet, the main button hidden.
   ShowSheet(2, false);
   EXPECT_FALSE(Shown("TaskWnd/AniObj/Sheet2Btn"));
