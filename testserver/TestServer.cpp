@@ -14,7 +14,9 @@
 #include "tables/TableCatalog.h"
 #include "tables/TableParser.h"
 #include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_MonthCardConfig.h"
 #include "tables/ZR_SigninConfig.h"
+#include "tables/ZR_TaskConfig.h"
 #include "tables/ZR_VIPLevelConfig.h"
 #include "resources/ResourceManager.h"
 #include "foundation/ZR_CryptedTool.h"
@@ -124,6 +126,9 @@ void TestServer::SnapshotSignInRules() {
     for (const ZR_VIPLevelConfig& row : *rows) rules.vip[row.VIPLv] = row;
   if (ZR_ConstantConfigManager::Instance().HasConst())
     rules.zoneMs = static_cast<std::int64_t>(ZR_ConstantConfigManager::Instance().Const()->TimeZone) * 36000;
+  if (const ZR_MonthCardConfig* card = ZR_MonthCardConfigManager::Instance().Const())
+    rules.monthCardDays = card->ValidDay;
+  if (const auto* rows = ZR_TaskConfigManager::Instance().GetAllItem()) rules.tasks = *rows;
   mWeb->SetSignInRules(std::move(rules));
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "tables/ZR_SigninConfig.h"
+#include "tables/ZR_TaskConfig.h"
 #include "tables/ZR_VIPLevelConfig.h"
 #include "net/web/EActionID.h"
 #include "net/web/IWebRequestBase.h"
@@ -128,6 +129,8 @@ class WebApi {
     std::vector<ZR_SigninConfig> rows;
     std::map<std::int32_t, ZR_VIPLevelConfig> vip;
     std::int64_t zoneMs = 0;  // the server zone's offset from UTC: its calendar is UTC plus this
+    std::int32_t monthCardDays = 0;  // ValidDay of the month card: a paid card order adds these
+    std::vector<ZR_TaskConfig> tasks;  // the task rows RoleTask_GetReward judges and pays by
   };
 
   // One request as the log keeps it.
@@ -258,12 +261,23 @@ class WebApi {
   Answer MallExchange(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer CashOrder(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer CheckCashOrder(const WebJson& data, Account& caller);
-  Answer CashOrderReward(const WebJson& data, Account& caller);
+  Answer CashOrderReward(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer CashPayResidual(Account& caller);
   Answer CashPayRecords(Account& caller);
   // SignIn (1003): a month day (today, or the earliest missed day at the catch-up price) or a
   // month chest, by the calendar of the sign-in rules' zone.
   Answer SignIn(const WebJson& data, Account& caller, std::int64_t nowMs);
+  // The seven-day rows of SignIn: today's day row of the first seven days counted from the
+  // registration day, or a chest once enough days are signed. 0 when booked, else the error.
+  std::uint32_t SevenDaySignIn(const ZR_SigninConfig& row, PlayerData& player, std::int64_t nowMs) const;
+  // A collected month-card order: the card's bit set and its days added from the later of
+  // its end and now.
+  void BookMonthCard(PlayerData& player, std::int64_t nowMs) const;
+  // RoleTask_Sync (1012): the caller's task record. RoleTask_GetReward (1010): every listed
+  // task claimable by the record's counters, or an error and nothing booked; the rewards
+  // credited, the ids and liveness booked, a finished main stage rolled over.
+  Answer RoleTaskSync(Account& caller) const;
+  Answer RoleTaskGetReward(const WebJson& data, Account& caller) const;
   // VIP day and level rewards: the rewards of the VIP table's row, once per server day and
   // once per level.
   Answer VIPDayReward(const WebJson& data, Account& caller, std::int64_t nowMs);

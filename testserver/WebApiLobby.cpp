@@ -13,6 +13,7 @@
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"
 #include "net/web/WebTaskActions.h"
+#include "platform/ECashPay.h"
 #include "shop/CashPayRecordsBase.h"
 #include "shop/CashPayResidualInfoBase.h"
 #include "social/MailManager.h"
@@ -229,6 +230,8 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::SignIn:
     case EActionID::VIPDeal_GetDayReward:
     case EActionID::VIPDeal_GetLevelReward:
+    case EActionID::RoleTask_Sync:
+    case EActionID::RoleTask_GetReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -341,7 +344,7 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
     case EActionID::CheckCashOrder:
       return CheckCashOrder(data, caller);
     case EActionID::GetCashOrderReward:
-      return CashOrderReward(data, caller);
+      return CashOrderReward(data, caller, nowMs);
     case EActionID::GetCashPayResidualInfo:
       return CashPayResidual(caller);
     case EActionID::GetCashPayRecords:
@@ -352,6 +355,10 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return VIPDayReward(data, caller, nowMs);
     case EActionID::VIPDeal_GetLevelReward:
       return VIPLevelReward(data, caller);
+    case EActionID::RoleTask_Sync:
+      return RoleTaskSync(caller);
+    case EActionID::RoleTask_GetReward:
+      return RoleTaskGetReward(data, caller);
     default:
       return std::nullopt;
   }
@@ -982,7 +989,7 @@ WebApi::Answer WebApi::CheckCashOrder(const WebJson& data, Account& caller) {
   return {NetErrorCode::OrderIDWrong, std::nullopt};
 }
 
-WebApi::Answer WebApi::CashOrderReward(const WebJson& data, Account& caller) {
+WebApi::Answer WebApi::CashOrderReward(const WebJson& data, Account& caller, std::int64_t nowMs) {
   auto request = ReadData<WebRequest_GetCashOrderRewardData>(data);
   if (!request || !request->OrderInfo) return {NetErrorCode::ParError, std::nullopt};
   for (Order& order : caller.orders) {
@@ -991,6 +998,7 @@ WebApi::Answer WebApi::CashOrderReward(const WebJson& data, Account& caller) {
     if (order.collected) return {NetErrorCode::RewardAlreadyClaimed, std::nullopt};
     order.collected = true;
     Grant(caller.player, order.rewards);
+    if (order.payType == static_cast<std::int32_t>(ECashPay::MonthCard)) BookMonthCard(caller.player, nowMs);
     const std::int64_t paid = caller.player.mRoleBaseData.dwTotalRechargeAmount + order.price;
     caller.player.mRoleBaseData.dwTotalRechargeAmount =
         static_cast<std::uint32_t>(std::min<std::int64_t>(paid, std::numeric_limits<std::uint32_t>::max()));
@@ -1105,6 +1113,9 @@ WebApi::Answer WebApi::SignIn(const WebJson& data, Account& caller, std::int64_t
       return {NetErrorCode::RewardAlreadyClaimed, std::nullopt};
     if (static_cast<int>(month.iDaySignedIDs.size()) < need) return {NetErrorCode::ParError, std::nullopt};
     month.iCumulativeSignedIDs.push_back(row->SignInID);
+  } else if (row->SignInType == static_cast<int>(ESignInType::SeventDay) ||
+             row->SignInType == static_cast<int>(ESignInType::SeventCumulative)) {
+    if (const std::uint32_t code = SevenDaySignIn(*row, player, nowMs); code != 0) return {code, std::nullopt};
   } else {
     return {NetErrorCode::ParError, std::nullopt};
   }

@@ -5,21 +5,92 @@
 // and arranges what happens when the player comes out of it (the caller's callback, or the
 // lobby).
 
-#include <memory>
+//
+// The task window: sheet 1 the day tasks with the day and week liveness chests, sheet 2 the
+// main tasks of the first MainTaskShowDay days after registration, by stage. The task record
+// is synced from the server on every open; claims go to the server and an accepted claim is
+// mirrored into the record (claimed ids, liveness, the main-stage rollover).
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
 #include "foundation/GLOBAL.h"
 #include "foundation/ZR_Singleton.h"
+#include "net/web/RewardItemBase.h"
+#include "tasks/TaskWndUpdateMsg.h"
+#include "windows/Message.h"
 
-class TaskWndController : public ZR_Singleton<TaskWndController> {
+class Window;
+
+class TaskWndController : public ZR_Singleton<TaskWndController>, public IMessageHandler {
  public:
+  static constexpr float CLAIM_WAITING_SECONDS = 100;
+  static constexpr int TEXT_RED_ENVELOPES = 179;
+  static constexpr int TEXT_LOCKED_STAGE2 = 186;
+  static constexpr int TEXT_LOCKED_LATER = 187;
+  static constexpr int LIVENESS_ITEM = 300000;
+
+  TaskWndController();
+
   // Recomputes the task window's sheet red points while it is open.
-  virtual void RefreshRedPoint() {}
-  // Opens the task window on a sheet (and the main-task sheet).
-  virtual void ShowWnd(int sheet, int mainTaskSheet, GLOBAL::Callback callback) {
-    (void)sheet;
-    (void)mainTaskSheet;
-    (void)callback;
-  }
+  virtual void RefreshRedPoint();
+  // Opens the task window on a sheet (and the main-task sheet), syncing the task record.
+  virtual void ShowWnd(int sheet, int mainTaskSheet, GLOBAL::Callback callback);
+  virtual void HideWnd();
+  void OnClose();
+  void HandleMessage(Message* msg) override;
+
+  // Syncs the task record; the callback gets [bool ok]. The last sync's callback answers
+  // every sync reply.
+  static void SyncTaskData(GLOBAL::Callback callback);
+  // While shown: the rows of the current sheet again, the list left where it is.
+  void TaskProssChange();
+  // Some day task, day chest or week chest can be claimed.
+  static bool IsDayTaskCanGet();
+  // Opens where a condition can be worked on; true when another window was opened.
+  static bool TaskGoToFinish(int conditionType, GLOBAL::Callback callback);
+
+  // --- the window's commands ---
+  void OnSheetChange(int sheet);
+  void OnMainTaskSheetChange(int sheet);
+  void OnTaskGet(int taskID);
+  void OnTaskGoTo(int taskID);
+  void OnDayTaskFastGet();
+  void OnMainTaskFastGet();
+  void OnDayTaskChestItem(int taskID, engine::Vector3 screenPos);
+  void OnMainTaskGet();
+  void OnStartClose();
+  void OnMainTaskItemGoto(int id) { OnTaskGoTo(id); }
+  void OnDayTaskGoto(int id) { OnTaskGoTo(id); }
+  void OnMainTaskItemGet(int id) { OnTaskGet(id); }
+  void OnDayTaskGet(int id) { OnTaskGet(id); }
+  void OnMainTaskItemItem(int itemID) { (void)itemID; }
+  void OnMainTaskGetCallback() {}
+  void OnTaskGetRewardCallback(const GLOBAL::Params& params);
+
+  // --- the fills ---
+  void RefreshSheet();
+  void RefreshDayTaskPanel(bool posReset);
+  void RefreshMainTaskPanel(bool posReset);
+  void RefreshDayChests();
+  void RefreshWeekChests();
+  void RefreshDayTasks(bool posReset);
+  void RefreshMainBaseInfo();
+  void RefreshMainTaskSheet();
+  void RefreshMainTasks(bool posReset);
+
+  // Same item types summed, the first occurrence keeping its place and bind flag.
+  static std::vector<RewardItemBase> MergeRewards(const std::vector<RewardItemBase>& rewards);
+
+  GLOBAL::Callback mCallback;
+  Window* mWindow = nullptr;
+  TaskWndUpdateMsg mMsg;
+  int mCurSheet = 1;
+  int mMainTaskSheet = 0;
+  bool mMainTaskShowFlag = false;
+  static GLOBAL::Callback mSyncTaskDataCallback;
   // Quick start (from the lobby and the exchange): outside a room, into the highest classic
   // ground the player may enter.
   virtual void QuickInClassicsRoom();

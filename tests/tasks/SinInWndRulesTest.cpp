@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/SceneMain.h"
+#include "tasks/SignIn7DayWnd.h"
 #include "tasks/SignIn7DayWndController.h"
 #include "tasks/SignInKit.h"
 
@@ -262,6 +263,10 @@ TEST_F(SinInWndRulesTest, SevenDayEntryOpensTheMonthFromDayEight) {
   SetNow(2027, 3, 9);
   SignIn7DayWndController::Instance().ShowWnd(nullptr);
   EXPECT_FALSE(Wnd().isShow());
+  // Day 7 is still the seven-day window's.
+  EXPECT_TRUE(SignIn7DayWnd::Instance().isShow());
+  SignIn7DayWndController::Instance().HideWnd();
+  Calls().clear();
   SetNow(2027, 3, 10);
   int closed = 0;
   SignIn7DayWndController::Instance().ShowWnd([&](const GLOBAL::Params&) { ++closed; });

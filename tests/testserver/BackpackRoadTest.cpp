@@ -73,6 +73,7 @@ class BackpackRoadTest : public engine::testing::EngineTest {
     ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return lobby->mShown > 0; })) << widgets::DumpTree();
     Settle();
+    CloseDayFirstEntryWindows();
   }
   bool RunUntil(const std::function<bool()>& pred) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

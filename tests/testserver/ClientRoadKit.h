@@ -2,13 +2,16 @@
 // What the end-to-end road tests share: the program's start-up objects and folders for a
 // client in this process, a lobby that counts its showings, and whether a UI object shows.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/Base_GameSDKProvider.h"
 #include "foundation/GLOBAL.h"
 #include "game/SceneMain.h"
 #include "engine/DeviceServices.h"
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "lobby/MainWndController.h"
@@ -76,6 +79,26 @@ inline SceneMain& CreateEntryObjects() {
 inline void ResetClientDevice() {
   engine::DeviceServices::SetReachabilityOverride(std::nullopt);
   engine::DeviceServices::SetBrowserOpener(engine::DeviceServices::DEFAULT_BROWSER_OPENER);
+}
+
+// The lobby's first entry of the day opens the day's windows in turn (the sign-in, then the
+// month card while no card is active): a player closes each of them to reach the lobby's
+// buttons. Runs frames until none has shown for a second (ten seconds at most).
+inline void CloseDayFirstEntryWindows() {
+  static constexpr const char* kCloses[] = {"SignIn7DayWnd/AniObj/CloseBtn", "SinInWnd/AniMove/CloseBtn",
+                                            "MonthCardWnd/AniObj/CloseBtn"};
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int quiet = 0; quiet < 60 && std::chrono::steady_clock::now() < end;) {
+    bool any = false;
+    for (const char* close : kCloses)
+      if (Shows(close)) {
+        any = true;
+        widgets::Click(close);
+      }
+    quiet = any ? 0 : quiet + 1;
+    engine::Engine::Tick(1.0 / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 }  // namespace testservertest

@@ -91,6 +91,7 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     }
     ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return mLobby->mShown > 0; })) << widgets::DumpTree();
+    CloseDayFirstEntryWindows();
     Settle();
   }
 

@@ -62,6 +62,7 @@ class PaidRoadFixture : public engine::testing::EngineTest {
     ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return lobby->mShown > 0; })) << widgets::DumpTree();
     Settle();
+    CloseDayFirstEntryWindows();
   }
   static void Tick() {
     engine::Engine::Tick(1.0 / 60);

@@ -63,6 +63,7 @@ class SignInRoadTest : public engine::testing::EngineTest {
     ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return mLobby->mShown > 0; })) << widgets::DumpTree();
     Settle();
+    CloseDayFirstEntryWindows();
   }
   bool RunUntil(const std::function<bool()>& pred) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

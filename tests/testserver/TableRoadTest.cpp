@@ -158,6 +158,7 @@ class TableRoadTest : public engine::testing::EngineTest {
     }
     ASSERT_TRUE(ClickWhenShown(kQuick)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return mLobby->mShown > 0; })) << widgets::DumpTree();
+    CloseDayFirstEntryWindows();
     // The client's tables are loaded: the room's rules are copied out of them here, on this
     // thread, rather than read from the server's.
     mServer.SnapshotClientTables();
