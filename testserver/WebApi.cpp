@@ -150,6 +150,7 @@ HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeM
 WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* caller, std::int64_t nowMs) {
   if (caller) {
     if (std::optional<Answer> answer = DispatchLobby(action, data, *caller, nowMs)) return *answer;
+    if (std::optional<Answer> answer = DispatchGemMaze(action, data, *caller, nowMs)) return *answer;
   }
   switch (action) {
     case EActionID::PlayerDataSync: {

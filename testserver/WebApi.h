@@ -103,6 +103,15 @@ class WebApi {
     bool collected = false;
   };
 
+  // The gem maze of one bet item of an account: the bombs cumulated and the last bet.
+  struct GemMazeState {
+    std::int32_t cumulateBoom = 0;
+    std::int64_t cumulateBet = 0;
+    std::int32_t lastBetRound = 0;
+    std::int64_t lastBetNum = 0;
+    std::int64_t lastBetTimestamp = 0;
+  };
+
   struct Account {
     std::string account;  // the device id of a visitor, the phone number otherwise
     std::string password;
@@ -119,6 +128,7 @@ class WebApi {
     std::int32_t worldChatSent = 0;
     bool invited = false;  // CheckIsInvited's answer; an accepted invitation code sets it
     std::int32_t signInMonth = 0;  // year x 12 + month of the month record; 0: none yet
+    std::map<std::int32_t, GemMazeState> gemMaze;  // by bet item type
   };
 
   // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
@@ -264,6 +274,9 @@ class WebApi {
   Answer VIPDayReward(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer VIPLevelReward(const WebJson& data, Account& caller);
   WebMyFriendBase FriendRecord(const Account& account) const;
+  // The gem maze's data (48) and bets (49) (WebApiGemMaze.cpp).
+  std::optional<Answer> DispatchGemMaze(EActionID action, const WebJson& data, Account& caller,
+                                        std::int64_t nowMs);
 
   Settings mSettings;
   SignInRules mSignIn;
