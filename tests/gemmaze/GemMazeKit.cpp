@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Time.h"
 #include "minigames/gemmaze/Game.h"
 #include "net/web/WebGLOBAL.h"
 #include "platform/IGameSDKProvider.h"
@@ -101,6 +102,26 @@ void RecGemMazeWnd::Refresh(Message* msg) {
   if (mAnswer) Answer(*this, *m);
 }
 
+void TimedCtrl::HandleMessage(Message* msg) {
+  if (msg->cmd != 0) {
+    mCommands.emplace_back(msg->cmd, engine::Time::time());
+  } else if (auto* m = dynamic_cast<GemMazeWndUpdateMsg*>(msg)) {
+    // Updates as negative codes: -2 random drop, -3 demolish, -4 press drop, -5 link,
+    // -6 win, -7 clear, -8 unlock, -1 round start.
+    const int code = m->updateForRoundStart      ? -1
+                     : m->updateForGameRandDrop  ? -2
+                     : m->updateForGameDemolish  ? -3
+                     : m->updateForGamePressDrop ? -4
+                     : m->updateForGameLink      ? -5
+                     : m->updateForShowWinScore  ? -6
+                     : m->updateForClearGems     ? -7
+                     : m->updateForUnLock        ? -8
+                                                 : 0;
+    if (code) mCommands.emplace_back(code, engine::Time::time());
+  }
+  GemMazeWndController::HandleMessage(msg);
+}
+
 void RecTurnCard::ShowWnd(const std::vector<RewardItemBase>& optionItems, int rewardIndex, GLOBAL::Callback callback) {
   Calls().push_back("turn card " + std::to_string(optionItems.size()) + " " + std::to_string(rewardIndex));
   mCallback = std::move(callback);
@@ -142,14 +163,20 @@ void GemMazeKit::SetUp() {
   WebGLOBAL::mURL = mServer.Url(kPath);
   WebGLOBAL::GetHooks().LoginToken = [] { return std::string("login-token"); };
 
-  mWnd = &GemMazeWnd::Install<RecGemMazeWnd>();
+  if (!RealWindow()) mWnd = &GemMazeWnd::Install<RecGemMazeWnd>();
   mTurnCard = &GemMazeTurnCardWndController::Install<RecTurnCard>();
   GemMazeRuleWndController::Install<RecRule>();
   ShopWndNewController::Install<RecShop>();
   PearlExchangeWndController::Install<RecPearlExchange>();
   ZR_BroadCastManager::Install<RecBroadCast>();
   MainWndController::Install<RecMain>();
-  mCtrl = &GemMazeWndController::Install<GemMazeWndController>();
+  if (RealWindow()) {
+    GemMazeWnd::Install<GemMazeWnd>();
+    mTimed = &GemMazeWndController::Install<TimedCtrl>();
+    mCtrl = mTimed;
+  } else {
+    mCtrl = &GemMazeWndController::Install<GemMazeWndController>();
+  }
   PlayerDataGLOBAL::mPlayerData = std::make_shared<PlayerData>();
   Player().mUserID = 4242;
   PlayerDataGLOBAL::SetItemNum(1, 1000000);
@@ -251,6 +278,13 @@ std::string GemMazeKit::BetReply(const RoundCase& c, std::int32_t passIndex, con
 
 void GemMazeKit::Open(int itemType, const std::string& dataReply) {
   if (!dataReply.empty()) Script(48, {0, dataReply});
+  if (!mWnd) {
+    const int before = Requests(48);
+    mCtrl->ShowWnd(itemType);
+    RunUntil([&] { return Requests(48) > before && GemMazeWndController::GemMazeData().has_value(); });
+    Step();
+    return;
+  }
   const std::size_t before = mWnd->mSeen.size();
   mCtrl->ShowWnd(itemType);
   RunUntil([&] {
@@ -272,9 +306,10 @@ std::vector<std::pair<int, std::int64_t>> GemMazeKit::Pump(int max) {
 }
 
 void GemMazeKit::Command(int cmd, int arg1) {
-  mWnd->mNotifyMsg.cmd = cmd;
-  mWnd->mNotifyMsg.arg1 = arg1;
-  mWnd->SendMessage(&mWnd->mNotifyMsg);
+  GemMazeWnd& w = GemMazeWnd::Instance();
+  w.mNotifyMsg.cmd = cmd;
+  w.mNotifyMsg.arg1 = arg1;
+  w.SendMessage(&w.mNotifyMsg);
 }
 
 bool GemMazeKit::WaitBet(int n) {

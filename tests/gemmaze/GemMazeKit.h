@@ -92,6 +92,16 @@ class RecSound : public SoundManager {
   void PlayWndSound(const std::string& SoundName) override { Calls().push_back("sound " + SoundName); }
   void PauseBGM() override { Calls().push_back("PauseBGM"); }
   void UnPauseBGM() override { Calls().push_back("UnPauseBGM"); }
+  void PlayUISound(const std::shared_ptr<engine::AudioClip>& clip) override {
+    Calls().push_back("ui " + (clip ? clip->GetName() : std::string("none")));
+  }
+};
+
+// The real controller, noting each command of the window with the clock when it came.
+class TimedCtrl : public GemMazeWndController {
+ public:
+  void HandleMessage(Message* msg) override;
+  std::vector<std::pair<int, double>> mCommands;
 };
 
 // One round's inputs, as the golden cases give them.
@@ -110,6 +120,8 @@ class GemMazeKit : public engine::testing::EngineTest {
   static constexpr std::int64_t kNow = 1700000000000;
 
   void SetUp() override;
+  // The real window on its built-in layout in place of the recording one.
+  virtual bool RealWindow() const { return false; }
   void TearDown() override;
 
   PlayerData& Player();
@@ -156,6 +168,7 @@ class GemMazeKit : public engine::testing::EngineTest {
   std::filesystem::path mRoot;
   SceneMain* mMain = nullptr;
   RecGemMazeWnd* mWnd = nullptr;
+  TimedCtrl* mTimed = nullptr;
   RecTurnCard* mTurnCard = nullptr;
   GemMazeWndController* mCtrl = nullptr;
 };
