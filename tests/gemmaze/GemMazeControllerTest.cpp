@@ -194,7 +194,7 @@ TEST_F(GemMazeControllerTest, ADemolishFrom44To45WrapsToZeroWithTheUnlock) {
     ASSERT_TRUE(g.Star(ctrl, *GemMazeBase::Logic::GameConfig::FromJson(c.config), 44, c.bet, 0, seed));
     while (g.Playing()) {
     }
-    found = g.CreateBoom() >= 1;
+    found = g.CreateBoom() == 1;
   }
   ASSERT_TRUE(found);
   Open(1, DataReply(c, {c.bet}));

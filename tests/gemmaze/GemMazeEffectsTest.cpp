@@ -189,8 +189,8 @@ TEST_F(GemMazeEffectsTest, ADelayedDropStaysPutAndCountsAsFallingUntilItLands) {
   Run(0.25, 0.05, [&] { drop.Update(); });
   EXPECT_EQ(drop.mGo->GetLocalPosition().y, start.y);
   EXPECT_TRUE(drop.Busy());
-  // The delay ends at 0.3 s: the fall starts in that frame.
-  Run(0.05, 0.05, [&] { drop.Update(); });
+  // The frame that passes the end of the delay starts the fall.
+  Run(0.06, 0.06, [&] { drop.Update(); });
   EXPECT_EQ(drop.mStatu, W::GemDropEffect::STATU_FALL);
   int frames = 0;
   while (drop.Busy() && frames++ < 100) {
@@ -245,7 +245,9 @@ TEST_F(GemMazeEffectsTest, ScoresBurstsAndTheRoundEndSnapshot) {
   W::GemBombEffect burst(GLOBAL::findChildObj("Red", Obj("GemBombEffect"), false));
   burst.Show(V(0, 0, 0));
   EXPECT_EQ(burst.mGo->GetLocalPosition().y, 4);
-  Run(1.1, 0.1, [&] { burst.Update(); });
+  Run(1.0, 0.1, [&] { burst.Update(); });
+  EXPECT_TRUE(burst.mGo->GetActiveSelf());
+  Run(0.15, 0.15, [&] { burst.Update(); });
   EXPECT_FALSE(burst.mGo->GetActiveSelf());
 
   engine::Random::InitState(99);
@@ -259,10 +261,10 @@ TEST_F(GemMazeEffectsTest, ScoresBurstsAndTheRoundEndSnapshot) {
     down.SetRecordIcon("gem_blue", 5);  // ignored
     EXPECT_TRUE(down.mGemIcons[1][2]->GetGameObject().GetActiveSelf());
     EXPECT_TRUE(down.mRecordIcons[4]->GetGameObject().GetActiveSelf());
-    Run(0.1, 0.1, [&] { down.Update(); });
+    Run(0.11, 0.11, [&] { down.Update(); });
     EXPECT_EQ(down.mStatu, 2);
     EXPECT_TRUE(std::regex_match(down.mGoAniCon->GetCurrentStateName(), name)) << down.mGoAniCon->GetCurrentStateName();
-    Run(1.0, 0.1, [&] { down.Update(); });
+    Run(1.01, 0.101, [&] { down.Update(); });
     EXPECT_EQ(down.mStatu, 0);
     EXPECT_FALSE(down.mGemIcons[1][2]->GetGameObject().GetActiveSelf());
   }

@@ -290,7 +290,7 @@ void GemMazeKit::Open(int itemType, const std::string& dataReply) {
   RunUntil([&] {
     for (std::size_t i = before; i < mWnd->mSeen.size(); ++i)
       if (mWnd->mSeen[i].updateForEnter) return true;
-    return SysMessageWnd::Instance().isShow();
+    return SysMessageWndController::Instance().IsAsking();
   });
 }
 
