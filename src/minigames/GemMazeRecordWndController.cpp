@@ -102,11 +102,9 @@ std::string GemMazeRecordWndController::GemIcon(EnGridObject kind) {
   }
 }
 
-void GemMazeRecordWndController::ResetForGemMazeEnter(int itemType) {
-  std::vector<RecordInfo>& records = GetRecordInfos();
-  records.clear();
-  const std::string text = engine::PlayerPrefs::GetString(SaveKey(itemType), "");
-  if (text.empty()) return;
+std::vector<GemMazeRecordWndController::RecordInfo> GemMazeRecordWndController::ParseStored(std::string_view text) {
+  std::vector<RecordInfo> records;
+  if (text.empty()) return records;
   for (std::string_view piece : Split(text, '|')) {
     if (piece.empty()) continue;
     const std::vector<std::string_view> parts = Split(piece, '&');
@@ -121,6 +119,22 @@ void GemMazeRecordWndController::ResetForGemMazeEnter(int itemType) {
     records.push_back(std::move(r));
     if (static_cast<int>(records.size()) >= MAX_STORED) break;
   }
+  return records;
+}
+
+std::string GemMazeRecordWndController::JoinStored(const std::vector<RecordInfo>& records) {
+  std::string stored;
+  const std::size_t n = std::min<std::size_t>(records.size(), MAX_STORED);
+  for (std::size_t i = 0; i < n; ++i) {
+    const RecordInfo& x = records[i];
+    stored += engine::StringFormat::Format(RECORD_FORMAT, x.Count, x.GemIcon, x.GemNum, x.Score, x.Time);
+  }
+  return stored;
+}
+
+void GemMazeRecordWndController::ResetForGemMazeEnter(int itemType) {
+  std::vector<RecordInfo>& records = GetRecordInfos();
+  records = ParseStored(engine::PlayerPrefs::GetString(SaveKey(itemType), ""));
 }
 
 void GemMazeRecordWndController::AddRecord(int count, EnGridObject kind, int gemNum, std::int64_t score,
@@ -137,13 +151,7 @@ void GemMazeRecordWndController::AddRecord(int count, EnGridObject kind, int gem
   std::vector<RecordInfo>& records = GetRecordInfos();
   records.push_back(std::move(r));
   SortNewestFirst(records);
-  std::string stored;
-  const std::size_t n = std::min<std::size_t>(records.size(), MAX_STORED);
-  for (std::size_t i = 0; i < n; ++i) {
-    const RecordInfo& x = records[i];
-    stored += engine::StringFormat::Format(RECORD_FORMAT, x.Count, x.GemIcon, x.GemNum, x.Score, x.Time);
-  }
-  engine::PlayerPrefs::SetString(SaveKey(itemType), stored);
+  engine::PlayerPrefs::SetString(SaveKey(itemType), JoinStored(records));
   engine::PlayerPrefs::Save();
 }
 

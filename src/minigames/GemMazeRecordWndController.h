@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/ZR_Singleton.h"
@@ -38,6 +39,11 @@ class GemMazeRecordWndController : public ZR_Singleton<GemMazeRecordWndControlle
   static std::vector<RecordInfo>& GetRecordInfos();
   // The preference key of the current user and a bet item.
   static std::string SaveKey(int itemType);
+  // The stored text's records: pieces split at "|", fields at "&"; a piece without five
+  // non-empty fields is skipped; at most 100.
+  static std::vector<RecordInfo> ParseStored(std::string_view text);
+  // The first 100 records in the stored form, each ending with "|".
+  static std::string JoinStored(const std::vector<RecordInfo>& records);
 
   virtual void ShowWnd();
   virtual void HideWnd();
