@@ -104,6 +104,15 @@ class WebApi {
     bool collected = false;
   };
 
+  // The gem maze of one bet item of an account: the bombs cumulated and the last bet.
+  struct GemMazeState {
+    std::int32_t cumulateBoom = 0;
+    std::int64_t cumulateBet = 0;
+    std::int32_t lastBetRound = 0;
+    std::int64_t lastBetNum = 0;
+    std::int64_t lastBetTimestamp = 0;
+  };
+
   struct Account {
     std::string account;  // the device id of a visitor, the phone number otherwise
     std::string password;
@@ -122,6 +131,7 @@ class WebApi {
     std::int32_t signInMonth = 0;  // year x 12 + month of the month record; 0: none yet
     std::map<std::int32_t, Match_Data> matches;  // by match id: the session of its current round
     std::vector<MatchRecordBase> matchRecords;   // sign-ups and results, oldest first
+    std::map<std::int32_t, GemMazeState> gemMaze;  // by bet item type
   };
 
   // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
@@ -289,6 +299,9 @@ class WebApi {
   WebMyFriendBase FriendRecord(const Account& account) const;
   // True, once, for the request FailNextRankRequest named (GetConfig: today true).
   bool TakeRankFailure(EActionID action, std::int32_t id, bool today);
+  // The gem maze's data (48) and bets (49) (WebApiGemMaze.cpp).
+  std::optional<Answer> DispatchGemMaze(EActionID action, const WebJson& data, Account& caller,
+                                        std::int64_t nowMs);
 
   Settings mSettings;
   SignInRules mSignIn;

@@ -114,7 +114,7 @@ class SoundManager : public ManagerBase<SoundManager> {
 
   // --- short sounds ---
   // A clip the caller owns, once on the UI source; nothing without a clip or at sound volume 0.
-  void PlayUISound(const std::shared_ptr<engine::AudioClip>& clip);
+  virtual void PlayUISound(const std::shared_ptr<engine::AudioClip>& clip);
   // The family operations: an empty name plays nothing; a cached clip plays once on the UI
   // source; an uncached one is loaded first and plays when it arrives.
   virtual void PlayBulletSound(const std::string& SoundName);

@@ -103,8 +103,8 @@ class ZR_BroadCastManager : public ManagerBase<ZR_BroadCastManager> {
   virtual void Start();
 
   // The player's own wins, announced at once.
-  void AddNormalBroadCastRecordsForGemMazeBigReward(int count, int gemNum, std::int64_t winScore,
-                                                    int itemType);
+  virtual void AddNormalBroadCastRecordsForGemMazeBigReward(int count, int gemNum, std::int64_t winScore,
+                                                            int itemType);
   void AddNormalBroadCastRecordsForKingKongPrize(int multiple, std::int64_t gainNum, int itemType);
 
   void AddSystemBroadCastRecords(const std::vector<DtoBroadcastSimple>& records);
