@@ -101,7 +101,7 @@ TEST_F(NoviceGuideWndTest, ARealClickTurnsTheCannonAndButtonsActOnlyInTheirState
   Controller().FirstKillSmallFish();
   EXPECT_EQ(Wnd().mStatu, 7);
   ASSERT_TRUE(RunToState(10));
-  EXPECT_NEAR(engine::Time::time() - caught, 4.5, kDt + 1e-6);
+  EXPECT_NEAR(engine::Time::time() - caught, 4, kDt + 1e-6);  // 3 + 0.5 + 0.5
   EXPECT_EQ(ShownStep(), 3);
   ASSERT_TRUE(Click("NoviceGuideWnd/Step3/CannonLevelUpBtn"));
   EXPECT_EQ(Names(CallsOf("CannonLevelUp")), (Strings{"CannonLevelUp"}));
@@ -136,6 +136,7 @@ TEST_F(NoviceGuideWndTest, ALateSmallCatchReplaysTheLevelUpOnce) {
 }
 
 TEST_F(NoviceGuideWndTest, ALateBigCatchShowsStepFiveAgainWithoutASecondReport) {
+  ReplyRecord(kCoins + kReward);
   Open();
   ASSERT_TRUE(RunToState(18));
   ASSERT_TRUE(RunUntil([this] { return FinishRequests().size() == 1 && !WaitingWndController::Instance().IsShow(); }));
@@ -174,13 +175,15 @@ TEST_F(NoviceGuideWndTest, SkippingShowsThePanelThenReportsOnceAndShowsTheLastSt
 }
 
 TEST_F(NoviceGuideWndTest, SkippingAfterTheStepFiveReportSendsNothingMore) {
+  ReplyRecord(kCoins + kReward);
   Open();
   ASSERT_TRUE(RunToState(17));
   Wnd().OnClickSetp6Next();
   ASSERT_TRUE(RunUntil([this] { return FinishRequests().size() == 1 && !WaitingWndController::Instance().IsShow(); }));
   // The last step has no skip button of its own; the panel's still reports through the window.
   Wnd().OnClickJumpOver();
-  ASSERT_TRUE(Click("NoviceGuideWnd/QuickSecondSurePanel/AniMove/JumpOverBtn"));
+  ASSERT_TRUE(Wnd().mQuickSecondSurePanel.mShowState);
+  ASSERT_TRUE(Click("NoviceGuideWnd/QuickSecondSurePanel/AniMove/JumpOverBtn")) << widgets::DumpTree();
   for (int i = 0; i < 20; ++i) RunUntil([] { return false; }, std::chrono::milliseconds(5));
   EXPECT_EQ(FinishRequests().size(), 1u);
 
