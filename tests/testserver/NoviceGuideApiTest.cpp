@@ -66,10 +66,14 @@ TEST_F(NoviceGuideApiTest, TheEndSetsTheFlagAndTheGoldAndReturnsTheRecord) {
     if (item.value("iItemType", 0) == 1) gold = item.value("lItemCount", std::int64_t{-1});
   EXPECT_EQ(gold, 11234);
   // The account keeps it: the next login is past the tutorial.
-  EXPECT_TRUE(PlayerDataGLOBAL::PSF_IsFinishNoviceGuide(Flag(Login("999NOVICE"))));
+  Reply again = Login("999NOVICE");
+  EXPECT_TRUE(PlayerDataGLOBAL::PSF_IsFinishNoviceGuide(Flag(again)));
 
   // A negative amount, and a call without a login, are refused.
-  EXPECT_EQ(Call(Port(), kNoviceGuideFinish, {{"GoldNum", -5}}, token).errorCode, NetErrorCode::ParError);
+  const std::string token2 = again.data.value("Token", std::string());
+  Reply negative = Call(Port(), kNoviceGuideFinish, {{"GoldNum", -5}}, token2);
+  EXPECT_EQ(negative.status, 200);
+  EXPECT_EQ(negative.errorCode, NetErrorCode::ParError);
   EXPECT_EQ(Call(Port(), kNoviceGuideFinish, {{"GoldNum", 5}}).status, 401);
 }
 
