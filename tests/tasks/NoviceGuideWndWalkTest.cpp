@@ -211,6 +211,27 @@ TEST_F(NoviceGuideWndTest, ARefreshWhileShownSetsTheOneBasedStep) {
   EXPECT_TRUE(Wnd().isShow());
 }
 
+TEST_F(NoviceGuideWndTest, EveryShowingStartsOverWithItsDrawingOrder) {
+  Open();
+  ASSERT_TRUE(RunToState(4));
+  Wnd().OnClickJumpOver();
+  Controller().HideWnd();
+  EXPECT_FALSE(Wnd().mQuickSecondSurePanel.mShowState) << "hiding hides the panel";
+  Open();
+  EXPECT_EQ(Wnd().mStatu, 0);
+  EXPECT_EQ(ShownStep(), 0);
+  EXPECT_FALSE(Wnd().mQuickSecondSurePanel.mShowState);
+  const int base = Wnd().depth() * 100;
+  ASSERT_NE(Wnd().mResetDepth1.Get(), nullptr);
+  EXPECT_EQ(Wnd().mResetDepth1.Get()->GetSortingOrder(), base);
+  for (engine::Armature* figure : {Wnd().mResetDepth2.Get(), Wnd().mResetDepth3.Get(), Wnd().mResetDepth4.Get()}) {
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->GetSortingOrder(), base + 1);
+  }
+  ASSERT_NE(Wnd().mResetDepth5.Get(), nullptr);
+  EXPECT_EQ(Wnd().mResetDepth5.Get()->GetSortingOrder(), base + 10);
+}
+
 TEST_F(NoviceGuideWndTest, VoiceClipsPlayFromTheBuiltInFolder) {
   Open();
   engine::AudioSource* voice = Wnd().mUISoundSource.Get();
