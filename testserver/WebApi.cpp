@@ -176,6 +176,9 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     case EActionID::BlindInvitCode:
       if (!caller) return {NetErrorCode::Fail, std::nullopt};
       return BlindInvitCode(data, *caller);
+    case EActionID::NoviceGuideFinish:
+      if (!caller) return {NetErrorCode::Fail, std::nullopt};
+      return NoviceGuideFinish(data, *caller);
     case EActionID::GetRewardVideoActivityData:
       return {0, Dump(WebResponse_GetRewardVideoActivityData{})};
     case EActionID::GetHeroGameOpenActivityData:
@@ -247,8 +250,9 @@ WebApi::Account& WebApi::NewAccount(const std::string& name, const std::string& 
   base.iGameID = player.mUserID;
   base.szNickName = "Guest" + std::to_string(player.mUserID);
   base.lRegisterTime = nowMs;
-  // Past the novice guide and the first ground's guide: the sync ends in the lobby.
-  PlayerDataGLOBAL::PSF_SetFinishNoviceGuide(base.ulStateFlag);
+  // Past the novice guide and the first ground's guide: the sync ends in the lobby. With the
+  // tutorial setting the novice guide is still ahead: the sync starts the offline tutorial.
+  if (!mSettings.noviceGuide) PlayerDataGLOBAL::PSF_SetFinishNoviceGuide(base.ulStateFlag);
   base.iGroundGuideStep = 1;
   if (platform != ELoginPlatform::visitor) {
     base.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);

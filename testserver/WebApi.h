@@ -75,6 +75,9 @@ class WebApi {
     // The invitation codes BlindInvitCode accepts (each any number of times); any other code
     // answers an error.
     std::set<std::string> inviteCodes;
+    // New accounts start before the novice tutorial (their tutorial flag unset), so the
+    // client plays the offline tutorial after their first login.
+    bool noviceGuide = false;
   };
 
   // The answer to a web-API action carried by the room socket.
@@ -224,6 +227,9 @@ class WebApi {
   Answer ChangePassword(const WebJson& data);
   Answer CheckIsInvited(const WebJson& data, const Account& caller);
   Answer BlindInvitCode(const WebJson& data, Account& caller);
+  // The end of the novice tutorial: the flag set, the gold set to the reported amount, the
+  // whole record returned.
+  Answer NoviceGuideFinish(const WebJson& data, Account& caller);
   Account& NewAccount(const std::string& name, const std::string& password, ELoginPlatform platform,
                       std::int64_t nowMs);
   std::string LoginReply(Account& account, bool withInRoom);

@@ -25,6 +25,7 @@ struct Options {
   bool quiet = false;
   long inviteType = 0;
   std::set<std::string> inviteCodes;
+  bool noviceGuide = false;
 };
 
 void PrintHelp() {
@@ -37,6 +38,7 @@ void PrintHelp() {
       "  --seconds N     stop after N seconds\n"
       "  --invite-type N the package-control record's invitation-code type (default 0: none)\n"
       "  --invite-code C an invitation code the web API accepts (may be given again)\n"
+      "  --novice-guide  new accounts start before the novice tutorial\n"
       "  --quiet         print nothing but errors\n"
       "  --help          show this text");
 }
@@ -84,6 +86,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.inviteCodes.insert(argv[++i]);
     } else if (a == "--resources" && i + 1 < argc) {
       o.resources = argv[++i];
+    } else if (a == "--novice-guide") {
+      o.noviceGuide = true;
     } else if (a == "--quiet") {
       o.quiet = true;
     } else {
@@ -118,6 +122,7 @@ int main(int argc, char** argv) {
   so.roomPort = static_cast<std::uint16_t>(opt.roomPort);
   so.inviteType = static_cast<int>(opt.inviteType);
   so.web.inviteCodes = opt.inviteCodes;
+  so.web.noviceGuide = opt.noviceGuide;
   so.resources = opt.resources.empty() ? DefaultResources() : std::filesystem::path(opt.resources);
   if (!opt.quiet) so.log = Print;
   std::string error;
