@@ -19,6 +19,7 @@
 #include "net/web/WebJson.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
+#include "vip/ActivitysData.h"
 
 namespace testserver {
 
@@ -165,6 +166,8 @@ struct LobbyContent : WebRecord<LobbyContent> {
   std::vector<LobbySensitiveWord> SensitiveWords;
   // The notice document (served as UTF-16LE JSON with its mark).
   NoticeInfos Notice;
+  // The charge activities every account starts with (GetActivitysData).
+  ActivitysData Activitys;
 
   template <class A, class R>
   static void Fields(A& a, R& r) {
@@ -184,7 +187,8 @@ struct LobbyContent : WebRecord<LobbyContent> {
         .Field("RankRewards", r.RankRewards)
         .Field("ChatSettings", r.ChatSettings)
         .Field("SensitiveWords", r.SensitiveWords)
-        .Field("Notice", r.Notice);
+        .Field("Notice", r.Notice)
+        .Field("Activitys", r.Activitys);
   }
 
   // Where the program finds the file: config/testserver/lobby.json beside it.

@@ -31,6 +31,7 @@
 #include "net/web/WebShopActions.h"
 #include "player/PlayerData.h"
 #include "social/FriendChatManager.h"
+#include "vip/ActivitysData.h"
 #include "testserver/HttpServer.h"
 #include "testserver/LobbyContent.h"
 
@@ -119,6 +120,8 @@ class WebApi {
     std::int32_t worldChatSent = 0;
     bool invited = false;  // CheckIsInvited's answer; an accepted invitation code sets it
     std::int32_t signInMonth = 0;  // year x 12 + month of the month record; 0: none yet
+    // The charge activities as this account stands in them (the content's, on first ask).
+    std::optional<ActivitysData> activitys;
   };
 
   // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
@@ -264,6 +267,11 @@ class WebApi {
   Answer VIPDayReward(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer VIPLevelReward(const WebJson& data, Account& caller);
   WebMyFriendBase FriendRecord(const Account& account) const;
+  // The charge activities (WebApiCharge.cpp): the caller's activity record (41), a target's
+  // claim (2105), and what a collected order adds to them and to the box-gift lists.
+  Answer GetActivitys(Account& caller, std::int64_t nowMs);
+  Answer ChargeAccumulativeReward(const WebJson& data, Account& caller, std::int64_t nowMs);
+  void BookCollectedOrder(const WebJson& data, Account& caller, std::int64_t nowMs);
 
   Settings mSettings;
   SignInRules mSignIn;

@@ -229,6 +229,7 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::SignIn:
     case EActionID::VIPDeal_GetDayReward:
     case EActionID::VIPDeal_GetLevelReward:
+    case EActionID::GetChargeAccumulativeReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -340,8 +341,11 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return CashOrder(data, caller, nowMs);
     case EActionID::CheckCashOrder:
       return CheckCashOrder(data, caller);
-    case EActionID::GetCashOrderReward:
-      return CashOrderReward(data, caller);
+    case EActionID::GetCashOrderReward: {
+      Answer answer = CashOrderReward(data, caller);
+      if (answer.errorCode == 0) BookCollectedOrder(data, caller, nowMs);
+      return answer;
+    }
     case EActionID::GetCashPayResidualInfo:
       return CashPayResidual(caller);
     case EActionID::GetCashPayRecords:
@@ -352,6 +356,10 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return VIPDayReward(data, caller, nowMs);
     case EActionID::VIPDeal_GetLevelReward:
       return VIPLevelReward(data, caller);
+    case EActionID::GetActivitysData:
+      return GetActivitys(caller, nowMs);
+    case EActionID::GetChargeAccumulativeReward:
+      return ChargeAccumulativeReward(data, caller, nowMs);
     default:
       return std::nullopt;
   }
