@@ -8,6 +8,7 @@
 
 #include "ChargeKit.h"
 #include "engine/Engine.h"
+#include "roomui/GroundInfoTipsWndController.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPointer.h"
 #include "widgets/UIProgressBar.h"
@@ -18,6 +19,13 @@ namespace {
 using V = std::vector<std::string>;
 using Item = ChargeActivityWndUpdateMsg::Sheet1InfoItem;
 constexpr const char* ROOT = "ChargeActivityWnd/AniMove/";
+
+class RecGroundTips : public GroundInfoTipsWndController {
+ public:
+  void ShowWnd(int tipsType, GLOBAL::Callback callback) override {
+    Calls().push_back("ground tips " + std::to_string(tipsType) + (callback ? "+callback" : ""));
+  }
+};
 
 class ChargeWndTest : public ChargeKit {
  protected:
@@ -174,6 +182,11 @@ TEST_F(ChargeWndTest, PeriodLabelsAreChained) {
   Show();
   PushSheets(true, false, 1);
   PushRows({Row(100, 0, false)});
+  // The rules popup: the ground tips' page 11.
+  GroundInfoTipsWndController::Install<RecGroundTips>();
+  Take();
+  ASSERT_TRUE(widgets::Click(std::string(ROOT) + "Sheet1Info/UpBg/TipsBtn"));
+  EXPECT_EQ(Take(), V{"ground tips 11"});
   // Midnight to the cycle's last millisecond of 2023-11-14 on the server.
   EXPECT_EQ(Text(Obj("Sheet1Info/UpBg/TimeStart1")), "11.14");
   EXPECT_EQ(Text(Obj("Sheet1Info/UpBg/TimeStart2")), "00:00");
