@@ -13,6 +13,7 @@
 #include "player/PlayerDataJson.h"
 #include "social/FriendChatManager.h"
 #include "social/WebResponse_GetWorldChatSettingsData.h"
+#include "vip/ActivitysData.h"
 
 #define FUZZ_WEB_RECORDS(R)                       \
   R(WebResponse_BindPhoneNumData)                 \
@@ -97,5 +98,6 @@
   R(FriendChatManager::WebResponse_GetSensitiveWordsData)       \
   R(FriendChatManager::WebResponse_SendChatData)                \
   R(FriendChatManager::WebResponse_GetFriendChatRecordsData)    \
-  R(FriendChatManager::WebResponse_GetFriendLastChatIDData)   \
-  R(AllMatchsData)
+  R(FriendChatManager::WebResponse_GetFriendLastChatIDData)     \
+  R(AllMatchsData)                                              \
+  R(ActivitysData)

@@ -23,6 +23,12 @@ void Read(const std::string& data) {
   if (std::optional<T> record = WebParse<T>(data)) ReadBack(*record);
 }
 
+// The charge activities read explicit nulls as absent members (a pass after the record).
+template <>
+void Read<ActivitysData>(const std::string& data) {
+  if (std::optional<ActivitysData> record = ReadActivitysData(std::string_view(data))) ReadBack(*record);
+}
+
 // The player record travels inside the login and sync replies as a JSON value.
 void ReadPlayer(const std::string& data) {
   std::optional<PlayerJson> json = PlayerDataJson::ParseJson(data);

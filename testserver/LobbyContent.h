@@ -19,6 +19,7 @@
 #include "net/web/WebJson.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
+#include "vip/ActivitysData.h"
 
 namespace testserver {
 
@@ -188,6 +189,8 @@ struct LobbyContent : WebRecord<LobbyContent> {
   // The notice document (served as UTF-16LE JSON with its mark).
   NoticeInfos Notice;
   std::vector<LobbyMatch> Matches;
+  // The charge activities every account starts with (GetActivitysData).
+  ActivitysData Activitys;
 
   template <class A, class R>
   static void Fields(A& a, R& r) {
@@ -208,7 +211,8 @@ struct LobbyContent : WebRecord<LobbyContent> {
         .Field("ChatSettings", r.ChatSettings)
         .Field("SensitiveWords", r.SensitiveWords)
         .Field("Notice", r.Notice)
-        .Field("Matches", r.Matches);
+        .Field("Matches", r.Matches)
+        .Field("Activitys", r.Activitys);
   }
 
   // Where the program finds the file: config/testserver/lobby.json beside it.

@@ -183,7 +183,6 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
       return {0, Dump(WebResponse_GetRewardVideoActivityData{})};
     case EActionID::GetHeroGameOpenActivityData:
       return {0, Dump(WebResponse_GetHeroGameOpenActivityData{})};
-    case EActionID::GetActivitysData:
     case EActionID::GetAllMatchs:
     case EActionID::GetLuckyTreasureData:
       // Nothing on offer: a record whose lists are all empty.

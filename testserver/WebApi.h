@@ -32,6 +32,7 @@
 #include "net/web/WebShopActions.h"
 #include "player/PlayerData.h"
 #include "social/FriendChatManager.h"
+#include "vip/ActivitysData.h"
 #include "testserver/HttpServer.h"
 #include "testserver/LobbyContent.h"
 
@@ -135,6 +136,8 @@ class WebApi {
     std::map<std::int32_t, Match_Data> matches;  // by match id: the session of its current round
     std::vector<MatchRecordBase> matchRecords;   // sign-ups and results, oldest first
     std::map<std::int32_t, GemMazeState> gemMaze;  // by bet item type
+    // The charge activities as this account stands in them (the content's, on first ask).
+    std::optional<ActivitysData> activitys;
   };
 
   // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
@@ -308,6 +311,11 @@ class WebApi {
   // The gem maze's data (48) and bets (49) (WebApiGemMaze.cpp).
   std::optional<Answer> DispatchGemMaze(EActionID action, const WebJson& data, Account& caller,
                                         std::int64_t nowMs);
+  // The charge activities (WebApiCharge.cpp): the caller's activity record (41), a target's
+  // claim (2105), and what a collected order adds to them and to the box-gift lists.
+  Answer GetActivitys(Account& caller, std::int64_t nowMs);
+  Answer ChargeAccumulativeReward(const WebJson& data, Account& caller, std::int64_t nowMs);
+  void BookCollectedOrder(const WebJson& data, Account& caller, std::int64_t nowMs);
 
   Settings mSettings;
   SignInRules mSignIn;

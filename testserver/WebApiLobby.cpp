@@ -232,6 +232,7 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::VIPDeal_GetLevelReward:
     case EActionID::RoleTask_Sync:
     case EActionID::RoleTask_GetReward:
+    case EActionID::GetChargeAccumulativeReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -343,8 +344,11 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return CashOrder(data, caller, nowMs);
     case EActionID::CheckCashOrder:
       return CheckCashOrder(data, caller);
-    case EActionID::GetCashOrderReward:
-      return CashOrderReward(data, caller, nowMs);
+    case EActionID::GetCashOrderReward: {
+      Answer answer = CashOrderReward(data, caller, nowMs);
+      if (answer.errorCode == 0) BookCollectedOrder(data, caller, nowMs);
+      return answer;
+    }
     case EActionID::GetCashPayResidualInfo:
       return CashPayResidual(caller);
     case EActionID::GetCashPayRecords:
@@ -359,6 +363,10 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return RoleTaskSync(caller);
     case EActionID::RoleTask_GetReward:
       return RoleTaskGetReward(data, caller);
+    case EActionID::GetActivitysData:
+      return GetActivitys(caller, nowMs);
+    case EActionID::GetChargeAccumulativeReward:
+      return ChargeAccumulativeReward(data, caller, nowMs);
     default:
       return std::nullopt;
   }

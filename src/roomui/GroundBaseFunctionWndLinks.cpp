@@ -11,6 +11,7 @@
 #include "roomui/FreeFireEndTipsWnd.h"
 #include "roomui/GroundExitSecondSureWnd.h"
 #include "roomui/RoomSetupWnd.h"
+#include "vip/GroundBoxGiftWndController.h"
 
 void GroundBaseFunctionWndLinks::ShowRoomSetupWnd() { RoomSetupWndController::Instance().ShowWnd(); }
 
@@ -56,4 +57,8 @@ void GroundBaseFunctionWndLinks::SetPearlGroundGuideRedPointFlag() {
 
 void GroundBaseFunctionWndLinks::ShowAutoFireFreeEndTipsWnd() {
   FreeFireEndTipsWndController::Instance().ShowWnd(nullptr);
+}
+
+void GroundBaseFunctionWndLinks::ShowGroundBoxGiftWnd(int kind) {
+  GroundBoxGiftWndController::Instance().ShowWnd(kind, nullptr);
 }

@@ -47,7 +47,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void HidePearlSummonSureWnd() {}
   virtual void HideMatchGroundWnd() {}
   // The box-gift window of a ground kind: 1 colour, 2 rough, 3 gem stone, 4 magic hunt, 5 colour A.
-  virtual void ShowGroundBoxGiftWnd(int /*kind*/) {}
+  virtual void ShowGroundBoxGiftWnd(int kind);
   // The window of the sources of phone credit.
   virtual void ShowCostSourceWnd();
   // The colour grounds' information window (its first-exchange guide flag cleared first) and

@@ -44,7 +44,7 @@ const std::map<int, std::string>& Replies() {
       {22, R"({"Records":[]})"},
       {25, R"({"Records":[],"TotalCount":3})"},
       {39, R"({"ConfigID":1,"ConfigJson":"{\"Configs\":{\"7\":{\"ID\":7,\"Name\":\"Gold\"}}}"})"},
-      {41, R"({"DailyGift":{"ID":2}})"},
+      {41, R"({"DailyGiftData":{"Options":[{"ID":2}]}})"},
       {42, R"({"Datas":[{"Config":{"MatchID":4}}]})"},
       {68, R"({"Round":5})"},
       {75, R"({"TimeInterval":30})"},
@@ -144,7 +144,7 @@ TEST_F(EnterGameSyncHttpTest, TheStepsSendTheirRequestsInOrderKeepTheRepliesAndO
   EXPECT_EQ(ExchangeWndController::mMallGoodsInfoData->TotalCount, 3);
   ASSERT_TRUE(ExchangeWndController::mHttp_ExchangeConfigs);
   EXPECT_EQ(ExchangeWndController::mHttp_ExchangeConfigs->Configs.at(7).Name, "Gold");
-  EXPECT_EQ(ChargeActivityWndController::Instance().mActivitysData->at("DailyGift").at("ID"), 2);
+  EXPECT_EQ(ChargeActivityWndController::Instance().mActivitysData->DailyGiftData->Options->at(0)->ID, 2);
   ASSERT_TRUE(MatchManager::Instance().GetMatchData(4));
   EXPECT_EQ(LuckyTreasureWndController::Instance().mLuckyTreasureData->at("Round"), 5);
   EXPECT_EQ(FestivalActivityWndController::Instance().mRewardVideoActivityData->TimeInterval, 30);
