@@ -97,4 +97,5 @@
   R(FriendChatManager::WebResponse_GetSensitiveWordsData)       \
   R(FriendChatManager::WebResponse_SendChatData)                \
   R(FriendChatManager::WebResponse_GetFriendChatRecordsData)    \
-  R(FriendChatManager::WebResponse_GetFriendLastChatIDData)    
+  R(FriendChatManager::WebResponse_GetFriendLastChatIDData)    \
+  R(WebResponse_GetFestivalActivityData)

@@ -188,6 +188,10 @@ class WebApi {
   bool SetVIP(const std::string& account, std::int32_t level, std::int64_t exp);
   // The partner account's name, empty when the content has none.
   std::string PartnerAccount() const;
+  // How the next relief answer (1013 or 1014) comes: by the rules, as an error code, or as
+  // data that does not read as the record.
+  enum class NextReliefAnswer { Normal, Error, Unreadable };
+  void SetNextReliefAnswer(NextReliefAnswer next);
   // Ends the current day of the exchange allowances that reset daily (a request on a new
   // day of the server's clock does the same).
   void ResetDailyExchanges();
@@ -263,6 +267,15 @@ class WebApi {
   // once per level.
   Answer VIPDayReward(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer VIPLevelReward(const WebJson& data, Account& caller);
+  // The saving pot (WebApiSavingPot.cpp): its record and the item package; the whole pot
+  // paid into gold for the fee of the caller's VIP row.
+  Answer SavingPotSync(Account& caller);
+  Answer SavingPotGetReward(const WebJson& data, Account& caller);
+  // The relief fund (WebApiRelief.cpp): the relief record, and a claim of the VIP row's
+  // relief gold; the scripted next answer, if any, in their place.
+  std::optional<Answer> ReliefScripted();
+  Answer ReliefSync(Account& caller);
+  Answer ReliefGetReward(Account& caller);
   WebMyFriendBase FriendRecord(const Account& account) const;
 
   Settings mSettings;
@@ -283,6 +296,7 @@ class WebApi {
   std::vector<WebMallExchangeRecordBase> mExchangeRecords;
   std::vector<WebDtoBroadCastInfo> mBroadcasts;  // the content's, then what happened since
   std::optional<std::int64_t> mDay;              // the server's day of the last request
+  NextReliefAnswer mNextRelief = NextReliefAnswer::Normal;
 };
 
 }  // namespace testserver

@@ -198,6 +198,8 @@ void WebApi::ResetDailyExchangesLocked() {
       const Http_ExchangeConfig* offer = mSettings.content.FindOffer(id);
       if (offer && offer->NumLimitDayReset == 1) count = 0;
     }
+  // The day's relief claims start again.
+  for (auto& [name, account] : mAccounts) account.player.mRoleReliefPayment.iGettedCount = 0;
 }
 
 void WebApi::NewDayCheck(std::int64_t nowMs) {
@@ -229,6 +231,10 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::SignIn:
     case EActionID::VIPDeal_GetDayReward:
     case EActionID::VIPDeal_GetLevelReward:
+    case EActionID::RoleSavingPotDeal_Sync:
+    case EActionID::RoleSavingPotDeal_GetReward:
+    case EActionID::RoleReliefPaymentDeal_Sync:
+    case EActionID::RoleReliefPaymentDeal_GetReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -352,6 +358,14 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return VIPDayReward(data, caller, nowMs);
     case EActionID::VIPDeal_GetLevelReward:
       return VIPLevelReward(data, caller);
+    case EActionID::RoleSavingPotDeal_Sync:
+      return SavingPotSync(caller);
+    case EActionID::RoleSavingPotDeal_GetReward:
+      return SavingPotGetReward(data, caller);
+    case EActionID::RoleReliefPaymentDeal_Sync:
+      return ReliefSync(caller);
+    case EActionID::RoleReliefPaymentDeal_GetReward:
+      return ReliefGetReward(caller);
     default:
       return std::nullopt;
   }
