@@ -141,6 +141,37 @@ struct LobbyCannon : WebRecord<LobbyCannon> {
   }
 };
 
+// A timed reward activity (reward video, cross-promotion): it runs from StartBeforeMs before
+// the server's clock at the request to EndAfterMs after it.
+struct LobbyTimedActivity : WebRecord<LobbyTimedActivity> {
+  std::int64_t StartBeforeMs = 3600000;
+  std::int64_t EndAfterMs = 86400000;
+  std::map<std::int32_t, std::vector<RewardItemBase>> RewardItems;
+  std::int32_t TimeInterval = 0;
+  bool IsResetEveryDay = true;
+  std::string PackageId;
+  std::string Url;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("StartBeforeMs", r.StartBeforeMs)
+        .Field("EndAfterMs", r.EndAfterMs)
+        .Field("RewardItems", r.RewardItems)
+        .Field("TimeInterval", r.TimeInterval)
+        .Field("IsResetEveryDay", r.IsResetEveryDay)
+        .Field("PackageId", r.PackageId)
+        .Field("Url", r.Url);
+  }
+};
+
+// The festival gift, granted on an account's first festival fetch of each server day.
+struct LobbyFestival : WebRecord<LobbyFestival> {
+  std::vector<RewardItemBase> RewardItems;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("RewardItems", r.RewardItems);
+  }
+};
+
 struct LobbyContent : WebRecord<LobbyContent> {
   // What a new account owns (item type, count), and its allowance of Cost exchanges.
   std::vector<RewardItemBase> StartItems;
@@ -165,6 +196,10 @@ struct LobbyContent : WebRecord<LobbyContent> {
   std::vector<LobbySensitiveWord> SensitiveWords;
   // The notice document (served as UTF-16LE JSON with its mark).
   NoticeInfos Notice;
+  // The festival and the two timed reward activities; none: nothing runs.
+  std::optional<LobbyFestival> FestivalActivity;
+  std::optional<LobbyTimedActivity> RewardVideoActivity;
+  std::optional<LobbyTimedActivity> HeroGameOpenActivity;
 
   template <class A, class R>
   static void Fields(A& a, R& r) {
@@ -184,7 +219,10 @@ struct LobbyContent : WebRecord<LobbyContent> {
         .Field("RankRewards", r.RankRewards)
         .Field("ChatSettings", r.ChatSettings)
         .Field("SensitiveWords", r.SensitiveWords)
-        .Field("Notice", r.Notice);
+        .Field("Notice", r.Notice)
+        .Field("FestivalActivity", r.FestivalActivity)
+        .Field("RewardVideoActivity", r.RewardVideoActivity)
+        .Field("HeroGameOpenActivity", r.HeroGameOpenActivity);
   }
 
   // Where the program finds the file: config/testserver/lobby.json beside it.

@@ -276,6 +276,17 @@ class WebApi {
   std::optional<Answer> ReliefScripted();
   Answer ReliefSync(Account& caller);
   Answer ReliefGetReward(Account& caller);
+  // The festival and the timed reward activities (WebApiActivities.cpp), from the content,
+  // on the server's clock; which: 0 reward video, 1 cross-promotion.
+  Answer FestivalActivity(Account& caller, std::int64_t nowMs);
+  Answer TimedActivity(int which, Account& caller, std::int64_t nowMs);
+  Answer TimedReward(int which, Account& caller, std::int64_t nowMs);
+  struct TimedTaken {
+    std::int32_t count = 0;
+    std::int64_t lastMs = 0;
+  };
+  std::map<std::string, TimedTaken> mTimedTaken[2];   // by account name
+  std::map<std::string, std::int64_t> mFestivalGiven;  // by account name: when granted
   WebMyFriendBase FriendRecord(const Account& account) const;
 
   Settings mSettings;

@@ -366,6 +366,16 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return ReliefSync(caller);
     case EActionID::RoleReliefPaymentDeal_GetReward:
       return ReliefGetReward(caller);
+    case EActionID::GetFestivalActivityData:
+      return FestivalActivity(caller, nowMs);
+    case EActionID::GetRewardVideoActivityData:
+      return TimedActivity(0, caller, nowMs);
+    case EActionID::GetHeroGameOpenActivityData:
+      return TimedActivity(1, caller, nowMs);
+    case EActionID::GetRewardVideoActivityReward:
+      return TimedReward(0, caller, nowMs);
+    case EActionID::GetHeroGameOpenActivityReward:
+      return TimedReward(1, caller, nowMs);
     default:
       return std::nullopt;
   }

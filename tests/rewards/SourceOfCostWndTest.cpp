@@ -243,7 +243,9 @@ TEST_F(SourceOfCostTest, UnknownRowsAndOtherTypes) {
   EXPECT_EQ(Calls(), Strings{});
   EXPECT_TRUE(Wnd().isShow());
   ClickGoto(0);
-  EXPECT_EQ(mSound->mSounds, Strings{"open6"});  // the function-not-open box
+  // The function-not-open box: its sound, then the box's own.
+  ASSERT_FALSE(mSound->mSounds.empty());
+  EXPECT_EQ(mSound->mSounds.front(), "open6");
   EXPECT_TRUE(Wnd().isShow());
 }
 

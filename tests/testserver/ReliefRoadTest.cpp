@@ -60,7 +60,7 @@ class ReliefRoadTest : public PaidRoadFixture {
   // In the lobby with this VIP level, gold and claims made today on both sides.
   void Lobby(int vip, std::int64_t gold, int claimed) {
     ToLobby();
-    ASSERT_TRUE(mServer.Web().EditAccount(kDevice, [&](testserver::Account& a) {
+    ASSERT_TRUE(mServer.Web().EditAccount(kDevice, [&](testserver::WebApi::Account& a) {
       a.player.mRoleVIPData.iLevel = vip;
       a.player.mRoleItemPackage.drDatas[1].iItemType = 1;
       a.player.mRoleItemPackage.drDatas[1].lItemCount = gold;
@@ -142,8 +142,18 @@ TEST_F(ReliefRoadTest, ClaimsUsedUpShowNoneLeft) {
 TEST_F(ReliefRoadTest, OffersFollowTheVIPLevelAndAPayment) {
   Lobby(7, 0, 0);
   Open();
-  EXPECT_EQ(OfferShown(), 8);
+  EXPECT_EQ(OfferShown(), 8);  // VIP 7 and above: the VIP-8 offer
+  ReliefFundWndController::Instance().OnClose();
+  // The shipped VIP table ends at level 3: level 2 has a row and a level above it.
+  PlayerDataGLOBAL::mPlayerData->mRoleVIPData.iLevel = 2;
+  Open();
+  EXPECT_EQ(OfferShown(), 3);
   EXPECT_TRUE(Shows(kClaim));
+  // "Item3" opens the VIP window on the level above the own one.
+  ASSERT_TRUE(widgets::Click(kItem3));
+  EXPECT_EQ(VIPWndController::Instance().mVIPLevel, 3);
+  VIPWndController::Instance().HideWnd();
+  Settle();
   // A payment while the window is open: the gold it brought turns the claim off, and a
   // charge gift has now been bought.
   const auto* pays = ZR_PayBaseConfigManager::Instance().GetAllItem();
@@ -153,8 +163,6 @@ TEST_F(ReliefRoadTest, OffersFollowTheVIPLevelAndAPayment) {
   EXPECT_FALSE(Shows(kClaim));
   EXPECT_TRUE(Shows(kInactive));
   EXPECT_TRUE(Shows(kItem2Type2));
-  ASSERT_TRUE(widgets::Click(kItem3));
-  EXPECT_EQ(VIPWndController::Instance().mVIPLevel, PlayerDataGLOBAL::VIPLevel() + 1);
 }
 
 TEST_F(ReliefRoadTest, ARefusedClaimSendsOneSyncUnderTheCover) {

@@ -141,7 +141,7 @@ class SavingPotServerTest : public ServedTree {
   }
   PlayerData PlayerOf(const Who& p) { return mServer->Web().FindAccount(p.device)->player; }
   void Give(const Who& p, std::int64_t pot, std::int64_t diamonds) {
-    EXPECT_TRUE(mServer->Web().EditAccount(p.device, [&](testserver::Account& a) {
+    EXPECT_TRUE(mServer->Web().EditAccount(p.device, [&](testserver::WebApi::Account& a) {
       a.player.mRoleSavingPot.lPotNum = pot;
       a.player.mRoleSavingPot.lTodayAddNum = pot / 2;
       a.player.mRoleItemPackage.drDatas[2] = RoleItemBase{};

@@ -51,7 +51,7 @@ TEST_F(VIPPotRoadTest, APageTurnedByADragAndThePotCollected) {
   ASSERT_TRUE(RunUntil([&] { return !vip.isShow(); }));
 
   // 5,000 gold in the pot and 25 diamonds, on both sides; level 0 pays 10 diamonds.
-  ASSERT_TRUE(mServer.Web().EditAccount(kDevice, [](testserver::Account& a) {
+  ASSERT_TRUE(mServer.Web().EditAccount(kDevice, [](testserver::WebApi::Account& a) {
     a.player.mRoleSavingPot.lPotNum = 5000;
     a.player.mRoleItemPackage.drDatas[2].iItemType = 2;
     a.player.mRoleItemPackage.drDatas[2].lItemCount = 25;
