@@ -100,4 +100,5 @@
   R(FriendChatManager::WebResponse_GetFriendChatRecordsData)    \
   R(FriendChatManager::WebResponse_GetFriendLastChatIDData)     \
   R(AllMatchsData)                                              \
-  R(ActivitysData)
+  R(ActivitysData)                                              \
+  R(WebResponse_GetFestivalActivityData)

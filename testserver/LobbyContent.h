@@ -161,6 +161,34 @@ struct LobbyMatch : WebRecord<LobbyMatch> {
   template <class A, class R>
   static void Fields(A& a, R& r) {
     a.Field("Config", r.Config).Field("StartDayFromToday", r.StartDayFromToday).Field("Ranks", r.Ranks);
+// A timed reward activity (reward video, cross-promotion): it runs from StartBeforeMs before
+// the server's clock at the request to EndAfterMs after it.
+struct LobbyTimedActivity : WebRecord<LobbyTimedActivity> {
+  std::int64_t StartBeforeMs = 3600000;
+  std::int64_t EndAfterMs = 86400000;
+  std::map<std::int32_t, std::vector<RewardItemBase>> RewardItems;
+  std::int32_t TimeInterval = 0;
+  bool IsResetEveryDay = true;
+  std::string PackageId;
+  std::string Url;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("StartBeforeMs", r.StartBeforeMs)
+        .Field("EndAfterMs", r.EndAfterMs)
+        .Field("RewardItems", r.RewardItems)
+        .Field("TimeInterval", r.TimeInterval)
+        .Field("IsResetEveryDay", r.IsResetEveryDay)
+        .Field("PackageId", r.PackageId)
+        .Field("Url", r.Url);
+  }
+};
+
+// The festival gift, granted on an account's first festival fetch of each server day.
+struct LobbyFestival : WebRecord<LobbyFestival> {
+  std::vector<RewardItemBase> RewardItems;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("RewardItems", r.RewardItems);
   }
 };
 
@@ -191,6 +219,10 @@ struct LobbyContent : WebRecord<LobbyContent> {
   std::vector<LobbyMatch> Matches;
   // The charge activities every account starts with (GetActivitysData).
   ActivitysData Activitys;
+  // The festival and the two timed reward activities; none: nothing runs.
+  std::optional<LobbyFestival> FestivalActivity;
+  std::optional<LobbyTimedActivity> RewardVideoActivity;
+  std::optional<LobbyTimedActivity> HeroGameOpenActivity;
 
   template <class A, class R>
   static void Fields(A& a, R& r) {
@@ -212,7 +244,10 @@ struct LobbyContent : WebRecord<LobbyContent> {
         .Field("SensitiveWords", r.SensitiveWords)
         .Field("Notice", r.Notice)
         .Field("Matches", r.Matches)
-        .Field("Activitys", r.Activitys);
+        .Field("Activitys", r.Activitys)
+        .Field("FestivalActivity", r.FestivalActivity)
+        .Field("RewardVideoActivity", r.RewardVideoActivity)
+        .Field("HeroGameOpenActivity", r.HeroGameOpenActivity);
   }
 
   // Where the program finds the file: config/testserver/lobby.json beside it.

@@ -209,6 +209,10 @@ class WebApi {
   bool SetVIP(const std::string& account, std::int32_t level, std::int64_t exp);
   // The partner account's name, empty when the content has none.
   std::string PartnerAccount() const;
+  // How the next relief answer (1013 or 1014) comes: by the rules, as an error code, or as
+  // data that does not read as the record.
+  enum class NextReliefAnswer { Normal, Error, Unreadable };
+  void SetNextReliefAnswer(NextReliefAnswer next);
   // Ends the current day of the exchange allowances that reset daily (a request on a new
   // day of the server's clock does the same).
   void ResetDailyExchanges();
@@ -305,6 +309,26 @@ class WebApi {
   // caller's sessions, a round's ranked rows, a sign-up paid from the caller's items, and
   // the caller's match records. Nullopt for other actions.
   std::optional<Answer> DispatchMatch(EActionID action, const WebJson& data, Account& caller, std::int64_t nowMs);
+  // The saving pot (WebApiSavingPot.cpp): its record and the item package; the whole pot
+  // paid into gold for the fee of the caller's VIP row.
+  Answer SavingPotSync(Account& caller);
+  Answer SavingPotGetReward(const WebJson& data, Account& caller);
+  // The relief fund (WebApiRelief.cpp): the relief record, and a claim of the VIP row's
+  // relief gold; the scripted next answer, if any, in their place.
+  std::optional<Answer> ReliefScripted();
+  Answer ReliefSync(Account& caller);
+  Answer ReliefGetReward(Account& caller);
+  // The festival and the timed reward activities (WebApiActivities.cpp), from the content,
+  // on the server's clock; which: 0 reward video, 1 cross-promotion.
+  Answer FestivalActivity(Account& caller, std::int64_t nowMs);
+  Answer TimedActivity(int which, Account& caller, std::int64_t nowMs);
+  Answer TimedReward(int which, Account& caller, std::int64_t nowMs);
+  struct TimedTaken {
+    std::int32_t count = 0;
+    std::int64_t lastMs = 0;
+  };
+  std::map<std::string, TimedTaken> mTimedTaken[2];   // by account name
+  std::map<std::string, std::int64_t> mFestivalGiven;  // by account name: when granted
   WebMyFriendBase FriendRecord(const Account& account) const;
   // True, once, for the request FailNextRankRequest named (GetConfig: today true).
   bool TakeRankFailure(EActionID action, std::int32_t id, bool today);
@@ -339,6 +363,7 @@ class WebApi {
   std::vector<WebMallExchangeRecordBase> mExchangeRecords;
   std::vector<WebDtoBroadCastInfo> mBroadcasts;  // the content's, then what happened since
   std::optional<std::int64_t> mDay;              // the server's day of the last request
+  NextReliefAnswer mNextRelief = NextReliefAnswer::Normal;
 };
 
 }  // namespace testserver

@@ -199,6 +199,8 @@ void WebApi::ResetDailyExchangesLocked() {
       const Http_ExchangeConfig* offer = mSettings.content.FindOffer(id);
       if (offer && offer->NumLimitDayReset == 1) count = 0;
     }
+  // The day's relief claims start again.
+  for (auto& [name, account] : mAccounts) account.player.mRoleReliefPayment.iGettedCount = 0;
 }
 
 void WebApi::NewDayCheck(std::int64_t nowMs) {
@@ -233,6 +235,10 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::RoleTask_Sync:
     case EActionID::RoleTask_GetReward:
     case EActionID::GetChargeAccumulativeReward:
+    case EActionID::RoleSavingPotDeal_Sync:
+    case EActionID::RoleSavingPotDeal_GetReward:
+    case EActionID::RoleReliefPaymentDeal_Sync:
+    case EActionID::RoleReliefPaymentDeal_GetReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -367,6 +373,24 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return GetActivitys(caller, nowMs);
     case EActionID::GetChargeAccumulativeReward:
       return ChargeAccumulativeReward(data, caller, nowMs);
+    case EActionID::RoleSavingPotDeal_Sync:
+      return SavingPotSync(caller);
+    case EActionID::RoleSavingPotDeal_GetReward:
+      return SavingPotGetReward(data, caller);
+    case EActionID::RoleReliefPaymentDeal_Sync:
+      return ReliefSync(caller);
+    case EActionID::RoleReliefPaymentDeal_GetReward:
+      return ReliefGetReward(caller);
+    case EActionID::GetFestivalActivityData:
+      return FestivalActivity(caller, nowMs);
+    case EActionID::GetRewardVideoActivityData:
+      return TimedActivity(0, caller, nowMs);
+    case EActionID::GetHeroGameOpenActivityData:
+      return TimedActivity(1, caller, nowMs);
+    case EActionID::GetRewardVideoActivityReward:
+      return TimedReward(0, caller, nowMs);
+    case EActionID::GetHeroGameOpenActivityReward:
+      return TimedReward(1, caller, nowMs);
     default:
       return std::nullopt;
   }

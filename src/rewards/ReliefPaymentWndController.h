@@ -1,14 +1,17 @@
 #pragma once
-// The relief-fund window's controller. Only what the lobby and the seats call is here so far.
+// The entry other parts of the client use for the relief fund: opening its window and the
+// lobby's red point.
 
 #include "foundation/GLOBAL.h"
 #include "foundation/ZR_Singleton.h"
-#include "player/PlayerDataGLOBAL.h"
+#include "windows/Message.h"
 
-class ReliefPaymentWndController : public ZR_Singleton<ReliefPaymentWndController> {
+class ReliefPaymentWndController : public ZR_Singleton<ReliefPaymentWndController>, public IMessageHandler {
  public:
-  // Opens the relief window.
-  virtual void ShowWnd(GLOBAL::Callback callback) { (void)callback; }
-  // Whether relief can be claimed now.
-  virtual bool CheckRedPoint() { return PlayerDataGLOBAL::IsReliefPaymentCanGet(false); }
+  ReliefPaymentWndController();
+  // Opens the relief fund window with the callback for its close.
+  virtual void ShowWnd(GLOBAL::Callback callback);
+  // Whether relief can be claimed now (no message).
+  virtual bool CheckRedPoint();
+  void HandleMessage(Message*) override {}
 };

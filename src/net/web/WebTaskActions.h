@@ -358,3 +358,21 @@ struct WebResponse_GetRedeemCodeRewardData : WebRecord<WebResponse_GetRedeemCode
     a.Field("Code", r.Code).Field("rewards", r.rewards);
   }
 };
+
+// The festival activity (67): the day's festival gift; IsGet true while a granted gift has not
+// been shown yet.
+struct WebResponse_GetFestivalActivityData : WebRecord<WebResponse_GetFestivalActivityData> {
+  std::int64_t StartTimestamp = 0;
+  std::int64_t EndTimestamp = 0;
+  std::int64_t LastRewardTimestamp = 0;
+  std::vector<RewardItemBase> RewardItems;
+  bool IsGet = false;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("StartTimestamp", r.StartTimestamp)
+        .Field("EndTimestamp", r.EndTimestamp)
+        .Field("LastRewardTimestamp", r.LastRewardTimestamp)
+        .Field("RewardItems", r.RewardItems)
+        .Field("IsGet", r.IsGet);
+  }
+};
