@@ -247,7 +247,7 @@ WebApi::Account& WebApi::NewAccount(const std::string& name, const std::string& 
   base.lRegisterTime = nowMs;
   // Past the novice guide and the first ground's guide: the sync ends in the lobby.
   PlayerDataGLOBAL::PSF_SetFinishNoviceGuide(base.ulStateFlag);
-  base.iGroundGuideStep = 1;
+  base.iGroundGuideStep = mSettings.newAccountGroundGuideStep;
   if (platform != ELoginPlatform::visitor) {
     base.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
     base.szPhoneNum = name;

@@ -74,6 +74,11 @@ class WebApi {
     // The invitation codes BlindInvitCode accepts (each any number of times); any other code
     // answers an error.
     std::set<std::string> inviteCodes;
+    // The ground-guide step a new account starts at: 1 skips the first-shot guide, 0 sends
+    // the client's first entry straight into ground 1 to fire it.
+    std::int32_t newAccountGroundGuideStep = 1;
+    // The redeem codes GetRedeemCodeReward accepts, each once per account, with their rewards.
+    std::map<std::string, std::vector<RewardItemBase>> redeemCodes;
   };
 
   // The answer to a web-API action carried by the room socket.
@@ -119,6 +124,7 @@ class WebApi {
     std::int32_t worldChatSent = 0;
     bool invited = false;  // CheckIsInvited's answer; an accepted invitation code sets it
     std::int32_t signInMonth = 0;  // year x 12 + month of the month record; 0: none yet
+    std::set<std::string> redeemedCodes;  // the redeem codes this account has used
   };
 
   // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
@@ -263,6 +269,17 @@ class WebApi {
   // once per level.
   Answer VIPDayReward(const WebJson& data, Account& caller, std::int64_t nowMs);
   Answer VIPLevelReward(const WebJson& data, Account& caller);
+  // RoleTask_GetReward (1010) of a novice task (WebApiTasks.cpp): the current stage's row, once;
+  // its rewards paid and the account's novice stage moved on. Other task ids answer nullopt.
+  std::optional<Answer> NoviceTaskReward(const WebJson& data, Account& caller);
+  // What a collected cash order books beside its rewards: any order raises the charge gift
+  // chain to at least 1, a charge gift pack (4) to its id, the novice-task gift (12) ends
+  // the novice tasks.
+  static void BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID);
+  // SetGroundGuideStep (1019): the step stored in the caller's record.
+  Answer SetGroundGuideStep(const WebJson& data, Account& caller);
+  // GetRedeemCodeReward (2101): a configured code's rewards, once per account.
+  Answer RedeemCodeReward(const WebJson& data, Account& caller);
   WebMyFriendBase FriendRecord(const Account& account) const;
 
   Settings mSettings;

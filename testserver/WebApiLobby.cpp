@@ -229,6 +229,9 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::SignIn:
     case EActionID::VIPDeal_GetDayReward:
     case EActionID::VIPDeal_GetLevelReward:
+    case EActionID::RoleTask_GetReward:
+    case EActionID::SetGroundGuideStep:
+    case EActionID::GetRedeemCodeReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -352,6 +355,12 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return VIPDayReward(data, caller, nowMs);
     case EActionID::VIPDeal_GetLevelReward:
       return VIPLevelReward(data, caller);
+    case EActionID::RoleTask_GetReward:
+      return NoviceTaskReward(data, caller);
+    case EActionID::SetGroundGuideStep:
+      return SetGroundGuideStep(data, caller);
+    case EActionID::GetRedeemCodeReward:
+      return RedeemCodeReward(data, caller);
     default:
       return std::nullopt;
   }
@@ -987,6 +996,7 @@ WebApi::Answer WebApi::CashOrderReward(const WebJson& data, Account& caller) {
     if (order.collected) return {NetErrorCode::RewardAlreadyClaimed, std::nullopt};
     order.collected = true;
     Grant(caller.player, order.rewards);
+    BookCashOrderKind(caller.player, order.payType, order.shopID);
     const std::int64_t paid = caller.player.mRoleBaseData.dwTotalRechargeAmount + order.price;
     caller.player.mRoleBaseData.dwTotalRechargeAmount =
         static_cast<std::uint32_t>(std::min<std::int64_t>(paid, std::numeric_limits<std::uint32_t>::max()));
