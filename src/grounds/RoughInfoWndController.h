@@ -14,6 +14,8 @@
 
 class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController> {
  public:
+  // The rough ground's info window; not in the client yet.
+  virtual void ShowWnd(GLOBAL::Callback /*callback*/) {}
   using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
 
   // Reloads both configurations, then today's and yesterday's score and lucky-score lists;
