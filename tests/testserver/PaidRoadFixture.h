@@ -36,6 +36,7 @@ class PaidRoadFixture : public engine::testing::EngineTest {
     mRoot = MakeTempDir(mPrefix);
     ASSERT_FALSE(mRoot.empty());
     testserver::TestServer::Options options = LocalServerOptions();
+    Configure(options);
     std::string error;
     ASSERT_TRUE(mServer.Start(options, error)) << error;
     mServer.RunInBackground();
@@ -48,6 +49,9 @@ class PaidRoadFixture : public engine::testing::EngineTest {
     std::error_code ec;
     std::filesystem::remove_all(mRoot, ec);
   }
+
+  // A case's own settings of the server, before it starts.
+  virtual void Configure(testserver::TestServer::Options& /*options*/) {}
 
   void ToLobby() {
     PrepareClient(mRoot, std::filesystem::path(FISH_BINARY_DIR) / "builtin", mDevice);
