@@ -197,6 +197,10 @@ class WebApi {
   // Ends the current day of the exchange allowances that reset daily (a request on a new
   // day of the server's clock does the same).
   void ResetDailyExchanges();
+  // What a collected cash order books beside its rewards: any order raises the charge gift
+  // chain to at least 1, a charge gift pack (4) to its id, the novice-task gift (12) ends
+  // the novice tasks.
+  static void BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID);
 
  private:
   struct Answer {
@@ -272,10 +276,6 @@ class WebApi {
   // RoleTask_GetReward (1010) of a novice task (WebApiTasks.cpp): the current stage's row, once;
   // its rewards paid and the account's novice stage moved on. Other task ids answer nullopt.
   std::optional<Answer> NoviceTaskReward(const WebJson& data, Account& caller);
-  // What a collected cash order books beside its rewards: any order raises the charge gift
-  // chain to at least 1, a charge gift pack (4) to its id, the novice-task gift (12) ends
-  // the novice tasks.
-  static void BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID);
   // SetGroundGuideStep (1019): the step stored in the caller's record.
   Answer SetGroundGuideStep(const WebJson& data, Account& caller);
   // GetRedeemCodeReward (2101): a configured code's rewards, once per account.

@@ -34,9 +34,13 @@ TEST_F(ChargeGiftRoadTest, PackOneIsBoughtFromTheLobbysButton) {
   ToLobby();
   ASSERT_EQ(PlayerDataGLOBAL::mPlayerData->mRoleChargeGift.iBuyedID, 0);
   // The daily popup chain may have opened the pack already; else the lobby's button does.
-  if (!ChargeGiftWnd::Instance().isShow()) ASSERT_TRUE(ClickWhenShown(kTopUpBtn)) << widgets::DumpTree();
+  if (!ChargeGiftWnd::Instance().isShow()) {
+    ASSERT_TRUE(ClickWhenShown(kTopUpBtn)) << widgets::DumpTree();
+  }
   ASSERT_TRUE(RunUntil([] { return Shows("ChargeGiftNewWnd/AniMove/Type1"); })) << widgets::DumpTree();
   const std::int64_t gold = PlayerDataGLOBAL::ItemNum(1);
+  // Its buttons act once the 0.1 s opening has passed.
+  ASSERT_TRUE(RunUntil([] { return ChargeGiftWnd::Instance().mStatu == ChargeGiftWnd::STATU_READY; }));
   ASSERT_TRUE(ClickWhenShown(kPackOK)) << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown(kChooserOK)) << widgets::DumpTree();
   ASSERT_TRUE(RunUntil([&] { return !Orders().empty() && Shows(kPayClose); })) << widgets::DumpTree();

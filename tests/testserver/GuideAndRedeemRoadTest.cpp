@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "player/PlayerDataGLOBAL.h"
+#include "rewards/RewardGettedWnd.h"
 #include "rewards/RewardGettedWndController.h"
 #include "room/RoomPlayPhase.h"
 #include "tasks/ActivityWnd.h"
@@ -72,7 +73,9 @@ class RedeemRoadTest : public PaidRoadFixture {
 TEST_F(RedeemRoadTest, ACodeTypedFromTheLobbysActivityButtonIsCredited) {
   ToLobby();
   const std::int64_t diamonds = PlayerDataGLOBAL::ItemNum(2);
-  if (!Shows(kActivityBtn)) ASSERT_TRUE(ClickWhenShown(kMoreBtn)) << widgets::DumpTree();
+  if (!Shows(kActivityBtn)) {
+    ASSERT_TRUE(ClickWhenShown(kMoreBtn)) << widgets::DumpTree();
+  }
   ASSERT_TRUE(ClickWhenShown(kActivityBtn)) << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown(kOpenRedeem)) << widgets::DumpTree();
   ActivityWnd::Instance().mExchangePanel.mCodeInput->SetValue(kCode);

@@ -100,7 +100,9 @@ TEST_F(TasksApiTest, NoviceClaimsFollowTheStagesOnceEach) {
     auto send = [&](int id) { return room ? Room(p, EActionID::RoleTask_GetReward, {{"TaskID", {id}}})
                                           : Http(p, EActionID::RoleTask_GetReward, {{"TaskID", {id}}}); };
     const int first = room ? 2 : 1;
-    if (!room) EXPECT_EQ(send(first + 1).errorCode, NetErrorCode::ParError);  // not its stage yet
+    if (!room) {
+      EXPECT_EQ(send(first + 1).errorCode, NetErrorCode::ParError);  // not its stage yet
+    }
     Reply r = send(first);
     ASSERT_EQ(r.errorCode, 0u);
     EXPECT_EQ(r.data["TaskID"], json::array({first}));
@@ -113,8 +115,10 @@ TEST_F(TasksApiTest, NoviceClaimsFollowTheStagesOnceEach) {
   EXPECT_EQ(d.mTaskData.NoviceGettedIDs, (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(d.mTaskData.NoviceStage, 10000);  // task 3 is no novice row: the chain ended
   EXPECT_EQ(d.mRoleItemPackage.drDatas.at(3).lBindCount, 10);
-  // A task id that is no novice row is not this action's to answer.
-  EXPECT_NE(Http(p, EActionID::RoleTask_GetReward, {{"TaskID", {3}}}).errorCode, 0u);
+  // A task id that is no novice row is left to the rules of the other tasks: here none, so
+  // it is answered like any action without rules (no reply record) and changes nothing.
+  EXPECT_TRUE(Http(p, EActionID::RoleTask_GetReward, {{"TaskID", {3}}}).data.is_null());
+  EXPECT_EQ(Record(p).mTaskData.NoviceGettedIDs, (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST_F(TasksApiTest, TheGroundGuideStepIsStoredByBothRoads) {
