@@ -252,7 +252,7 @@ WebApi::Account& WebApi::NewAccount(const std::string& name, const std::string& 
   // Past the novice guide and the first ground's guide: the sync ends in the lobby. With the
   // tutorial setting the novice guide is still ahead: the sync starts the offline tutorial.
   if (!mSettings.noviceGuide) PlayerDataGLOBAL::PSF_SetFinishNoviceGuide(base.ulStateFlag);
-  base.iGroundGuideStep = 1;
+  base.iGroundGuideStep = mSettings.newAccountGroundGuideStep;
   if (platform != ELoginPlatform::visitor) {
     base.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
     base.szPhoneNum = name;

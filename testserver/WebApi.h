@@ -79,6 +79,11 @@ class WebApi {
     // New accounts start before the novice tutorial (their tutorial flag unset), so the
     // client plays the offline tutorial after their first login.
     bool noviceGuide = false;
+    // The ground-guide step a new account starts at: 1 skips the first-shot guide, 0 sends
+    // the client's first entry straight into ground 1 to fire it.
+    std::int32_t newAccountGroundGuideStep = 1;
+    // The redeem codes GetRedeemCodeReward accepts, each once per account, with their rewards.
+    std::map<std::string, std::vector<RewardItemBase>> redeemCodes;
   };
 
   // The answer to a web-API action carried by the room socket.
@@ -138,6 +143,7 @@ class WebApi {
     std::map<std::int32_t, GemMazeState> gemMaze;  // by bet item type
     // The charge activities as this account stands in them (the content's, on first ask).
     std::optional<ActivitysData> activitys;
+    std::set<std::string> redeemedCodes;  // the redeem codes this account has used
   };
 
   // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
@@ -219,6 +225,10 @@ class WebApi {
   // The next GetConfig of that configuration id, or FisheryScoreRank of that rank type and
   // day, answers ParError: one step of a loading chain fails.
   void FailNextRankRequest(EActionID action, std::int32_t id, bool today = true);
+  // What a collected cash order books beside its rewards: any order raises the charge gift
+  // chain to at least 1, a charge gift pack (4) to its id, the novice-task gift (12) ends
+  // the novice tasks.
+  static void BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID);
 
  private:
   struct Answer {
@@ -329,6 +339,13 @@ class WebApi {
   };
   std::map<std::string, TimedTaken> mTimedTaken[2];   // by account name
   std::map<std::string, std::int64_t> mFestivalGiven;  // by account name: when granted
+  // RoleTask_GetReward (1010) of a novice task (WebApiTasks.cpp): the current stage's row, once;
+  // its rewards paid and the account's novice stage moved on. Other task ids answer nullopt.
+  std::optional<Answer> NoviceTaskReward(const WebJson& data, Account& caller);
+  // SetGroundGuideStep (1019): the step stored in the caller's record.
+  Answer SetGroundGuideStep(const WebJson& data, Account& caller);
+  // GetRedeemCodeReward (2101): a configured code's rewards, once per account.
+  Answer RedeemCodeReward(const WebJson& data, Account& caller);
   WebMyFriendBase FriendRecord(const Account& account) const;
   // True, once, for the request FailNextRankRequest named (GetConfig: today true).
   bool TakeRankFailure(EActionID action, std::int32_t id, bool today);

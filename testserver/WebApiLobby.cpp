@@ -239,6 +239,8 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::RoleSavingPotDeal_GetReward:
     case EActionID::RoleReliefPaymentDeal_Sync:
     case EActionID::RoleReliefPaymentDeal_GetReward:
+    case EActionID::SetGroundGuideStep:
+    case EActionID::GetRedeemCodeReward:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -368,6 +370,8 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
     case EActionID::RoleTask_Sync:
       return RoleTaskSync(caller);
     case EActionID::RoleTask_GetReward:
+      // A novice row is the novice tasks' own; any other id is a day or main task.
+      if (std::optional<Answer> answer = NoviceTaskReward(data, caller)) return answer;
       return RoleTaskGetReward(data, caller);
     case EActionID::GetActivitysData:
       return GetActivitys(caller, nowMs);
@@ -391,6 +395,10 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
       return TimedReward(0, caller, nowMs);
     case EActionID::GetHeroGameOpenActivityReward:
       return TimedReward(1, caller, nowMs);
+    case EActionID::SetGroundGuideStep:
+      return SetGroundGuideStep(data, caller);
+    case EActionID::GetRedeemCodeReward:
+      return RedeemCodeReward(data, caller);
     default:
       return std::nullopt;
   }
@@ -1031,6 +1039,7 @@ WebApi::Answer WebApi::CashOrderReward(const WebJson& data, Account& caller, std
     order.collected = true;
     Grant(caller.player, order.rewards);
     if (order.payType == static_cast<std::int32_t>(ECashPay::MonthCard)) BookMonthCard(caller.player, nowMs);
+    BookCashOrderKind(caller.player, order.payType, order.shopID);
     const std::int64_t paid = caller.player.mRoleBaseData.dwTotalRechargeAmount + order.price;
     caller.player.mRoleBaseData.dwTotalRechargeAmount =
         static_cast<std::uint32_t>(std::min<std::int64_t>(paid, std::numeric_limits<std::uint32_t>::max()));

@@ -16,6 +16,11 @@
 
 class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController>, public IMessageHandler {
  public:
+  // The colour ground's info window (the colour A ground's with is_A); not in the client yet.
+  virtual void ShowWnd(GLOBAL::Callback /*callback*/, bool /*is_A*/) {}
+  // The window's first-exchange pointer shows when it opens (one flag per colour ground).
+  bool mFirstExchangeGuideFlag = false;
+  bool mFirstExchangeGuideFlag_A = false;
   using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
 
   ColorInfoWndController();

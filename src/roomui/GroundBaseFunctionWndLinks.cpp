@@ -12,6 +12,24 @@
 #include "roomui/GroundExitSecondSureWnd.h"
 #include "roomui/RoomSetupWnd.h"
 #include "vip/GroundBoxGiftWndController.h"
+#include "tables/ZR_TaskConfig.h"
+#include "tasks/GroundGuideWnd.h"
+#include "tasks/GroundGuideWndController.h"
+
+void GroundBaseFunctionWndLinks::ShowGroundGuideWnd(int groundType) {
+  GroundGuideWndController::Instance().ShowWnd(groundType);
+}
+
+void GroundBaseFunctionWndLinks::ShowFirstNoviceTaskFinishGuide(int taskID) {
+  if (const ZR_TaskConfig* row = ZR_TaskConfigManager::Instance().GetItem(taskID))
+    GroundGuideWndController::Instance().ShowFirstNoviceTaskFinishGuide(*row);
+}
+
+void GroundBaseFunctionWndLinks::HideFirstNoviceTaskFinishGuide(bool flag) {
+  GroundGuideWnd::Instance().HideFirstNoviceTaskFinishGuide(flag);
+}
+
+void GroundBaseFunctionWndLinks::ShowWarheadGuide() { GroundGuideWnd::Instance().ShowWarheadGuide(); }
 
 void GroundBaseFunctionWndLinks::ShowRoomSetupWnd() { RoomSetupWndController::Instance().ShowWnd(); }
 

@@ -22,11 +22,11 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void ShowRoomSetupWnd();
   virtual void ShowFishShowWnd();
   virtual void ShowGroundExitWnd(int groundType);
-  // The ground guide window and its guides.
-  virtual void ShowGroundGuideWnd(int /*groundType*/) {}
-  virtual void ShowFirstNoviceTaskFinishGuide(int /*taskID*/) {}
-  virtual void HideFirstNoviceTaskFinishGuide(bool /*flag*/) {}
-  virtual void ShowWarheadGuide() {}
+  // The ground guide window and its guides (the finished-task guide takes the task's row).
+  virtual void ShowGroundGuideWnd(int groundType);
+  virtual void ShowFirstNoviceTaskFinishGuide(int taskID);
+  virtual void HideFirstNoviceTaskFinishGuide(bool flag);
+  virtual void ShowWarheadGuide();
   // The pearl ground's guide (and its red-point flag), cannon level-up, record and summon
   // confirmation windows; the match ground window.
   virtual void ShowPearlGroundGuideWnd() {}

@@ -62,8 +62,14 @@ class RecGroundFunction : public RecFunction {
 
 class RecGuide : public GroundGuideWnd {
  public:
-  void ShowFirstEnterClassic2GroundGuide() override { Rec("Guide.Classic2"); }
-  void ShowFirstEnterClassic2GroundGuide_A() override { Rec("Guide.Classic2_A"); }
+  bool ShowFirstEnterClassic2GroundGuide() override {
+    Rec("Guide.Classic2");
+    return false;
+  }
+  bool ShowFirstEnterClassic2GroundGuide_A() override {
+    Rec("Guide.Classic2_A");
+    return false;
+  }
 };
 
 class RecPirate : public HaiDaoChuanEffectManager {
