@@ -85,7 +85,11 @@ inline void ResetClientDevice() {
 // month card while no card is active): a player closes each of them to reach the lobby's
 // buttons. Runs frames until none has shown for a second (ten seconds at most).
 inline void CloseDayFirstEntryWindows() {
-  static constexpr const char* kCloses[] = {"SignIn7DayWnd/AniObj/CloseBtn", "SinInWnd/AniMove/CloseBtn",
+  static constexpr const char* kCloses[] = {"SignIn7DayWnd/AniObj/CloseBtn",
+                                            "SinInWnd/AniMove/CloseBtn",
+                                            "ChargeGiftNewWnd/AniMove/Type1/CloseBtn",
+                                            "ChargeGiftNewWnd/AniMove/Type2/CloseBtn",
+                                            "ChargeGiftNewWnd/AniMove/Type3/CloseBtn",
                                             "MonthCardWnd/AniObj/CloseBtn"};
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (int quiet = 0; quiet < 60 && std::chrono::steady_clock::now() < end;) {
