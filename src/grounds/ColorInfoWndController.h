@@ -16,8 +16,6 @@
 
 class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController>, public IMessageHandler {
  public:
-  // The colour ground's info window (the colour A ground's with is_A); not in the client yet.
-  virtual void ShowWnd(GLOBAL::Callback /*callback*/, bool /*is_A*/) {}
   // The window's first-exchange pointer shows when it opens (one flag per colour ground).
   bool mFirstExchangeGuideFlag = false;
   bool mFirstExchangeGuideFlag_A = false;

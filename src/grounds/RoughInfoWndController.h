@@ -16,8 +16,6 @@
 
 class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController>, public IMessageHandler {
  public:
-  // The rough ground's info window; not in the client yet.
-  virtual void ShowWnd(GLOBAL::Callback /*callback*/) {}
   using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
 
   RoughInfoWndController();
