@@ -27,6 +27,9 @@ class GLOBAL {
 
   // Whether the opening movie plays at start-up.
   static bool ShowSplashCompeny;
+  // The most rank rows a ranking window lays out: the match rankings' largest MaxRank and the
+  // ground rankings' place counts come from the server and must not size a list without bound.
+  static inline int MaxRankRows = 1000;
   // Whether the version manager fetches the package-control file first.
   static bool NeedUpdate;
   // When not empty, the device id (GetMachineID).

@@ -3,8 +3,11 @@
 // threshold and the place count come from the last band, a place's minimum and rewards from
 // the first band that covers it.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "foundation/GLOBAL.h"
 
 namespace rankbands {
 
@@ -14,10 +17,11 @@ std::int32_t ScoreLimit(const std::vector<Band>* bands) {
   return bands && !bands->empty() ? bands->back().ScoreLimit : 0;
 }
 
-// The MaxRank of the last band; 0 without bands.
+// The MaxRank of the last band, at most GLOBAL::MaxRankRows; 0 without bands.
 template <class Band>
 std::int32_t NumLimit(const std::vector<Band>* bands) {
-  return bands && !bands->empty() ? bands->back().MaxRank : 0;
+  const std::int32_t most = bands && !bands->empty() ? bands->back().MaxRank : 0;
+  return std::min<std::int32_t>(most, std::max(GLOBAL::MaxRankRows, 0));
 }
 
 // The first band with MinRank <= rank <= MaxRank; null when none covers it.

@@ -470,7 +470,7 @@ int MatchManager::MatchRankNum(const std::vector<Match_Config_RankReward>& rankC
 }
 
 int MatchManager::MatchRankRows(const std::vector<Match_Config_RankReward>& rankConfig) {
-  return std::min(MatchRankNum(rankConfig), std::max(sMaxRankRows, 0));
+  return std::min(MatchRankNum(rankConfig), std::max(GLOBAL::MaxRankRows, 0));
 }
 
 std::optional<RewardItemBase> MatchManager::MatchRankReward(const std::vector<Match_Config_RankReward>& rankConfig,

@@ -102,10 +102,8 @@ class MatchManager : public ManagerBase<MatchManager> {
   static const std::vector<Match_Config_RankReward>& MatchRankRewards(const Match_Config& config);
   // The largest MaxRank (never below 0).
   static int MatchRankNum(const std::vector<Match_Config_RankReward>& rankConfig);
-  // The rank rows a window lays out for a match: MatchRankNum, at most sMaxRankRows (the
-  // largest MaxRank comes from the server and must not size a list without bound).
+  // The rank rows a window lays out for a match: MatchRankNum, at most GLOBAL::MaxRankRows.
   static int MatchRankRows(const std::vector<Match_Config_RankReward>& rankConfig);
-  static inline int sMaxRankRows = 1000;
   // The reward of the first row covering the rank.
   static std::optional<RewardItemBase> MatchRankReward(const std::vector<Match_Config_RankReward>& rankConfig,
                                                        int rank);

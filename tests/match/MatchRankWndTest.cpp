@@ -6,6 +6,7 @@
 
 #include "MatchKit.h"
 #include "fx/SoundManager.h"
+#include "grounds/RankRewardBands.h"
 #include "match/MatchRankWnd.h"
 #include "net/web/WebRankActions.h"
 #include "widgets/UILabel.h"
@@ -168,11 +169,16 @@ TEST_F(MatchRankWndRoundTest, AHostileLargestRankIsCappedByTheSetting) {
   Match({{1, 2000000000, RewardItemBase(1, 10, false)}});
   At(kBase + 2 * kHour + 45 * kMinute);
   Open({}, std::nullopt, 0, 0);
-  EXPECT_EQ(mCtl->mMsg.RecordNum, MatchManager::sMaxRankRows);
+  EXPECT_EQ(mCtl->mMsg.RecordNum, GLOBAL::MaxRankRows);
   EXPECT_EQ(mCtl->mMsg.Records.size(), 1000u);
   EXPECT_EQ(RowOf(1000).RewardNum, 10);
   EXPECT_EQ(MatchManager::MatchRankNum(MatchManager::MatchRankRewards(*M().GetMatchData(7)->Config)), 2000000000)
       << "the largest rank itself is kept";
+  // The ground rankings' place count takes the same cap.
+  const std::vector<Match_Config_RankReward> bands = {{1, 5, std::nullopt}, {6, 2000000000, std::nullopt}};
+  EXPECT_EQ(rankbands::NumLimit(&bands), 1000);
+  const std::vector<Match_Config_RankReward> small = {{1, 40, std::nullopt}};
+  EXPECT_EQ(rankbands::NumLimit(&small), 40);
 }
 
 TEST_F(MatchRankWndRoundTest, RepliesForAnotherMatchOrAfterClosingAreDropped) {
