@@ -61,8 +61,8 @@ class GLOBAL {
   static std::string GemMazeCtrlIV;
   // The server's zone offset in ms: ZR_ConstantConfig.TimeZone x 36000, set by the login phase.
   static std::int64_t s_lTimeZone;
-  // The most ranked places any ranking is sized to, whatever place count the server's
-  // configuration names.
+  // The most ranked places any ranking is sized to (the match rankings' rank rows, the ground
+  // rankings' place counts), whatever place count the server's configuration names.
   static std::int32_t RankPlaceLimit;
 
   // The per-deployment addresses and ids above are read from this file at start-up.

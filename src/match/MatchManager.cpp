@@ -469,6 +469,10 @@ int MatchManager::MatchRankNum(const std::vector<Match_Config_RankReward>& rankC
   return most;
 }
 
+int MatchManager::MatchRankRows(const std::vector<Match_Config_RankReward>& rankConfig) {
+  return std::min(MatchRankNum(rankConfig), std::max(GLOBAL::RankPlaceLimit, 0));
+}
+
 std::optional<RewardItemBase> MatchManager::MatchRankReward(const std::vector<Match_Config_RankReward>& rankConfig,
                                                             int rank) {
   for (const Match_Config_RankReward& row : rankConfig)

@@ -102,6 +102,8 @@ class MatchManager : public ManagerBase<MatchManager> {
   static const std::vector<Match_Config_RankReward>& MatchRankRewards(const Match_Config& config);
   // The largest MaxRank (never below 0).
   static int MatchRankNum(const std::vector<Match_Config_RankReward>& rankConfig);
+  // The rank rows a window lays out for a match: MatchRankNum, at most GLOBAL::RankPlaceLimit.
+  static int MatchRankRows(const std::vector<Match_Config_RankReward>& rankConfig);
   // The reward of the first row covering the rank.
   static std::optional<RewardItemBase> MatchRankReward(const std::vector<Match_Config_RankReward>& rankConfig,
                                                        int rank);

@@ -77,6 +77,7 @@ void MatchKit::SetUp() {
     std::optional<WebJson> body = WebParseJson(r.body);
     const int action = body && body->contains("ActionId") ? (*body)["ActionId"].get<int>() : -1;
     ++mCounts[action];
+    if (body && body->contains("Data")) mBodies[action] = (*body)["Data"];
     auto& queue = mReplies[action];
     if (queue.empty()) return HttpTestResponse::Text(500, "unscripted");
     Reply reply = queue.front();
@@ -201,6 +202,12 @@ std::string MatchKit::BoxText() {
 void MatchKit::Script(int action, Reply reply) {
   std::lock_guard<std::mutex> lock(mMutex);
   mReplies[action].push_back(std::move(reply));
+}
+
+WebJson MatchKit::LastData(int action) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  auto it = mBodies.find(action);
+  return it == mBodies.end() ? WebJson() : it->second;
 }
 
 int MatchKit::Requests(int action) {

@@ -18,6 +18,7 @@
 #include "foundation/GLOBAL.h"
 #include "game/SceneMain.h"
 #include "match/MatchManager.h"
+#include "net/web/WebJson.h"
 #include "net/web/WebMatchRecords.h"
 #include "player/PlayerData.h"
 #include "support/EngineTest.h"
@@ -71,11 +72,14 @@ class MatchKit : public engine::testing::EngineTest {
   void Script(int action, Reply reply);
   void Release() { mServer.Release(); }
   int Requests(int action);
+  // The Data record of the last request of the action (null before one).
+  WebJson LastData(int action);
 
   engine::testing::HttpTestServer mServer;
   std::mutex mMutex;
   std::map<int, std::deque<Reply>> mReplies;
   std::map<int, int> mCounts;
+  std::map<int, WebJson> mBodies;
   std::filesystem::path mRoot;
   SceneMain* mMain = nullptr;
   // The server clock the scripted replies carry (the client takes it from each reply).
