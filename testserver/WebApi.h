@@ -194,6 +194,10 @@ class WebApi {
   // The next GetConfig of that configuration id, or FisheryScoreRank of that rank type and
   // day, answers ParError: one step of a loading chain fails.
   void FailNextRankRequest(EActionID action, std::int32_t id, bool today = true);
+  // Replaces the content's day list of that rank type (today's or yesterday's), and the
+  // rank-reward configuration of that id, for the requests that follow.
+  void SetScoreList(std::int32_t rankType, bool today, std::vector<WebFisheryScoreRankBase> records);
+  void SetRankReward(std::int32_t configID, WebJson config);
 
  private:
   struct Answer {
