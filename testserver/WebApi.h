@@ -229,6 +229,10 @@ class WebApi {
   // chain to at least 1, a charge gift pack (4) to its id, the novice-task gift (12) ends
   // the novice tasks.
   static void BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID);
+  // Replaces the content's day list of that rank type (today's or yesterday's), and the
+  // rank-reward configuration of that id, for the requests that follow.
+  void SetScoreList(std::int32_t rankType, bool today, std::vector<WebFisheryScoreRankBase> records);
+  void SetRankReward(std::int32_t configID, WebJson config);
 
  private:
   struct Answer {

@@ -31,6 +31,10 @@ function(fish_testserver_link_targets)
     target_link_libraries(testserver_tests PRIVATE testserver)
     add_dependencies(testserver_tests fishtestserver)
   endif()
+  # The ground rankings' fills run against the web API in-process.
+  if(TARGET grounds_tests)
+    target_link_libraries(grounds_tests PRIVATE testserver)
+  endif()
   # The room server's tests drive its tables and ports in-process.
   if(TARGET testserver_room_tests)
     target_link_libraries(testserver_room_tests PRIVATE testserver)

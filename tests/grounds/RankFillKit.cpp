@@ -1,6 +1,8 @@
 #include "RankFillKit.h"
 
 #include <chrono>
+#include <cstdio>
+#include <system_error>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -10,10 +12,11 @@
 #include "game/SceneMain.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "net/web/WebJson.h"
+#include "net/web/WebRankActions.h"
 #include "support/TestSandbox.h"
+#include "testserver/TestServerSupport.h"
 
-using engine::testing::HttpTestRequest;
-using engine::testing::HttpTestResponse;
 using namespace std::chrono_literals;
 
 namespace rankfilltest {
@@ -40,14 +43,33 @@ json Rec(std::uint32_t user, std::int64_t score, std::int64_t addition, const st
           {"szNickName", name.empty() ? "P" + std::to_string(user) : name}};
 }
 
-namespace {
-constexpr const char* kPath = "/api/WebService/Handle";
-std::string Key(int type, bool today) { return std::to_string(type) + (today ? " today" : " yesterday"); }
-}  // namespace
-
 void RankFillTest::SetUp() {
   EngineTest::SetUp();
-  ASSERT_TRUE(mServer.Started());
+  // The test server on a free port, serving an empty tree and a lobby without content but
+  // the rank rewards the windows load; its clock is the case's.
+  mRoot = testservertest::MakeTempDir("rankfill");
+  ASSERT_FALSE(mRoot.empty());
+  std::filesystem::create_directories(mRoot / "tree");
+  testservertest::WriteFile(mRoot / "lobby.json", "{}");
+  mServer = std::make_unique<testserver::TestServer>();
+  testserver::TestServer::Options options;
+  options.port = 0;
+  options.resources = mRoot / "tree";
+  options.lobbyContent = mRoot / "lobby.json";
+  options.clock = [this] { return mNow.load(); };
+  std::string error;
+  ASSERT_TRUE(mServer->Start(options, error)) << error;
+  mServer->RunInBackground();
+  for (int id : {13, 14, 15, 16, 17, 22, 23}) Config(id, kBands);
+  Config(18, R"({"RewardConfigs":[{"RankRewards":[{"MinRank":1,"MaxRank":10,"ScoreLimit":1}]}]})");
+
+  // An account of the server, whose token the client's requests carry.
+  const testservertest::Reply login = testservertest::Call(
+      mServer->Port(), 4, {{"Account", "999RANKFILL"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
+  ASSERT_EQ(login.errorCode, 0u);
+  const std::string token = login.data.value("Token", std::string());
+  ASSERT_FALSE(token.empty());
+
   GLOBAL::ShowSplashCompeny = false;
   engine::testing::PointStartUpAtNoServer();
   engine::GameObject::Create("Main").AddComponent<SceneMain>();
@@ -65,57 +87,47 @@ void RankFillTest::SetUp() {
   player->mUserID = kMe;
   player->mRoleBaseData.szNickName = kMyName;
   PlayerDataGLOBAL::mPlayerData = player;
-  WebGLOBAL::mURL = mServer.Url(kPath);
-  WebGLOBAL::GetHooks().LoginToken = [] { return std::string("token"); };
-  mServer.SetHandler([this](const HttpTestRequest& request) {
-    const json body = json::parse(request.body, nullptr, false);
-    const int action = body.is_object() ? body.value("ActionId", 0) : 0;
-    const json data = body.is_object() ? body.value("Data", json::object()) : json::object();
-    std::lock_guard<std::mutex> lock(mMutex);
-    std::string step;
-    json reply = json::object();
-    if (action == 39) {
-      const int id = data.value("ConfigID", 0);
-      step = "config " + std::to_string(id);
-      auto it = mConfigs.find(id);
-      reply = {{"ConfigID", id}, {"ConfigJson", it == mConfigs.end() ? std::string("{}") : it->second}};
-    } else if (action == 28) {
-      const std::string key = Key(data.value("RankType", -1), data.value("IsToday", false));
-      step = "list " + key;
-      auto it = mLists.find(key);
-      reply = {{"Records", it == mLists.end() ? json::array() : it->second},
-               {"TotalCount", 0},
-               {"Time", mTimes.count(key) ? mTimes[key] : 1700000000000}};
-    }
-    mSteps.push_back(step);
-    const bool fail = !mFail.empty() && step == mFail;
-    if (fail) mFail.clear();
-    json envelope = {{"ErrorCode", fail ? 2000000001u : 0u},
-                     {"ServerTime", 1700000000000},
-                     {"Data", fail ? json() : json(reply.dump())}};
-    return HttpTestResponse::Text(200, envelope.dump(), "application/json");
-  });
+  WebGLOBAL::mURL = mServer->Url(testserver::TestServer::WEB_API_PATH);
+  WebGLOBAL::GetHooks().LoginToken = [token] { return token; };
+  mLogBase = mServer->Web().Log().size();
 }
 
 void RankFillTest::TearDown() {
   PlayerDataGLOBAL::mPlayerData.reset();
   EngineTest::TearDown();
+  mServer.reset();
+  std::error_code ec;
+  if (!mRoot.empty()) std::filesystem::remove_all(mRoot, ec);
 }
 
 void RankFillTest::Config(int id, const std::string& configJson) {
-  std::lock_guard<std::mutex> lock(mMutex);
-  mConfigs[id] = configJson;
+  WebJson config = WebJson::parse(configJson, nullptr, false);
+  ASSERT_FALSE(config.is_discarded()) << configJson;
+  mServer->Web().SetRankReward(id, std::move(config));
 }
 
 void RankFillTest::List(int type, bool today, const json& records, std::int64_t time) {
-  std::lock_guard<std::mutex> lock(mMutex);
-  mLists[Key(type, today)] = records;
-  mTimes[Key(type, today)] = time;
+  // The records as the server keeps them: the client's own record of a list entry.
+  std::vector<WebFisheryScoreRankBase> rows;
+  for (const json& record : records) {
+    std::optional<WebFisheryScoreRankBase> row = WebParse<WebFisheryScoreRankBase>(record.dump());
+    ASSERT_TRUE(row) << record.dump();
+    rows.push_back(std::move(*row));
+  }
+  mServer->Web().SetScoreList(type, today, std::move(rows));
+  mNow = time;
 }
 
 void RankFillTest::FailNext(const std::string& step) {
-  std::lock_guard<std::mutex> lock(mMutex);
-  mFail = step;
+  int id = 0;
+  char day[16] = {};
+  if (std::sscanf(step.c_str(), "config %d", &id) == 1) {
+    mServer->Web().FailNextRankRequest(EActionID::GetConfig, id);
+  } else if (std::sscanf(step.c_str(), "list %d %15s", &id, day) == 2) {
+    mServer->Web().FailNextRankRequest(EActionID::FisheryScoreRank, id, std::string(day) == "today");
+  } else {
+    ADD_FAILURE() << "no such step: " << step;
+  }
 }
 
 void RankFillTest::MyScore(int type, std::int64_t score, std::int64_t addition) {
@@ -138,14 +150,25 @@ bool RankFillTest::WaitCall(const std::string& call) {
 }
 
 std::vector<std::string> RankFillTest::Steps() {
-  std::lock_guard<std::mutex> lock(mMutex);
-  return mSteps;
+  std::vector<std::string> steps;
+  const std::vector<testserver::WebApi::Logged> log = mServer->Web().Log();
+  for (std::size_t i = mLogBase; i < log.size(); ++i) {
+    WebJson data = log[i].data;
+    if (data.is_string()) data = WebJson::parse(data.get<std::string>(), nullptr, false);
+    if (!data.is_object()) data = WebJson::object();
+    if (log[i].actionId == 39) {
+      steps.push_back("config " + std::to_string(data.value("ConfigID", 0)));
+    } else if (log[i].actionId == 28) {
+      steps.push_back("list " + std::to_string(data.value("RankType", -1)) +
+                      (data.value("IsToday", false) ? " today" : " yesterday"));
+    }
+  }
+  return steps;
 }
 
 void RankFillTest::ClearAll() {
   Calls().clear();
-  std::lock_guard<std::mutex> lock(mMutex);
-  mSteps.clear();
+  mLogBase = mServer->Web().Log().size();
 }
 
 int RankFillTest::Count(const std::string& call) const {

@@ -1,13 +1,14 @@
 #pragma once
-// The ground rankings' world for the fill tests: the entry object with a web peer on
-// loopback answering configurations (39) and day lists (28) as the case sets them, a
-// signed-in player with ground scores, and recording stand-ins for the windows, the waiting
+// The ground rankings' world for the fill tests: the entry object with the local test server
+// on loopback answering configurations (39) and day lists (28) from the content the case sets,
+// a signed-in player with ground scores, and recording stand-ins for the windows, the waiting
 // indicator and the sounds.
 
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,7 +26,7 @@
 #include "grounds/RoughToplistWnd.h"
 #include "popups/WaitingWndController.h"
 #include "support/EngineTest.h"
-#include "support/HttpTestServer.h"
+#include "testserver/TestServer.h"
 
 namespace rankfilltest {
 
@@ -93,7 +94,8 @@ class RankFillTest : public engine::testing::EngineTest {
   void TearDown() override;
 
   // The configuration a GetConfig of id answers (its ConfigJson), and the list a
-  // FisheryScoreRank of (type, today) answers; an action may be made to fail once.
+  // FisheryScoreRank of (type, today) answers with the server's clock at time; one request
+  // may be made to fail ("config 13", "list 0 today").
   void Config(int id, const std::string& configJson);
   void List(int type, bool today, const json& records, std::int64_t time = 1700000000000);
   void FailNext(const std::string& step);
@@ -104,18 +106,16 @@ class RankFillTest : public engine::testing::EngineTest {
   bool RunUntil(const std::function<bool()>& pred);
   // Frames until the call has been made.
   bool WaitCall(const std::string& call);
-  // The requests seen, as "config 13" or "list 0 today".
+  // The rank requests the server answered since the last ClearAll, as "config 13" or
+  // "list 0 today".
   std::vector<std::string> Steps();
   void ClearAll();
   int Count(const std::string& call) const;
 
-  engine::testing::HttpTestServer mServer;
-  std::mutex mMutex;
-  std::map<int, std::string> mConfigs;
-  std::map<std::string, json> mLists;
-  std::map<std::string, std::int64_t> mTimes;
-  std::vector<std::string> mSteps;
-  std::string mFail;
+  std::filesystem::path mRoot;
+  std::unique_ptr<testserver::TestServer> mServer;
+  std::atomic<std::int64_t> mNow{1700000000000};
+  std::size_t mLogBase = 0;
 
   RecColorInfo* mColorWnd = nullptr;
   RecColorToplist* mColorTopWnd = nullptr;

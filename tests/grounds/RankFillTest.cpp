@@ -1,4 +1,4 @@
-// The ground rankings' fills against a web peer on loopback: the player's own score merged
+// The ground rankings' fills against the local test server on loopback: the player's own score merged
 // into today's list, the records placed into the ranked places by their minimums, yesterday's
 // list placed as sent, the colour A limits, the place cap, and the magic-hunt records.
 
@@ -19,6 +19,8 @@
 #include "grounds/MagicHuntToplistWndController.h"
 #include "grounds/RoughInfoWndController.h"
 #include "grounds/RoughToplistWndController.h"
+#include "net/web/WebGLOBAL.h"
+#include "support/HttpTestServer.h"
 
 namespace rankfilltest {
 namespace {
@@ -160,8 +162,22 @@ TEST_F(ColourFillTest, YesterdayIsPlacedAsSentWithoutTheOwnScore) {
 }
 
 TEST_F(ColourFillTest, AFailedReplyOrNullRecordsAndOtherSheetValues) {
-  List(0, true, json::array({Rec(1, 9000), nullptr, Rec(2, 8000)}));
+  // The test server keeps its lists as typed records and never sends a null one: a scripted
+  // peer sends this one list.
+  ASSERT_TRUE(Fill(2, 1));
+  engine::testing::HttpTestServer peer;
+  ASSERT_TRUE(peer.Started());
+  peer.SetHandler([](const engine::testing::HttpTestRequest&) {
+    const json reply = {{"Records", json::array({Rec(1, 9000), nullptr, Rec(2, 8000)})},
+                        {"TotalCount", 3},
+                        {"Time", 1700000000000}};
+    const json envelope = {{"ErrorCode", 0}, {"ServerTime", 1700000000000}, {"Data", reply.dump()}};
+    return engine::testing::HttpTestResponse::Text(200, envelope.dump(), "application/json");
+  });
+  const std::string served = WebGLOBAL::mURL;
+  WebGLOBAL::mURL = peer.Url(testserver::TestServer::WEB_API_PATH);
   const Sheet* s = Fill(1, 1);
+  WebGLOBAL::mURL = served;
   ASSERT_TRUE(s);
   // A record sent as null takes no place.
   EXPECT_EQ(Holders(*s), (std::vector<std::uint32_t>{1, 2, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY}));
