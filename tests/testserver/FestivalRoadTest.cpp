@@ -82,7 +82,8 @@ TEST_F(FestivalRoadTest, TheLobbyEntryShowsTheGiftWhichIsClaimedOnceOnBothSides)
   // Back in the lobby the same day: the cached gift is taken, the window stays shut.
   int answered = 0;
   FestivalActivityWndController::Instance().ShowWnd([&answered](const GLOBAL::Params&) { ++answered; });
-  EXPECT_EQ(answered, 1);
+  ASSERT_TRUE(RunUntil([&] { return answered == 1; })) << widgets::DumpTree();
+  EXPECT_FALSE(wnd.isShow());
   // A fresh fetch the same day (as after a new login) is answered without a gift.
   FestivalActivityWndController::mFestivalActivityData.reset();
   FestivalActivityWndController::Instance().ShowWnd([&answered](const GLOBAL::Params&) { ++answered; });
