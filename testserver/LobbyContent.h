@@ -161,6 +161,9 @@ struct LobbyMatch : WebRecord<LobbyMatch> {
   template <class A, class R>
   static void Fields(A& a, R& r) {
     a.Field("Config", r.Config).Field("StartDayFromToday", r.StartDayFromToday).Field("Ranks", r.Ranks);
+  }
+};
+
 // A timed reward activity (reward video, cross-promotion): it runs from StartBeforeMs before
 // the server's clock at the request to EndAfterMs after it.
 struct LobbyTimedActivity : WebRecord<LobbyTimedActivity> {
