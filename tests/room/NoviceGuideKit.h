@@ -13,6 +13,7 @@
 #include "fx/CostFlyEffectManager.h"
 #include "lobby/BackgroundWndController.h"
 #include "room/NoviceGuideRoom.h"
+#include "player/PlayerDataGLOBAL.h"
 #include "tables/ZR_CannonLevelConfig.h"
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_GroupCfg.h"
