@@ -17,35 +17,16 @@
 #include "vip/ChargeGiftWndController.h"
 #include "vip/VIPWndController.h"
 #include "windows/EGameMsg.h"
+#include "windows/PanelPath.h"
 
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::ReliefFundWnd);
 constexpr const char* BOLD_ITALIC = "[b][i]{0}[/i][/b]";
 
-// The object at a slash-separated path of names below parent, or null.
-engine::GameObject* Obj(engine::GameObject* parent, const std::string& path) {
-  engine::GameObject* go = parent;
-  std::size_t start = 0;
-  while (go) {
-    const std::size_t slash = path.find('/', start);
-    go = Panel::FindChildObj(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start), go,
-                             false);
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return go;
-}
-
-template <class T>
-T* Comp(engine::GameObject* parent, const std::string& path) {
-  engine::GameObject* go = Obj(parent, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
+using panelpath::Comp;
+using panelpath::Obj;
+using panelpath::SetActive;
 
 bool NoChargeGiftBought() {
   return !PlayerDataGLOBAL::mPlayerData || PlayerDataGLOBAL::mPlayerData->mRoleChargeGift.iBuyedID < 1;

@@ -8,6 +8,7 @@
 #include "rewards/SourceOfCostWndUpdateMsg.h"
 #include "tables/ZR_StringCfg.h"
 #include "windows/EGameMsg.h"
+#include "windows/PanelPath.h"
 
 namespace {
 
@@ -19,33 +20,10 @@ constexpr int ITEM_COST = 3;
 
 std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id).value_or(std::string()); }
 
-// The object at a slash-separated path of names below parent, or null.
-engine::GameObject* Obj(engine::GameObject* parent, const std::string& path) {
-  engine::GameObject* go = parent;
-  std::size_t start = 0;
-  while (go) {
-    const std::size_t slash = path.find('/', start);
-    go = Panel::FindChildObj(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start), go,
-                             false);
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return go;
-}
-
-template <class T>
-T* Comp(engine::GameObject* parent, const std::string& path) {
-  engine::GameObject* go = Obj(parent, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetLabel(widgets::UILabel* label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void SetActive(engine::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
+using panelpath::Comp;
+using panelpath::Obj;
+using panelpath::SetActive;
+using panelpath::SetLabel;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "tables/ZR_StringCfg.h"
 #include "tasks/SignIn7DayWndController.h"
 #include "windows/EGameMsg.h"
+#include "windows/PanelPath.h"
 
 namespace {
 
@@ -17,23 +18,9 @@ constexpr int STRING_GETTED = 231;
 // The bar's value grows as 0.25 x t x t, t seconds since the claim.
 constexpr float BAR_ACCELERATION = 0.25f;
 
-engine::GameObject* Under(engine::GameObject* parent, const char* name, bool recursive = true) {
-  return parent ? Panel::FindChildObj(name, parent, recursive) : nullptr;
-}
-
-template <class T>
-T* Under(engine::GameObject* parent, const char* name) {
-  engine::GameObject* go = Under(parent, name);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(text);
-}
+using panelpath::SetActive;
+using panelpath::SetText;
+using panelpath::Under;
 
 void SetSprite(const engine::Ref<widgets::UISprite>& sprite, const std::string& name) {
   if (widgets::UISprite* s = sprite.Get()) s->SetSpriteName(name);

@@ -7,6 +7,7 @@
 #include "foundation/GLOBAL.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "windows/EGameMsg.h"
+#include "windows/PanelPath.h"
 #include "windows/WindowManager.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
@@ -17,23 +18,9 @@ namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::SinInWnd);
 
-engine::GameObject* Under(engine::GameObject* parent, const char* name) {
-  return parent ? Panel::FindChildObj(name, parent, true) : nullptr;
-}
-
-template <class T>
-T* Under(engine::GameObject* parent, const char* name) {
-  engine::GameObject* go = Under(parent, name);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(text);
-}
+using panelpath::SetActive;
+using panelpath::SetText;
+using panelpath::Under;
 
 // A single-precision number in its shortest form ("10", "12.5").
 std::string FloatText(float value) {

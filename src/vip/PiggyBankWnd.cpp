@@ -6,35 +6,23 @@
 #include "fx/SoundManager.h"
 #include "vip/PiggyBankWndUpdateMsg.h"
 #include "windows/EGameMsg.h"
+#include "windows/PanelPath.h"
 
 namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::PiggyBankWnd);
 
-// The object at a slash-separated path of names below parent (each looked up inside the one
-// before it), or null.
+// This window's names are looked up through each object's whole subtree.
 engine::GameObject* Obj(engine::GameObject* parent, const std::string& path) {
-  engine::GameObject* go = parent;
-  std::size_t start = 0;
-  while (go) {
-    const std::size_t slash = path.find('/', start);
-    go = Panel::FindChildObj(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start), go,
-                             true);
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return go;
+  return panelpath::Obj(parent, path, true);
 }
 
 template <class T>
 T* Comp(engine::GameObject* parent, const std::string& path) {
-  engine::GameObject* go = Obj(parent, path);
-  return go ? go->GetComponent<T>() : nullptr;
+  return panelpath::Comp<T>(parent, path, true);
 }
 
-void SetLabel(widgets::UILabel* label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using panelpath::SetLabel;
 
 }  // namespace
 

@@ -2,18 +2,17 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
 #include "minigames/gemmaze/Game.h"
 #include "net/web/WebGLOBAL.h"
-#include "platform/IGameSDKProvider.h"
 #include "platform/PlatformManager.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "popups/SysMessageWnd.h"
 #include "widgets/Toolkit.h"
+#include "support/ClientKit.h"
 
 namespace gemmazetest {
 
@@ -24,25 +23,6 @@ using engine::testing::HttpTestResponse;
 using namespace GemMazeBase::Logic;
 
 constexpr const char* kPath = "/api/WebService/Handle";
-
-class QuietProvider : public IGameSDKProvider {
- public:
-  void SetCallback_FinishInitPhase(StatusCallback) override {}
-  void SetCallback_FinishLoginPhase(StatusCallback) override {}
-  void InitPhase() override {}
-  void LoginPhase() override {}
-  void Init() override {}
-  void CallbackInit(const GLOBAL::Params&) override {}
-  void Login() override {}
-  void CallbackLogin(const GLOBAL::Params&) override {}
-  void GameLogin() override {}
-  void Exit() override {}
-};
-
-class QuietPlatform : public PlatformManager {
- public:
-  QuietPlatform() { mSDKProvider = std::make_unique<QuietProvider>(); }
-};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -131,14 +111,11 @@ void GemMazeKit::SetUp() {
   EngineTest::SetUp();
   Calls().clear();
   widgets::InstallToolkit();
-  char templ[] = "/tmp/gemmaze-test-XXXXXX";
-  ASSERT_NE(mkdtemp(templ), nullptr);
-  mRoot = templ;
-  engine::Files::SetDataDir(mRoot.string());
-  engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+  mRoot = clientkit::MakeDataDir("gemmaze-test-");
+  ASSERT_FALSE(mRoot.empty());
   SoundManager::Install<RecSound>();
   GLOBAL::ShowSplashCompeny = false;
-  PlatformManager::Install<QuietPlatform>();
+  PlatformManager::Install<clientkit::QuietPlatform>();
 
   ASSERT_TRUE(mServer.Started());
   mServer.SetHandler([this](const HttpTestRequest& r) {
@@ -195,20 +172,10 @@ std::int64_t GemMazeKit::Owned(int itemType) { return PlayerDataGLOBAL::ItemNum(
 void GemMazeKit::Step(double dt) { engine::Engine::Tick(dt); }
 
 bool GemMazeKit::RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    Step(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return clientkit::RunUntil(pred, bound);
 }
 
-std::vector<std::string> GemMazeKit::Take() {
-  std::vector<std::string> out = std::move(Calls());
-  Calls().clear();
-  return out;
-}
+std::vector<std::string> GemMazeKit::Take() { return clientkit::Take(Calls()); }
 
 void GemMazeKit::Script(int action, Reply reply) {
   std::lock_guard<std::mutex> lock(mMutex);

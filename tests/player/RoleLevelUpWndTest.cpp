@@ -12,12 +12,12 @@
 #include "engine/Files.h"
 #include "fx/SoundManager.h"
 #include "game/SceneMain.h"
-#include "platform/IGameSDKProvider.h"
 #include "platform/PlatformManager.h"
 #include "player/RoleLevelUpWnd.h"
 #include "player/RoleLevelUpWndController.h"
 #include "popups/SysMessageWnd.h"
 #include "support/EngineTest.h"
+#include "support/ClientKit.h"
 #include "tables/TableParser.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_PlayerLevelConfig.h"
@@ -45,25 +45,6 @@ class RecSound : public SoundManager {
   void PlayWndSound(const std::string& SoundName) override { Sounds().push_back(SoundName); }
 };
 
-class QuietProvider : public IGameSDKProvider {
- public:
-  void SetCallback_FinishInitPhase(StatusCallback) override {}
-  void SetCallback_FinishLoginPhase(StatusCallback) override {}
-  void InitPhase() override {}
-  void LoginPhase() override {}
-  void Init() override {}
-  void CallbackInit(const GLOBAL::Params&) override {}
-  void Login() override {}
-  void CallbackLogin(const GLOBAL::Params&) override {}
-  void GameLogin() override {}
-  void Exit() override {}
-};
-
-class QuietPlatform : public PlatformManager {
- public:
-  QuietPlatform() { mSDKProvider = std::make_unique<QuietProvider>(); }
-};
-
 class LevelUpTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -73,15 +54,11 @@ class LevelUpTest : public engine::testing::EngineTest {
     engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
     SoundManager::Install<RecSound>();
     GLOBAL::ShowSplashCompeny = false;
-    PlatformManager::Install<QuietPlatform>();
+    PlatformManager::Install<clientkit::QuietPlatform>();
     engine::GameObject& entry = engine::GameObject::Create("Main");
     entry.AddComponent<SceneMain>();
     Step();
-    TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-      auto it = mTables.find(name);
-      if (it == mTables.end()) return std::nullopt;
-      return it->second;
-    });
+    clientkit::ServeTables(mTables);
     RoleLevelUpWndController::Install<RoleLevelUpWndController>();
     ZR_StringCfg notOpen;
     notOpen.ID = 350;

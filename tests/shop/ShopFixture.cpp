@@ -1,9 +1,7 @@
 #include "ShopFixture.h"
 
 #include <any>
-#include <cstdlib>
 
-#include "platform/IGameSDKProvider.h"
 #include "platform/PlatformManager.h"
 #include "tables/TableParser.h"
 #include "tables/ZR_StringCfg.h"
@@ -15,33 +13,13 @@
 #include "net/web/RewardItemBase.h"
 #include "widgets/Toolkit.h"
 #include "support/TestSandbox.h"
+#include "support/ClientKit.h"
 
 namespace fs = std::filesystem;
 
 namespace shoptest {
 
 namespace {
-
-// A platform that never finishes its start: the entry object stays before the version
-// check, so nothing of the start-up flow runs while a case drives the payment.
-class QuietProvider : public IGameSDKProvider {
- public:
-  void SetCallback_FinishInitPhase(StatusCallback) override {}
-  void SetCallback_FinishLoginPhase(StatusCallback) override {}
-  void InitPhase() override {}
-  void LoginPhase() override {}
-  void Init() override {}
-  void CallbackInit(const GLOBAL::Params&) override {}
-  void Login() override {}
-  void CallbackLogin(const GLOBAL::Params&) override {}
-  void GameLogin() override {}
-  void Exit() override {}
-};
-
-class QuietPlatform : public PlatformManager {
- public:
-  QuietPlatform() { mSDKProvider = std::make_unique<QuietProvider>(); }
-};
 
 }  // namespace
 
@@ -67,12 +45,9 @@ std::string Show(const GLOBAL::Params& params) {
 void ShopFixture::SetUp() {
   EngineTest::SetUp();
   widgets::InstallToolkit();
-  char templ[] = "/tmp/shop-test-XXXXXX";
-  ASSERT_NE(mkdtemp(templ), nullptr);
-  mRoot = templ;
-  engine::Files::SetDataDir(mRoot.string());
   // The layouts the client ships, not copies written for the test.
-  engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+  mRoot = clientkit::MakeDataDir("shop-test-");
+  ASSERT_FALSE(mRoot.empty());
   engine::SetLogSink([this](engine::LogLevel, std::string_view text) { mLogs.emplace_back(text); });
   engine::DeviceServices::SetBrowserOverride([this](const std::string& url) {
     mBrowser.push_back(url);
@@ -81,7 +56,7 @@ void ShopFixture::SetUp() {
   mSound = &SoundManager::Install<RecSound>();
   mHost = &engine::FakeWebViewHost::Install();
   GLOBAL::ShowSplashCompeny = false;
-  PlatformManager::Install<QuietPlatform>();
+  PlatformManager::Install<clientkit::QuietPlatform>();
 }
 
 void ShopFixture::TearDown() {
@@ -109,11 +84,7 @@ void ShopFixture::StartEntry() {
   ASSERT_EQ(SceneMain::Instance(), mMain);
   // The resource manager's start put its own table source in; the case's tables stand in
   // for the bundles.
-  TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-    auto it = mTables.find(name);
-    if (it == mTables.end()) return std::nullopt;
-    return it->second;
-  });
+  clientkit::ServeTables(mTables);
   if (ZR_StringCfgManager::HasInstance()) ZR_StringCfgManager::Instance().LoadTable();
 }
 

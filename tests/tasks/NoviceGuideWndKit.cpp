@@ -1,8 +1,6 @@
 #include "tasks/NoviceGuideWndKit.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -22,6 +20,7 @@
 #include "widgets/Toolkit.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPointer.h"
+#include "support/ClientKit.h"
 
 namespace fs = std::filesystem;
 using engine::testing::HttpTestRequest;
@@ -56,11 +55,8 @@ void NoviceGuideWndTest::SetUp() {
   EngineTest::SetUp();
   ASSERT_TRUE(mServer.Started());
   widgets::InstallToolkit();
-  std::string pattern = (fs::temp_directory_path() / "fishnoviceguide-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  mRoot = pattern;
-  engine::Files::SetDataDir(mRoot.string());
-  engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+  mRoot = clientkit::MakeDataDir("fishnoviceguide-");
+  ASSERT_FALSE(mRoot.empty());
   mServer.SetHandler([this](const HttpTestRequest& request) {
     std::lock_guard<std::mutex> lock(mMutex);
     json body = json::parse(request.body, nullptr, false);
@@ -81,11 +77,7 @@ void NoviceGuideWndTest::SetUp() {
   engine::GameObject::Create("Main").AddComponent<SceneMain>();
   engine::Engine::Tick(1.0 / 60);
   WebGLOBAL::mURL = mServer.Url("/api/WebService/Handle");
-  TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-    auto it = mTables.find(name);
-    if (it == mTables.end()) return std::nullopt;
-    return it->second;
-  });
+  clientkit::ServeTables(mTables);
   ZR_NoviceGuideConfig rule;
   rule.ID = 1;
   rule.Reward1ItemNum = kReward;
@@ -119,13 +111,7 @@ bool NoviceGuideWndTest::RunToState(int s, double seconds) {
 }
 
 bool NoviceGuideWndTest::RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    engine::Engine::Tick(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return clientkit::RunUntil(pred, bound);
 }
 
 int NoviceGuideWndTest::ShownStep() {

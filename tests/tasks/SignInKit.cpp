@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "game/SceneMain.h"
 #include "update/ZR_VersionManager.h"
@@ -19,6 +18,7 @@
 #include "widgets/Toolkit.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPointer.h"
+#include "support/ClientKit.h"
 
 namespace fs = std::filesystem;
 using engine::testing::HttpTestRequest;
@@ -61,11 +61,8 @@ void SignInTest::SetUp() {
   EngineTest::SetUp();
   ASSERT_TRUE(mServer.Started());
   widgets::InstallToolkit();
-  std::string pattern = (fs::temp_directory_path() / "fishsignin-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  mRoot = pattern;
-  engine::Files::SetDataDir(mRoot.string());
-  engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+  mRoot = clientkit::MakeDataDir("fishsignin-");
+  ASSERT_FALSE(mRoot.empty());
   engine::SetLogSink([](engine::LogLevel, std::string_view t) {
     if (std::getenv("SIGNIN_LOG")) fprintf(stderr, "%.*s\n", (int)t.size(), t.data());
   });
@@ -87,11 +84,7 @@ void SignInTest::SetUp() {
   engine::GameObject::Create("Main").AddComponent<SceneMain>();
   engine::Engine::Tick(1.0 / 60);
   WebGLOBAL::mURL = mServer.Url("/api/WebService/Handle");
-  TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-    auto it = mTables.find(name);
-    if (it == mTables.end()) return std::nullopt;
-    return it->second;
-  });
+  clientkit::ServeTables(mTables);
   ZR_ConstantConfig constants;
   constants.ID = 1;
   constants.TimeZone = kZone;
@@ -261,13 +254,7 @@ bool SignInTest::MessageOK() {
 bool SignInTest::Waiting() { return WaitingWndController::Instance().IsShow(); }
 
 bool SignInTest::RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    engine::Engine::Tick(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return clientkit::RunUntil(pred, bound);
 }
 
 bool SignInTest::Answered() {

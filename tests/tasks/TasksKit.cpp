@@ -1,19 +1,16 @@
 #include "TasksKit.h"
 
-#include <any>
-#include <cstdlib>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"
-#include "platform/IGameSDKProvider.h"
 #include "platform/PlatformManager.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "tables/TableParser.h"
 #include "tasks/NoviceTaskWndController.h"
 #include "widgets/Toolkit.h"
+#include "support/ClientKit.h"
 
 namespace taskstest {
 
@@ -24,26 +21,6 @@ using engine::testing::HttpTestResponse;
 
 constexpr const char* kPath = "/api/WebService/Handle";
 constexpr std::int64_t kNow = 1700000000000;
-
-// A platform that never finishes its start, so nothing of the start-up flow runs.
-class QuietProvider : public IGameSDKProvider {
- public:
-  void SetCallback_FinishInitPhase(StatusCallback) override {}
-  void SetCallback_FinishLoginPhase(StatusCallback) override {}
-  void InitPhase() override {}
-  void LoginPhase() override {}
-  void Init() override {}
-  void CallbackInit(const GLOBAL::Params&) override {}
-  void Login() override {}
-  void CallbackLogin(const GLOBAL::Params&) override {}
-  void GameLogin() override {}
-  void Exit() override {}
-};
-
-class QuietPlatform : public PlatformManager {
- public:
-  QuietPlatform() { mSDKProvider = std::make_unique<QuietProvider>(); }
-};
 
 std::string ListText(const std::vector<RewardItemBase>& items) {
   std::string out = "[";
@@ -90,14 +67,11 @@ void TasksKit::SetUp() {
   EngineTest::SetUp();
   Calls().clear();
   widgets::InstallToolkit();
-  char templ[] = "/tmp/novice-test-XXXXXX";
-  ASSERT_NE(mkdtemp(templ), nullptr);
-  mRoot = templ;
-  engine::Files::SetDataDir(mRoot.string());
-  engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+  mRoot = clientkit::MakeDataDir("novice-test-");
+  ASSERT_FALSE(mRoot.empty());
   SoundManager::Install<RecSound>();
   GLOBAL::ShowSplashCompeny = false;
-  PlatformManager::Install<QuietPlatform>();
+  PlatformManager::Install<clientkit::QuietPlatform>();
 
   ASSERT_TRUE(mServer.Started());
   mServer.SetHandler([this](const HttpTestRequest& r) {
@@ -116,11 +90,7 @@ void TasksKit::SetUp() {
   mMain = &entry.AddComponent<SceneMain>();
   Step();
   ASSERT_EQ(SceneMain::Instance(), mMain);
-  TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-    auto it = mTables.find(name);
-    if (it == mTables.end()) return std::nullopt;
-    return it->second;
-  });
+  clientkit::ServeTables(mTables);
   mMain->SetServerTimeStamp(kNow);
   WebGLOBAL::mURL = mServer.Url(kPath);
   WebGLOBAL::GetHooks().LoginToken = [] { return std::string("login-token"); };
@@ -173,34 +143,12 @@ PlayerData& TasksKit::Player() { return *PlayerDataGLOBAL::mPlayerData; }
 void TasksKit::Step(double dt) { engine::Engine::Tick(dt); }
 
 bool TasksKit::RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    Step(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return clientkit::RunUntil(pred, bound);
 }
 
-std::vector<std::string> TasksKit::Take() {
-  std::vector<std::string> out = std::move(Calls());
-  Calls().clear();
-  return out;
-}
+std::vector<std::string> TasksKit::Take() { return clientkit::Take(Calls()); }
 
-GLOBAL::Callback TasksKit::Into(const std::string& name) {
-  return [name](const GLOBAL::Params& p) {
-    std::string out = name + "{";
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      if (i) out += ",";
-      if (const bool* b = std::any_cast<bool>(&p[i]))
-        out += *b ? "true" : "false";
-      else
-        out += "?";
-    }
-    Calls().push_back(out + "}");
-  };
-}
+GLOBAL::Callback TasksKit::Into(const std::string& name) { return clientkit::Into(Calls(), name); }
 
 void TasksKit::ReplyClaim(std::vector<int> ids, std::vector<RewardItemBase> rewards) {
   WebJson list = WebJson::array();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <any>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -14,9 +13,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "engine/DeviceServices.h"
+#include "support/ClientKit.h"
 #include "engine/Engine.h"
 #include "engine/FakeAndroidBridge.h"
 #include "engine/Files.h"
@@ -26,7 +25,6 @@
 #include "lobby/MainWndController.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebJson.h"
-#include "platform/IGameSDKProvider.h"
 #include "platform/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -57,23 +55,6 @@ V& Calls() {
   return calls;
 }
 
-class QuietProvider : public IGameSDKProvider {
- public:
-  void SetCallback_FinishInitPhase(StatusCallback) override {}
-  void SetCallback_FinishLoginPhase(StatusCallback) override {}
-  void InitPhase() override {}
-  void LoginPhase() override {}
-  void Init() override {}
-  void CallbackInit(const GLOBAL::Params&) override {}
-  void Login() override {}
-  void CallbackLogin(const GLOBAL::Params&) override {}
-  void GameLogin() override {}
-  void Exit() override {}
-};
-class QuietPlatform : public PlatformManager {
- public:
-  QuietPlatform() { mSDKProvider = std::make_unique<QuietProvider>(); }
-};
 class RecSound : public SoundManager {
  public:
   void PlayWndSound(const std::string& name) override { Calls().push_back("sound " + name); }
@@ -126,14 +107,11 @@ class TimedActivityTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     Calls().clear();
     widgets::InstallToolkit();
-    char templ[] = "/tmp/timed-test-XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    mRoot = templ;
-    engine::Files::SetDataDir(mRoot.string());
-    engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+    mRoot = clientkit::MakeDataDir("timed-test-");
+    ASSERT_FALSE(mRoot.empty());
     SoundManager::Install<RecSound>();
     GLOBAL::ShowSplashCompeny = false;
-    PlatformManager::Install<QuietPlatform>();
+    PlatformManager::Install<clientkit::QuietPlatform>();
     ASSERT_TRUE(mServer.Started());
     mServer.SetHandler([this](const HttpTestRequest& r) {
       std::lock_guard<std::mutex> lock(mMutex);
@@ -152,11 +130,7 @@ class TimedActivityTest : public engine::testing::EngineTest {
     engine::GameObject& entry = engine::GameObject::Create("Main");
     mMain = &entry.AddComponent<SceneMain>();
     Step();
-    TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-      auto it = mTables.find(name);
-      if (it == mTables.end()) return std::nullopt;
-      return it->second;
-    });
+    clientkit::ServeTables(mTables);
     mTables[ZR_StringCfgManager::TABLE_NAME] = ZR_StringCfg::Schema().EncodeTable(
         {{.ID = 10203, .Content_MW = "{0} left"}, {.ID = 10205, .Content_MW = "Not watched"},
          {.ID = 10302, .Content_MW = "Claim"}, {.ID = 10303, .Content_MW = "Get it"}});
@@ -187,15 +161,7 @@ class TimedActivityTest : public engine::testing::EngineTest {
     std::filesystem::remove_all(mRoot, ec);
   }
   static void Step(double dt = 0.05) { engine::Engine::Tick(dt); }
-  bool RunUntil(const std::function<bool()>& pred) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Step(1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  bool RunUntil(const std::function<bool()>& pred) { return clientkit::RunUntil(pred, std::chrono::seconds(5)); }
   void Script(int action, std::string data) {
     std::lock_guard<std::mutex> lock(mMutex);
     mReplies[action].push_back(std::move(data));

@@ -1,10 +1,6 @@
 #include "VipKit.h"
 
-#include <any>
-#include <cstdlib>
-#include <thread>
 
-#include "platform/IGameSDKProvider.h"
 #include "platform/PlatformManager.h"
 #include "tables/TableParser.h"
 #include "engine/Engine.h"
@@ -15,6 +11,7 @@
 #include "vip/EasyUpGiftWndController.h"
 #include "vip/VIPWndController.h"
 #include "widgets/Toolkit.h"
+#include "support/ClientKit.h"
 
 namespace viptest {
 
@@ -24,26 +21,6 @@ using engine::testing::HttpTestRequest;
 using engine::testing::HttpTestResponse;
 
 constexpr const char* kPath = "/api/WebService/Handle";
-
-// A platform that never finishes its start, so nothing of the start-up flow runs.
-class QuietProvider : public IGameSDKProvider {
- public:
-  void SetCallback_FinishInitPhase(StatusCallback) override {}
-  void SetCallback_FinishLoginPhase(StatusCallback) override {}
-  void InitPhase() override {}
-  void LoginPhase() override {}
-  void Init() override {}
-  void CallbackInit(const GLOBAL::Params&) override {}
-  void Login() override {}
-  void CallbackLogin(const GLOBAL::Params&) override {}
-  void GameLogin() override {}
-  void Exit() override {}
-};
-
-class QuietPlatform : public PlatformManager {
- public:
-  QuietPlatform() { mSDKProvider = std::make_unique<QuietProvider>(); }
-};
 
 std::string ListText(const std::vector<RewardItemBase>& items) {
   std::string out = "[";
@@ -109,14 +86,11 @@ void VipKit::SetUp() {
   EngineTest::SetUp();
   Calls().clear();
   widgets::InstallToolkit();
-  char templ[] = "/tmp/vip-test-XXXXXX";
-  ASSERT_NE(mkdtemp(templ), nullptr);
-  mRoot = templ;
-  engine::Files::SetDataDir(mRoot.string());
-  engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
+  mRoot = clientkit::MakeDataDir("vip-test-");
+  ASSERT_FALSE(mRoot.empty());
   SoundManager::Install<RecSound>();
   GLOBAL::ShowSplashCompeny = false;
-  PlatformManager::Install<QuietPlatform>();
+  PlatformManager::Install<clientkit::QuietPlatform>();
 
   ASSERT_TRUE(mServer.Started());
   mServer.SetHandler([this](const HttpTestRequest& r) {
@@ -140,11 +114,7 @@ void VipKit::SetUp() {
   mMain = &entry.AddComponent<SceneMain>();
   Step();
   ASSERT_EQ(SceneMain::Instance(), mMain);
-  TableParser::SetSource([this](const std::string& name) -> std::optional<std::string> {
-    auto it = mTables.find(name);
-    if (it == mTables.end()) return std::nullopt;
-    return it->second;
-  });
+  clientkit::ServeTables(mTables);
   GLOBAL::s_lTimeZone = kZone;
   mMain->SetServerTimeStamp(kNow);
   WebGLOBAL::mURL = mServer.Url(kPath);
@@ -175,34 +145,12 @@ PlayerData& VipKit::Player() { return *PlayerDataGLOBAL::mPlayerData; }
 void VipKit::Step(double dt) { engine::Engine::Tick(dt); }
 
 bool VipKit::RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    Step(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
+  return clientkit::RunUntil(pred, bound);
 }
 
-std::vector<std::string> VipKit::Take() {
-  std::vector<std::string> out = std::move(Calls());
-  Calls().clear();
-  return out;
-}
+std::vector<std::string> VipKit::Take() { return clientkit::Take(Calls()); }
 
-GLOBAL::Callback VipKit::Into(const std::string& name) {
-  return [name](const GLOBAL::Params& p) {
-    std::string out = name + "{";
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      if (i) out += ",";
-      if (const bool* b = std::any_cast<bool>(&p[i]))
-        out += *b ? "true" : "false";
-      else
-        out += "?";
-    }
-    Calls().push_back(out + "}");
-  };
-}
+GLOBAL::Callback VipKit::Into(const std::string& name) { return clientkit::Into(Calls(), name); }
 
 void VipKit::Script(int action, Reply reply) {
   std::lock_guard<std::mutex> lock(mMutex);
