@@ -213,6 +213,8 @@ class WebApi {
   // Sets the VIP level and the experience inside it of the account of that name; false when
   // there is none.
   bool SetVIP(const std::string& account, std::int32_t level, std::int64_t exp);
+  // Replaces the content's matches (their configurations and ranked rows).
+  void SetMatches(std::vector<LobbyMatch> matches);
   // The partner account's name, empty when the content has none.
   std::string PartnerAccount() const;
   // How the next relief answer (1013 or 1014) comes: by the rules, as an error code, or as

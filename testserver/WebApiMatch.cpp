@@ -66,6 +66,11 @@ std::int64_t& Count(PlayerData& player, std::int32_t type) {
 
 }  // namespace
 
+void WebApi::SetMatches(std::vector<LobbyMatch> matches) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mSettings.content.Matches = std::move(matches);
+}
+
 std::optional<WebApi::Answer> WebApi::DispatchMatch(EActionID action, const WebJson& data, Account& caller,
                                                     std::int64_t nowMs) {
   const std::int64_t zone = mSignIn.zoneMs;
