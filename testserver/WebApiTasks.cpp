@@ -41,10 +41,12 @@ bool IsNoviceRow(const ZR_TaskConfig* row) {
 
 std::optional<WebApi::Answer> WebApi::NoviceTaskReward(const WebJson& data, Account& caller) {
   auto request = ReadData<WebRequest_RoleTaskGetRewardData>(data);
-  if (!request || request->TaskID.size() != 1) return Answer{NetErrorCode::ParError, std::nullopt};
+  if (!request || request->TaskID.empty()) return Answer{NetErrorCode::ParError, std::nullopt};
   const int id = request->TaskID.front();
   const ZR_TaskConfig* row = ZR_TaskConfigManager::Instance().GetItem(id);
+  // Day and main tasks (claimed several at a time) are the task rules' own.
   if (!IsNoviceRow(row)) return std::nullopt;
+  if (request->TaskID.size() != 1) return Answer{NetErrorCode::ParError, std::nullopt};
   TaskData_New& tasks = caller.player.mTaskData;
   auto& claimed = tasks.NoviceGettedIDs;
   if (std::find(claimed.begin(), claimed.end(), id) != claimed.end() ||
