@@ -61,6 +61,8 @@ TEST_F(ChargeActivityRoadTest, ADailyGiftBoughtInTheWindowReachesATargetThatIsCl
   ASSERT_TRUE(RunUntil([&] { return wnd.isOpened(); })) << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown(kClose)) << widgets::DumpTree();
   Settle();
+  // Then the rest of the day's first-entry windows (sign-in, gift pack, month card).
+  CloseDayFirstEntryWindows();
   ASSERT_TRUE(ClickWhenShown(kActivitysBtn)) << widgets::DumpTree();
   ASSERT_TRUE(RunUntil([&] { return wnd.isOpened() && wnd.mSheet1InfoPanel.mShownCount == 3; }))
       << widgets::DumpTree();
