@@ -1,6 +1,7 @@
 // The match record window against the test server: the player's records newest first, at
 // most 200, the reply of the type no longer shown dropped, and the two row forms.
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,8 +113,9 @@ TEST_F(MatchRecordServerTest, TheReplyOfTheTypeNoLongerShownIsDropped) {
   mCtl->ShowWnd(EMatchType::GrandPrix);
   ASSERT_TRUE(RunUntil([&] { return Asked(kAction).size() == 2 && Drawn(); }));
   TickFor(std::chrono::milliseconds(300));
-  EXPECT_EQ(Asked(kAction)[0]["MatchType"], 1);
-  EXPECT_EQ(Asked(kAction)[1]["MatchType"], 2);
+  // The two requests travel on their own connections: the server may log them either way round.
+  std::multiset<int> types{Asked(kAction)[0]["MatchType"].get<int>(), Asked(kAction)[1]["MatchType"].get<int>()};
+  EXPECT_EQ(types, (std::multiset<int>{1, 2}));
   ASSERT_EQ(mCtl->mMsg.RecordNum, 2) << "the gold reply is not drawn";
   for (const auto& r : mCtl->mMsg.Records) EXPECT_EQ(r.MatchType, EMatchType::GrandPrix);
 
