@@ -19,6 +19,7 @@
 #include "net/web/WebShopActions.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataJson.h"
+#include "testserver/SeatedPlayerKit.h"
 #include "testserver/TestServerSupport.h"
 #include "testserver_room/RoomPeer.h"
 
@@ -29,112 +30,17 @@ using nlohmann::json;
 using testserver::TestServer;
 namespace tcp = Narvo::Net::TCP;
 
-std::vector<std::uint8_t> Le32(std::uint32_t v) {
-  return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
-          static_cast<std::uint8_t>(v >> 24)};
-}
+using Player = SeatedPlayer;
+using Answer = ActionAnswer;
 
-struct Player {
-  std::string device;
-  std::string token;
-  std::string dynamicPass;
-  std::uint32_t userID = 0;
-};
-
-// An answer as both channels give it: the error code and the reply record (null for none).
-struct Answer {
-  std::uint32_t errorCode = 0;
-  json data;
-};
-
-class RoomCommonLogicTest : public ServedTree {
+class RoomCommonLogicTest : public SeatedServerTest {
  protected:
   void SetUp() override {
-    ServedTree::SetUp();
-    mServer = std::make_unique<TestServer>();
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = Tree();
-    options.room.grounds = {{1, 1}};
-    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t {
-      return 10 * level;
-    };
-    options.room.table.birthEveryMs = 0;
-    options.clock = [this] { return mNow.load(); };
-    std::string error;
-    ASSERT_TRUE(mServer->Start(options, error)) << error;
-    mServer->RunInBackground();
-    auto settings = tcp::TCPSettings::LoadFile(tcp::Common::DefaultSettingsPath());
-    ASSERT_TRUE(settings);
-    mSettings = std::move(*settings);
+    SeatedServerTest::SetUp();
+    StartServer();
   }
-
-  Player Login(const std::string& device) {
-    Reply r = Call(Port(), 4, {{"Account", device}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
-    EXPECT_EQ(r.errorCode, 0u);
-    Player p;
-    p.device = device;
-    auto login = WebParse<WebResponse_LoginData>(r.data.dump());
-    EXPECT_TRUE(login);
-    if (!login) return p;
-    p.token = login->Token;
-    p.dynamicPass = login->DynamicPass;
-    p.userID = mServer->Web().FindAccount(device)->player.mUserID;
-    return p;
-  }
-  Answer Http(const Player& p, EActionID action, const json& data) {
-    Reply r = Call(Port(), static_cast<int>(action), data, p.token);
-    EXPECT_EQ(r.status, 200);
-    return {r.errorCode, r.data};
-  }
-  std::int64_t Owned(const Player& p, int itemType) {
-    auto account = mServer->Web().FindAccount(p.device);
-    if (!account) return -1;
-    auto it = account->player.mRoleItemPackage.drDatas.find(itemType);
-    return it == account->player.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
-  }
-
-  // Seats the player at table 0 of ground 1 and plays its game option: the room connection.
-  std::unique_ptr<roomtest::Peer> Sit(const Player& p) {
-    using roomtest::Cat;
-    using roomtest::Wide;
-    roomtest::Peer hall(mSettings, mServer->HallPort());
-    EXPECT_TRUE(hall.Send(300, 102, Cat(Cat(Le32(p.userID), Wide(p.dynamicPass, 66)), Le32(1))));
-    auto seat = hall.Next();
-    EXPECT_TRUE(seat && seat->subID == 152);
-    auto room = std::make_unique<roomtest::Peer>(mSettings, mServer->RoomPort());
-    auto logon = Cat(Cat(Cat(Le32(0x06070001), Le32(0x06070001)), Le32(0x06070001)), Le32(p.userID));
-    logon = Cat(Cat(Cat(logon, Wide(p.dynamicPass, 66)), Wide("", 66)), Wide("DEV", 66));
-    EXPECT_TRUE(room->Send(1, 1, Cat(logon, {101, 0, 0})));
-    EXPECT_EQ(room->NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
-    EXPECT_TRUE(room->Send(3, 3, Cat({0, 0, 0, 0}, Wide("", 66))));
-    EXPECT_EQ(room->NextIds(2), (std::vector<std::string>{"3/100", "3/102"}));
-    EXPECT_TRUE(room->Send(100, 1, {1, 1, 0, 7, 6, 1, 0, 7, 6}));
-    std::vector<testserver::HallPacket> sync;
-    EXPECT_EQ(room->NextIds(6, &sync).size(), 6u);
-    if (!sync.empty()) mBulletID.assign(sync.back().payload.begin() + 1, sync.back().payload.begin() + 5);
-    return room;
-  }
-  // One action over the room socket; its answer must carry the same action id.
-  Answer Room(roomtest::Peer& room, EActionID action, const json& data) {
-    const std::string text = data.dump();
-    EXPECT_TRUE(room.Send(200, 399,
-                          roomtest::Cat(Le32(static_cast<std::uint32_t>(action)),
-                                        std::vector<std::uint8_t>(text.begin(), text.end()))));
-    for (int i = 0; i < 20; ++i) {
-      auto p = room.Next();
-      if (!p) break;
-      if (p->mainID != 200 || p->subID != 399) continue;
-      CMD_S_CommonLogic answer;
-      EXPECT_TRUE(answer.Bytes2Value(p->payload, 0));
-      EXPECT_EQ(answer.iAction, static_cast<std::int32_t>(action));
-      Answer out{answer.dwErrorCode, json()};
-      if (!answer.sCommonLogicJsOut.empty()) out.data = json::parse(answer.sCommonLogicJsOut);
-      return out;
-    }
-    ADD_FAILURE() << "no common-logic answer to action " << static_cast<int>(action);
-    return {};
-  }
+  Answer Http(const Player& p, EActionID action, const json& data) { return HttpAction(p, action, data); }
+  Answer Room(roomtest::Peer& room, EActionID action, const json& data) { return RoomAction(room, action, data); }
   // The id of the first system mail with items.
   std::int64_t MailWithItems(const Player& p) {
     auto list = WebParse<WebResponse_GetEmailListData>(
@@ -145,10 +51,6 @@ class RoomCommonLogicTest : public ServedTree {
     ADD_FAILURE() << "no mail with items";
     return 0;
   }
-
-  std::atomic<std::int64_t> mNow{1798000000000};  // a December day of 2026, 04:26 UTC
-  tcp::TCPSettings mSettings;
-  std::vector<std::uint8_t> mBulletID;
 };
 
 TEST_F(RoomCommonLogicTest, TheRoomAnswersTheTableActionsAsTheWebApiDoes) {
@@ -160,7 +62,7 @@ TEST_F(RoomCommonLogicTest, TheRoomAnswersTheTableActionsAsTheWebApiDoes) {
   const std::int64_t diamonds = Owned(seated, 2);
   // A shot at level 3 costs 30 coins at the table; the account learns of it only later.
   ASSERT_TRUE(room->Send(200, 300,
-                         roomtest::Cat(roomtest::Cat(mBulletID, Le32(3)), std::vector<std::uint8_t>(20, 0))));
+                         roomtest::Cat(roomtest::Cat(mBulletID, SeatLe32(3)), std::vector<std::uint8_t>(20, 0))));
   EXPECT_EQ(room->NextIds(1), (std::vector<std::string>{"200/200"}));
 
   struct Case {

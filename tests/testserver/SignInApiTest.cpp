@@ -16,6 +16,7 @@
 #include "net/web/NetErrorCode.h"
 #include "net/web/WebAccountActions.h"
 #include "player/PlayerData.h"
+#include "testserver/SeatedPlayerKit.h"
 #include "testserver/TestServerSupport.h"
 #include "testserver_room/RoomPeer.h"
 
@@ -24,14 +25,8 @@ namespace {
 
 using nlohmann::json;
 using testserver::TestServer;
-namespace tcp = Narvo::Net::TCP;
 
 constexpr std::int64_t kZoneMs = 23400000;  // +06:30
-
-std::vector<std::uint8_t> Le32(std::uint32_t v) {
-  return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
-          static_cast<std::uint8_t>(v >> 24)};
-}
 
 // UTC milliseconds of a wall time of the server zone.
 std::int64_t ServerMs(int year, int month, int day, int hour = 12) {
@@ -40,38 +35,15 @@ std::int64_t ServerMs(int year, int month, int day, int hour = 12) {
          kZoneMs;
 }
 
-struct Player {
-  std::string device;
-  std::string token;
-  std::string dynamicPass;
-  std::uint32_t userID = 0;
-};
+using Player = SeatedPlayer;
+using Answer = ActionAnswer;
 
-struct Answer {
-  std::uint32_t errorCode = 0;
-  json data;
-};
-
-class SignInApiTest : public ServedTree {
+class SignInApiTest : public SeatedServerTest {
  protected:
   void SetUp() override {
-    ServedTree::SetUp();
-    mServer = std::make_unique<TestServer>();
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = Tree();
-    options.room.grounds = {{1, 1}};
-    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t {
-      return 10 * level;
-    };
-    options.room.table.birthEveryMs = 0;
-    options.clock = [this] { return mNow.load(); };
-    std::string error;
-    ASSERT_TRUE(mServer->Start(options, error)) << error;
-    mServer->RunInBackground();
-    auto settings = tcp::TCPSettings::LoadFile(tcp::Common::DefaultSettingsPath());
-    ASSERT_TRUE(settings);
-    mSettings = std::move(*settings);
+    SeatedServerTest::SetUp();
+    mNow = ServerMs(2027, 3, 10);
+    StartServer();
 
     testserver::WebApi::SignInRules rules;
     for (int d = 1; d <= 31; ++d) {
@@ -106,70 +78,15 @@ class SignInApiTest : public ServedTree {
     mServer->Web().SetSignInRules(rules);
   }
 
-  Player Login(const std::string& device) {
-    Reply r = Call(Port(), 4, {{"Account", device}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
-    EXPECT_EQ(r.errorCode, 0u);
-    Player p;
-    p.device = device;
-    auto login = WebParse<WebResponse_LoginData>(r.data.dump());
-    EXPECT_TRUE(login);
-    if (!login) return p;
-    p.token = login->Token;
-    p.dynamicPass = login->DynamicPass;
-    p.userID = mServer->Web().FindAccount(device)->player.mUserID;
-    return p;
-  }
   Answer Http(const Player& p, int type, int id) {
-    Reply r = Call(Port(), 1003, {{"SignInType", type}, {"SignInID", id}}, p.token);
-    EXPECT_EQ(r.status, 200);
-    return {r.errorCode, r.data};
+    return HttpAction(p, 1003, {{"SignInType", type}, {"SignInID", id}});
   }
   PlayerData Data(const Player& p) { return mServer->Web().FindAccount(p.device)->player; }
-  std::int64_t Owned(const Player& p, int itemType) {
-    const PlayerData d = Data(p);
-    auto it = d.mRoleItemPackage.drDatas.find(itemType);
-    return it == d.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
-  }
   void SetDiamonds(const Player& p, std::int64_t n) { mServer->Web().SetItemCount(p.userID, 2, n); }
 
-  std::unique_ptr<roomtest::Peer> Sit(const Player& p) {
-    using roomtest::Cat;
-    using roomtest::Wide;
-    roomtest::Peer hall(mSettings, mServer->HallPort());
-    EXPECT_TRUE(hall.Send(300, 102, Cat(Cat(Le32(p.userID), Wide(p.dynamicPass, 66)), Le32(1))));
-    auto seat = hall.Next();
-    EXPECT_TRUE(seat && seat->subID == 152);
-    auto room = std::make_unique<roomtest::Peer>(mSettings, mServer->RoomPort());
-    auto logon = Cat(Cat(Cat(Le32(0x06070001), Le32(0x06070001)), Le32(0x06070001)), Le32(p.userID));
-    logon = Cat(Cat(Cat(logon, Wide(p.dynamicPass, 66)), Wide("", 66)), Wide("DEV", 66));
-    EXPECT_TRUE(room->Send(1, 1, Cat(logon, {101, 0, 0})));
-    EXPECT_EQ(room->NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
-    EXPECT_TRUE(room->Send(3, 3, Cat({0, 0, 0, 0}, Wide("", 66))));
-    EXPECT_EQ(room->NextIds(2), (std::vector<std::string>{"3/100", "3/102"}));
-    EXPECT_TRUE(room->Send(100, 1, {1, 1, 0, 7, 6, 1, 0, 7, 6}));
-    EXPECT_EQ(room->NextIds(6).size(), 6u);
-    return room;
-  }
   Answer Room(roomtest::Peer& room, int type, int id) {
-    const std::string text = json{{"SignInType", type}, {"SignInID", id}}.dump();
-    EXPECT_TRUE(
-        room.Send(200, 399, roomtest::Cat(Le32(1003), std::vector<std::uint8_t>(text.begin(), text.end()))));
-    for (int i = 0; i < 20; ++i) {
-      auto p = room.Next();
-      if (!p) break;
-      if (p->mainID != 200 || p->subID != 399) continue;
-      CMD_S_CommonLogic answer;
-      EXPECT_TRUE(answer.Bytes2Value(p->payload, 0));
-      Answer out{answer.dwErrorCode, json()};
-      if (!answer.sCommonLogicJsOut.empty()) out.data = json::parse(answer.sCommonLogicJsOut);
-      return out;
-    }
-    ADD_FAILURE() << "no common-logic answer";
-    return {};
+    return RoomAction(room, 1003, {{"SignInType", type}, {"SignInID", id}});
   }
-
-  std::atomic<std::int64_t> mNow{ServerMs(2027, 3, 10)};
-  tcp::TCPSettings mSettings;
 };
 
 TEST_F(SignInApiTest, TodayAndCatchUpsByHttpWithRewardsCountersAndPrice) {

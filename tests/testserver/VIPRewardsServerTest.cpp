@@ -16,6 +16,7 @@
 #include "net/web/EActionID.h"
 #include "net/web/NetErrorCode.h"
 #include "net/web/WebAccountActions.h"
+#include "testserver/SeatedPlayerKit.h"
 #include "testserver/TestServerSupport.h"
 #include "testserver_room/RoomPeer.h"
 
@@ -24,29 +25,14 @@ namespace {
 
 using nlohmann::json;
 using testserver::TestServer;
-namespace tcp = Narvo::Net::TCP;
 
-std::vector<std::uint8_t> Le32(std::uint32_t v) {
-  return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
-          static_cast<std::uint8_t>(v >> 24)};
-}
+using Who = SeatedPlayer;
+using Got = ActionAnswer;
 
-struct Who {
-  std::string device;
-  std::string token;
-  std::string dynamicPass;
-  std::uint32_t userID = 0;
-};
-
-struct Got {
-  std::uint32_t errorCode = 0;
-  json data;
-};
-
-class VIPRewardsServerTest : public ServedTree {
+class VIPRewardsServerTest : public SeatedServerTest {
  protected:
   void SetUp() override {
-    ServedTree::SetUp();
+    SeatedServerTest::SetUp();
     ZR_VIPLevelConfig one{.VIPLv = 1, .OpenNeedExp = 100};
     one.OpenReward1ItemType = 2;
     one.OpenReward1ItemNum = 10;
@@ -68,90 +54,25 @@ class VIPRewardsServerTest : public ServedTree {
     });
     ZR_VIPLevelConfigManager::Instance().LoadTable();
 
-    mServer = std::make_unique<TestServer>();
-    TestServer::Options options;
-    options.port = 0;
-    options.resources = Tree();
-    options.room.grounds = {{1, 1}};
-    options.room.rules.cannonCoin = [](std::int32_t level, std::int32_t) -> std::int64_t {
-      return 10 * level;
-    };
-    options.room.table.birthEveryMs = 0;
-    options.clock = [this] { return mNow.load(); };
-    std::string error;
-    ASSERT_TRUE(mServer->Start(options, error)) << error;
-    mServer->RunInBackground();
-    auto settings = tcp::TCPSettings::LoadFile(tcp::Common::DefaultSettingsPath());
-    ASSERT_TRUE(settings);
-    mSettings = std::move(*settings);
+    StartServer();
   }
   void TearDown() override {
-    ServedTree::TearDown();
+    SeatedServerTest::TearDown();
     ZR_VIPLevelConfigManager::Install<ZR_VIPLevelConfigManager>();
     TableParser::SetSource(nullptr);
   }
 
   Who Login(const std::string& device, int vipLevel) {
-    Reply r = Call(Port(), 4, {{"Account", device}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}});
-    EXPECT_EQ(r.errorCode, 0u);
-    Who p;
-    p.device = device;
-    auto login = WebParse<WebResponse_LoginData>(r.data.dump());
-    EXPECT_TRUE(login);
-    if (!login) return p;
-    p.token = login->Token;
-    p.dynamicPass = login->DynamicPass;
-    p.userID = mServer->Web().FindAccount(device)->player.mUserID;
+    Who p = SeatedServerTest::Login(device);
     EXPECT_TRUE(mServer->Web().SetVIP(device, vipLevel, 5));
     return p;
   }
-  Got Http(const Who& p, EActionID action, int level) {
-    Reply r = Call(Port(), static_cast<int>(action), {{"VIPLevel", level}}, p.token);
-    EXPECT_EQ(r.status, 200);
-    return {r.errorCode, r.data};
-  }
-  std::unique_ptr<roomtest::Peer> Sit(const Who& p) {
-    using roomtest::Cat;
-    using roomtest::Wide;
-    roomtest::Peer hall(mSettings, mServer->HallPort());
-    EXPECT_TRUE(hall.Send(300, 102, Cat(Cat(Le32(p.userID), Wide(p.dynamicPass, 66)), Le32(1))));
-    auto seat = hall.Next();
-    EXPECT_TRUE(seat && seat->subID == 152);
-    auto room = std::make_unique<roomtest::Peer>(mSettings, mServer->RoomPort());
-    auto logon = Cat(Cat(Cat(Le32(0x06070001), Le32(0x06070001)), Le32(0x06070001)), Le32(p.userID));
-    logon = Cat(Cat(Cat(logon, Wide(p.dynamicPass, 66)), Wide("", 66)), Wide("DEV", 66));
-    EXPECT_TRUE(room->Send(1, 1, Cat(logon, {101, 0, 0})));
-    EXPECT_EQ(room->NextIds(2), (std::vector<std::string>{"1/100", "1/102"}));
-    EXPECT_TRUE(room->Send(3, 3, Cat({0, 0, 0, 0}, Wide("", 66))));
-    EXPECT_EQ(room->NextIds(2), (std::vector<std::string>{"3/100", "3/102"}));
-    EXPECT_TRUE(room->Send(100, 1, {1, 1, 0, 7, 6, 1, 0, 7, 6}));
-    std::vector<testserver::HallPacket> sync;
-    EXPECT_EQ(room->NextIds(6, &sync).size(), 6u);
-    return room;
-  }
+  Got Http(const Who& p, EActionID action, int level) { return HttpAction(p, action, {{"VIPLevel", level}}); }
   Got Room(roomtest::Peer& room, EActionID action, int level) {
-    const std::string text = json{{"VIPLevel", level}}.dump();
-    EXPECT_TRUE(room.Send(200, 399,
-                          roomtest::Cat(Le32(static_cast<std::uint32_t>(action)),
-                                        std::vector<std::uint8_t>(text.begin(), text.end()))));
-    for (int i = 0; i < 20; ++i) {
-      auto p = room.Next();
-      if (!p) break;
-      if (p->mainID != 200 || p->subID != 399) continue;
-      CMD_S_CommonLogic answer;
-      EXPECT_TRUE(answer.Bytes2Value(p->payload, 0));
-      EXPECT_EQ(answer.iAction, static_cast<std::int32_t>(action));
-      Got out{answer.dwErrorCode, json()};
-      if (!answer.sCommonLogicJsOut.empty()) out.data = json::parse(answer.sCommonLogicJsOut);
-      return out;
-    }
-    ADD_FAILURE() << "no common-logic answer to action " << static_cast<int>(action);
-    return {};
+    return RoomAction(room, action, {{"VIPLevel", level}});
   }
   RoleVIPData VIPOf(const Who& p) { return mServer->Web().FindAccount(p.device)->player.mRoleVIPData; }
 
-  std::atomic<std::int64_t> mNow{1798000000000};  // a December day of 2026, 04:26 UTC
-  tcp::TCPSettings mSettings;
 };
 
 TEST_F(VIPRewardsServerTest, DayRewardOncePerServerDayByHttp) {
