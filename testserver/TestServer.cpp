@@ -178,7 +178,7 @@ bool TestServer::LoadHostedTables(std::string& error) {
 RoomServer::Options TestServer::RoomOptions(const Options& options) {
   RoomServer::Options room = options.room;
   if (room.grounds.empty()) {
-    room.grounds = {{1, 1}, {2, 2}, {3, 3}, {11, 11}, {21, 21}};
+    room.grounds = {{1, 1}, {2, 2}, {3, 3}, {11, 11}, {21, 21}, {101, 100}};
     if (room.table.birthGroups.empty()) room.table.birthGroups = {1, 2, 3};
   }
   if (!room.rules.cannonCoin) {

@@ -62,7 +62,7 @@ class TestServer {
     // code that web.inviteCodes lists.
     int inviteType = 0;
     // The room server: its port (0: a free one), grounds, tables and rules; empty grounds:
-    // the classic, magic-hunt and pearl grounds, priced by the client's tables. Its logon
+    // the classic, magic-hunt, pearl and match (101) grounds, priced by the client's tables. Its logon
     // checks the web API's accounts.
     std::uint16_t roomPort = 0;
     RoomServer::Options room;
