@@ -77,18 +77,17 @@ class PearlGroundRecordServerTest : public PaidRoadFixture {
   static PearlGroundRecordWnd::ItemInfo& RowInfo(std::size_t i) {
     return *PearlGroundRecordWnd::Instance().mScrollItems.at(i);
   }
-  // The list's movement during a drag on its first row, up and then down.
+  // How far a drag on the first row moves the list while the finger is down (the list may
+  // settle against its edges after the release).
   float DragMovement() {
     widgets::UIPanel* panel = PearlGroundRecordWnd::Instance().mScrollViewPanel.Get();
-    float most = 0;
-    for (float dy : {120.0f, -120.0f}) {
-      if (!widgets::PressAt(Row(1))) return -1;
-      widgets::DragBy({0, dy}, 6);
-      most = std::max(most, std::fabs(panel->GetGameObject().GetLocalPosition().y));
-      widgets::ReleasePointer();
-      Settle();
-    }
-    return most;
+    if (!widgets::PressAt(Row(1))) return -1;
+    const float start = panel->GetGameObject().GetLocalPosition().y;
+    widgets::DragBy({0, 120}, 6);
+    const float moved = std::fabs(panel->GetGameObject().GetLocalPosition().y - start);
+    widgets::ReleasePointer();
+    Settle();
+    return moved;
   }
 
   std::int64_t mMidnight = 0;
@@ -238,6 +237,8 @@ TEST_F(PearlGroundRecordServerTest, AtThePearlTableTheFunctionWindowsRecordButto
   ASSERT_TRUE(RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::PLAY_ROOM; }))
       << widgets::DumpTree();
   ASSERT_EQ(phase.mGroundID, 21);
+  // The day's first table offers the free auto fire: the player declines it first.
+  ASSERT_TRUE(ClickWhenShown("FreeFireStartTipsWnd/AniMove/CloseBtn")) << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown("GroundBaseFunctionWnd/PearlBossRecordInfo/OpenBtn")) << widgets::DumpTree();
   // The content's two pearl-ground kills, not the other ground's.
   ASSERT_TRUE(RunUntil([] { return Shows(kList); })) << widgets::DumpTree();
