@@ -109,6 +109,13 @@ TEST_F(PearlGroundRecordServerTest, FiveKillsFillTheRowsNewestFirstAndDoNotScrol
   // Newest first: the fifth kill heads the list.
   EXPECT_LT(screen.find("Hunter5"), screen.find("Hunter1")) << screen;
   EXPECT_EQ(PearlGroundRecordWnd::Instance().mScrollItems.size(), 5u);
+  // The column headers of the text table, and the draw orders from the window's depth.
+  EXPECT_EQ(Label("PearlGroundRecordWnd/AniObj/Menu/Label1"), "Hunter");
+  EXPECT_EQ(Label("PearlGroundRecordWnd/AniObj/Menu/Label2"), "Time");
+  EXPECT_EQ(Label("PearlGroundRecordWnd/AniObj/Menu/Label3"), "Rewards");
+  PearlGroundRecordWnd& wnd = PearlGroundRecordWnd::Instance();
+  EXPECT_EQ(wnd.mResetDepth1.Get()->GetSortingOrder(), wnd.depth() * 100);
+  EXPECT_EQ(wnd.mScrollViewPanel.Get()->GetSortingOrder(), wnd.depth() * 100 + 1);
   EXPECT_EQ(DragMovement(), 0.0f);
   // The request named the pearl ground.
   bool asked21 = false;
