@@ -201,6 +201,10 @@ struct LobbyContent : WebRecord<LobbyContent> {
   // The cannon skins a new account owns (type 0 needs no entry: every player has it).
   std::vector<LobbyCannon> StartCannons;
   std::int32_t StartCostExchangeCount = 0;
+  // The VIP level a new account starts at (0: none).
+  std::int32_t StartVIPLevel = 0;
+  // The boss kills the grounds' record windows list (GetKillBossRecords), of every ground.
+  std::vector<WebDtoKillBossRecordInfo> KillBossRecords;
   std::vector<LobbyMail> Mails;
   std::vector<WebDtoBroadCastInfo> Broadcasts;
   // DtoBroadcastSimple records, kept as they stand (the broadcast manager reads them).
@@ -250,7 +254,9 @@ struct LobbyContent : WebRecord<LobbyContent> {
         .Field("Activitys", r.Activitys)
         .Field("FestivalActivity", r.FestivalActivity)
         .Field("RewardVideoActivity", r.RewardVideoActivity)
-        .Field("HeroGameOpenActivity", r.HeroGameOpenActivity);
+        .Field("HeroGameOpenActivity", r.HeroGameOpenActivity)
+        .Field("StartVIPLevel", r.StartVIPLevel)
+        .Field("KillBossRecords", r.KillBossRecords);
   }
 
   // Where the program finds the file: config/testserver/lobby.json beside it.

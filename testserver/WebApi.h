@@ -235,6 +235,13 @@ class WebApi {
   // rank-reward configuration of that id, for the requests that follow.
   void SetScoreList(std::int32_t rankType, bool today, std::vector<WebFisheryScoreRankBase> records);
   void SetRankReward(std::int32_t configID, WebJson config);
+  // Replaces the content's boss kills (GetKillBossRecords, WebApiPearl.cpp); an error code
+  // other than 0 makes every GetKillBossRecords answer it until set back to 0.
+  void SetKillBossRecords(std::vector<WebDtoKillBossRecordInfo> records);
+  void SetKillBossRecordsError(std::uint32_t errorCode);
+  // The ground the answers of GetKillBossRecords name, with that ground's records; 0: the
+  // asked ground (a reply for another ground than the client asked for).
+  void SetKillBossRecordsGround(std::int32_t groundType);
 
  private:
   struct Answer {
@@ -358,6 +365,10 @@ class WebApi {
   // The gem maze's data (48) and bets (49) (WebApiGemMaze.cpp).
   std::optional<Answer> DispatchGemMaze(EActionID action, const WebJson& data, Account& caller,
                                         std::int64_t nowMs);
+  // The boss kills of the asked ground (30) (WebApiPearl.cpp). Nullopt for other actions.
+  std::optional<Answer> DispatchPearl(EActionID action, const WebJson& data);
+  std::uint32_t mKillBossError = 0;
+  std::int32_t mKillBossGround = 0;
   // The charge activities (WebApiCharge.cpp): the caller's activity record (41), a target's
   // claim (2105), and what a collected order adds to them and to the box-gift lists.
   Answer GetActivitys(Account& caller, std::int64_t nowMs);

@@ -103,6 +103,7 @@ void WebApi::GiveStartContent(Account& account, std::int64_t nowMs) {
     account.player.mRoleCannonPackage.drDatas[cannon.CannonType] =
         RoleCannonBase(cannon.CannonType, cannon.ValidTime);
   account.player.mRoleBaseData.iCostExchangeCount = content.StartCostExchangeCount;
+  account.player.mRoleVIPData.iLevel = content.StartVIPLevel;
   for (const LobbyMail& mail : content.Mails) PutMail(account, mail, nowMs);
 }
 

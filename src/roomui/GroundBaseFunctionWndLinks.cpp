@@ -4,6 +4,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "lobby/NewGroundOpenWnd.h"
+#include "minigames/PearlGroundRecordWndController.h"
+#include "minigames/PearlSummonSureWndController.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/BoxOpenWndController.h"
 #include "rewards/SourceOfCostWndController.h"
@@ -80,3 +82,14 @@ void GroundBaseFunctionWndLinks::ShowAutoFireFreeEndTipsWnd() {
 void GroundBaseFunctionWndLinks::ShowGroundBoxGiftWnd(int kind) {
   GroundBoxGiftWndController::Instance().ShowWnd(kind, nullptr);
 }
+
+void GroundBaseFunctionWndLinks::ShowPearlRecordWnd() { PearlGroundRecordWndController::Instance().ShowWnd(nullptr); }
+
+void GroundBaseFunctionWndLinks::HidePearlRecordWnd() { PearlGroundRecordWndController::Instance().HideWnd(); }
+
+void GroundBaseFunctionWndLinks::ShowPearlSummonSureWnd(SysMessageWndController::Callback callback,
+                                                        std::shared_ptr<GLOBAL::Params> Params) {
+  PearlSummonSureWndController::Instance().ShowWnd(std::move(callback), std::move(Params));
+}
+
+void GroundBaseFunctionWndLinks::HidePearlSummonSureWnd() { PearlSummonSureWndController::Instance().HideWnd(); }

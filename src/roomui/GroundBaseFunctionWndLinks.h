@@ -1,8 +1,8 @@
 #pragma once
 // The windows the in-room function bar opens or closes. The room settings, fish list, leave
-// confirmation, free auto-fire end, new-ground, chest-opening and phone-credit sources windows go to their
-// controllers; the others are not in the client yet and do nothing here until their windows
-// exist. Tests put a
+// confirmation, free auto-fire end, new-ground, chest-opening and phone-credit sources windows
+// and the pearl ground's record and summon confirmation go to their controllers; the others
+// are not in the client yet and do nothing here until their windows exist. Tests put a
 // recording stand-in in its place.
 
 #include <cstdint>
@@ -39,12 +39,12 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void HidePearlExchangeWnd() {}
   virtual void ShowPearlCannonLevelUpWnd() {}
   virtual void HidePearlCannonLevelUpWnd() {}
-  virtual void ShowPearlRecordWnd() {}
-  virtual void HidePearlRecordWnd() {}
+  virtual void ShowPearlRecordWnd();
+  virtual void HidePearlRecordWnd();
   // Params: [summon row id (int32), cost item type (int32), cost count (int64)].
-  virtual void ShowPearlSummonSureWnd(SysMessageWndController::Callback /*callback*/,
-                                      std::shared_ptr<GLOBAL::Params> /*Params*/) {}
-  virtual void HidePearlSummonSureWnd() {}
+  virtual void ShowPearlSummonSureWnd(SysMessageWndController::Callback callback,
+                                      std::shared_ptr<GLOBAL::Params> Params);
+  virtual void HidePearlSummonSureWnd();
   virtual void HideMatchGroundWnd() {}
   // The box-gift window of a ground kind: 1 colour, 2 rough, 3 gem stone, 4 magic hunt, 5 colour A.
   virtual void ShowGroundBoxGiftWnd(int kind);

@@ -1,0 +1,50 @@
+#include "minigames/PearlSmallGameGuideWndController.h"
+
+#include <string>
+
+#include "engine/PlayerPrefs.h"
+#include "engine/StringFormat.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "windows/EGameMsg.h"
+#include "windows/MessageManager.h"
+
+namespace {
+
+constexpr int MSG = static_cast<int>(EGameMsg::PearlSmallGameGuideWnd);
+
+std::string GuideKey() {
+  return engine::StringFormat::Format(PearlSmallGameGuideWndController::SAVE_PEARLSMALLGAME_GUIDE_KEY_FORMAT,
+                                      {std::to_string(PlayerDataGLOBAL::UserID())});
+}
+
+}  // namespace
+
+PearlSmallGameGuideWndController::PearlSmallGameGuideWndController() {
+  MessageManager::Instance().RegisterHandler(this, MSG, 0);
+  mWindow = &PearlSmallGameGuideWnd::Instance();
+}
+
+bool PearlSmallGameGuideWndController::ShowWnd() {
+  if (PlayerDataGLOBAL::ClassicCannonLevel() < MIN_CANNON_LEVEL) return false;
+  const std::string key = GuideKey();
+  if (engine::PlayerPrefs::GetInt(key, 0) == 1) return false;
+  mWindow->Show();
+  engine::PlayerPrefs::SetInt(key, 1);
+  engine::PlayerPrefs::Save();
+  return true;
+}
+
+void PearlSmallGameGuideWndController::HideWnd() { mWindow->Hide(); }
+
+void PearlSmallGameGuideWndController::HandleMessage(Message* msg) {
+  switch (msg->cmd) {
+    case Window::UPDATE_WND:
+      mWindow->SetUpdateMsg(msg);
+      break;
+    case StepGuideWnd::BUTTON_CLOSE:
+      OnClose();
+      break;
+    default:
+      break;
+  }
+}
