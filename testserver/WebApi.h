@@ -262,6 +262,8 @@ class WebApi {
                     std::vector<DtoLuckyTreasureRewardData> prizes = {});
   // Runs edit on the treasure of that id; false when there is none.
   bool EditTreasure(std::int64_t id, const std::function<void(Treasure&)>& edit);
+  // The next request of that raffle action answers an error code.
+  void FailNextTreasureAction(EActionID action);
 
  private:
   struct Answer {
@@ -391,6 +393,7 @@ class WebApi {
   std::optional<Answer> DispatchLuckyTreasure(EActionID action, const WebJson& data, Account& caller);
   std::vector<Treasure> mTreasures;
   std::int32_t mTreasureVIPLimit = 0;
+  std::int32_t mTreasureFail = 0;
   std::vector<DtoLuckyTreasureRewardData> mTreasurePrizes;
   Answer GetActivitys(Account& caller, std::int64_t nowMs);
   Answer ChargeAccumulativeReward(const WebJson& data, Account& caller, std::int64_t nowMs);

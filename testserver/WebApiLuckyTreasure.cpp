@@ -96,7 +96,18 @@ bool WebApi::EditTreasure(std::int64_t id, const std::function<void(Treasure&)>&
   return false;
 }
 
+void WebApi::FailNextTreasureAction(EActionID action) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mTreasureFail = static_cast<std::int32_t>(action);
+}
+
 std::optional<WebApi::Answer> WebApi::DispatchLuckyTreasure(EActionID action, const WebJson& data, Account& caller) {
+  const auto id = static_cast<std::int32_t>(action);
+  if (id >= static_cast<std::int32_t>(EActionID::GetLuckyTreasureData) &&
+      id <= static_cast<std::int32_t>(EActionID::LuckyTreasureBet) && id == mTreasureFail) {
+    mTreasureFail = 0;
+    return Answer{NetErrorCode::ParError, std::nullopt};
+  }
   auto find = [this](std::int64_t id) -> Treasure* {
     for (Treasure& t : mTreasures)
       if (t.info.TreasureId == id) return &t;

@@ -12,7 +12,7 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "popups/SysMessageWnd.h"
 #include "popups/SystemTipsWnd.h"
-#include "rewards/LuckyTreasureDetailWndController.h"
+#include "rewards/LuckyTreasureDetailWnd.h"
 #include "vip/VIPWndController.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
