@@ -85,8 +85,10 @@ TEST_F(LuckyTreasureListServerTest, ADuePeriodPollsEverySecondWithTheButtonsBloc
   ASSERT_TRUE(EntryShows(0));
   EXPECT_EQ(Entry(0).mResultShowStatu, LuckyTreasureWnd::RESULT_BLOCKED);
   const std::size_t before = Asked(69).size();
-  StepFor(3.5);
-  EXPECT_GE(Asked(69).size(), before + 3) << "one poll a second";
+  StepFor(5);
+  // One poll a second after each answer (an answer takes a frame or two on loopback).
+  EXPECT_GE(Asked(69).size(), before + 3);
+  EXPECT_LE(Asked(69).size(), before + 5);
   EXPECT_EQ(Asked(69).back()["TreasureId"], 5);
   EXPECT_EQ(Asked(69).back()["Period"], 1);
   // The buttons and the entry do nothing meanwhile.
@@ -103,7 +105,7 @@ TEST_F(LuckyTreasureListServerTest, ADuePeriodPollsEverySecondWithTheButtonsBloc
 }
 
 TEST_F(LuckyTreasureListServerTest, AWinningNumberIsRevealedDigitByDigitThenTheWinnerThenTheNextPeriod) {
-  auto drawn = Treasure(6, 1, Now() - 2 * kHour, 3);
+  auto drawn = Treasure(6, 1, Now() - kHour / 2, 3);
   Draw(drawn.periods[0], 44, 1234, "Ann");
   Open({drawn});
   ASSERT_EQ(Entry(0).mResultShowStatu, 1);
@@ -153,7 +155,7 @@ TEST_F(LuckyTreasureListServerTest, ADrawWithoutAWinnerShowsTheNoWinnerNodeForFi
   std::int64_t id = 20;
   for (const Case& c : cases) {
     SCOPED_TRACE(id);
-    auto t = Treasure(++id, 1, Now() - 2 * kHour, 3);
+    auto t = Treasure(++id, 1, Now() - kHour / 2, 3);
     Draw(t.periods[0], c.winner, c.number, c.nick);
     const std::int64_t end = t.periods[0].endTime;
     Open({t});
