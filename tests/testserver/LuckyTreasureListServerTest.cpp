@@ -224,7 +224,7 @@ TEST_F(LuckyTreasureListServerTest, BelowTheVIPLimitTheBoxOffersTheVIPWindowInst
   EXPECT_EQ(Asked(68).size(), asked) << "no new fetch";
   VIPWndController::Install<RecVIP>();
   LuckyCalls().Take();
-  SysMessageWndController::Instance().OnOK();
+  ASSERT_TRUE(ClickWhenShown("SysMessageWnd/MessageBox/NormalMsg1/BtnOk"));
   StepFor(0.25);
   EXPECT_EQ(LuckyCalls().Take(), std::vector<std::string>{"vip 3"});
   // Without a cached list nothing opens at all.
