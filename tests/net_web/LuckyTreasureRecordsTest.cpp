@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "net/web/WebLuckyTreasureActions.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -90,7 +91,10 @@ TEST(LuckyTreasureRecordsTest, TheCodesAndBetRepliesCarryATreasureIdPastThirtyOn
   EXPECT_EQ(bet->BetNumber, 3);
 }
 
-TEST(LuckyTreasureRecordsTest, TheRequestsWriteTheirDataInTheWireOrder) {
+// Building a request reads the device id, which the engine's test fixture keeps in the case's folder.
+class LuckyTreasureRequestTest : public engine::testing::EngineTest {};
+
+TEST_F(LuckyTreasureRequestTest, TheRequestsWriteTheirDataInTheWireOrder) {
   EXPECT_EQ(WebToJson(WebRequest_LuckyTreasureBet(3000000000, 2, 5).Data).dump(),
             R"({"TreasureId":3000000000,"Period":2,"BetNumber":5})");
   EXPECT_EQ(WebToJson(WebRequest_GetLuckyTreasureNowData(7, 1).Data).dump(), R"({"TreasureId":7,"Period":1})");

@@ -2,6 +2,7 @@
 // the count picker and its caps, buying with its confirmation, closing on a drawn period, the
 // countdown, the history sheet, and replies for another period.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,31 @@ TEST_F(LuckyTreasureDetailServerTest, TheCountPickerCapsAtTheRemainingCodesAndAt
     EXPECT_EQ(S1("ExchangeNum/ShuZi"), "1");
     Ctl().HideWnd();
   }
+}
+
+TEST_F(LuckyTreasureDetailServerTest, AHostilePriceHoldsTheShownCostAtTheLimit) {
+  auto t = Treasure(75, 1, Now() - kHour / 2, 3);
+  t.info.BuyPropsNum = std::numeric_limits<std::int64_t>::max() / 2;
+  mServer.Web().SetTreasures({t});
+  OpenDetail(75, 1);
+  Click("AddBtn", 2);
+  EXPECT_EQ(S1("BuyBtn/ConsumeNum"), std::to_string(std::numeric_limits<std::int64_t>::max()));
+  ASSERT_TRUE(widgets::Click(std::string(kS1) + "BuyBtn"));
+  EXPECT_NE(SysMessageWndController::Instance().mMsg.content.find("9,223,372,036,854,775,807"), std::string::npos);
+}
+
+TEST_F(LuckyTreasureDetailServerTest, TheWindowPlaysItsSoundsOrdersItsPanelsAndAsksWithTheCover) {
+  mServer.Web().SetTreasures({Treasure(76, 0, Now() - kHour / 2, 3)});
+  LuckySounds().Take();
+  OpenDetail(76, 1);
+  EXPECT_TRUE(LuckyTreasureWndController::Instance().mGetLuckyTreasureNowDataShowCover);
+  EXPECT_EQ(LuckySounds().Take(), std::vector<std::string>{"open2"});
+  LuckyTreasureDetailWnd& w = *Ctl().mWindow;
+  EXPECT_EQ(w.mResetDepth1->GetSortingOrder(), w.depth() * 100);
+  EXPECT_EQ(w.mResetDepth2->GetSortingOrder(), w.depth() * 100 + 1);
+  EXPECT_TRUE(widgets::Click("LuckyTreasureDetailWnd/CloseBtn"));
+  EXPECT_FALSE(w.isShow());
+  EXPECT_EQ(LuckySounds().Take(), std::vector<std::string>{"close1"});
 }
 
 TEST_F(LuckyTreasureDetailServerTest, BuyingAsksFirstThenBetsAndAsksThePeriodAgain) {

@@ -76,6 +76,29 @@ TEST_F(LuckyTreasureListServerTest, EntriesFollowTheReplyOrderSpacedBy356) {
   // Its period ends an hour after the opening: 0 hours left rounds to minutes and seconds.
   EXPECT_EQ(Text(Entry(1).mOverTimeNode_Num1Label), " မိနစ္ ");
   EXPECT_EQ(Text(Entry(1).mOverTimeNode_Num2Label), " စကၠန႔္ ");
+  // The row of the countdown is centred on 0 by its five widths.
+  int sum = 0;
+  for (const auto* l : {&Entry(1).mOverTimeNode_Num1, &Entry(1).mOverTimeNode_Num1Label, &Entry(1).mOverTimeNode_Num2,
+                        &Entry(1).mOverTimeNode_Num2Label, &Entry(1).mOverTimeNode_LessLabel})
+    sum += (*l)->GetWidth();
+  EXPECT_FLOAT_EQ(Entry(1).mOverTimeNode_Num1->GetGameObject().GetLocalPosition().x, static_cast<float>(-sum / 2));
+  EXPECT_EQ(Entry(1).mOverTimeNode_Num1Bg->GetWidth(), Entry(1).mOverTimeNode_Num1->GetWidth() + 10);
+  // Draw orders, and the close button.
+  EXPECT_EQ(Wnd().mResetDepth1->GetSortingOrder(), Wnd().depth() * 100);
+  EXPECT_EQ(Wnd().mResetDepth2->GetSortingOrder(), Wnd().depth() * 100 + 1);
+  LuckySounds().Take();
+  EXPECT_TRUE(widgets::Click(std::string(kWnd) + "CloseBtn"));
+  EXPECT_FALSE(Wnd().isShow());
+  EXPECT_EQ(LuckySounds().Take(), std::vector<std::string>{"close1"});
+}
+
+TEST_F(LuckyTreasureListServerTest, NoCodesOnSaleLeaveTheBarEmpty) {
+  auto none = Treasure(45, 0, Now() - kHour, 3);
+  none.info.CodeCount = 0;
+  Open({none});
+  ASSERT_TRUE(EntryShows(0));
+  EXPECT_FLOAT_EQ(Entry(0).mBar->GetValue(), 0.0f);
+  EXPECT_EQ(Text(Entry(0).mBar_ShuZi), "0/0");
 }
 
 TEST_F(LuckyTreasureListServerTest, ADuePeriodPollsEverySecondWithTheButtonsBlockedUntilItIsDrawn) {

@@ -220,5 +220,46 @@ TEST_F(LuckyTreasureRecordServerTest, MyOwnWinAndALapseShowTheirIcons) {
                                  Shows("LuckyTreasureRecordWnd/AniMove/Sheet1Info/Nothing"); }));
 }
 
+TEST_F(LuckyTreasureRecordServerTest, TheRecordAndCodesWindowsPlayTheirSoundsAndOrderTheirPanels) {
+  mServer.Web().SetTreasures({Treasure(501, 0, Now() - kHour / 2, 3)});
+  LuckySounds().Take();
+  LuckyTreasureRecordWndController::Instance().ShowWnd();
+  EXPECT_EQ(LuckySounds().Take(), std::vector<std::string>{"open2"});
+  LuckyTreasureRecordWnd& r = RecordWnd();
+  EXPECT_EQ(r.mResetDepth1->GetSortingOrder(), r.depth() * 100);
+  EXPECT_EQ(r.mResetDepth2->GetSortingOrder(), r.depth() * 100 + 1);
+  EXPECT_EQ(r.mResetDepth3->GetSortingOrder(), r.depth() * 100 + 2);
+  EXPECT_EQ(r.mResetDepth4->GetSortingOrder(), r.depth() * 100 + 3);
+  EXPECT_TRUE(widgets::Click("LuckyTreasureRecordWnd/AniMove/CloseBtn/CloseBtn"));
+  EXPECT_FALSE(r.isShow());
+  EXPECT_EQ(LuckySounds().Take(), std::vector<std::string>{"close1"});
+
+  OpenCodes(501, 1);
+  EXPECT_EQ(LuckySounds().Take(), std::vector<std::string>{"open2"});
+  LuckyTreasureMyCodeWnd& c = CodesWnd();
+  EXPECT_EQ(c.mResetDepth1->GetSortingOrder(), c.depth() * 100);
+  EXPECT_EQ(c.mResetDepth2->GetSortingOrder(), c.depth() * 100 + 1);
+  EXPECT_FALSE(Shows("LuckyTreasureMyCodeWnd/AniObj/SupperScrollView/ScrollView")) << "no codes: the list stays hidden";
+  EXPECT_TRUE(widgets::Click("LuckyTreasureMyCodeWnd/AniObj/CloseBtn"));
+  EXPECT_FALSE(c.isShow());
+  EXPECT_EQ(LuckySounds().Take(), std::vector<std::string>{"close1"});
+}
+
+TEST_F(LuckyTreasureRecordServerTest, ARewardsAnswerOnSheetOneIsKeptForSheetTwo) {
+  std::vector<DtoLuckyTreasureRewardData> prizes = {{{}, 2, 7, "Kept", Now()}};
+  mServer.Web().SetTreasures({}, 0, prizes);
+  LuckyTreasureRecordWndController& ctl = LuckyTreasureRecordWndController::Instance();
+  ctl.ShowWnd();
+  ASSERT_TRUE(widgets::Click("LuckyTreasureRecordWnd/AniMove/Sheet2/Sheet2Btn/Normal"));
+  ASSERT_TRUE(widgets::Click("LuckyTreasureRecordWnd/AniMove/Sheet1/Sheet1Btn/Normal"));
+  ASSERT_TRUE(Until([&] { return ctl.mRewardData.has_value(); }));
+  EXPECT_EQ(ctl.mCurSheet, 1);
+  const std::size_t asked = Asked(71).size();
+  ASSERT_TRUE(widgets::Click("LuckyTreasureRecordWnd/AniMove/Sheet2/Sheet2Btn/Normal"));
+  StepFor(0.25);
+  EXPECT_EQ(Asked(71).size(), asked) << "built from the kept answer";
+  EXPECT_EQ(RecordWnd().mSheet2InfoPanel.mItemInfos.at(0).mNickName, "Kept");
+}
+
 }  // namespace
 }  // namespace testservertest
