@@ -145,6 +145,12 @@ TEST_F(LuckyTreasureDetailServerTest, TheWindowPlaysItsSoundsOrdersItsPanelsAndA
   OpenDetail(76, 1);
   EXPECT_TRUE(LuckyTreasureWndController::Instance().mGetLuckyTreasureNowDataShowCover);
   EXPECT_EQ(LuckySounds().Take(), std::vector<std::string>{"open2"});
+  // The next poll comes 1 to 9 s after the accepted reply.
+  const std::size_t asked = Asked(69).size();
+  StepFor(0.75);
+  EXPECT_EQ(Asked(69).size(), asked);
+  ASSERT_TRUE(Until([&] { return Asked(69).size() > asked; }));
+  EXPECT_LE(Sheet1().mStatuTime - engine::Time::time(), 14.0);
   LuckyTreasureDetailWnd& w = *Ctl().mWindow;
   EXPECT_EQ(w.mResetDepth1->GetSortingOrder(), w.depth() * 100);
   EXPECT_EQ(w.mResetDepth2->GetSortingOrder(), w.depth() * 100 + 1);

@@ -115,7 +115,7 @@ TEST_F(LuckyTreasureRecordServerTest, ThePrizeTableHasAtLeastEightStripedLines) 
     for (int i = 0; i < 8; ++i) {
       SCOPED_TRACE(i);
       auto* row = RowAt<ZR_LuckyTreasureRecordWndSheet2ScrollViewItemData>(s2.mWrapper.Get(), i);
-      if (!row) continue;  // below the clipped view
+      ASSERT_TRUE(row);
       EXPECT_EQ(row->mBackground->IsEnabled(), i % 2 == 1);
       const bool filled = static_cast<std::size_t>(i) < c.prizes.size();
       EXPECT_EQ(T(row->mName).empty(), !filled);
