@@ -6,6 +6,7 @@
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebConfigRecords.h"
+#include "net/web/WebLuckyTreasureActions.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
 #include "net/web/WebShopActions.h"
@@ -101,4 +102,11 @@
   R(FriendChatManager::WebResponse_GetFriendLastChatIDData)     \
   R(AllMatchsData)                                              \
   R(ActivitysData)                                              \
-  R(WebResponse_GetFestivalActivityData)
+  R(WebResponse_GetFestivalActivityData)                        \
+  R(WebResponse_GetLuckyTreasureData)                           \
+  R(WebResponse_GetLuckyTreasureNowData)                        \
+  R(WebResponse_GetLuckyTreasureRecordData)                     \
+  R(WebResponse_GetLuckyTreasureRewardData)                     \
+  R(WebResponse_GetLuckyTreasureRewardHistoryData)              \
+  R(WebResponse_BuyLuckyTreasureCode)                           \
+  R(WebResponse_LuckyTreasureBet)

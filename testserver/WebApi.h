@@ -28,6 +28,7 @@
 #include "net/web/EActionID.h"
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebAccountActions.h"
+#include "net/web/WebLuckyTreasureActions.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebShopActions.h"
 #include "player/PlayerData.h"
@@ -243,6 +244,34 @@ class WebApi {
   // asked ground (a reply for another ground than the client asked for).
   void SetKillBossRecordsGround(std::int32_t groundType);
 
+  // The lucky-treasure raffle (WebApiLuckyTreasure.cpp). One period of a treasure: its state,
+  // its sale and, once drawn, its winner; the codes each account bought in it.
+  struct TreasurePeriod {
+    std::uint8_t type = 0;  // 0 open, 1 drawn, 2 lapsed
+    std::int32_t sold = 0;
+    std::int64_t endTime = 0;  // draw type 1: when it is drawn
+    std::int32_t winner = 0;
+    std::int64_t prizeNumber = 0;
+    std::int32_t faceID = 0;
+    std::string nickname;
+    std::int32_t winnerCodes = 0;
+    std::map<std::string, std::vector<std::int64_t>> codes;  // by account name
+  };
+  struct Treasure {
+    // The fixed fields of the list record; its Period is the current period.
+    DtoLuckyTreasureData info;
+    std::string remark;
+    std::vector<TreasurePeriod> periods;  // period n at index n - 1
+  };
+  // Replaces the raffle: the treasures in list order, the VIP level that may open it and the
+  // prizes handed out. With no treasures the list answers an empty record.
+  void SetTreasures(std::vector<Treasure> treasures, std::int32_t vipLimit = 0,
+                    std::vector<DtoLuckyTreasureRewardData> prizes = {});
+  // Runs edit on the treasure of that id; false when there is none.
+  bool EditTreasure(std::int64_t id, const std::function<void(Treasure&)>& edit);
+  // The next request of that raffle action answers an error code.
+  void FailNextTreasureAction(EActionID action);
+
  private:
   struct Answer {
     std::uint32_t errorCode = 0;
@@ -371,6 +400,12 @@ class WebApi {
   std::int32_t mKillBossGround = 0;
   // The charge activities (WebApiCharge.cpp): the caller's activity record (41), a target's
   // claim (2105), and what a collected order adds to them and to the box-gift lists.
+  // The raffle's actions (68 to 74); nullopt for other actions.
+  std::optional<Answer> DispatchLuckyTreasure(EActionID action, const WebJson& data, Account& caller);
+  std::vector<Treasure> mTreasures;
+  std::int32_t mTreasureVIPLimit = 0;
+  std::int32_t mTreasureFail = 0;
+  std::vector<DtoLuckyTreasureRewardData> mTreasurePrizes;
   Answer GetActivitys(Account& caller, std::int64_t nowMs);
   Answer ChargeAccumulativeReward(const WebJson& data, Account& caller, std::int64_t nowMs);
   void BookCollectedOrder(const WebJson& data, Account& caller, std::int64_t nowMs);

@@ -46,7 +46,7 @@ const std::map<int, std::string>& Replies() {
       {39, R"({"ConfigID":1,"ConfigJson":"{\"Configs\":{\"7\":{\"ID\":7,\"Name\":\"Gold\"}}}"})"},
       {41, R"({"DailyGiftData":{"Options":[{"ID":2}]}})"},
       {42, R"({"Datas":[{"Config":{"MatchID":4}}]})"},
-      {68, R"({"Round":5})"},
+      {68, R"({"VIPLimit":5})"},
       {75, R"({"TimeInterval":30})"},
       {77, R"({"PackageId":"com.example.other"})"},
   };
@@ -146,7 +146,7 @@ TEST_F(EnterGameSyncHttpTest, TheStepsSendTheirRequestsInOrderKeepTheRepliesAndO
   EXPECT_EQ(ExchangeWndController::mHttp_ExchangeConfigs->Configs.at(7).Name, "Gold");
   EXPECT_EQ(ChargeActivityWndController::Instance().mActivitysData->DailyGiftData->Options->at(0)->ID, 2);
   ASSERT_TRUE(MatchManager::Instance().GetMatchData(4));
-  EXPECT_EQ(LuckyTreasureWndController::Instance().mLuckyTreasureData->at("Round"), 5);
+  EXPECT_EQ(LuckyTreasureWndController::Instance().LuckyTreasureData()->VIPLimit, 5);
   EXPECT_EQ(FestivalActivityWndController::Instance().mRewardVideoActivityData->TimeInterval, 30);
   EXPECT_EQ(FestivalActivityWndController::Instance().mHeroGameOpenActivityData->PackageId,
             "com.example.other");

@@ -660,11 +660,11 @@ TEST_F(MainWndTest, TheRaffleButtonShowsOnlyForAReplyListingATreasure) {
                {R"({"LuckyTreasureDatas": [{"ID": 1}]})", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
-    auto& data = LuckyTreasureWndController::Instance().mLuckyTreasureData;
+    auto& data = LuckyTreasureWndController::Instance().mGetLuckyTreasureData;
     if (c.reply.empty())
       data.reset();
     else
-      data = WebJson::parse(c.reply);
+      data = WebParse<WebResponse_GetLuckyTreasureData>(c.reply);
     Wnd().RefreshBase();
     EXPECT_EQ(Shows(button), c.shows);
   }
