@@ -1,6 +1,6 @@
 # The renderer and the desktop window (src/render): Cairo and Pango draw the cameras' frame,
 # SDL2 shows it. Only the client links it; nothing draws unless a picture or a window is
-# asked for. The render tests and the shot benchmark link it too.
+# asked for. The render tests and the busy table's benchmark (its pictures) link it too.
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 fish_sources(RENDER_SOURCES src/render)
@@ -13,8 +13,8 @@ function(fish_render_link)
     target_link_libraries(render_tests PRIVATE render testserver PkgConfig::PANGOCAIRO PkgConfig::SDL2)
     add_dependencies(render_tests fishtestserver fishclient)
   endif()
-  if(TARGET bench_render_shot)
-    target_link_libraries(bench_render_shot PRIVATE render)
+  if(TARGET bench_busy_table)
+    target_link_libraries(bench_busy_table PRIVATE render)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL fish_render_link)

@@ -372,6 +372,21 @@ PangoLayout* NewLayout(PangoContext* ctx, int fontSize) {
   return layout;
 }
 
+// The colour a sprite without an image is drawn in before its tint: white for a widget that
+// names none (a plain box shows its tint alone), else a muted colour its name picks, the same
+// in every picture.
+Color StandInColour(const std::string& atlas, const std::string& name) {
+  if (name.empty()) return Color::White();
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : atlas + '/' + name) h = (h ^ c) * 16777619u;
+  const double hue = (h % 360) / 60.0, sat = 0.35 + ((h >> 9) % 20) / 100.0, val = 0.42 + ((h >> 17) % 18) / 100.0;
+  const int sector = static_cast<int>(hue) % 6;
+  const double f = hue - std::floor(hue), p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
+  const double rgb[6][3] = {{val, t, p}, {q, val, p}, {p, val, t}, {p, q, val}, {t, p, val}, {val, p, q}};
+  return Color(static_cast<float>(rgb[sector][0]), static_cast<float>(rgb[sector][1]),
+               static_cast<float>(rgb[sector][2]));
+}
+
 // --- drawing ---
 
 class Painter {
@@ -541,18 +556,21 @@ class Painter {
       cairo_surface_destroy(source);
       return;
     }
-    // A flat box in the widget's colour, outlined, with its name small inside.
+    // A flat box in the widget's colour, outlined, with its name small inside. The sprite's
+    // own colours are unknown: a muted colour of its name stands in for them, tinted.
+    const Color own = StandInColour(atlas, name);
+    const Color fill(own.r * tint.r, own.g * tint.g, own.b * tint.b);
     cairo_rectangle(mCr, -half.x, -half.y, 2 * half.x, 2 * half.y);
-    cairo_set_source_rgba(mCr, tint.r, tint.g, tint.b, alpha);
+    cairo_set_source_rgba(mCr, fill.r, fill.g, fill.b, alpha);
     cairo_fill_preserve(mCr);
     cairo_save(mCr);
     cairo_identity_matrix(mCr);
     cairo_set_line_width(mCr, 1);
-    cairo_set_source_rgba(mCr, tint.r * 0.5, tint.g * 0.5, tint.b * 0.5, alpha);
+    cairo_set_source_rgba(mCr, fill.r * 0.5, fill.g * 0.5, fill.b * 0.5, alpha);
     cairo_stroke(mCr);
     cairo_restore(mCr);
     if (name.empty() || half.x < 8 || half.y < 5) return;
-    const double luminance = 0.3 * tint.r + 0.59 * tint.g + 0.11 * tint.b;
+    const double luminance = 0.3 * fill.r + 0.59 * fill.g + 0.11 * fill.b;
     const double ink = luminance > 0.55 ? 0.1 : 0.95;
     PangoLayout* layout = NewLayout(mText, 10);
     pango_layout_set_text(layout, name.c_str(), -1);

@@ -338,10 +338,15 @@ TEST_F(FramePictureTest, ASpriteTheLookupHasIsItsImageScaledAndTinted) {
   p = render::DrawFrame();
   ExpectColor(p, Px(50), Py(-50), 255, 128, 0, 10);
   ExpectColor(p, Px(50), Py(50), 0, 128, 0, 10);
-  // A sprite the lookup lacks is a flat box again.
+  // A sprite the lookup lacks is a flat box again: its name's stand-in colour, tinted (no
+  // blue under this tint), the same all over and in every picture.
   s.mSpriteName = "other";
   p = render::DrawFrame();
-  ExpectColor(p, Px(-90), Py(90), 255, 128, 0, 10);
+  const Picture::Rgba corner = p.At(Px(-90), Py(90));
+  EXPECT_EQ(corner.b, 0);
+  EXPECT_GT(corner.r, 60);
+  ExpectColor(p, Px(90), Py(-90), corner.r, corner.g, corner.b, 1);
+  ExpectColor(render::DrawFrame(), Px(-90), Py(90), corner.r, corner.g, corner.b, 0);
 }
 
 TEST_F(FramePictureTest, AFilledSpriteShowsItsFillAmount) {
