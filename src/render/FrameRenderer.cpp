@@ -372,11 +372,9 @@ PangoLayout* NewLayout(PangoContext* ctx, int fontSize) {
   return layout;
 }
 
-// The colour a sprite without an image is drawn in before its tint: white for a widget that
-// names none (a plain box shows its tint alone), else a muted colour its name picks, the same
-// in every picture.
+// The colour a sprite without an image is drawn in before its tint: a muted colour its name
+// picks, the same in every picture.
 Color StandInColour(const std::string& atlas, const std::string& name) {
-  if (name.empty()) return Color::White();
   std::uint32_t h = 2166136261u;
   for (unsigned char c : atlas + '/' + name) h = (h ^ c) * 16777619u;
   const double hue = (h % 360) / 60.0, sat = 0.35 + ((h >> 9) % 20) / 100.0, val = 0.42 + ((h >> 17) % 18) / 100.0;
@@ -505,8 +503,6 @@ class Painter {
         DrawSprite(w, sprite->GetAtlas(), sprite->GetSpriteName(), sprite, half, alpha);
       else if (auto* texture = dynamic_cast<const widgets::UITexture*>(&w))
         DrawSprite(w, "", texture->GetTextureName(), nullptr, half, alpha);
-      else
-        DrawSprite(w, "", "", nullptr, half, alpha);
     }
     cairo_restore(mCr);
   }
@@ -541,6 +537,8 @@ class Painter {
       if (sprite->GetFillAmount() <= 0) return;
       ClipToFill(*sprite, half);
     }
+    // A sprite or texture that names nothing draws nothing, as a plain widget does.
+    if (name.empty()) return;
     const Color tint = w.GetColor();
     if (cairo_surface_t* image = ImageOf(atlas, name)) {
       const int iw = cairo_image_surface_get_width(image), ih = cairo_image_surface_get_height(image);
@@ -552,6 +550,8 @@ class Painter {
       cairo_scale(mCr, 2.0 * half.x / iw, 2.0 * half.y / ih);
       cairo_set_source_surface(mCr, source, 0, 0);
       cairo_pattern_set_filter(cairo_get_source(mCr), CAIRO_FILTER_BILINEAR);
+      // The edge pixels repeat outward, so that the scaled image does not fade at its border.
+      cairo_pattern_set_extend(cairo_get_source(mCr), CAIRO_EXTEND_PAD);
       cairo_paint_with_alpha(mCr, alpha);
       cairo_surface_destroy(source);
       return;
@@ -742,3 +742,9 @@ TextMeasure MeasureText(const std::string& text, int fontSize, bool encoding) {
 }
 
 }  // namespace render
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps its font cache, and the D-Bus connection SDL opens for the desktop stays,
+// for the life of the process; the leak checker of the sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+#endif

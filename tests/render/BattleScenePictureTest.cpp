@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "render/FrameRenderer.h"
+#include "render/WhiteSprite.h"
 #include "room/RoomBattleScene.h"
 #include "room/ZR_Bullet.h"
 #include "support/EngineTest.h"
@@ -29,6 +30,7 @@ bool Dark(const render::Picture& p, int x, int y) {
 }
 
 TEST_F(BattleScenePictureTest, TheTablesCamerasDrawTheFishPlaneAndLeaveTheWindowsToTheirCameras) {
+  rendertest::InstallWhiteSprite();
   RoomBattleScene::Build();
   for (engine::Camera* cam : engine::Camera::AllCameras())
     for (int layer = 1; layer <= widgets::WINDOW_LAYER_COUNT; ++layer)
@@ -47,6 +49,7 @@ TEST_F(BattleScenePictureTest, TheTablesCamerasDrawTheFishPlaneAndLeaveTheWindow
   sprite.mWidth = 100;
   sprite.mHeight = 100;
   sprite.mColor = engine::Color(1, 0, 0);
+  sprite.mSpriteName = rendertest::kWhite;
   layerRoot.SetLayerRecursively(widgets::EngineLayerOf(1));
 
   // A fish halfway to the right wall of the field, under the fish root.

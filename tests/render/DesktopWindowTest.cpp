@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "render/DesktopWindow.h"
+#include "render/WhiteSprite.h"
 #include "render/XvfbDisplay.h"
 #include "support/EngineTest.h"
 #include "widgets/UIButton.h"
@@ -38,6 +39,7 @@ class DesktopWindowTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Application::quitRequested = false;
+    rendertest::InstallWhiteSprite();
     GameObject& root = GameObject::Create("WindowLayer1");
     engine::Camera& cam = GameObject::Create("Camera", &root).AddComponent<engine::Camera>();
     cam.SetupForUI();
@@ -50,6 +52,7 @@ class DesktopWindowTest : public engine::testing::EngineTest {
     sprite.mWidth = 160;
     sprite.mHeight = 60;
     sprite.mColor = engine::Color(0, 0.8f, 0);
+    sprite.mSpriteName = rendertest::kWhite;
     mButton->AddComponent<engine::BoxCollider>().mSize = {160, 60, 0};
     mButton->AddComponent<widgets::UIButton>();
     widgets::UIEventListener::Get(*mButton).mOnClick = [this](GameObject&) { ++mClicks; };

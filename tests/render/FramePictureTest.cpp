@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "render/FrameRenderer.h"
+#include "render/WhiteSprite.h"
 #include "support/EngineTest.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
@@ -35,6 +36,11 @@ constexpr int kLayer = 1;  // window layer of the UI scene
 
 class FramePictureTest : public engine::testing::EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    rendertest::InstallWhiteSprite();
+  }
+
   // A UI camera drawing one window layer, and a window root with a panel on it.
   GameObject& UiRoot(int windowLayer = kLayer, float cameraDepth = 1) {
     GameObject& root = GameObject::Create("WindowLayer" + std::to_string(windowLayer));
@@ -52,7 +58,7 @@ class FramePictureTest : public engine::testing::EngineTest {
 
   // A sprite of w x h centred at (x, y) in UI units (the origin at the screen's centre).
   widgets::UISprite& Sprite(GameObject& parent, float x, float y, int w, int h, Color c, int depth = 0,
-                            const std::string& name = "") {
+                            const std::string& name = rendertest::kWhite) {
     GameObject& go = GameObject::Create("Sprite", &parent);
     go.SetLayer(parent.GetLayer());
     go.SetLocalPosition({x, y, 0});
@@ -301,25 +307,12 @@ TEST_F(FramePictureTest, AWindowLayerBoxIsATouchAreaAndALineRendererIsItsPolylin
 
 // A 2 x 2 PNG: red, green / blue, white, all opaque.
 std::shared_ptr<const std::vector<std::uint8_t>> FourPixels() {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2, 2);
-  auto* d = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
-  const int stride = cairo_image_surface_get_stride(s) / 4;
-  d[0] = 0xFFFF0000u;
-  d[1] = 0xFF00FF00u;
-  d[stride] = 0xFF0000FFu;
-  d[stride + 1] = 0xFFFFFFFFu;
-  cairo_surface_mark_dirty(s);
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>();
-  cairo_surface_write_to_png_stream(
-      s,
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-        out->insert(out->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      bytes.get());
-  cairo_surface_destroy(s);
-  return bytes;
+  return rendertest::MakePng(2, 2, [](std::uint32_t* d, int stride) {
+    d[0] = 0xFFFF0000u;
+    d[1] = 0xFF00FF00u;
+    d[stride] = 0xFF0000FFu;
+    d[stride + 1] = 0xFFFFFFFFu;
+  });
 }
 
 TEST_F(FramePictureTest, ASpriteTheLookupHasIsItsImageScaledAndTinted) {
@@ -338,6 +331,10 @@ TEST_F(FramePictureTest, ASpriteTheLookupHasIsItsImageScaledAndTinted) {
   p = render::DrawFrame();
   ExpectColor(p, Px(50), Py(-50), 255, 128, 0, 10);
   ExpectColor(p, Px(50), Py(50), 0, 128, 0, 10);
+  // A sprite without a name draws nothing.
+  s.mSpriteName.clear();
+  p = render::DrawFrame();
+  ExpectColor(p, Px(0), Py(0), 0, 0, 0);
   // A sprite the lookup lacks is a flat box again: its name's stand-in colour, tinted (no
   // blue under this tint), the same all over and in every picture.
   s.mSpriteName = "other";
