@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
@@ -385,6 +386,57 @@ Color StandInColour(const std::string& atlas, const std::string& name) {
                static_cast<float>(rgb[sector][2]));
 }
 
+// Text layouts kept between pictures: a label that shows the same text in the same shape is
+// not shaped again (shaping is the costly part of a picture). Entries not used by the latest
+// pictures go once the cache grows past its bound.
+class TextLayouts {
+ public:
+  struct Entry {
+    PangoLayout* layout = nullptr;
+    int width = 0, height = 0;  // pixel size as laid out
+    std::uint64_t used = 0;
+  };
+  static TextLayouts& Get() {
+    static TextLayouts instance;
+    return instance;
+  }
+  PangoContext* Context() {
+    if (!mContext) mContext = NewContext();
+    return mContext;
+  }
+  // The layout for key, made by make (given a fresh layout at the font size) when missing.
+  template <class Make>
+  Entry& Find(const std::string& key, int fontSize, Make&& make) {
+    auto it = mEntries.find(key);
+    if (it == mEntries.end()) {
+      Entry e;
+      e.layout = NewLayout(Context(), fontSize);
+      make(e);
+      it = mEntries.emplace(key, e).first;
+    }
+    it->second.used = mPicture;
+    return it->second;
+  }
+  void EndPicture() {
+    ++mPicture;
+    if (mEntries.size() <= kBound) return;
+    for (auto it = mEntries.begin(); it != mEntries.end();) {
+      if (it->second.used + 2 < mPicture) {
+        g_object_unref(it->second.layout);
+        it = mEntries.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBound = 4096;
+  PangoContext* mContext = nullptr;
+  std::unordered_map<std::string, Entry> mEntries;
+  std::uint64_t mPicture = 0;
+};
+
 // --- drawing ---
 
 class Painter {
@@ -394,10 +446,9 @@ class Painter {
                                                    CAIRO_FORMAT_ARGB32, picture.Width(), picture.Height(),
                                                    picture.StrideBytes());
     mCr = cairo_create(mSurface);
-    mText = NewContext();
   }
   ~Painter() {
-    g_object_unref(mText);
+    TextLayouts::Get().EndPicture();
     cairo_destroy(mCr);
     cairo_surface_flush(mSurface);
     cairo_surface_destroy(mSurface);
@@ -572,22 +623,21 @@ class Painter {
     if (name.empty() || half.x < 8 || half.y < 5) return;
     const double luminance = 0.3 * fill.r + 0.59 * fill.g + 0.11 * fill.b;
     const double ink = luminance > 0.55 ? 0.1 : 0.95;
-    PangoLayout* layout = NewLayout(mText, 10);
-    pango_layout_set_text(layout, name.c_str(), -1);
-    pango_layout_set_width(layout, static_cast<int>(2 * half.x * PANGO_SCALE));
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    int tw = 0, th = 0;
-    pango_layout_get_pixel_size(layout, &tw, &th);
+    const int width = static_cast<int>(2 * half.x * PANGO_SCALE);
+    TextLayouts::Entry& text =
+        TextLayouts::Get().Find("N\x1f" + std::to_string(width) + "\x1f" + name, 10, [&](TextLayouts::Entry& e) {
+          pango_layout_set_text(e.layout, name.c_str(), -1);
+          pango_layout_set_width(e.layout, width);
+          pango_layout_set_ellipsize(e.layout, PANGO_ELLIPSIZE_END);
+          pango_layout_set_alignment(e.layout, PANGO_ALIGN_CENTER);
+          pango_layout_set_single_paragraph_mode(e.layout, TRUE);
+          pango_layout_get_pixel_size(e.layout, &e.width, &e.height);
+        });
     cairo_rectangle(mCr, -half.x, -half.y, 2 * half.x, 2 * half.y);
     cairo_clip(mCr);
-    cairo_move_to(mCr, -half.x, -th / 2.0);
+    cairo_move_to(mCr, -half.x, -text.height / 2.0);
     cairo_set_source_rgba(mCr, ink, ink, ink, alpha * 0.8);
-    pango_cairo_update_context(mCr, mText);
-    pango_layout_context_changed(layout);
-    pango_cairo_show_layout(mCr, layout);
-    g_object_unref(layout);
+    pango_cairo_show_layout(mCr, text.layout);
   }
 
   void DrawLabel(const widgets::UILabel& label, Vector2 half, float alpha) {
@@ -595,38 +645,45 @@ class Painter {
     if (model.glyphs.empty()) return;
     const bool wrap = label.mMultiLine && label.mOverflow != widgets::Overflow::ResizeFreely;
     const std::string markup = PangoMarkup(model.glyphs, label.GetColor(), alpha, !label.mMultiLine);
-    PangoLayout* layout = NewLayout(mText, model.fontSize);
-    pango_cairo_update_context(mCr, mText);
-    pango_layout_context_changed(layout);
-    pango_layout_set_markup(layout, markup.c_str(), -1);
-    if (label.mSpacingX != 0) {
-      PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
-      if (!attrs) attrs = pango_attr_list_new();
-      pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(label.mSpacingX * PANGO_SCALE));
-      pango_layout_set_attributes(layout, attrs);
-      pango_attr_list_unref(attrs);
-    }
-    if (label.mSpacingY != 0) pango_layout_set_spacing(layout, label.mSpacingY * PANGO_SCALE);
-    if (!label.mMultiLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
-    if (wrap) {
-      pango_layout_set_width(layout, static_cast<int>(std::max(1.0f, 2 * half.x) * PANGO_SCALE));
-      pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    }
-    if (label.mMaxLineCount > 0) {
-      pango_layout_set_height(layout, -label.mMaxLineCount);
-      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-      if (!wrap) pango_layout_set_width(layout, static_cast<int>(std::max(1.0f, 2 * half.x) * PANGO_SCALE));
-    }
-    // Alignment by the pivot: left, centred or right, top, middle or bottom.
     const Vector2 pivot = widgets::UIWidget::PivotOffset(label.GetPivot());
-    pango_layout_set_alignment(layout, pivot.x < 0.25f   ? PANGO_ALIGN_LEFT
-                                       : pivot.x > 0.75f ? PANGO_ALIGN_RIGHT
-                                                         : PANGO_ALIGN_CENTER);
-    int tw = 0, th = 0;
-    pango_layout_get_pixel_size(layout, &tw, &th);
+    const PangoAlignment align = pivot.x < 0.25f   ? PANGO_ALIGN_LEFT
+                                 : pivot.x > 0.75f ? PANGO_ALIGN_RIGHT
+                                                   : PANGO_ALIGN_CENTER;
     // Boxed text aligns inside the widget's width; free text is placed by the pivot.
     const bool boxed = wrap || label.mMaxLineCount > 0;
-    if (!boxed) pango_layout_set_width(layout, tw * PANGO_SCALE);
+    const int boxWidth = static_cast<int>(std::max(1.0f, 2 * half.x) * PANGO_SCALE);
+    std::string key = "L";
+    for (int v : {model.fontSize, label.mSpacingX, label.mSpacingY, label.mMultiLine ? 1 : 0, wrap ? 1 : 0,
+                  label.mMaxLineCount, boxed ? boxWidth : 0, static_cast<int>(align)})
+      key += std::to_string(v) + "\x1f";
+    key += markup;
+    TextLayouts::Entry& text = TextLayouts::Get().Find(key, model.fontSize, [&](TextLayouts::Entry& e) {
+      PangoLayout* layout = e.layout;
+      pango_layout_set_markup(layout, markup.c_str(), -1);
+      if (label.mSpacingX != 0) {
+        PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
+        if (!attrs) attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(label.mSpacingX * PANGO_SCALE));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+      }
+      if (label.mSpacingY != 0) pango_layout_set_spacing(layout, label.mSpacingY * PANGO_SCALE);
+      if (!label.mMultiLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
+      if (wrap) {
+        pango_layout_set_width(layout, boxWidth);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+      }
+      if (label.mMaxLineCount > 0) {
+        pango_layout_set_height(layout, -label.mMaxLineCount);
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+        if (!wrap) pango_layout_set_width(layout, boxWidth);
+      }
+      pango_layout_set_alignment(layout, align);
+      pango_layout_get_pixel_size(layout, &e.width, &e.height);
+      if (!boxed) pango_layout_set_width(layout, e.width * PANGO_SCALE);
+    });
+    PangoLayout* layout = text.layout;
+    const int tw = text.width, th = text.height;
     double x = -half.x;
     if (!boxed) {
       if (pivot.x > 0.75f)
@@ -645,7 +702,6 @@ class Painter {
     }
     cairo_move_to(mCr, x, y);
     pango_cairo_show_layout(mCr, layout);
-    g_object_unref(layout);
   }
 
   void DrawBox(const View& view, const engine::BoxCollider& box) {
@@ -703,7 +759,6 @@ class Painter {
   Picture& mPicture;
   cairo_surface_t* mSurface = nullptr;
   cairo_t* mCr = nullptr;
-  PangoContext* mText = nullptr;
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 // depth), clipped by their clipping panels, with their tint and final alpha; the box
 // colliders of the scene's objects (the fish, the bullets) as their projected outline, and
 // line renderers as their polyline. Sprites and textures come from images when the image
-// lookup has one, else a flat box in the widget's colour with its name written small inside.
+// lookup has one, else a flat box in a colour of their name, tinted by the widget's, with
+// the name written small inside; one that names nothing draws nothing (docs/rendering.md).
 // Text is shaped by Pango (HarfBuzz) with fonts found through fontconfig, so complex scripts
 // (Myanmar among them) shape as they should.
 //
