@@ -57,6 +57,7 @@
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_FishTypeCfg.h"
 #include "engine/BoxCollider.h"
+#include "render/FrameRenderer.h"
 #include "engine/Camera.h"
 #include "engine/DeviceServices.h"
 #include "engine/Engine.h"
@@ -736,5 +737,31 @@ void BM_BusyTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BusyTable)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A picture of the busy table at the design size (render::DrawFrame): every camera, the HUD,
+// the fish and the bullets; the frames between the pictures are not timed.
+void BM_BusyTableShot(benchmark::State& state) {
+  Table& table = Table::Get();
+  if (!table.ok) {
+    state.SkipWithError(table.error.c_str());
+    return;
+  }
+  const auto fish = static_cast<std::size_t>(state.range(0));
+  for (int i = 0; i < 60 * 60 && table.LiveFish() < fish; ++i) table.Frame(fish);
+  for (int i = 0; i < 60 * 5; ++i) table.Frame(fish);
+  render::Picture picture(render::DEFAULT_WIDTH, render::DEFAULT_HEIGHT);
+  double fishSum = 0;
+  long shots = 0;
+  for (auto _ : state) {
+    table.Frame(fish);
+    const auto start = Clock::now();
+    render::DrawFrame(picture);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    fishSum += static_cast<double>(table.LiveFish());
+    ++shots;
+  }
+  if (shots > 0) state.counters["fish"] = fishSum / static_cast<double>(shots);
+}
+BENCHMARK(BM_BusyTableShot)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

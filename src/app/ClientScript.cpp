@@ -106,7 +106,7 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
   static const char* kVerbs[] = {"wait", "status", "find",   "click",      "click-if", "press",
                                  "gone", "type",   "expect", "lobby",      "dump",     "ground",
-                                 "room", "hold",   "leave",  "catch-coins"};
+                                 "room", "hold",   "leave",  "catch-coins", "shot"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
@@ -235,6 +235,15 @@ bool ClientScript::Try(const Step& step) {
     if (mWorld.print)
       mWorld.print(screen.empty() ? std::string("the screen: no window is visible")
                                   : "the screen:\n" + screen);
+    return true;
+  }
+  if (v == "shot") {
+    std::string error;
+    if (!mWorld.shot) {
+      Fail(step, "this run takes no pictures");
+    } else if (!mWorld.shot(step.arg, error)) {
+      Fail(step, error);
+    }
     return true;
   }
   if (v == "room") return mWorld.roomStatus && mWorld.roomStatus() == step.arg;

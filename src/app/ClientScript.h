@@ -24,6 +24,8 @@
 //   catch-coins S      S seconds of game time after the last own catch, the HUD's own coin
 //                      label must show the coins the server reported after it (the catch's,
 //                      less the shots echoed since); fails otherwise, and when no catch came
+//   shot FILE          draw the frame and write it as PNG to FILE (below the program's shot
+//                      folder when the name is relative); fails when it cannot be written
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +64,9 @@ class ClientScript {
     std::function<std::optional<CatchCoins>()> lastCatch;
     // The text of the HUD's own coin label; empty when none shows.
     std::function<std::string()> ownCoinLabel;
+    // Draws the frame into the named PNG file; false with the reason when it cannot. Unset:
+    // the run takes no pictures and a shot step fails.
+    std::function<bool(const std::string& file, std::string& error)> shot;
   };
 
   // Reads the steps; nullopt with the reason for a file that cannot be read or a bad line.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,6 +24,8 @@
 #include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "render/DesktopWindow.h"
+#include "render/FrameRenderer.h"
 #include "lobby/MainWndController.h"
 #include "room/RoomBattleScene.h"
 #include "room/RoomPlayPhase.h"
@@ -47,7 +50,25 @@ struct Options {
   std::string script;       // steps to run; the client stops when they end
   long stepFrames = ClientScript::DEFAULT_STEP_FRAMES;
   double stepSeconds = ClientScript::DEFAULT_STEP_SECONDS;
+  // Pictures: the last frame as PNG, the size of pictures and of the window, the folder the
+  // script's relative shot names go to, and the desktop window.
+  std::string screenshot;
+  int width = render::DEFAULT_WIDTH;
+  int height = render::DEFAULT_HEIGHT;
+  std::string shotDir;
+  bool window = false;
 };
+
+// Draws the frame and writes it as PNG; relative names go below the shot folder.
+bool WriteShot(const Options& o, const std::string& file, bool belowShotDir, std::string& error) {
+  std::string path = file;
+  if (belowShotDir && !o.shotDir.empty() && !file.empty() && file[0] != '/') path = o.shotDir + "/" + file;
+  const render::Picture picture = render::DrawFrame(o.width, o.height);
+  if (!picture.WritePng(path, error)) return false;
+  std::printf("fishclient: frame %lld, picture %s\n", static_cast<long long>(engine::Time::frameCount()),
+              path.c_str());
+  return true;
+}
 
 // Notes the lobby's show call, for the script and the printed road.
 class ShownLobby : public MainWndController {
@@ -147,6 +168,12 @@ void PrintHelp() {
       "  --data-dir DIR keep the persistent data (resources, preferences) in DIR\n"
       "  --verbose      write the log to standard error\n"
       "  --dump-screen  print the visible windows as text after the last frame\n"
+      "  --screenshot FILE  draw the last frame and write it as PNG to FILE\n"
+      "  --size WxH     the size of pictures and of the window (default 1280x720)\n"
+      "  --shot-dir DIR the folder the script's relative shot names are written to\n"
+      "  --window       show the frames in a desktop window: the mouse is the finger, the\n"
+      "                 keyboard types into the selected input, closing it quits; without a\n"
+      "                 display the client says so and ends with status 1\n"
       "  --script FILE  run the steps of FILE between frames and stop when they end; a step\n"
       "                 that fails prints the screen and ends the client with status 1.\n"
       "                 One step a line (\"#\" starts a comment):\n"
@@ -168,6 +195,7 @@ void PrintHelp() {
       "                   leave             leave the table as the player does\n"
       "                   catch-coins S     S s after the last own catch, the HUD's own coin\n"
       "                                     label shows the server's count after it\n"
+      "                   shot FILE         draw the frame and write it as PNG to FILE\n"
       "                 PATH is \"WindowName/Child/...\"; a waiting step gives up once it\n"
       "                 has passed both the --step-frames and the --step-seconds bound\n"
       "  --step-frames N  frames a waiting script step may take (default 3600)\n"
@@ -213,6 +241,28 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         return false;
       }
       o.stepSeconds = seconds;
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      o.screenshot = argv[++i];
+      if (o.screenshot.empty()) {
+        std::fprintf(stderr, "fishclient: --screenshot takes a file name\n");
+        return false;
+      }
+    } else if (a == "--size" && i + 1 < argc) {
+      const std::string size = argv[++i];
+      char* end = nullptr;
+      const long w = std::strtol(size.c_str(), &end, 10);
+      long h = 0;
+      if (end && (*end == 'x' || *end == 'X')) h = std::strtol(end + 1, &end, 10);
+      if (!end || *end || w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+        std::fprintf(stderr, "fishclient: --size takes WIDTHxHEIGHT, each 1 to 8192\n");
+        return false;
+      }
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else if (a == "--shot-dir" && i + 1 < argc) {
+      o.shotDir = argv[++i];
+    } else if (a == "--window") {
+      o.window = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--dump-screen") {
@@ -365,7 +415,17 @@ int main(int argc, char** argv) {
                         phase.ExitRoom();
                         return true;
                       },
-                      [] { return ShownTable::LastCatch(); }, [] { return OwnCoinLabel(); }});
+                      [] { return ShownTable::LastCatch(); }, [] { return OwnCoinLabel(); },
+                      [&opt](const std::string& file, std::string& error) { return WriteShot(opt, file, true, error); }});
+  }
+  std::unique_ptr<render::DesktopWindow> window;
+  if (opt.window) {
+    std::string error;
+    window = render::DesktopWindow::Open(opt.width, opt.height, "fishclient", error);
+    if (!window) {
+      std::fprintf(stderr, "fishclient: --window: %s\n", error.c_str());
+      return 1;
+    }
   }
   engine::SceneManager::LoadScene("Start");
 
@@ -379,8 +439,11 @@ int main(int argc, char** argv) {
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
+    // The window's mouse and keys reach the toolkit before the frame that reads them.
+    if (window && !window->HandleEvents()) break;
     engine::Engine::Tick(opt.fast ? 1.0 / 60 : dt);
     ++frame;
+    if (window) window->Present();
     if (!lobby) lobby = &MainWndController::Install<ShownLobby>();
     if (SceneMain* entry = SceneMain::Instance()) {
       int status = static_cast<int>(entry->GameStatus());
@@ -425,6 +488,14 @@ int main(int argc, char** argv) {
       if (screen.back() != '\n') std::printf("\n");
     }
   }
+  if (!opt.screenshot.empty()) {
+    std::string error;
+    if (!WriteShot(opt, opt.screenshot, false, error)) {
+      std::fprintf(stderr, "fishclient: %s\n", error.c_str());
+      status = status != 0 ? status : 1;
+    }
+  }
+  window.reset();
   if (ShownTable::sShots > 0 || ShownTable::sCatches > 0)
     std::printf("fishclient: the table reported %d shots and %d catches\n", ShownTable::sShots,
                 ShownTable::sCatches);

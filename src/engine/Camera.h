@@ -12,6 +12,17 @@
 
 namespace engine {
 
+// What a camera does to its viewport before it draws: fill it with its background colour
+// (Skybox draws as SolidColor: there is no sky), or leave the picture (Depth: only the depth
+// of what was drawn before is forgotten; Nothing).
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+// The part of the screen a camera draws into, in fractions of the screen from the
+// bottom-left corner.
+struct ViewportRect {
+  float x = 0, y = 0, width = 1, height = 1;
+};
+
 class Camera : public Cloneable<Camera> {
  public:
   // Size the layouts are designed for; a UI camera shows DESIGN_HEIGHT world units.
@@ -26,6 +37,11 @@ class Camera : public Cloneable<Camera> {
   float mFarClipPlane = 1000;
   std::uint32_t mCullingMask = ALL_LAYERS;
   float mDepth = 0;  // drawing order: a higher depth draws over a lower one
+  // The scenes set none of these: every camera draws over the picture of the ones below it,
+  // on the whole screen, and the frame starts black.
+  CameraClearFlags mClearFlags = CameraClearFlags::Depth;
+  Color mBackgroundColor = Color::Black();
+  ViewportRect mRect;
 
   // Orthographic, showing the design height in world units (one unit = one design pixel).
   void SetupForUI();

@@ -34,6 +34,9 @@ engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name,
   engine::GameObject& holder = engine::GameObject::Create("Camera", &root);
   engine::Camera& camera = holder.AddComponent<engine::Camera>();
   camera.mDepth = depth;
+  // The scene's layers only: the windows over the table are drawn, and touched, through the
+  // window layers' own cameras, not magnified through these.
+  camera.mCullingMask = ~widgets::WindowLayersMask();
   switch (view) {
     case View::Fish:
       camera.mOrthographic = false;
