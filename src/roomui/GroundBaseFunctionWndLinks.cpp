@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "lobby/NewGroundOpenWnd.h"
+#include "match/MatchGroundWndController.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/BoxOpenWndController.h"
 #include "rewards/SourceOfCostWndController.h"
@@ -80,3 +81,5 @@ void GroundBaseFunctionWndLinks::ShowAutoFireFreeEndTipsWnd() {
 void GroundBaseFunctionWndLinks::ShowGroundBoxGiftWnd(int kind) {
   GroundBoxGiftWndController::Instance().ShowWnd(kind, nullptr);
 }
+
+void GroundBaseFunctionWndLinks::HideMatchGroundWnd() { MatchGroundWndController::Instance().HideWnd(); }
