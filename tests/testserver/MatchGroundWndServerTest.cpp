@@ -164,7 +164,7 @@ TEST_F(MatchGroundWndServerTest, TheCurrentScoreIsDrawnOnlyWhileShown) {
   GroundBaseFunctionWndLinks::Instance().HideMatchGroundWnd();
   EXPECT_FALSE(mCtl->mWindow->isShow());
   mCtl->RefreshMyCurScore(500);
-  EXPECT_EQ(Label(kWnd + "MyInfo/CurScore"), "1");
+  EXPECT_EQ(mCtl->mWindow->mCurScore->GetText(), "1");
 }
 
 TEST_F(MatchGroundWndServerTest, WithoutRankRewardsNoListShowsButTheBestIsTheOwnTotal) {
@@ -204,7 +204,7 @@ TEST_F(MatchGroundWndServerTest, AReplyAfterTheOverlayHidChangesNothing) {
   TickFor(std::chrono::milliseconds(300));
   EXPECT_FALSE(mCtl->mMsg.update);
   EXPECT_EQ(mCtl->mHightestScore, 0);
-  EXPECT_EQ(Label(kWnd + "MyInfo/HightestScore"), "");
+  EXPECT_EQ(mCtl->mWindow->mHightestScore->GetText(), "");
 }
 
 TEST_F(MatchGroundWndServerTest, AFailedReplyShowsEveryPlaceEmptyAndNoBest) {

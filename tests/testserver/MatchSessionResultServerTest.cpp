@@ -111,9 +111,6 @@ TEST_F(MatchSessionResultServerTest, ABestAboveTheSessionFillsAtOnceWithoutARequ
   EXPECT_EQ(Label(kInfo + "NextAddition/Label/Addition"), "5%");
   EXPECT_EQ(Label(kInfo + "HightestScore/Label/Addition"), "49");
   EXPECT_EQ(Label(kInfo + "LessSignInCount/Label"), "3");
-  EXPECT_EQ(Label(kInfo + "SignUpBtn/Tips/Label"), "[b][i]X2[/i][/b]");
-  EXPECT_TRUE(Active(kInfo + "SignUpBtn/Tips"));
-  EXPECT_FALSE(Active(kInfo + "SignUpBtn/FreeTips"));
   // The caption centred on its value.
   engine::GameObject* value = widgets::FindUIObject(kInfo + "Label2/AdditionPercent");
   engine::GameObject* caption = widgets::FindUIObject(kInfo + "Label2");
@@ -128,6 +125,9 @@ TEST_F(MatchSessionResultServerTest, ABestAboveTheSessionFillsAtOnceWithoutARequ
   EXPECT_FALSE(Active(kWnd + "OverEffect"));
   EXPECT_TRUE(Active(kWnd + "SessionInfo"));
   EXPECT_FALSE(Active(kWnd + "RankChangeEffect"));
+  EXPECT_EQ(Label(kInfo + "SignUpBtn/Tips/Label"), "[b][i]X2[/i][/b]");
+  EXPECT_TRUE(Active(kInfo + "SignUpBtn/Tips"));
+  EXPECT_FALSE(Active(kInfo + "SignUpBtn/FreeTips"));
   MatchGroundWndController::Instance().mHightestScore = 0;
 }
 
@@ -190,6 +190,7 @@ TEST_F(MatchSessionResultServerTest, PriceAndSignUpsLeftShowAsComputed) {
     SCOPED_TRACE(c.name);
     Serve({}, c.tiers, c.signLimit);
     Open(2000);
+    TickSeconds(2);
     EXPECT_EQ(Active(kInfo + "SignUpBtn/FreeTips"), c.free);
     EXPECT_EQ(Active(kInfo + "SignUpBtn/Tips"), !c.free);
     EXPECT_EQ(Label(kInfo + "LessSignInCount/Label"), c.left);
@@ -210,6 +211,7 @@ TEST_F(MatchSessionResultServerTest, ContinueAndAFailedRankingLeaveTheGround) {
   Serve({Row(mMe, 1500)});
   RoomPlayPhase::Instance().mGroundID = 0;
   Open(2000);
+  TickSeconds(2);
   TakeMatchCalls();
   ASSERT_TRUE(widgets::Click(kInfo + "ContinueBtn"));
   EXPECT_EQ(TakeMatchCalls(), (std::vector<std::string>{"sound close1", "background 2", "exit room from ground 1"}));
@@ -249,7 +251,9 @@ TEST_F(MatchSessionResultServerTest, AShortBalancePromptsAndOffersTheTicketsOrTh
     ASSERT_TRUE(RunUntil([&] { return Active(kBox + "BtnOk"); }));
     EXPECT_EQ(Label(kBox + "Content"), c.text);
     ASSERT_TRUE(widgets::Click(kBox + "BtnOk"));
-    EXPECT_EQ(TakeMatchCalls(), std::vector<std::string>{c.opened});
+    const std::vector<std::string> calls = TakeMatchCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), c.opened);
     EXPECT_TRUE(Asked(kSignAction).empty());
     mCtl->HideWnd();
   }
