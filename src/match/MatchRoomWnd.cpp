@@ -51,7 +51,10 @@ ZR_MatchGoldRoomWndRankInfoScrollViewItem::VIPGroup BindVIP(engine::GameObject* 
 }
 
 // "{0:D2}:{1:D2}:{2:D2}" of whole seconds, hours not wrapped at 24; 0 once past.
-std::string Countdown(std::int64_t ms) { return MatchManager::CountdownText(std::max<std::int64_t>(ms, 0)); }
+std::string Countdown(std::int64_t ms) {
+  const std::int64_t s = std::max<std::int64_t>(ms, 0) / 1000;
+  return engine::StringFormat::Format("{0:D2}:{1:D2}:{2:D2}", {s / 3600, s % 3600 / 60, s % 60});
+}
 
 // The highest sign-up's price: every tier from `signedCount` on, in the last tier's item type,
 // summed without wrapping.

@@ -194,7 +194,9 @@ TEST_F(MatchSessionResultServerTest, PriceAndSignUpsLeftShowAsComputed) {
     EXPECT_EQ(Active(kInfo + "SignUpBtn/FreeTips"), c.free);
     EXPECT_EQ(Active(kInfo + "SignUpBtn/Tips"), !c.free);
     EXPECT_EQ(Label(kInfo + "LessSignInCount/Label"), c.left);
-    if (!c.free) EXPECT_EQ(Label(kInfo + "SignUpBtn/Tips/Label"), "[b][i]X1,234,567[/i][/b]");
+    if (!c.free) {
+      EXPECT_EQ(Label(kInfo + "SignUpBtn/Tips/Label"), "[b][i]X1,234,567[/i][/b]");
+    }
     mCtl->HideWnd();
   }
   // A match gone from the list: no addition, no price, no sign-up left.
