@@ -15,6 +15,8 @@
 #include "engine/StringFormat.h"
 #include "match/MatchGoldRoomWndController.h"
 #include "match/MatchGrandPrixRoomWndController.h"
+#include "match/MatchRoundResultWndController.h"
+#include "match/MatchSessionResultWndController.h"
 #include "match/MatchSignUpFlow.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "popups/WaitingWnd.h"
@@ -247,6 +249,10 @@ TEST_P(MatchRoomWndServerTest, TheListOfTheTypeSelectsAMatchAndDrawsItsRound) {
   EXPECT_EQ(Label(mRoot + "RankInfo/MyInfo/Addition/VIPAddition2/ShuZi"), "2.5%");
   EXPECT_TRUE(Active(mRoot + "RankInfo/FastMovePanel"));
   EXPECT_TRUE(Active(mRoot + "RankInfo/SupperScrollView/ScrollView"));
+  const int order = mCtl->mWindow->depth() * 100;
+  EXPECT_EQ(mCtl->mWindow->mResetDepth1->GetSortingOrder(), order + 10);
+  EXPECT_EQ(mCtl->mWindow->mScrollPanel->GetSortingOrder(), order + 11);
+  EXPECT_EQ(mCtl->mWindow->mFastMovePanel->GetSortingOrder(), order + 12);
   // Row 1 drawn by the shared row: the addition group with the VIP score.
   engine::GameObject& wrapper = mCtl->mWindow->mWrapper->GetGameObject();
   ASSERT_FALSE(wrapper.GetChildren().empty());
@@ -307,8 +313,13 @@ TEST_P(MatchRoomWndServerTest, ARebuildKeepsTheSelectionElsePrefersContinueThenS
   Refresh();
   EXPECT_EQ(mCtl->mSelectedMatchID, 9);
   mCtl->HideWnd();
-  // A match not on show: the continuable one; without one, the first signable.
+  // A match not on show: the continuable one; without one, the first signable. This form
+  // hides the round and session results first.
+  MatchRoundResultWndController::Instance().mWindow->Show();
+  MatchSessionResultWndController::Instance().mWindow->Show();
   Open(42);
+  EXPECT_FALSE(MatchRoundResultWndController::Instance().IsShow());
+  EXPECT_FALSE(MatchSessionResultWndController::Instance().IsShow());
   EXPECT_EQ(mCtl->mSelectedMatchID, 8);
   mCtl->HideWnd();
   Signed(8, 3);
