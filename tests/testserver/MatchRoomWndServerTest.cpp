@@ -564,6 +564,69 @@ TEST_P(MatchRoomWndServerTest, CloseCallsBackInTheLobbyAndLeavesAFishingRoom) {
                                                         "ticket 0", "shop 2"}));
 }
 
+TEST_P(MatchRoomWndServerTest, RowsDrawTheirFormAndAdditionGroup) {
+  testserver::LobbyMatch match = Match(7, {Row(1, 900, 0, 0), Row(2, 800, 300, 0), Row(3, 700), Row(4, 600, 0, 150)});
+  match.Config.Name = "Single";
+  match.Config.RankRewards = {{1, 5, RewardItemBase(1, 10, false)}};
+  ServeMatches({match});
+  Open();
+  EXPECT_EQ(Label(mRoot + "MatchList/SheetBtn/Normal/Label3"), "[b]Single[/b]");
+  EXPECT_EQ(Label(mRoot + "MatchList/SheetBtn/Normal/Label1"), "");
+  EXPECT_EQ(Label(mRoot + "MatchList/SheetBtn/Selected/Label3"), "[b]Single[/b]");
+  engine::GameObject& wrapper = mCtl->mWindow->mWrapper->GetGameObject();
+  std::vector<ZR_MatchGoldRoomWndRankInfoScrollViewItem*> rows(6, nullptr);
+  for (const auto& child : wrapper.GetChildren())
+    if (auto* r = child->GetComponent<ZR_MatchGoldRoomWndRankInfoScrollViewItem>())
+      for (std::size_t t = 0; t < 4; ++t)
+        if (r->mTypeItems[t].mGo && r->mTypeItems[t].mGo->GetActiveSelf() && child->GetActiveSelf()) {
+          const std::uint32_t id = r->mUserID;
+          if (id >= 1 && id <= 4) rows[id] = r;
+          if (id == 0xFFFFFFFF) rows[5] = r;
+        }
+  ASSERT_TRUE(rows[1] && rows[2] && rows[4] && rows[5]);
+  // Rank 1: no addition, the second group with the plain sum.
+  const auto& first = rows[1]->mTypeItems[0];
+  EXPECT_TRUE(first.mGo->GetActiveSelf());
+  EXPECT_TRUE(first.mScoreAddition2->GetActiveSelf());
+  EXPECT_FALSE(first.mScoreAddition1->GetActiveSelf());
+  EXPECT_EQ(first.mScoreAddition2Num->GetText(), "0");
+  EXPECT_TRUE(first.mVIP2.mGo->GetActiveSelf());
+  EXPECT_EQ(first.mVIP2.mShuZi->GetText(), "+2.5%");
+  EXPECT_EQ(first.mRankIcon->GetSpriteName(), "type1_scrollview_itemicon1");
+  // Rank 2: a time addition without VIP score, the first score group with the second VIP group.
+  const auto& second = rows[2]->mTypeItems[1];
+  EXPECT_TRUE(second.mGo->GetActiveSelf());
+  EXPECT_FALSE(rows[2]->mTypeItems[0].mGo->GetActiveSelf());
+  EXPECT_EQ(second.mScoreAddition1Num->GetText(), "3");
+  EXPECT_TRUE(second.mVIP2.mGo->GetActiveSelf());
+  EXPECT_FALSE(second.mVIP1.mGo->GetActiveSelf());
+  // Rank 4 in the fourth form with its number; its VIP score picks the first group.
+  const auto& fourth = rows[4]->mTypeItems[3];
+  EXPECT_TRUE(fourth.mGo->GetActiveSelf());
+  EXPECT_EQ(fourth.mRank->GetText(), "[b]4[/b]");
+  EXPECT_TRUE(fourth.mVIP1.mGo->GetActiveSelf());
+  EXPECT_EQ(fourth.mScoreAddition1Num->GetText(), "1");
+  // The empty fifth place.
+  const auto& empty = rows[5]->mTypeItems[3];
+  EXPECT_TRUE(empty.mNonePlayer->GetActiveSelf());
+  EXPECT_EQ(empty.mScore->GetText(), "");
+  EXPECT_EQ(empty.mRewardNum->GetText(), "10");
+}
+
+TEST_P(MatchRoomWndServerTest, AHighestSignUpFromAFishingRoomAsksForEveryTier) {
+  ServeMatches({Match(7)});
+  Hold(7, 10);
+  Open();
+  RoomSocketManager::Instance().SetStatus(RoomSocketManager::EStatus::Sitted);
+  TakeMatchCalls();
+  ASSERT_TRUE(widgets::Click(mRoot + "HighestSignUpBtn"));
+  EXPECT_TRUE(RoomPlayPhase::Instance().mExitRoomFlag);
+  ASSERT_TRUE(RunUntil([&] { return Called("goto ground 3"); }));
+  EXPECT_EQ(Asked(kSignAction).back()["HightestBet"], true);
+  EXPECT_EQ(MatchManager::Instance().GetMatchData(7)->Session, 3);
+  RoomPlayPhase::Instance().mExitRoomFlag = false;
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, MatchRoomWndServerTest,
                          ::testing::Values(Kind{"Gold", EMatchType::Gold, EMatchType::GrandPrix, "MatchGoldRoomWnd", true},
                                            Kind{"GrandPrix", EMatchType::GrandPrix, EMatchType::Gold,
