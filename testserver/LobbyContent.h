@@ -148,9 +148,11 @@ struct LobbyMatchRank : WebRecord<LobbyMatchRank> {
   std::int32_t Day = -1;  // the match day; -1: every day
   std::int32_t MatchSession = 0;
   std::vector<MatchRankInfoBase> Records;
+  // The caller's own row when set (a player below the listed rows); else its row in Records.
+  std::optional<MatchRankInfoBase> Mine;
   template <class A, class R>
   static void Fields(A& a, R& r) {
-    a.Field("Day", r.Day).Field("MatchSession", r.MatchSession).Field("Records", r.Records);
+    a.Field("Day", r.Day).Field("MatchSession", r.MatchSession).Field("Records", r.Records).Field("Mine", r.Mine);
   }
 };
 

@@ -225,8 +225,8 @@ class WebApi {
   // Ends the current day of the exchange allowances that reset daily (a request on a new
   // day of the server's clock does the same).
   void ResetDailyExchanges();
-  // The next GetConfig of that configuration id, or FisheryScoreRank of that rank type and
-  // day, answers ParError: one step of a loading chain fails.
+  // The next GetConfig of that configuration id, FisheryScoreRank of that rank type and day,
+  // or GetMatchRankInfo of that match id (today true), answers ParError: one step fails.
   void FailNextRankRequest(EActionID action, std::int32_t id, bool today = true);
   // What a collected cash order books beside its rewards: any order raises the charge gift
   // chain to at least 1, a charge gift pack (4) to its id, the novice-task gift (12) ends

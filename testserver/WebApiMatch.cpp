@@ -159,6 +159,8 @@ std::optional<WebApi::Answer> WebApi::DispatchMatch(EActionID action, const WebJ
     case EActionID::GetMatchRankInfo: {
       auto request = ReadData<WebRequest_GetMatchRankInfoData>(data);
       if (!request) return Answer{NetErrorCode::ParError, std::nullopt};
+      if (TakeRankFailure(EActionID::GetMatchRankInfo, request->MatchID, true))
+        return Answer{NetErrorCode::ParError, std::nullopt};
       WebResponse_GetMatchRankInfoData reply;
       reply.MatchID = request->MatchID;
       reply.MatchDayTimestamp = request->MatchDayTimestamp;
@@ -170,12 +172,13 @@ std::optional<WebApi::Answer> WebApi::DispatchMatch(EActionID action, const WebJ
         for (const LobbyMatchRank& rank : match->Ranks) {
           if (rank.MatchSession != request->MatchSession || (rank.Day >= 0 && rank.Day != day)) continue;
           reply.Records = rank.Records;
+          reply.MyRankInfo = rank.Mine;
           break;
         }
       }
       reply.TotalCount = static_cast<std::int32_t>(reply.Records.size());
       for (const MatchRankInfoBase& row : reply.Records)
-        if (row.dwUserID == caller.player.mUserID) {
+        if (!reply.MyRankInfo && row.dwUserID == caller.player.mUserID) {
           reply.MyRankInfo = row;
           break;
         }

@@ -1,11 +1,27 @@
 #pragma once
-// The grand-prix match room window's controller. Only what the lobby calls is here so far.
+// The lobby window of the grand-prix matches (match type 2); a sign-up the match manager refuses only shows why. Everything else is the shared match room window.
 
 #include "foundation/GLOBAL.h"
 #include "foundation/ZR_Singleton.h"
+#include "match/MatchRoomWnd.h"
 
-class MatchGrandPrixRoomWndController : public ZR_Singleton<MatchGrandPrixRoomWndController> {
+class MatchGrandPrixRoomWndUpdateMsg : public MatchRoomWndUpdateMsg {
  public:
-  // Redraws the currency numbers while the window shows.
-  virtual void RefreshBase() {}
+  MatchGrandPrixRoomWndUpdateMsg();
+};
+
+class MatchGrandPrixRoomWnd : public MatchRoomWndBase, public ZR_Singleton<MatchGrandPrixRoomWnd> {
+ public:
+  static constexpr const char* MATCHGRANDPRIXROOM_WND = "MatchGrandPrixRoomWnd";
+  static const MatchRoomKind KIND;
+  MatchGrandPrixRoomWnd();
+};
+
+class MatchGrandPrixRoomWndController : public MatchRoomWndControllerBase, public ZR_Singleton<MatchGrandPrixRoomWndController> {
+ public:
+  MatchGrandPrixRoomWndController();
+  MatchGrandPrixRoomWndUpdateMsg mUpdateMsg;
+
+ private:
+  static MatchRoomWndControllerBase* Alive();
 };

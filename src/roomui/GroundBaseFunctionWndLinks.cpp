@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
 #include "lobby/NewGroundOpenWnd.h"
+#include "match/MatchGroundWndController.h"
 #include "minigames/PearlGroundRecordWndController.h"
 #include "minigames/PearlSummonSureWndController.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -93,3 +94,5 @@ void GroundBaseFunctionWndLinks::ShowPearlSummonSureWnd(SysMessageWndController:
 }
 
 void GroundBaseFunctionWndLinks::HidePearlSummonSureWnd() { PearlSummonSureWndController::Instance().HideWnd(); }
+
+void GroundBaseFunctionWndLinks::HideMatchGroundWnd() { MatchGroundWndController::Instance().HideWnd(); }

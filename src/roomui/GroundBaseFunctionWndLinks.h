@@ -45,7 +45,8 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void ShowPearlSummonSureWnd(SysMessageWndController::Callback callback,
                                       std::shared_ptr<GLOBAL::Params> Params);
   virtual void HidePearlSummonSureWnd();
-  virtual void HideMatchGroundWnd() {}
+  // The match overlay of a match ground.
+  virtual void HideMatchGroundWnd();
   // The box-gift window of a ground kind: 1 colour, 2 rough, 3 gem stone, 4 magic hunt, 5 colour A.
   virtual void ShowGroundBoxGiftWnd(int kind);
   // The window of the sources of phone credit.
