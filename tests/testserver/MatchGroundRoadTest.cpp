@@ -1,7 +1,8 @@
 // A match ground at the test server end to end: the client fetches the day's gold match,
 // enters its ground through the room phase, plays with the match coins the table's all-seats
 // record gives, and when the server ends the session it stands up from the table and shows
-// the session's result with the round's best.
+// the session's result with the round's best. From the result the player signs up again and
+// is seated at the match ground once more, and after the next session goes back to the lobby.
 
 // Asio first, as in the server's own files.
 #include "testserver/TestServer.h"
@@ -11,8 +12,10 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <thread>
 
+#include "lobby/MainWndController.h"
 #include "match/MatchManager.h"
 #include "match/MatchSessionResultWndController.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -27,6 +30,7 @@ namespace testservertest {
 namespace {
 
 constexpr int kMatchGround = 101;
+const std::string kInfo = "MatchSessionResultWnd/SessionInfo/AniMove/";
 
 // The session result as the match room hands it over, then shown as the window shows it.
 class SessionResultSeen : public MatchSessionResultWndController {
@@ -52,6 +56,17 @@ class MatchGroundRoadTest : public MatchWndServerFixture {
  protected:
   MatchGroundRoadTest() : MatchWndServerFixture("fishmatchground", "999MATCHGROUND") {}
 
+  // Runs frames until the client plays at the match ground, seated at the server.
+  void ExpectSeatedAtTheMatchGround() {
+    RoomPlayPhase& phase = RoomPlayPhase::Instance();
+    ASSERT_TRUE(RunUntil([&] {
+      auto seat = mServer.Room().HeldSeat(mMe);
+      return phase.Status() == RoomPlayPhase::PlayStatus::PLAY_ROOM && phase.mGroundID == kMatchGround && seat &&
+             seat->seated;
+    })) << static_cast<int>(phase.Status()) << "\n"
+        << widgets::DumpTree();
+    ASSERT_TRUE(dynamic_cast<MatchGroundRoom*>(phase.mCurrentRoom)) << "a match ground plays in the match room";
+  }
   // Ends the player's session on the server's thread, waiting for it.
   bool EndSession(std::int64_t base, std::int64_t time, std::int64_t vip) {
     std::atomic<int> result{-1};
@@ -61,7 +76,7 @@ class MatchGroundRoadTest : public MatchWndServerFixture {
   }
 };
 
-TEST_F(MatchGroundRoadTest, TheSessionOverAtTheTableStandsUpAndShowsItsResult) {
+TEST_F(MatchGroundRoadTest, ASessionOverShowsItsResultFromWhichThePlayerSignsUpAgainOrLeaves) {
   // One round a day, all day long, so the round runs whatever the hour.
   At(mNow.load());
   testserver::LobbyMatch gold;
@@ -73,16 +88,10 @@ TEST_F(MatchGroundRoadTest, TheSessionOverAtTheTableStandsUpAndShowsItsResult) {
 
   RoomPlayPhase& phase = RoomPlayPhase::Instance();
   phase.QueryUserPos(kMatchGround);
-  ASSERT_TRUE(RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::PLAY_ROOM; }))
-      << static_cast<int>(phase.Status()) << "\n"
-      << widgets::DumpTree();
-  ASSERT_EQ(phase.mGroundID, kMatchGround);
+  ExpectSeatedAtTheMatchGround();
+  if (HasFatalFailure()) return;
   auto* room = dynamic_cast<MatchGroundRoom*>(phase.mCurrentRoom);
-  ASSERT_TRUE(room) << "a match ground plays in the match room";
-  auto seat = mServer.Room().HeldSeat(mMe);
-  ASSERT_TRUE(seat);
-  EXPECT_TRUE(seat->seated);
-  EXPECT_EQ(seat->groundID, kMatchGround);
+  EXPECT_EQ(mServer.Room().HeldSeat(mMe)->groundID, kMatchGround);
   // The table's all-seats record gives the own seat its match coins.
   RoomPlayer* me = room->Player(phase.mMyChairID);
   ASSERT_TRUE(me);
@@ -106,6 +115,26 @@ TEST_F(MatchGroundRoadTest, TheSessionOverAtTheTableStandsUpAndShowsItsResult) {
   EXPECT_EQ(data->RoundHighestBaseScore, 900);
   EXPECT_EQ(data->RoundHighestTimeScore, 90);
   EXPECT_EQ(data->RoundHighestVipScore, 10);
+
+  // The result window's sign-up asks the server (action 45) and enters the ground again.
+  ASSERT_TRUE(ClickWhenShown(kInfo + "SignUpBtn")) << widgets::DumpTree();
+  ExpectSeatedAtTheMatchGround();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Asked(45).size(), 1u);
+  EXPECT_EQ(MatchManager::Instance().GetMatchData(1)->Session, 1);
+  EXPECT_FALSE(MatchSessionResultWndController::Instance().IsShow());
+
+  // A weaker second session keeps the first as the round's best; continuing leaves for the lobby.
+  result.mShown.reset();
+  ASSERT_TRUE(EndSession(400, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return result.mShown.has_value(); })) << widgets::DumpTree();
+  EXPECT_EQ(result.mShown->baseScore, 400);
+  EXPECT_EQ(result.mShown->best, 1000);
+  ASSERT_TRUE(ClickWhenShown(kInfo + "ContinueBtn")) << widgets::DumpTree();
+  EXPECT_TRUE(RunUntil([&] {
+    return phase.Status() == RoomPlayPhase::PlayStatus::NONE_ROOM && MainWndController::Instance().IsShowing();
+  })) << static_cast<int>(phase.Status()) << "\n"
+      << widgets::DumpTree();
 }
 
 }  // namespace
