@@ -1,9 +1,11 @@
 #pragma once
-// The rough ground's info window. Its update message carries the rank sheet of the third tab;
+// The rough ground's info window. Its update message carries the jackpot sheet of the first tab
+// and the rank sheet of the third;
 // the rough toplist window uses the same sheet and place records.
 
 #include "foundation/ZR_Singleton.h"
 #include "grounds/GroundRankRecords.h"
+#include "grounds/RoughPotRecords.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
 
@@ -12,6 +14,12 @@ class RoughInfoWndUpdateMsg : public Message {
   using RankInfo = GroundRankInfo;
   using Sheet3InfoPanelUpdateMsg = GroundRankSheetMsg;
   RoughInfoWndUpdateMsg() { major = static_cast<int>(EGameMsg::RoughInfoWnd); }
+  // Clears the update flags of every sheet.
+  void Reset() {
+    mSheet1InfoPanelUpdateMsg.Reset();
+    mSheet3InfoPanelUpdateMsg.Reset();
+  }
+  Sheet1InfoPanelUpdateMsg mSheet1InfoPanelUpdateMsg;
   Sheet3InfoPanelUpdateMsg mSheet3InfoPanelUpdateMsg;
 };
 
