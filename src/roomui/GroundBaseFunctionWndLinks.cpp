@@ -3,6 +3,7 @@
 #include "engine/NumberParse.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
+#include "grounds/RoughPotOpenWnd.h"
 #include "lobby/NewGroundOpenWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/BoxOpenWndController.h"
@@ -79,4 +80,10 @@ void GroundBaseFunctionWndLinks::ShowAutoFireFreeEndTipsWnd() {
 
 void GroundBaseFunctionWndLinks::ShowGroundBoxGiftWnd(int kind) {
   GroundBoxGiftWndController::Instance().ShowWnd(kind, nullptr);
+}
+
+void GroundBaseFunctionWndLinks::ClearRoughPotData() { RoughPotOpenWndController::UpdateRoughPotData(nullptr); }
+
+void GroundBaseFunctionWndLinks::UpdateRoughPotData(const WebResponse_GetCurRoughPotInfoData& data) {
+  RoughPotOpenWndController::UpdateRoughPotData(&data);
 }
