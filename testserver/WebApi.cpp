@@ -152,6 +152,7 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     if (std::optional<Answer> answer = DispatchLobby(action, data, *caller, nowMs)) return *answer;
     if (std::optional<Answer> answer = DispatchMatch(action, data, *caller, nowMs)) return *answer;
     if (std::optional<Answer> answer = DispatchGemMaze(action, data, *caller, nowMs)) return *answer;
+    if (std::optional<Answer> answer = DispatchRoughPot(action, data)) return *answer;
   }
   switch (action) {
     case EActionID::PlayerDataSync: {

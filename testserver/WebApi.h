@@ -235,6 +235,11 @@ class WebApi {
   // rank-reward configuration of that id, for the requests that follow.
   void SetScoreList(std::int32_t rankType, bool today, std::vector<WebFisheryScoreRankBase> records);
   void SetRankReward(std::int32_t configID, WebJson config);
+  // The rough pot's reads (33, 34, 35; WebApiRough.cpp): replaces the content's pot, and makes
+  // the next read of one of those actions (of 35: of that phase, unless it is negative) answer
+  // ParError.
+  void SetRoughPot(LobbyRoughPot pot);
+  void FailNextRoughPotRead(EActionID action, std::int64_t phase = -1);
 
  private:
   struct Answer {
@@ -358,6 +363,9 @@ class WebApi {
   // The gem maze's data (48) and bets (49) (WebApiGemMaze.cpp).
   std::optional<Answer> DispatchGemMaze(EActionID action, const WebJson& data, Account& caller,
                                         std::int64_t nowMs);
+  std::optional<Answer> DispatchRoughPot(EActionID action, const WebJson& data);
+  std::int32_t mFailRoughPotAction = 0;
+  std::int64_t mFailRoughPotPhase = -1;
   // The charge activities (WebApiCharge.cpp): the caller's activity record (41), a target's
   // claim (2105), and what a collected order adds to them and to the box-gift lists.
   Answer GetActivitys(Account& caller, std::int64_t nowMs);
