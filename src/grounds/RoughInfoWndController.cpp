@@ -68,6 +68,7 @@ void RoughInfoWndController::GetRoughLuckyScoreRankRewardConfigsForOpen(const GL
 
 void RoughInfoWndController::HandleMessage(Message* msg) {
   if (msg->cmd == 0) RoughInfoWnd::Instance().SetUpdateMsg(msg);
+  if (msg->cmd == RoughInfoWnd::BUTTON_SHEET1INFO_MYKEYINFO_SHEET) OnSheet1InfoMyKeyInfoSheet(msg->arg1);
 }
 
 void RoughInfoWndController::RefreshSheet3InfoPanel() {
