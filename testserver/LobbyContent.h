@@ -197,6 +197,19 @@ struct LobbyFestival : WebRecord<LobbyFestival> {
   }
 };
 
+// The rough pot: the running phase (GetCurRoughPotInfo), the drawn phases with their winners
+// (GetRoughPotHistoryReward, in the file's order) and every player's keys by phase
+// (GetRoughPotRoleNums; a phase the file lacks has none).
+struct LobbyRoughPot : WebRecord<LobbyRoughPot> {
+  WebResponse_GetCurRoughPotInfoData Current;
+  std::vector<WebRoughPotHistoryRewardBase> History;
+  std::map<std::int64_t, std::vector<WebRoughPotRoleNumBase>> Keys;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("Current", r.Current).Field("History", r.History).Field("Keys", r.Keys);
+  }
+};
+
 struct LobbyContent : WebRecord<LobbyContent> {
   // What a new account owns (item type, count), and its allowance of Cost exchanges.
   std::vector<RewardItemBase> StartItems;
@@ -232,6 +245,7 @@ struct LobbyContent : WebRecord<LobbyContent> {
   std::optional<LobbyFestival> FestivalActivity;
   std::optional<LobbyTimedActivity> RewardVideoActivity;
   std::optional<LobbyTimedActivity> HeroGameOpenActivity;
+  std::optional<LobbyRoughPot> RoughPot;
 
   template <class A, class R>
   static void Fields(A& a, R& r) {
@@ -258,7 +272,8 @@ struct LobbyContent : WebRecord<LobbyContent> {
         .Field("RewardVideoActivity", r.RewardVideoActivity)
         .Field("HeroGameOpenActivity", r.HeroGameOpenActivity)
         .Field("StartVIPLevel", r.StartVIPLevel)
-        .Field("KillBossRecords", r.KillBossRecords);
+        .Field("KillBossRecords", r.KillBossRecords)
+        .Field("RoughPot", r.RoughPot);
   }
 
   // Where the program finds the file: config/testserver/lobby.json beside it.

@@ -534,6 +534,37 @@ bool RoomServer::SessionOver(std::uint32_t userID, std::int64_t baseScore, std::
   return true;
 }
 
+bool RoomServer::AwardPlay(std::uint32_t userID, std::int32_t type, std::int64_t param, std::int64_t param2) {
+  {
+    std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+    auto it = mShared->held.find(userID);
+    if (it == mShared->held.end() || !it->second.seated) return false;
+  }
+  asio::post(mIo, [shared = mShared, userID, type, param, param2] {
+    std::lock_guard<std::recursive_mutex> lock(shared->mutex);
+    auto it = shared->held.find(userID);
+    if (it == shared->held.end() || !it->second.seated) return;
+    Shared::Table* table = shared->FindTable(it->second.groundID, it->second.tableID);
+    if (!table) return;
+    TableOut out;
+    table->state->AwardPlay(it->second.chairID, type, param, param2, shared->Now(), out);
+    shared->Route(*table, out);
+  });
+  return true;
+}
+
+void RoomServer::HoldPlayEnds(bool hold) {
+  asio::post(mIo, [shared = mShared, hold] {
+    std::lock_guard<std::recursive_mutex> lock(shared->mutex);
+    for (auto& [id, tables] : shared->grounds)
+      for (auto& table : tables) {
+        TableOut out;
+        table.state->HoldPlayEnds(hold, shared->Now(), out);
+        shared->Route(table, out);
+      }
+  });
+}
+
 std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
   return mShared->Answer(packet);

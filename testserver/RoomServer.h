@@ -102,6 +102,12 @@ class RoomServer {
   // Ends the user's match session at its seat on a match ground (804 with these scores);
   // false when it sits at no match table. Thread-safe: the record goes out on the io thread.
   bool SessionOver(std::uint32_t userID, std::int64_t baseScore, std::int64_t timeScore, std::int64_t vipScore);
+  // Awards the user's seat a special play (5 mysterious turntable, 6 mysterious box; see
+  // TableState::AwardPlay); false when it sits nowhere. Thread-safe: the records go out on the
+  // io thread.
+  bool AwardPlay(std::uint32_t userID, std::int32_t type, std::int64_t param, std::int64_t param2);
+  // Holds every table's play ends back, or releases them (thread-safe).
+  void HoldPlayEnds(bool hold);
 
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;

@@ -126,6 +126,7 @@ void TableState::StandUp(std::uint16_t chair, TableOut& out) {
     if (mSeats[c].used) To(c, status, Map::MDM_GR_USER, Map::SUB_GR_USER_STATUS, out);
   std::erase_if(mBullets, [chair](const auto& b) { return b.second.fire.wChair == chair; });
   mSeats[chair] = Seat{};
+  mPlays[chair] = Play{};
 }
 
 void TableState::IssueIDs(std::uint16_t chair, bool add, TableOut& out) {
@@ -204,6 +205,7 @@ void TableState::GameOption(std::uint16_t chair, std::int64_t now, TableOut& out
 }
 
 void TableState::Advance(std::int64_t now, TableOut& out) {
+  EndPlays(now, out);
   // A group's path end ends its whole id range.
   std::erase_if(mGroups, [now](const auto& g) { return g.second.end <= now || g.second.alive.empty(); });
   if (mSettings.stages && now >= mStageEnd) {
@@ -435,6 +437,11 @@ void TableState::Receive(std::uint16_t chair, std::uint16_t subID, std::span<con
     }
     case Map::SUB_C_CANNON_LEVEL:
       if (auto level = ReadExact<CMD_C_CannonLevel>(payload)) CannonLevel(chair, level->iCannonLevel, out);
+      return;
+    case Map::SUB_C_MYSTERIOUSTURNTABLE_START:
+    case Map::SUB_C_MYSTERIOUSBOX_START:
+    case Map::SUB_C_MYSTERIOUSBOX_SHAKE:
+      if (payload.empty()) PlayRequest(chair, subID, now, out);
       return;
     default:
       return;  // the test table plays no skills, lasers or items

@@ -132,6 +132,15 @@ class TableState {
   void SessionOver(std::uint16_t chair, const CMD_S_Match_SessionOver& over, TableOut& out);
   // Births and the ends of paths up to now.
   void Advance(std::int64_t now, TableOut& out);
+  // A special play awarded to the seat (TableStatePlays.cpp): 5 the mysterious turntable (param2
+  // its base number), 6 the mysterious box (param its seconds, param2 its starting number); the
+  // award goes to every ready seat. The turntable's start (316) answers its start and its end;
+  // the box's start (317) and shakes (318) are answered and the box ends after its seconds.
+  // False for a chair without a ready user or a play already running there.
+  bool AwardPlay(std::uint16_t chair, std::int32_t type, std::int64_t param, std::int64_t param2,
+                 std::int64_t now, TableOut& out);
+  // Holds the plays' ends back until released; the ends due meanwhile go out at the release.
+  void HoldPlayEnds(bool hold, std::int64_t now, TableOut& out);
   // A game record (main 200) from the seat; malformed or stale ones are dropped.
   void Receive(std::uint16_t chair, std::uint16_t subID, std::span<const std::uint8_t> payload,
                std::int64_t now, TableOut& out);
@@ -146,6 +155,22 @@ class TableState {
  private:
   // In a match ground, every seat's match state (805) to the joining chair.
   void MatchJoin(std::uint16_t chair, TableOut& out);
+
+  // A running special play of a seat.
+  struct Play {
+    std::int32_t type = 0;  // 0 none
+    std::int64_t base = 0;
+    std::int32_t seconds = 0;
+    bool started = false;
+    std::int64_t endAt = 0;  // the box's end (server ms)
+    std::int64_t num = 0;
+    std::uint16_t resultIndex = 0;
+    bool endDue = false;  // the turntable's end waits for the release of a hold
+  };
+  void PlayRequest(std::uint16_t chair, std::uint16_t subID, std::int64_t now, TableOut& out);
+  void EndPlays(std::int64_t now, TableOut& out);
+  std::array<Play, GAME_PLAYER> mPlays{};
+  bool mHoldPlayEnds = false;
 
   struct Seat {
     bool used = false;

@@ -271,6 +271,11 @@ class WebApi {
   bool EditTreasure(std::int64_t id, const std::function<void(Treasure&)>& edit);
   // The next request of that raffle action answers an error code.
   void FailNextTreasureAction(EActionID action);
+  // The rough pot's reads (33, 34, 35; WebApiRough.cpp): replaces the content's pot, and makes
+  // the next read of one of those actions (of 35: of that phase, unless it is negative) answer
+  // ParError.
+  void SetRoughPot(LobbyRoughPot pot);
+  void FailNextRoughPotRead(EActionID action, std::int64_t phase = -1);
 
  private:
   struct Answer {
@@ -398,6 +403,9 @@ class WebApi {
   std::optional<Answer> DispatchPearl(EActionID action, const WebJson& data);
   std::uint32_t mKillBossError = 0;
   std::int32_t mKillBossGround = 0;
+  std::optional<Answer> DispatchRoughPot(EActionID action, const WebJson& data);
+  std::int32_t mFailRoughPotAction = 0;
+  std::int64_t mFailRoughPotPhase = -1;
   // The charge activities (WebApiCharge.cpp): the caller's activity record (41), a target's
   // claim (2105), and what a collected order adds to them and to the box-gift lists.
   // The raffle's actions (68 to 74); nullopt for other actions.

@@ -30,7 +30,14 @@ void Fill(const GLOBAL::Params& params, int rankType, bool today) {
 
 }  // namespace
 
-RoughInfoWndController::RoughInfoWndController() {
+RoughInfoWndController::RoughInfoWndController()
+    : mPotChain({&mMsg.mSheet1InfoPanelUpdateMsg, &mMsg.mSheet1InfoPanelUpdateMsg, [this] { return mSheet1InfoSheet; },
+                 [this] { mMsg.Reset(); },
+                 [this] {
+                   mMsg.cmd = 0;
+                   HandleMessage(&mMsg);
+                 },
+                 MY_KEY_LIMIT}) {
   MessageManager::Instance().RegisterHandler(this, static_cast<int>(EGameMsg::RoughInfoWnd), 0);
 }
 
@@ -61,6 +68,7 @@ void RoughInfoWndController::GetRoughLuckyScoreRankRewardConfigsForOpen(const GL
 
 void RoughInfoWndController::HandleMessage(Message* msg) {
   if (msg->cmd == 0) RoughInfoWnd::Instance().SetUpdateMsg(msg);
+  if (msg->cmd == RoughInfoWnd::BUTTON_SHEET1INFO_MYKEYINFO_SHEET) OnSheet1InfoMyKeyInfoSheet(msg->arg1);
 }
 
 void RoughInfoWndController::RefreshSheet3InfoPanel() {
@@ -118,11 +126,30 @@ void RoughInfoWndController::GetRoughLuckyScoreRankRewardConfigs(GLOBAL::Callbac
 }
 
 void RoughInfoWndController::GetCurRoughPotInfo(GLOBAL::Callback callback) {
-  if (callback) callback(GLOBAL::Params{false});
+  roughpot::ReadCurRoughPotInfo(std::move(callback));
 }
 
-void RoughInfoWndController::GetRoughPotRoleNums(std::int64_t, GLOBAL::Callback callback) {
-  if (callback) callback(GLOBAL::Params{false});
+void RoughInfoWndController::GetRoughPotHistoryReward(GLOBAL::Callback callback) {
+  roughpot::ReadRoughPotHistoryReward(std::move(callback));
+}
+
+void RoughInfoWndController::GetRoughPotRoleNums(std::int64_t phase, GLOBAL::Callback callback) {
+  roughpot::ReadRoughPotRoleNums(phase, std::move(callback));
+}
+
+bool RoughInfoWndController::CanRefreshSheet1InfoPanel() {
+  return RoughInfoWnd::Instance().isShow() && mMainSheet == 1;
+}
+
+void RoughInfoWndController::RefreshSheet1InfoPanel() {
+  if (CanRefreshSheet1InfoPanel()) mPotChain.RefreshSheet1InfoPanel();
+}
+
+void RoughInfoWndController::OnSheet1InfoMyKeyInfoSheet(int sheet) {
+  if (sheet == mSheet1InfoSheet) return;
+  mSheet1InfoSheet = sheet;
+  mPotChain.RefreshSheet1InfoPanelMyKeyInfoSheetInfo();
+  mPotChain.RefreshSheet1InfoPanelMyKeyInfoItemInfos();
 }
 
 std::int32_t RoughInfoWndController::GetRoughScoreRankScoreLimit() const {

@@ -11,6 +11,7 @@
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebRankActions.h"
 #include "grounds/RankFill.h"
+#include "grounds/RoughPotData.h"
 #include "grounds/RoughInfoWnd.h"
 #include "windows/Message.h"
 
@@ -26,8 +27,12 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController>, publ
   void HandleMessage(Message* msg) override;
   void GetRoughScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   void GetRoughLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
-  // The jackpot tab and the kill records; filled by their panels' owners.
-  virtual void RefreshSheet1InfoPanel() {}
+  // The jackpot tab's load chain (pot, history, the running and the previous phase's keys),
+  // only while the window shows its main tab 1.
+  virtual void RefreshSheet1InfoPanel();
+  // Whether the jackpot tab's chain may run now.
+  virtual bool CanRefreshSheet1InfoPanel();
+  // The kill records; filled by its panel's owner.
   virtual void RefreshSheet2InfoRecords() {}
   // The ranking tab (main tab 3 only): today's or yesterday's score or lucky-score list.
   virtual void RefreshSheet3InfoPanel();
@@ -55,9 +60,16 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController>, publ
   // Requests the current rough pot behind the waiting cover; the callback gets {true, the reply
   // (std::shared_ptr<WebResponse_GetCurRoughPotInfoData>)} or {false}.
   virtual void GetCurRoughPotInfo(GLOBAL::Callback callback);
+  // The same for the history of ended phases (std::shared_ptr<WebResponse_GetRoughPotHistoryRewardData>).
+  virtual void GetRoughPotHistoryReward(GLOBAL::Callback callback);
   // Requests the player's keys of one pot phase; the callback gets {true, the reply
   // (std::shared_ptr<WebResponse_GetRoughPotRoleNumsData>)} or {false}.
   virtual void GetRoughPotRoleNums(std::int64_t phase, GLOBAL::Callback callback);
+  // The key tab changed: the header and the key list again from the stored replies.
+  void OnSheet1InfoMyKeyInfoSheet(int sheet);
+  // The most keys the jackpot tab lists.
+  static constexpr std::size_t MY_KEY_LIMIT = 1000;
+  roughpot::Chain mPotChain;
 
   std::int32_t GetRoughScoreRankScoreLimit() const;
   std::int32_t GetRoughLuckyScoreRankScoreLimit() const;

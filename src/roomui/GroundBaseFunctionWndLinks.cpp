@@ -3,6 +3,7 @@
 #include "engine/NumberParse.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
+#include "grounds/RoughPotOpenWnd.h"
 #include "lobby/NewGroundOpenWnd.h"
 #include "match/MatchGroundWndController.h"
 #include "minigames/PearlGroundRecordWndController.h"
@@ -96,3 +97,9 @@ void GroundBaseFunctionWndLinks::ShowPearlSummonSureWnd(SysMessageWndController:
 void GroundBaseFunctionWndLinks::HidePearlSummonSureWnd() { PearlSummonSureWndController::Instance().HideWnd(); }
 
 void GroundBaseFunctionWndLinks::HideMatchGroundWnd() { MatchGroundWndController::Instance().HideWnd(); }
+
+void GroundBaseFunctionWndLinks::ClearRoughPotData() { RoughPotOpenWndController::UpdateRoughPotData(nullptr); }
+
+void GroundBaseFunctionWndLinks::UpdateRoughPotData(const WebResponse_GetCurRoughPotInfoData& data) {
+  RoughPotOpenWndController::UpdateRoughPotData(&data);
+}

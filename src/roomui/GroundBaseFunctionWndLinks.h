@@ -66,9 +66,9 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // Free auto fire is used up for today.
   virtual void ShowAutoFireFreeEndTipsWnd();
   // The rough pot window's data is dropped.
-  virtual void ClearRoughPotData() {}
+  virtual void ClearRoughPotData();
   // The rough pot window's phase watch is given the latest pot answer.
-  virtual void UpdateRoughPotData(const WebResponse_GetCurRoughPotInfoData& /*data*/) {}
+  virtual void UpdateRoughPotData(const WebResponse_GetCurRoughPotInfoData& data);
   // A ground the new cannon level opens.
   virtual void ShowNewGroundOpenWnd();
   // The box-opening window with the cannon level and up to six items (missing ones are empty).

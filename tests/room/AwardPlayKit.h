@@ -63,6 +63,9 @@ class RecDice : public DiceWndController {
 class RecMysteriousTurntable : public MysteriousturntableWndController {
  public:
   void ShowWnd() override { Rec("MysteriousTurntable.Show:" + Num(mBaseNum)); }
+  void S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd& cmd) override {
+    Rec("MysteriousTurntable.End:" + Num(cmd.wChair));
+  }
 };
 
 class RecMysteriousBox : public MysteriousBoxWndController {
@@ -70,6 +73,7 @@ class RecMysteriousBox : public MysteriousBoxWndController {
   void ShowWnd(std::int32_t seconds, std::int64_t baseNum) override {
     Rec("MysteriousBox.Show:" + Num(seconds) + "," + Num(baseNum));
   }
+  void S_MysteriousBoxEnd(const CMD_S_MysteriousBoxEnd& cmd) override { Rec("MysteriousBox.End:" + Num(cmd.wChair)); }
 };
 
 class RecLottery : public LotteryWndController {

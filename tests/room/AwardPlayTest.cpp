@@ -207,6 +207,7 @@ TEST_F(SpecialPlayTest, AnotherSeatsMysteriousTurntableSumsPerType) {
   Trace().clear();
   Room().S_MysteriousTurntableEnd(TurntableEnd(kMine, {{5, 10}}));
   EXPECT_EQ(TraceOf("Turntable"), Strings{});
+  EXPECT_EQ(TraceOf("MysteriousTurntable.End"), Strings{"MysteriousTurntable.End:0"});
 }
 
 TEST_F(SpecialPlayTest, AnotherSeatsMysteriousBoxShowsItsFirstTwoItems) {

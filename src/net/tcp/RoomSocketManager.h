@@ -118,9 +118,9 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   virtual bool Request_CMD_C_BossSummon(std::int32_t bossSummonID, std::int32_t consumeItemType);
   virtual bool Request_CMD_C_SearoverSummon(std::uint16_t index);
   virtual bool Request_CMD_C_SeaRoverKillFish(const CMD_C_SeaRoverKillFish& cmd);
-  bool Request_CMD_C_MysteriousTurntableStart();
-  bool Request_CMD_C_MysteriousBoxStart();
-  bool Request_CMD_C_MysteriousBoxShake();
+  virtual bool Request_CMD_C_MysteriousTurntableStart();
+  virtual bool Request_CMD_C_MysteriousBoxStart();
+  virtual bool Request_CMD_C_MysteriousBoxShake();
   virtual bool Request_CMD_C_WarheadGuideKillFish(const CMD_C_WarheadGuideKillFish& cmd);
   bool Request_CMD_C_CommonLogic(const CMD_C_CommonLogic& cmd);
   // A web action over the room socket: the callback gets [true, error code (u32), reply JSON

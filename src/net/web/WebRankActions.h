@@ -273,7 +273,7 @@ struct WebRoughPotHistoryRewardBase : WebRecord<WebRoughPotHistoryRewardBase> {
   std::int32_t iRewardNum = 0;
   std::int64_t lTime = 0;
   std::int64_t lPhase = 0;
-  RewardItemBase RewardItem;
+  std::optional<RewardItemBase> RewardItem;  // absent: the configured opening reward
   template <class A, class R>
   static void Fields(A& a, R& r) {
     a.Field("dwUserID", r.dwUserID)

@@ -1,0 +1,411 @@
+#include "grounds/RoughInfoWnd.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/StringFormat.h"
+#include "foundation/GLOBAL.h"
+#include "grounds/RoughInfoWndController.h"
+#include "grounds/RoughInfoWndSheet1InfoPanel.h"
+#include "grounds/RoughPotData.h"
+#include "player/LanguageChooseWnd.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "roomui/GroundBaseFunctionWnd.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "windows/PanelPath.h"
+
+namespace {
+
+using panelpath::Under;
+using Label = widgets::UILabel;
+
+constexpr const char* TIME_FORMAT = "MM-dd HH:mm";
+constexpr int ROUGH_ITEMS[] = {141, 142, 143};
+
+int WidthOf(const engine::Ref<Label>& label) { return label.Get() ? label.Get()->GetWidth() : 0; }
+
+void SetX(const engine::Ref<Label>& label, int x) {
+  if (Label* l = label.Get()) {
+    engine::Vector3 p = l->GetGameObject().GetLocalPosition();
+    p.x = static_cast<float>(x);
+    l->GetGameObject().SetLocalPosition(p);
+  }
+}
+
+void SetText(const engine::Ref<Label>& label, const std::string& text) {
+  if (Label* l = label.Get()) l->SetText(text);
+}
+
+void ShowLabel(const engine::Ref<Label>& label, bool on) {
+  if (Label* l = label.Get()) l->GetGameObject().SetActive(on);
+}
+
+// A line of labels centred on x = 0 (extra widens the line), each right after the one before.
+void Centre(std::initializer_list<const engine::Ref<Label>*> labels, int extra = 0) {
+  int total = extra;
+  for (const engine::Ref<Label>* l : labels) total += WidthOf(*l);
+  int x = -(total / 2);
+  for (const engine::Ref<Label>* l : labels) {
+    SetX(*l, x);
+    x += WidthOf(*l);
+  }
+}
+
+std::string ServerTime(std::int64_t ms) { return GLOBAL::ToServerTime(ms).ToString(TIME_FORMAT); }
+
+void ResetScroll(const engine::Ref<widgets::UIScrollView>& view, widgets::UIPanel* panel) {
+  if (widgets::UIScrollView* v = view.Get()) v->DisableSpring();
+  if (panel) {
+    panel->GetGameObject().SetLocalPosition({0, 0, 0});
+    panel->SetClipOffset({0, 0});
+  }
+}
+
+template <class T>
+engine::Ref<T> RefOf(T* p) {
+  engine::Ref<T> r;
+  r.Reset(p);
+  return r;
+}
+
+}  // namespace
+
+// --- RoughInfoWnd ---
+
+RoughInfoWnd::RoughInfoWnd() : Window("RoughInfoWnd", EWindowId::RoughInfoWnd) {
+  SetLayer(3);
+  mNotifyMsg.major = static_cast<int>(EGameMsg::RoughInfoWnd);
+}
+
+RoughInfoWnd::~RoughInfoWnd() = default;
+
+void RoughInfoWnd::OnInit() {
+  engine::GameObject* sheet = Child("Sheet1Info");
+  if (!sheet) return;
+  mSheet1InfoPanel = std::make_unique<Sheet1InfoPanel>(*this);
+  mSheet1InfoPanel->Init(sheet);
+  AddPanel(Sheet1InfoPanel::PANEL_ID, mSheet1InfoPanel.get());
+}
+
+void RoughInfoWnd::OnDestroy() {
+  if (mSheet1InfoPanel) mSheet1InfoPanel->Destroy();
+  mSheet1InfoPanel.reset();
+}
+
+void RoughInfoWnd::OnShow() {
+  if (!mSheet1InfoPanel) return;
+  if (RoughInfoWndController::Instance().mMainSheet == 1)
+    mSheet1InfoPanel->Show();
+  else
+    mSheet1InfoPanel->Hide();
+}
+
+void RoughInfoWnd::OnUpdate() {
+  if (mSheet1InfoPanel) mSheet1InfoPanel->Update();
+}
+
+void RoughInfoWnd::OnRefresh() {
+  auto* msg = dynamic_cast<RoughInfoWndUpdateMsg*>(updateMsg());
+  if (!msg || !isShow()) return;
+  if (mSheet1InfoPanel) mSheet1InfoPanel->Refresh(&msg->mSheet1InfoPanelUpdateMsg);
+}
+
+void RoughInfoWnd::Notify(int cmd, int arg1) {
+  mNotifyMsg.cmd = cmd;
+  mNotifyMsg.arg1 = arg1;
+  SendMessage(&mNotifyMsg);
+}
+
+// --- the key row ---
+
+void ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData::AttackCompoment() {
+  if (mBound) return;
+  mBound = true;
+  engine::GameObject* go = GetGameObjectPtr();
+  engine::GameObject* type1 = Under(go, "Type1", false);
+  engine::GameObject* type2 = Under(go, "Type2", false);
+  mType1.Reset(type1);
+  mType1KeyNum.Reset(Under<Label>(type1, "KeyNum"));
+  mType1Time.Reset(Under<Label>(type1, "Time"));
+  mType1FailedFlag.Reset(Under(type1, "FailedFlag"));
+  mType2.Reset(type2);
+  mType2KeyNum.Reset(Under<Label>(type2, "KeyNum"));
+  mType2Time.Reset(Under<Label>(type2, "Time"));
+}
+
+void ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData::OnCloned(const engine::CloneMap& /*map*/) {
+  // A copied row binds its own children on first use.
+  mBound = false;
+}
+
+void ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData::Show(std::int64_t keyNum, std::int64_t time, bool isWin,
+                                                            std::int64_t rewardNum) {
+  AttackCompoment();
+  const std::string num = engine::StringFormat::Format("{0:D6}", keyNum);
+  panelpath::SetActive(mType2, isWin);
+  panelpath::SetActive(mType1, !isWin);
+  if (isWin) {
+    SetText(mType2KeyNum, num);
+    SetText(mType2Time, ServerTime(time));
+  } else {
+    SetText(mType1KeyNum, num);
+    SetText(mType1Time, ServerTime(time));
+    panelpath::SetActive(mType1FailedFlag, rewardNum > 0);
+  }
+}
+
+// --- the history row ---
+
+void RoughInfoWnd::Sheet1InfoPanel::HistoryInfoItemInfo::Init(engine::GameObject* go) {
+  mGo.Reset(go);
+  engine::GameObject* up = Under(go, "Up", false);
+  engine::GameObject* down = Under(go, "Down", false);
+  mUpPhase.Reset(Under<Label>(up, "Phase"));
+  mUpKeyNum.Reset(Under<Label>(up, "KeyNum"));
+  mUpTime.Reset(Under<Label>(up, "Time"));
+  mDownLabel1.Reset(Under<Label>(down, "Label1"));
+  mDownNickName.Reset(Under<Label>(down, "NickName"));
+  mDownLabel2.Reset(Under<Label>(down, "Label2"));
+  mDownRewardNum.Reset(Under<Label>(down, "RewardNum"));
+  mDownLabel3.Reset(Under<Label>(down, "Label3"));
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::HistoryInfoItemInfo::Show(std::int64_t phase, std::int64_t rewardKeyNum,
+                                                              std::int64_t rewardTime, const std::string& nickName,
+                                                              std::int64_t rewardItemNum, std::uint32_t userID) {
+  mUserID = userID;
+  SetText(mUpPhase, engine::StringFormat::Format("{0}", phase));
+  SetText(mUpTime, ServerTime(rewardTime));
+  const bool winner = userID != 0 && userID != 0xFFFFFFFFu;
+  for (const engine::Ref<Label>* l : {&mDownLabel1, &mDownNickName, &mDownLabel2, &mDownRewardNum, &mDownLabel3})
+    ShowLabel(*l, winner);
+  if (winner) {
+    SetText(mUpKeyNum, roughpot::ShownKeyNum(rewardKeyNum));
+    LanguageChooseWndController::SetNickName(nickName, mDownNickName.Get(), false);
+    SetText(mDownRewardNum, GLOBAL::NumToShowString(rewardItemNum));
+    Centre({&mDownLabel1, &mDownNickName, &mDownLabel2, &mDownRewardNum, &mDownLabel3});
+  } else {
+    SetText(mUpKeyNum, "");
+  }
+  panelpath::SetActive(mGo, true);
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::HistoryInfoItemInfo::Hide() { panelpath::SetActive(mGo, false); }
+
+// --- the key tab ---
+
+void RoughInfoWnd::Sheet1InfoPanel::MyKeyInfoSheetItem::Init(engine::GameObject* go) {
+  mGo.Reset(go);
+  engine::GameObject* normal = Under(go, "Normal", false);
+  engine::GameObject* selected = Under(go, "Selected", false);
+  mNormal.Reset(normal);
+  mSelected.Reset(selected);
+  mNormalPhase.Reset(Under<Label>(normal, "Phase"));
+  mSelectedPhase.Reset(Under<Label>(selected, "Phase"));
+  mNormalFailedFlag.Reset(Under(normal, "FailedFlag"));
+  mNormalWinFlag.Reset(Under(normal, "WinFlag"));
+  mSelectedFailedFlag.Reset(Under(selected, "FailedFlag"));
+  mSelectedWinFlag.Reset(Under(selected, "WinFlag"));
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::MyKeyInfoSheetItem::Set(bool selected) {
+  panelpath::SetActive(mSelected, selected);
+  panelpath::SetActive(mNormal, !selected);
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::MyKeyInfoSheetItem::SetFailedWinFlag(int isWin) {
+  if (!mNormalFailedFlag.Get()) return;
+  const bool win = isWin == RoughKeySheetMsg::IS_WIN;
+  const bool failed = isWin == RoughKeySheetMsg::NOT_WIN;
+  panelpath::SetActive(mNormalWinFlag, win);
+  panelpath::SetActive(mSelectedWinFlag, win);
+  panelpath::SetActive(mNormalFailedFlag, failed);
+  panelpath::SetActive(mSelectedFailedFlag, failed);
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::MyKeyInfoSheetItem::SetPhase(std::int64_t phase) {
+  const std::string text = engine::StringFormat::Format("{0}", phase);
+  SetText(mNormalPhase, text);
+  SetText(mSelectedPhase, text);
+}
+
+// --- the sheet ---
+
+void RoughInfoWnd::Sheet1InfoPanel::OnInit() {
+  engine::GameObject* root = panelNode();
+  engine::GameObject* jackpot = Under(root, "JeckpotInfo", false);
+  mJackpotNumLabel.Reset(Under<Label>(jackpot, "JackpotNum"));
+  engine::GameObject* tips = Under(jackpot, "PotWordTips");
+  const ZR_ConstantConfig* constants = ZR_ConstantConfigManager::Instance().Const();
+  auto label1 = RefOf(Under<Label>(tips, "Label1"));
+  auto label2 = RefOf(Under<Label>(tips, "Label2"));
+  auto label3 = RefOf(Under<Label>(tips, "Label3"));
+  SetText(label2, engine::StringFormat::Format("{0}", constants ? constants->RoughPotTargetNum : 0));
+  Centre({&label1, &label2, &label3});
+  SetText(RefOf(Under<Label>(jackpot, "OpenRewardNum")),
+          GLOBAL::NumToShowString(constants ? constants->RoughPotOpenRewardItemNum : 0));
+  engine::GameObject* cur = Under(jackpot, "CurKeyInfos");
+  mCurKeyInfos_Label2.Reset(Under<Label>(cur, "Label2"));
+  mCurKeyInfos_Label3.Reset(Under<Label>(cur, "Label3"));
+  mCurKeyInfos_Label4.Reset(Under<Label>(cur, "Label4"));
+  engine::GameObject* players = Under(cur, "PlayerNum");
+  engine::GameObject* keys = Under(cur, "KeyNum");
+  mCurKeyInfos_PlayerNum.Reset(players ? players->GetComponent<Label>() : nullptr);
+  mCurKeyInfos_KeyNum.Reset(keys ? keys->GetComponent<Label>() : nullptr);
+  mCurKeyInfos_PlayerNumSprite.Reset(Under<widgets::UISprite>(players, "Sprite"));
+  mCurKeyInfos_KeyNumSprite.Reset(Under<widgets::UISprite>(keys, "Sprite"));
+
+  engine::GameObject* history = Under(root, "HistoryInfo", false);
+  mHistoryInfoNoData.Reset(Under(history, "NoData", false));
+  mHistoryScrollViewPanel.Reset(Under(history, "ScrollViewObj", false));
+  engine::GameObject* historyView = Under(mHistoryScrollViewPanel.Get(), "ScrollView", false);
+  mHistoryUIScrollView.Reset(historyView ? historyView->GetComponent<widgets::UIScrollView>() : nullptr);
+  mHistoryInfoItemInfos.clear();
+  if (engine::GameObject* first = Under(Under(historyView, "Grid", false), "Item", false)) {
+    mHistoryInfoItemInfos.emplace_back();
+    mHistoryInfoItemInfos.back().Init(first);
+  }
+
+  engine::GameObject* mine = Under(root, "MyKeyInfo", false);
+  engine::GameObject* tab1 = Under(Under(mine, "Sheet1", false), "SheetBtn", false);
+  engine::GameObject* tab2 = Under(Under(mine, "Sheet2", false), "SheetBtn", false);
+  mMyKeyInfoSheet1.Init(tab1);
+  mMyKeyInfoSheet2.Init(tab2);
+  mButtons.clear();
+  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { OnClickMyKeyInfoSheetBtn(1); },
+                                      mMyKeyInfoSheet1.mNormal.Get(), false));
+  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { OnClickMyKeyInfoSheetBtn(2); },
+                                      mMyKeyInfoSheet2.mNormal.Get(), false));
+  mMyKeyInfoNoData.Reset(Under(mine, "NoData", false));
+  engine::GameObject* supper = Under(mine, "SupperScrollView", false);
+  engine::GameObject* keyView = Under(supper, "ScrollView", false);
+  wrapperUIScrollView.Reset(keyView ? keyView->GetComponent<widgets::UIScrollView>() : nullptr);
+  wrapperUIPanel.Reset(keyView ? keyView->GetComponent<widgets::UIPanel>() : nullptr);
+  mItemTemplate.Reset(Under(supper, "Item", false));
+  engine::GameObject* wrapperGo = Under(keyView, "Wrapper", false);
+  wrapper.Reset(wrapperGo ? wrapperGo->GetComponent<widgets::UIRecycleList>() : nullptr);
+  if (widgets::UIRecycleList* list = wrapper.Get()) {
+    list->mOnFillRow = [this](engine::GameObject& go, int index) { OnSupperItemRefresh(go, index); };
+    list->mOnClickRow = [this](engine::GameObject& go, int index) { OnSupperItemClick(go, index); };
+    if (engine::GameObject* templ = mItemTemplate.Get()) {
+      templ->SetActive(false);
+      list->Init(*templ, 0, 0);
+    }
+  }
+  engine::GameObject* merge = Under(mine, "MergeBtn", false);
+  mMergeBtnActive.Reset(Under(merge, "Active", false));
+  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { OnClickMergeBtn(); }, merge, true));
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::OnDestroy() {
+  mButtons.clear();
+  mHistoryInfoItemInfos.clear();
+  wrapper.Reset();
+  wrapperMyKeyInfosItemInfos = nullptr;
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::OnShow() {
+  if (widgets::UIRecycleList* list = wrapper.Get()) list->Resize(0);
+  wrapperCount = 0;
+  panelpath::SetActive(wrapperUIScrollView.Get() ? wrapperUIScrollView.Get()->GetGameObjectPtr() : nullptr, false);
+  panelpath::SetActive(mMyKeyInfoNoData, false);
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::OnUpdate() { RefreshJackpotLabel(); }
+
+void RoughInfoWnd::Sheet1InfoPanel::RefreshJackpotLabel() {
+  SetText(mJackpotNumLabel, GroundBaseFunctionWnd::Instance().GetRoughInfoJackPotText());
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::OnRefresh() {
+  auto* msg = dynamic_cast<Sheet1InfoPanelUpdateMsg*>(refreshMsg());
+  if (!msg) return;
+  if (msg->updateJackPotInfos) {
+    SetText(mCurKeyInfos_PlayerNum, GLOBAL::NumToShowString(msg->mJackPotInfosPlayerNum));
+    SetText(mCurKeyInfos_KeyNum, GLOBAL::NumToShowString(msg->mJackPotInfosKeyNum));
+    if (widgets::UISprite* s = mCurKeyInfos_PlayerNumSprite.Get()) s->SetWidth(WidthOf(mCurKeyInfos_PlayerNum) + 4);
+    if (widgets::UISprite* s = mCurKeyInfos_KeyNumSprite.Get()) s->SetWidth(WidthOf(mCurKeyInfos_KeyNum) + 4);
+    Centre({&mCurKeyInfos_Label2, &mCurKeyInfos_PlayerNum, &mCurKeyInfos_Label3, &mCurKeyInfos_KeyNum,
+            &mCurKeyInfos_Label4},
+           8);
+    bool full = true;
+    for (int item : ROUGH_ITEMS) full = full && PlayerDataGLOBAL::ItemNum(item) >= 1;
+    panelpath::SetActive(mMergeBtnActive, full);
+  }
+  if (msg->updateHistoryInfos) {
+    const int n = msg->mHistoryInfosNum;
+    if (n >= 1 && !mHistoryInfoItemInfos.empty()) {
+      engine::GameObject* first = mHistoryInfoItemInfos.front().mGo.Get();
+      for (int i = static_cast<int>(mHistoryInfoItemInfos.size()); i < n && first; ++i) {
+        engine::GameObject& copy = engine::Instantiate(*first, first->GetParent(), false);
+        copy.SetLocalScale(first->GetLocalScale());
+        const engine::Vector3 p = first->GetLocalPosition();
+        copy.SetLocalPosition({p.x, p.y - static_cast<float>(HISTORY_ROW_PITCH * i), p.z});
+        mHistoryInfoItemInfos.emplace_back();
+        mHistoryInfoItemInfos.back().Init(&copy);
+      }
+      for (int i = 0; i < static_cast<int>(mHistoryInfoItemInfos.size()); ++i) {
+        if (i >= n) {
+          mHistoryInfoItemInfos[i].Hide();
+          continue;
+        }
+        const ::HistoryInfoItemInfo& row = msg->mHistoryInfosItemInfos[i];
+        mHistoryInfoItemInfos[i].Show(row.mPhase, row.mRewardKeyNum, row.mRewardTime, row.mRewardNickName,
+                                      row.mRewardItemNum, row.mUserID);
+      }
+      engine::GameObject* view = mHistoryUIScrollView.Get() ? mHistoryUIScrollView.Get()->GetGameObjectPtr() : nullptr;
+      ResetScroll(mHistoryUIScrollView, view ? view->GetComponent<widgets::UIPanel>() : nullptr);
+      panelpath::SetActive(mHistoryScrollViewPanel, true);
+      panelpath::SetActive(mHistoryInfoNoData, false);
+    } else {
+      panelpath::SetActive(mHistoryInfoNoData, true);
+      panelpath::SetActive(mHistoryScrollViewPanel, false);
+    }
+  }
+  if (msg->updateMyKeyInfoSheet) {
+    const bool first = msg->mMyKeyInfoSheetSeleted == 1;
+    mMyKeyInfoSheet1.Set(first);
+    mMyKeyInfoSheet2.Set(!first);
+    mMyKeyInfoSheet2.SetFailedWinFlag(msg->mMyKeyInfoSheetIsWin);
+    mMyKeyInfoSheet1.SetPhase(msg->mMyKeyInfoSheetPhase);
+    mMyKeyInfoSheet2.SetPhase(msg->mMyKeyInfoSheetPhase - 1);
+    panelpath::SetActive(mMyKeyInfoSheet1.mGo, true);
+    if (msg->mMyKeyInfoSheetPhase < 2) {
+      mMyKeyInfoSheet1.Set(true);
+      panelpath::SetActive(mMyKeyInfoSheet2.mGo, false);
+    } else {
+      panelpath::SetActive(mMyKeyInfoSheet2.mGo, true);
+    }
+  }
+  if (msg->updateMyKeyInfos) {
+    engine::GameObject* view = wrapperUIScrollView.Get() ? wrapperUIScrollView.Get()->GetGameObjectPtr() : nullptr;
+    if (msg->mMyKeyInfosNum >= 1) {
+      ResetScroll(wrapperUIScrollView, wrapperUIPanel.Get());
+      wrapperMyKeyInfosRewardNum = msg->mMyKeyInfosRewardNum;
+      wrapperMyKeyInfosItemInfos = &msg->mMyKeyInfosItemInfos;
+      wrapperCount = msg->mMyKeyInfosNum;
+      panelpath::SetActive(view, true);
+      if (widgets::UIRecycleList* list = wrapper.Get()) list->Resize(wrapperCount);
+      panelpath::SetActive(mMyKeyInfoNoData, false);
+    } else {
+      panelpath::SetActive(view, false);
+      panelpath::SetActive(mMyKeyInfoNoData, true);
+    }
+  }
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::OnSupperItemRefresh(engine::GameObject& go, int index) {
+  const std::vector<MyKeyInfoItemInfo>* rows = wrapperMyKeyInfosItemInfos;
+  if (!rows || index < 0 || index >= static_cast<int>(rows->size())) return;
+  auto* row = go.GetComponent<ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData>();
+  if (!row) row = &go.AddComponent<ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData>();
+  const MyKeyInfoItemInfo& info = (*rows)[index];
+  row->Show(info.mKeyNum + 100000, info.mTime, info.mKeyNum == wrapperMyKeyInfosRewardNum, wrapperMyKeyInfosRewardNum);
+}
+
+void RoughInfoWnd::Sheet1InfoPanel::OnClickMergeBtn() { mWnd.Notify(BUTTON_SHEET1INFO_MERGE); }
+
+void RoughInfoWnd::Sheet1InfoPanel::OnClickMyKeyInfoSheetBtn(int sheet) {
+  mWnd.Notify(BUTTON_SHEET1INFO_MYKEYINFO_SHEET, sheet);
+}
