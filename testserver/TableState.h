@@ -91,6 +91,9 @@ struct TableSettings {
   std::vector<std::int32_t> shoals;
   // A match ground's (100 to 199) match coins of a seat at its join.
   std::int64_t matchCoin = 100000;
+  // Each catch counts toward the catcher's lottery (a fish and its coins) and tells it the
+  // counters; off, only SetLottery changes them.
+  bool countLottery = false;
 };
 
 // A seated player as the room knows it.

@@ -48,6 +48,7 @@ void TableState::SendLotteryInfo(std::uint16_t chair, TableOut& out) {
 }
 
 void TableState::CountLottery(std::uint16_t chair, std::int64_t won, TableOut& out) {
+  if (!mSettings.countLottery) return;
   SeatAwards& awards = mAwards[chair];
   awards.lotteryFish += 1;
   awards.lotteryScore += std::max<std::int64_t>(won, 0);
