@@ -278,13 +278,12 @@ void LotteryWnd::DrawPanel::CountDown(bool tick) {
   if (seconds == mShownSeconds) return;
   mShownSeconds = seconds;
   SetText(mCountDown, engine::StringFormat::Format(COUNTDOWN_FORMAT, seconds));
-  if (tick) PlaySource(left >= FAST_TICK_BELOW ? mNormalTick : mFastTick);
+  if (tick) PlaySource(seconds >= FAST_TICK_BELOW ? mNormalTick : mFastTick);
 }
 
 void LotteryWnd::DrawPanel::OnShow() {
   SetActive(mResultShow, false);
   SetActive(mCountDown.Get() ? &mCountDown->GetGameObject() : nullptr, true);
-  SetActive(mStartBtn, true);
   Enter(WAIT_START, START_SECONDS);
   mShownSeconds = static_cast<int>(START_SECONDS);
   SetText(mCountDown, engine::StringFormat::Format(COUNTDOWN_FORMAT, mShownSeconds));
@@ -298,7 +297,6 @@ void LotteryWnd::DrawPanel::OnShow() {
 void LotteryWnd::DrawPanel::StartTurn() {
   PlayAnimation(mAnimator, ANI_START_TURN);
   SetText(mCountDown, TURN_LABEL);
-  SetActive(mStartBtn, false);
   Enter(TURNING, TURN_SECONDS);
 }
 

@@ -217,9 +217,14 @@ TEST_F(LotteryTest, TheClockStartsTheTurnPicksARandomCardAndClosesByItself) {
   Open();
   Start(2);
   EXPECT_EQ(Label(Draw().mCountDown), "[b]10[/u]");
-  StepFor(6.5);  // 3.5 s left
+  StepFor(6.0);  // 3.875 s left: the label turns 4 with a normal tick
   EXPECT_EQ(Label(Draw().mCountDown), "[b]4[/u]");
-  StepFor(3.5);
+  EXPECT_TRUE(Draw().mNormalTick->IsPlaying());
+  EXPECT_FALSE(Draw().mFastTick->IsPlaying());
+  StepFor(1.0);  // 2.875 s left: 3, a fast tick
+  EXPECT_EQ(Label(Draw().mCountDown), "[b]3[/u]");
+  EXPECT_TRUE(Draw().mFastTick->IsPlaying());
+  StepFor(3.0);
   EXPECT_EQ(Draw().mStatu, LotteryWnd::DrawPanel::TURNING);
   EXPECT_EQ(Label(Draw().mCountDown), "[b]15[-]");
   EXPECT_EQ(Draw().mAnimator->GetCurrentStateName(), "LotteryDrawAniStartTurn");

@@ -21,10 +21,12 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/LotteryWnd.h"
 #include "rewards/LotteryWndController.h"
+#include "rewards/RewardGettedWnd.h"
 #include "rewards/RewardGettedWndController.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/RoomPlayPhase.h"
 #include "tables/ZR_LotteryConfig.h"
+#include "tasks/GroundGuideWndController.h"
 #include "tables/ZR_MermaidPlayConfig.h"
 #include "testserver/PaidRoadFixture.h"
 #include "widgets/DumpTree.h"
@@ -40,6 +42,7 @@ constexpr const char* kBegin = "LotteryWndNew/NormalPanel/Actived/BeginBtn";
 constexpr const char* kBoxOk = "SysMessageWnd/MessageBox/NormalMsg1/BtnOk";
 constexpr const char* kStart = "LotteryWndNew/DrawPanel/Background/StartBtn";
 constexpr const char* kCard2 = "LotteryWndNew/DrawPanel/Background/Item2";
+constexpr const char* kFreeFireClose = "FreeFireStartTipsWnd/AniMove/CloseBtn";
 constexpr const char* kDrawClose = "LotteryWndNew/DrawPanel/ResultShow/CloseBtn";
 
 class AwardPlaysRoadTest : public PaidRoadFixture {
@@ -67,6 +70,11 @@ class AwardPlaysRoadTest : public PaidRoadFixture {
     ASSERT_TRUE(seat->seated);
     mHeld = *seat;
     Settle();
+    // The day's first table offers the free auto fire, and the ground's first-entry guide
+    // covers the room: this road is about the awards.
+    if (Shows(kFreeFireClose)) ASSERT_TRUE(widgets::Click(kFreeFireClose));
+    GroundGuideWndController::Instance().HideWnd();
+    Settle();
   }
   static std::uint32_t User() { return PlayerDataGLOBAL::mPlayerData->mUserID; }
   std::int64_t ServerCoins() {
@@ -78,8 +86,9 @@ class AwardPlaysRoadTest : public PaidRoadFixture {
     return phase.mCurrentRoom ? phase.mCurrentRoom->PlayerCoin(phase.mMyChairID) : -1;
   }
   static RoomPlayer* MySeat() {
-    auto* room = dynamic_cast<BaseRoom*>(RoomPlayPhase::Instance().mCurrentRoom);
-    return room ? room->MyPlayer() : nullptr;
+    RoomPlayPhase& phase = RoomPlayPhase::Instance();
+    auto* room = dynamic_cast<BaseRoom*>(phase.mCurrentRoom);
+    return room && phase.mMyChairID < room->mPlayers.size() ? room->mPlayers[phase.mMyChairID].get() : nullptr;
   }
   // Moves the server's clock on and advances the tables on the server's thread, waiting for it.
   void Advance(std::int64_t ms) {
