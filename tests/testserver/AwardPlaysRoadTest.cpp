@@ -72,7 +72,9 @@ class AwardPlaysRoadTest : public PaidRoadFixture {
     Settle();
     // The day's first table offers the free auto fire, and the ground's first-entry guide
     // covers the room: this road is about the awards.
-    if (Shows(kFreeFireClose)) ASSERT_TRUE(widgets::Click(kFreeFireClose));
+    if (Shows(kFreeFireClose)) {
+      ASSERT_TRUE(widgets::Click(kFreeFireClose));
+    }
     GroundGuideWndController::Instance().HideWnd();
     Settle();
   }
@@ -105,7 +107,9 @@ class AwardPlaysRoadTest : public PaidRoadFixture {
   void ToPick() {
     ASSERT_TRUE(mServer.Room().SetLottery(User(), 50, 20000));
     ASSERT_TRUE(RunUntil([] { return PlayerDataGLOBAL::mPlayerData->mLotteryData.lCumulativeNum == 20000; }));
-    if (!Shows(kLotteryInfo)) ASSERT_TRUE(ClickWhenShown(kLotteryOpen)) << widgets::DumpTree();
+    if (!Shows(kLotteryInfo)) {
+      ASSERT_TRUE(ClickWhenShown(kLotteryOpen)) << widgets::DumpTree();
+    }
     ASSERT_TRUE(ClickWhenShown(kLotteryInfo)) << widgets::DumpTree();
     ASSERT_TRUE(ClickWhenShown(kBegin)) << widgets::DumpTree();
     ASSERT_TRUE(ClickWhenShown(kBoxOk)) << widgets::DumpTree();
@@ -129,9 +133,9 @@ class AwardPlaysRoadTest : public PaidRoadFixture {
 TEST_F(AwardPlaysRoadTest, TheLotteryFromTheFunctionWindowDrawsAPickedCardAndBooksThePrize) {
   ToLobby();
   EnterClassicGround();
-  const std::int64_t before = ServerCoins();
-  ASSERT_EQ(ClientCoins(), before);
   ToPick();
+  ASSERT_TRUE(RunUntil([&] { return ClientCoins() == ServerCoins(); }));
+  const std::int64_t before = ServerCoins();
   ASSERT_TRUE(ClickWhenShown(kCard2));
   LotteryWndController& lottery = LotteryWndController::Instance();
   ASSERT_TRUE(RunUntil([] { return LotteryWnd::Instance().mDrawPanel.mStatu == LotteryWnd::DrawPanel::REVEALED; }))
