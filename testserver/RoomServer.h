@@ -105,7 +105,8 @@ class RoomServer {
 
   // Runs the action on the io thread at the user's table and seat (its clock now) and sends what
   // it adds; false when the user sits nowhere. Thread-safe.
-  using SeatAction = std::function<void(TableState& table, std::uint16_t chair, std::int64_t now, TableOut& out)>;
+  using SeatAction =
+      std::function<void(TableState& table, std::uint16_t chair, std::int64_t now, TableOut& out)>;
   bool AtSeat(std::uint32_t userID, SeatAction action);
   // Control calls for the awards (RoomServerAwards.cpp), each as AtSeat.
   bool SetLottery(std::uint32_t userID, std::int32_t fish, std::int64_t score);

@@ -138,7 +138,8 @@ void MermaidPlayWnd::OnInit() {
   for (int k = 0; k < 3; ++k)
     mNumMoveEffects[static_cast<std::size_t>(k)].Bind(Obj(numbers, "Option" + std::to_string(k + 1)));
   mMusic.Reset(Comp<engine::AudioSource>(root, "Music"));
-  mCloseButton = SetupClickButton([this](engine::GameObject&) { OnClickClose(); }, Obj(cover, "CloseBtn"), true);
+  mCloseButton =
+      SetupClickButton([this](engine::GameObject&) { OnClickClose(); }, Obj(cover, "CloseBtn"), true);
   mZoneButton = SetupClickButton([this](engine::GameObject&) { OnClickClose(); }, Obj(root, "Zone__"), false);
   mTipsButton = SetupClickButton([this](engine::GameObject&) { OnClickTips(); }, Obj(font, "TipsBtn"), true);
 }

@@ -144,8 +144,8 @@ void LotteryWnd::NormalPanel::OnInit() {
     sheet.mSelected.Reset(Obj(btn, "Selected"));
     sheet.mNormalLabel.Reset(Comp<widgets::UILabel>(btn, "Normal/Label"));
     sheet.mSelectedLabel.Reset(Comp<widgets::UILabel>(btn, "Selected/Label"));
-    sheet.mButton = SetupClickButton([this, n](engine::GameObject&) { mWnd.Notify(BUTTON_NORMALPANEL_SHEET, n); },
-                                     btn, true);
+    sheet.mButton = SetupClickButton(
+        [this, n](engine::GameObject&) { mWnd.Notify(BUTTON_NORMALPANEL_SHEET, n); }, btn, true);
   }
   for (int k = 1; k <= LotteryWndUpdateMsg::ITEM_NUM; ++k)
     BindItem(mItems[static_cast<std::size_t>(k - 1)], Obj(root, "Item" + std::to_string(k)), "");
@@ -158,8 +158,8 @@ void LotteryWnd::NormalPanel::OnInit() {
   mUnActive.Reset(Obj(root, "UnActive"));
   mUnActiveBar.Reset(Comp<widgets::UIProgressBar>(mUnActive.Get(), "Bar"));
   mUnActiveBarValue.Reset(Comp<widgets::UILabel>(mUnActive.Get(), "BarValueLabel", true));
-  mCloseButton =
-      SetupClickButton([this](engine::GameObject&) { mWnd.Notify(BUTTON_NORMALPANEL_CLOSE); }, Obj(root, "CloseBtn"), true);
+  mCloseButton = SetupClickButton([this](engine::GameObject&) { mWnd.Notify(BUTTON_NORMALPANEL_CLOSE); },
+                                  Obj(root, "CloseBtn"), true);
   mBeginButton = SetupClickButton([this](engine::GameObject&) { mWnd.Notify(BUTTON_NORMALPANEL_BEGIN); },
                                   Obj(mActived.Get(), "BeginBtn"), true);
   mCheckButton = SetupClickButton([this](engine::GameObject&) { mWnd.Notify(BUTTON_NORMALPANEL_CHECK); },
@@ -190,7 +190,8 @@ void LotteryWnd::NormalPanel::OnRefresh() {
     mSheet = msg->mSheet;
     for (int n = 1; n <= SHEET_NUM; ++n) {
       Sheet& sheet = mSheets[static_cast<std::size_t>(n - 1)];
-      const std::string name = engine::StringFormat::Format("[i]{0}[/i]", ZR_LotteryConfigManager::GetTypeName(n));
+      const std::string name =
+          engine::StringFormat::Format("[i]{0}[/i]", ZR_LotteryConfigManager::GetTypeName(n));
       SetText(sheet.mNormalLabel, name);
       SetText(sheet.mSelectedLabel, name);
       SetActive(sheet.mNormal, n != mSheet);
@@ -242,8 +243,8 @@ void LotteryWnd::DrawPanel::OnInit() {
   mNormalTick.Reset(Comp<engine::AudioSource>(root, "NormalCountDown", true));
   mFastTick.Reset(Comp<engine::AudioSource>(root, "FastCountDown", true));
   mSounds.clear();
-  std::vector<std::string> names = {"MFCJ_tanpai", "MFCJ_shashua", "Audio_fanpai", "Audio_chuangkoutan",
-                                    "NormalCountDown", "FastCountDown"};
+  std::vector<std::string> names = {"MFCJ_tanpai",        "MFCJ_shashua",    "Audio_fanpai",
+                                    "Audio_chuangkoutan", "NormalCountDown", "FastCountDown"};
   for (int k = 1; k <= CARD_NUM; ++k) names.push_back("MFCL_tiaodong_" + std::to_string(k));
   for (const std::string& name : names)
     if (engine::AudioSource* s = Comp<engine::AudioSource>(root, name, true)) mSounds.emplace_back(s);

@@ -88,7 +88,15 @@ class LotteryWnd : public Window, public ZR_Singleton<LotteryWnd> {
     static constexpr float SETTLE_SECONDS = 1;
     static constexpr float CLOSE_SECONDS = 15;
     static constexpr float FAST_TICK_BELOW = 4;
-    enum Statu { WAIT_START = 0, TURNING = 1, PICKING = 2, SETTLING = 3, REVEALED = 4, CLOSED = 5, CHOSEN = 10 };
+    enum Statu {
+      WAIT_START = 0,
+      TURNING = 1,
+      PICKING = 2,
+      SETTLING = 3,
+      REVEALED = 4,
+      CLOSED = 5,
+      CHOSEN = 10
+    };
 
     explicit DrawPanel(LotteryWnd& wnd) : mWnd(wnd) {}
     void OnInit() override;

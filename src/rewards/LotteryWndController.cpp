@@ -78,12 +78,18 @@ std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id)
 
 std::pair<int, std::int64_t> Option(const ZR_LotteryConfig& row, int k) {
   switch (k) {
-    case 0: return {row.Option1ItemType, row.Option1ItemNum};
-    case 1: return {row.Option2ItemType, row.Option2ItemNum};
-    case 2: return {row.Option3ItemType, row.Option3ItemNum};
-    case 3: return {row.Option4ItemType, row.Option4ItemNum};
-    case 4: return {row.Option5ItemType, row.Option5ItemNum};
-    default: return {row.Option6ItemType, row.Option6ItemNum};
+    case 0:
+      return {row.Option1ItemType, row.Option1ItemNum};
+    case 1:
+      return {row.Option2ItemType, row.Option2ItemNum};
+    case 2:
+      return {row.Option3ItemType, row.Option3ItemNum};
+    case 3:
+      return {row.Option4ItemType, row.Option4ItemNum};
+    case 4:
+      return {row.Option5ItemType, row.Option5ItemNum};
+    default:
+      return {row.Option6ItemType, row.Option6ItemNum};
   }
 }
 

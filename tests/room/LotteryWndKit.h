@@ -61,10 +61,11 @@ class RecWaiting : public WaitingWndController {
 
 class RecPrize : public RewardGettedWndController {
  public:
-  void ShowWnd(int t1, std::int64_t n1, int t2, std::int64_t n2, int t3, std::int64_t n3, int t4, std::int64_t n4,
-               int t5, std::int64_t n5, int t6, std::int64_t n6, GLOBAL::Callback callback) override {
-    Rec("Prize:" + Num(t1) + "x" + Num(n1) + ((t2 | t3 | t4 | t5 | t6 | n2 | n3 | n4 | n5 | n6) ? ",more" : "") +
-        (callback ? ",callback" : ""));
+  void ShowWnd(int t1, std::int64_t n1, int t2, std::int64_t n2, int t3, std::int64_t n3, int t4,
+               std::int64_t n4, int t5, std::int64_t n5, int t6, std::int64_t n6,
+               GLOBAL::Callback callback) override {
+    Rec("Prize:" + Num(t1) + "x" + Num(n1) +
+        ((t2 | t3 | t4 | t5 | t6 | n2 | n3 | n4 | n5 | n6) ? ",more" : "") + (callback ? ",callback" : ""));
   }
 };
 
@@ -87,7 +88,8 @@ class LotteryTest : public awardplay::SpecialPlayTest {
     fs::create_directories(mRoot / "builtin/Windows");
     for (const char* name : {"LotteryWndNew", "SysMessageWnd"})
       fs::copy(fs::path(FISH_SOURCE_DIR) / "assets/builtin/Windows" / (std::string(name) + ".prefab"),
-               mRoot / "builtin/Windows" / (std::string(name) + ".prefab"), fs::copy_options::overwrite_existing);
+               mRoot / "builtin/Windows" / (std::string(name) + ".prefab"),
+               fs::copy_options::overwrite_existing);
     mSocket = &RoomSocketManager::Install<LotterySocket>();
     SoundManager::Install<LotterySound>();
     mWaiting = &WaitingWndController::Install<RecWaiting>();
@@ -98,8 +100,9 @@ class LotteryTest : public awardplay::SpecialPlayTest {
     constants[0].ID = 1;
     constants[0].LotteryNeedFishNum = kNeedFish;
     Put<ZR_ConstantConfigManager>(constants);
-    std::vector<ZR_StringCfg> texts = {{.ID = 800, .Content_ZH = "", .Content_MW = "need {0} for {1}, draw {2}?"},
-                                       {.ID = 807, .Content_ZH = "", .Content_MW = "need {0} for {1}"}};
+    std::vector<ZR_StringCfg> texts = {
+        {.ID = 800, .Content_ZH = "", .Content_MW = "need {0} for {1}, draw {2}?"},
+        {.ID = 807, .Content_ZH = "", .Content_MW = "need {0} for {1}"}};
     for (int t = 1; t <= 6; ++t)
       texts.push_back({.ID = 800 + t, .Content_ZH = "", .Content_MW = "T" + std::to_string(t)});
     Put<ZR_StringCfgManager>(texts);
@@ -150,7 +153,9 @@ class LotteryTest : public awardplay::SpecialPlayTest {
   static std::string Label(const engine::Ref<widgets::UILabel>& label) {
     return label.Get() ? label->GetText() : std::string("<none>");
   }
-  static bool Active(const engine::Ref<engine::GameObject>& go) { return go.Get() && go->GetActiveInHierarchy(); }
+  static bool Active(const engine::Ref<engine::GameObject>& go) {
+    return go.Get() && go->GetActiveInHierarchy();
+  }
   // The text of the message box on screen, or empty.
   static std::string Box() {
     engine::GameObject* content = widgets::FindUIObject("SysMessageWnd/MessageBox/NormalMsg1/Content");

@@ -33,8 +33,8 @@ TEST_F(LotteryTest, TheProgressCountsFishBelowTheThresholdAndTheScoreTowardTheNe
     int sheet;
   } cases[] = {
       {9, 700, false, "", "[i]9/10[/i]", 0.9f, 1},
-      {10, 50, true, "T1", "[i]50/100[/i]", 0.5f, 1},     // at the threshold, below tier 1
-      {10, 100, true, "T1", "[i]100/500[/i]", 0.2f, 1},   // tier 1 reached: toward tier 2
+      {10, 50, true, "T1", "[i]50/100[/i]", 0.5f, 1},    // at the threshold, below tier 1
+      {10, 100, true, "T1", "[i]100/500[/i]", 0.2f, 1},  // tier 1 reached: toward tier 2
       {12, 750, true, "T2", "[i]750/1000[/i]", 0.75f, 2},
       {12, 1000, true, "T3", "[i]1000/1000[/i]", 1.0f, 3},  // the last tier: full
       {12, 4000, true, "T3", "[i]4000/1000[/i]", 1.0f, 3},
@@ -252,9 +252,7 @@ TEST_F(LotteryTest, TheClockStartsTheTurnPicksARandomCardAndClosesByItself) {
 }
 
 TEST_F(LotteryTest, ResultIndexesOutOfRangeRevealAndGiveTheLastOption) {
-  const struct {
-    int selected, result, shownUnder;
-  } cases[] = {{1, 7, 1}, {1, -1, 1}, {9, 0, 4}, {-3, 2, 4}};
+  const struct { int selected, result, shownUnder; } cases[] = {{1, 7, 1}, {1, -1, 1}, {9, 0, 4}, {-3, 2, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.selected) + "/" + std::to_string(c.result));
     Progress(10, 1000);
@@ -273,7 +271,8 @@ TEST_F(LotteryTest, ResultIndexesOutOfRangeRevealAndGiveTheLastOption) {
     StepFor(1.25);
     Trace().clear();
     ASSERT_TRUE(Click(kDrawClose));
-    EXPECT_EQ(TraceOf("Prize:"), Strings{"Prize:3" + std::to_string(option) + "x30" + std::to_string(option)});
+    EXPECT_EQ(TraceOf("Prize:"),
+              Strings{"Prize:3" + std::to_string(option) + "x30" + std::to_string(option)});
     StepFor(1);
   }
 }

@@ -61,8 +61,10 @@ class MermaidTest : public awardplay::SpecialPlayTest {
     MermaidPlayWndController::Install<MermaidPlayWndController>();
     // Row 9 (the kit's award names it in its low 32 bits) holds 1, 2, 3; rows 10 to 13 a
     // single value 0 to 3 three times.
-    std::vector<ZR_MermaidPlayConfig> rows = {{.ID = 9, .Multiple = 5, .Option1 = 1, .Option2 = 2, .Option3 = 3}};
-    for (int v = 0; v <= 3; ++v) rows.push_back({.ID = 10 + v, .Multiple = 5, .Option1 = v, .Option2 = v, .Option3 = v});
+    std::vector<ZR_MermaidPlayConfig> rows = {
+        {.ID = 9, .Multiple = 5, .Option1 = 1, .Option2 = 2, .Option3 = 3}};
+    for (int v = 0; v <= 3; ++v)
+      rows.push_back({.ID = 10 + v, .Multiple = 5, .Option1 = v, .Option2 = v, .Option3 = v});
     Put<ZR_MermaidPlayConfigManager>(rows);
     Trace().clear();
   }

@@ -26,8 +26,8 @@
 #include "room/AbstractBaseRoom.h"
 #include "room/RoomPlayPhase.h"
 #include "tables/ZR_LotteryConfig.h"
-#include "tasks/GroundGuideWndController.h"
 #include "tables/ZR_MermaidPlayConfig.h"
+#include "tasks/GroundGuideWndController.h"
 #include "testserver/PaidRoadFixture.h"
 #include "widgets/DumpTree.h"
 
@@ -90,7 +90,8 @@ class AwardPlaysRoadTest : public PaidRoadFixture {
   static RoomPlayer* MySeat() {
     RoomPlayPhase& phase = RoomPlayPhase::Instance();
     auto* room = dynamic_cast<BaseRoom*>(phase.mCurrentRoom);
-    return room && phase.mMyChairID < room->mPlayers.size() ? room->mPlayers[phase.mMyChairID].get() : nullptr;
+    return room && phase.mMyChairID < room->mPlayers.size() ? room->mPlayers[phase.mMyChairID].get()
+                                                            : nullptr;
   }
   // Moves the server's clock on and advances the tables on the server's thread, waiting for it.
   void Advance(std::int64_t ms) {
@@ -116,9 +117,8 @@ class AwardPlaysRoadTest : public PaidRoadFixture {
     ASSERT_TRUE(ClickWhenShown(kStart)) << widgets::DumpTree();
     EXPECT_TRUE(LotteryWndController::Instance().mIsDrawing);
     EXPECT_EQ(LotteryWndController::Instance().mLotteryType, 2);
-    ASSERT_TRUE(RunUntil([] {
-      return LotteryWnd::Instance().mDrawPanel.mStatu == LotteryWnd::DrawPanel::PICKING;
-    }));
+    ASSERT_TRUE(
+        RunUntil([] { return LotteryWnd::Instance().mDrawPanel.mStatu == LotteryWnd::DrawPanel::PICKING; }));
   }
   // The count of option `result` of tier 2.
   static std::int64_t Tier2Prize(int result) {
@@ -138,8 +138,9 @@ TEST_F(AwardPlaysRoadTest, TheLotteryFromTheFunctionWindowDrawsAPickedCardAndBoo
   const std::int64_t before = ServerCoins();
   ASSERT_TRUE(ClickWhenShown(kCard2));
   LotteryWndController& lottery = LotteryWndController::Instance();
-  ASSERT_TRUE(RunUntil([] { return LotteryWnd::Instance().mDrawPanel.mStatu == LotteryWnd::DrawPanel::REVEALED; }))
-      << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([] {
+    return LotteryWnd::Instance().mDrawPanel.mStatu == LotteryWnd::DrawPanel::REVEALED;
+  })) << widgets::DumpTree();
   ASSERT_TRUE(lottery.mLotteryResult);
   EXPECT_EQ(lottery.mLotteryResult->iSelectedIndex, 2);
   const std::int64_t prize = Tier2Prize(lottery.mLotteryResult->iResultIndex);
