@@ -535,22 +535,9 @@ bool RoomServer::SessionOver(std::uint32_t userID, std::int64_t baseScore, std::
 }
 
 bool RoomServer::AwardPlay(std::uint32_t userID, std::int32_t type, std::int64_t param, std::int64_t param2) {
-  {
-    std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
-    auto it = mShared->held.find(userID);
-    if (it == mShared->held.end() || !it->second.seated) return false;
-  }
-  asio::post(mIo, [shared = mShared, userID, type, param, param2] {
-    std::lock_guard<std::recursive_mutex> lock(shared->mutex);
-    auto it = shared->held.find(userID);
-    if (it == shared->held.end() || !it->second.seated) return;
-    Shared::Table* table = shared->FindTable(it->second.groundID, it->second.tableID);
-    if (!table) return;
-    TableOut out;
-    table->state->AwardPlay(it->second.chairID, type, param, param2, shared->Now(), out);
-    shared->Route(*table, out);
+  return AtSeat(userID, [type, param, param2](TableState& table, std::uint16_t chair, std::int64_t now, TableOut& out) {
+    table.AwardPlay(chair, type, param, param2, now, out);
   });
-  return true;
 }
 
 void RoomServer::HoldPlayEnds(bool hold) {
@@ -563,6 +550,25 @@ void RoomServer::HoldPlayEnds(bool hold) {
         shared->Route(table, out);
       }
   });
+}
+
+bool RoomServer::AtSeat(std::uint32_t userID, SeatAction action) {
+  {
+    std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+    auto it = mShared->held.find(userID);
+    if (it == mShared->held.end() || !it->second.seated) return false;
+  }
+  asio::post(mIo, [shared = mShared, userID, action = std::move(action)] {
+    std::lock_guard<std::recursive_mutex> lock(shared->mutex);
+    auto it = shared->held.find(userID);
+    if (it == shared->held.end() || !it->second.seated) return;
+    Shared::Table* table = shared->FindTable(it->second.groundID, it->second.tableID);
+    if (!table) return;
+    TableOut out;
+    action(*table->state, it->second.chairID, shared->Now(), out);
+    shared->Route(*table, out);
+  });
+  return true;
 }
 
 std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {

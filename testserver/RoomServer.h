@@ -109,6 +109,16 @@ class RoomServer {
   // Holds every table's play ends back, or releases them (thread-safe).
   void HoldPlayEnds(bool hold);
 
+  // Runs the action on the io thread at the user's table and seat (its clock now) and sends what
+  // it adds; false when the user sits nowhere. Thread-safe.
+  using SeatAction =
+      std::function<void(TableState& table, std::uint16_t chair, std::int64_t now, TableOut& out)>;
+  bool AtSeat(std::uint32_t userID, SeatAction action);
+  // Control calls for the awards (RoomServerAwards.cpp), each as AtSeat.
+  bool SetLottery(std::uint32_t userID, std::int32_t fish, std::int64_t score);
+  bool HoldLotteryAnswers(std::uint32_t userID, bool hold);
+  bool AwardSpecialPlay(std::uint32_t userID, const CMD_S_GetSpecialPlay& award);
+
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;
   std::optional<SeatUser> SeatedUser(std::int32_t groundID, std::uint16_t tableID,

@@ -55,6 +55,7 @@ TableRules ClientTableRules(std::shared_ptr<const ZR_PathManager::PathTable> pat
     int radius = 0;
     return ZR_FishCfgManager::Instance().IsBomb(fishID, radius);
   };
+  rules.lottery = [] { return ClientLotteryRules(); };
   return rules;
 }
 
@@ -111,6 +112,7 @@ TableRules SnapshotTableRules(const TableRules& rules, const std::vector<std::in
   };
   copy.isBomb = [bombs](std::int32_t fish) { return bombs.contains(fish); };
   copy.shoalFish = rules.shoalFish;
+  if (rules.lottery) copy.lottery = [lottery = rules.lottery()] { return lottery; };
   return copy;
 }
 

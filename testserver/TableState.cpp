@@ -98,6 +98,7 @@ bool TableState::Sit(std::uint16_t chair, const SeatUser& user, TableOut& out) {
   seat = Seat{};
   seat.used = true;
   seat.user = user;
+  mAwards[chair] = SeatAwards{};
   // The newcomer: the others' heads, its own last, then its status.
   for (std::uint16_t c = 0; c < CHAIRS; ++c)
     if (mSeats[c].used && c != chair) To(chair, Head(c), Map::MDM_GR_USER, Map::SUB_GR_USER_ENTER, out);
@@ -206,6 +207,7 @@ void TableState::GameOption(std::uint16_t chair, std::int64_t now, TableOut& out
 
 void TableState::Advance(std::int64_t now, TableOut& out) {
   EndPlays(now, out);
+  AdvanceAwards(now, out);
   // A group's path end ends its whole id range.
   std::erase_if(mGroups, [now](const auto& g) { return g.second.end <= now || g.second.alive.empty(); });
   if (mSettings.stages && now >= mStageEnd) {
@@ -362,6 +364,7 @@ void TableState::Hit(std::uint16_t chair, std::uint32_t bulletID, const tagHitFi
   }
   seat.user.fishCoin += won;
   ++mCatches;
+  CountLottery(chair, won, out);
   if (others) {
     CMD_S_Bomb bomb;
     bomb.stCatch = caught;
@@ -442,6 +445,12 @@ void TableState::Receive(std::uint16_t chair, std::uint16_t subID, std::span<con
     case Map::SUB_C_MYSTERIOUSBOX_START:
     case Map::SUB_C_MYSTERIOUSBOX_SHAKE:
       if (payload.empty()) PlayRequest(chair, subID, now, out);
+      return;
+    case Map::SUB_C_LOTTERY_START:
+      if (ReadExact<CMD_C_LotteryStart>(payload)) LotteryStart(chair, out);
+      return;
+    case Map::SUB_C_LOTTERY:
+      if (auto pick = ReadExact<CMD_C_Lottery>(payload)) LotteryPick(chair, pick->iSelectedIndex, out);
       return;
     default:
       return;  // the test table plays no skills, lasers or items

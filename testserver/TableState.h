@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "net/cmd/CMD_C_Fire.h"
+#include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/CMD_S_Fire.h"
 #include "net/cmd/CMD_S_GameScene.h"
 #include "net/cmd/CMD_S_Match_Fire.h"
@@ -29,6 +30,20 @@
 #include "net/cmd/tagUserInfoHead.h"
 
 namespace testserver {
+
+// The in-room lottery: the fish a seat catches before it may draw, and the tiers in table order
+// (type, the score that reaches it, six prizes as item type and count).
+struct LotteryTier {
+  std::int32_t type = 0;
+  std::int64_t need = 0;
+  std::array<std::pair<std::int32_t, std::int64_t>, 6> prizes{};
+};
+struct LotteryRules {
+  std::int32_t needFish = 0;
+  std::vector<LotteryTier> tiers;
+};
+// The lottery as the client's tables hold it now.
+LotteryRules ClientLotteryRules();
 
 // What the table reads from the game's tables; unset hooks price nothing and catch nothing.
 struct TableRules {
@@ -46,6 +61,8 @@ struct TableRules {
   std::function<bool(std::int32_t fishID)> isBomb;
   // The fish kinds of a shoal, in object-id order from its first id.
   std::function<std::vector<std::int32_t>(std::int32_t shoalID)> shoalFish;
+  // The lottery; unset: no seat ever draws.
+  std::function<LotteryRules()> lottery;
 };
 
 struct TableSettings {
@@ -74,6 +91,9 @@ struct TableSettings {
   std::vector<std::int32_t> shoals;
   // A match ground's (100 to 199) match coins of a seat at its join.
   std::int64_t matchCoin = 100000;
+  // Each catch counts toward the catcher's lottery (a fish and its coins) and tells it the
+  // counters; off, only SetLottery changes them.
+  bool countLottery = false;
 };
 
 // A seated player as the room knows it.
@@ -145,6 +165,17 @@ class TableState {
   void Receive(std::uint16_t chair, std::uint16_t subID, std::span<const std::uint8_t> payload,
                std::int64_t now, TableOut& out);
 
+  // --- awards (TableStateAwards.cpp) ---
+  // Sets the seat's lottery counters and tells the seat.
+  void SetLottery(std::uint16_t chair, std::int32_t fish, std::int64_t score, TableOut& out);
+  // Holds the answers to the seat's picks back, or sends the one held and answers again.
+  void HoldLotteryAnswers(std::uint16_t chair, bool hold, TableOut& out);
+  // Awards the seat a special play: the coin goes to the seat, the award to every seat, and a
+  // mermaid play's end follows after MERMAID_PLAY_MS.
+  void AwardSpecialPlay(std::uint16_t chair, CMD_S_GetSpecialPlay award, std::int64_t now, TableOut& out);
+  static constexpr std::int64_t MERMAID_PLAY_MS = 9000;
+  static constexpr std::int32_t MERMAID_PLAY = 3;
+
   // --- views for the tests and the log ---
   std::vector<std::uint32_t> AliveFish() const;
   std::vector<std::uint32_t> LiveBullets(std::uint16_t chair) const;
@@ -210,6 +241,22 @@ class TableState {
   void Drop(std::uint16_t chair, const tagHitFishData& hit, TableOut& out);
   std::int64_t Price(std::int32_t level, std::int32_t wildSkillID) const;
   void EnterStage(enGameStage stage, std::int64_t now, TableOut& out);
+
+  // --- awards (TableStateAwards.cpp) ---
+  struct SeatAwards {
+    std::int32_t lotteryFish = 0;
+    std::int64_t lotteryScore = 0;
+    std::int32_t drawType = 0;  // the tier of the draw started, 0: none
+    bool hold = false;
+    std::optional<CMD_S_Lottery> held;
+    std::int64_t mermaidEndAt = 0;  // 0: no mermaid play running
+  };
+  void LotteryStart(std::uint16_t chair, TableOut& out);
+  void LotteryPick(std::uint16_t chair, std::int32_t index, TableOut& out);
+  void CountLottery(std::uint16_t chair, std::int64_t won, TableOut& out);
+  void SendLotteryInfo(std::uint16_t chair, TableOut& out);
+  void AdvanceAwards(std::int64_t now, TableOut& out);
+  std::array<SeatAwards, CHAIRS> mAwards{};
 
   std::uint16_t mTableID;
   TableSettings mSettings;

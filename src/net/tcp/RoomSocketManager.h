@@ -112,8 +112,8 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   virtual bool Request_CMD_C_LaserGun_End();
   bool Request_CMD_C_DiceFish_Bet(std::int32_t betType);
   virtual bool Request_CMD_C_UseItemKillFish(const CMD_C_UseItemKillFish& cmd);
-  bool Request_CMD_C_Lottery(const CMD_C_Lottery& cmd);
-  bool Request_CMD_C_LotteryStart();
+  virtual bool Request_CMD_C_Lottery(const CMD_C_Lottery& cmd);
+  virtual bool Request_CMD_C_LotteryStart();
   virtual bool Request_CMD_C_OnGameRewardGet();
   virtual bool Request_CMD_C_BossSummon(std::int32_t bossSummonID, std::int32_t consumeItemType);
   virtual bool Request_CMD_C_SearoverSummon(std::uint16_t index);
