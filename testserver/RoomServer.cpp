@@ -534,6 +534,25 @@ bool RoomServer::SessionOver(std::uint32_t userID, std::int64_t baseScore, std::
   return true;
 }
 
+bool RoomServer::AwardDice(std::uint32_t userID, std::int64_t coin) {
+  {
+    std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+    auto it = mShared->held.find(userID);
+    if (it == mShared->held.end() || !it->second.seated) return false;
+  }
+  asio::post(mIo, [shared = mShared, userID, coin] {
+    std::lock_guard<std::recursive_mutex> lock(shared->mutex);
+    auto it = shared->held.find(userID);
+    if (it == shared->held.end() || !it->second.seated) return;
+    Shared::Table* table = shared->FindTable(it->second.groundID, it->second.tableID);
+    if (!table) return;
+    TableOut out;
+    table->state->AwardDice(it->second.chairID, coin, shared->Now(), out);
+    shared->Route(*table, out);
+  });
+  return true;
+}
+
 std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
   return mShared->Answer(packet);

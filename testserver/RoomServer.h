@@ -102,6 +102,9 @@ class RoomServer {
   // Ends the user's match session at its seat on a match ground (804 with these scores);
   // false when it sits at no match table. Thread-safe: the record goes out on the io thread.
   bool SessionOver(std::uint32_t userID, std::int64_t baseScore, std::int64_t timeScore, std::int64_t vipScore);
+  // Awards the user's seat the dice play on a catch of coin, as a catch of a dice fish would;
+  // false when it sits nowhere. Thread-safe: the records go out on the io thread.
+  bool AwardDice(std::uint32_t userID, std::int64_t coin);
 
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;
