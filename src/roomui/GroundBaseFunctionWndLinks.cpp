@@ -15,6 +15,7 @@
 #include "tables/ZR_TaskConfig.h"
 #include "tasks/GroundGuideWnd.h"
 #include "tasks/GroundGuideWndController.h"
+#include "grounds/MagicHuntTipsWnds.h"
 
 void GroundBaseFunctionWndLinks::ShowGroundGuideWnd(int groundType) {
   GroundGuideWndController::Instance().ShowWnd(groundType);
@@ -80,3 +81,5 @@ void GroundBaseFunctionWndLinks::ShowAutoFireFreeEndTipsWnd() {
 void GroundBaseFunctionWndLinks::ShowGroundBoxGiftWnd(int kind) {
   GroundBoxGiftWndController::Instance().ShowWnd(kind, nullptr);
 }
+
+void GroundBaseFunctionWndLinks::ShowMagicHuntTipsWnd() { MagicHuntInfoTipsWndController::Instance().ShowWnd(nullptr); }
