@@ -32,7 +32,7 @@ void SetArmatureOrder(const engine::Ref<engine::GameObject>& go, int order) {
   if (engine::Armature* a = Own<engine::Armature>(go.Get())) a->SetSortingOrder(order);
 }
 
-void Close(Window& wnd, Message& msg) {
+void SendClose(Window& wnd, Message& msg) {
   msg.cmd = 2;
   wnd.SendMessage(&msg);
 }
@@ -63,7 +63,7 @@ MagicHuntExchangeCountTipsWnd::MagicHuntExchangeCountTipsWnd()
 void MagicHuntExchangeCountTipsWnd::OnInit() {
   engine::GameObject* root = wndNode();
   mResetDepth1.Reset(Own<widgets::UIPanel>(root));
-  SetupClickButton([this](engine::GameObject&) { Close(*this, mNotifyMsg); }, panelpath::Obj(root, "AniMove/CloseBtn"),
+  SetupClickButton([this](engine::GameObject&) { SendClose(*this, mNotifyMsg); }, panelpath::Obj(root, "AniMove/CloseBtn"),
                    true);
   engine::GameObject* info = panelpath::Obj(root, "AniMove/CountInfo");
   const auto* rows = ZR_VIPLevelConfigManager::Instance().GetAllItem();
@@ -116,7 +116,7 @@ void MagicHuntInfoTipsWnd::OnInit() {
   engine::GameObject* root = wndNode();
   mResetDepth1.Reset(Own<widgets::UIPanel>(root));
   mWndAniCon.Reset(Own<engine::Animator>(root));
-  SetupClickButton([this](engine::GameObject&) { Close(*this, mNotifyMsg); }, panelpath::Obj(root, "AniMove/CloseBtn"),
+  SetupClickButton([this](engine::GameObject&) { SendClose(*this, mNotifyMsg); }, panelpath::Obj(root, "AniMove/CloseBtn"),
                    true);
   engine::GameObject* view = panelpath::Obj(root, "Sheet1Info/ScrollViewObj/ScrollView", true);
   mSheet1InfoScrollViewPanel.Reset(Own<widgets::UIPanel>(view));
@@ -186,7 +186,7 @@ MagicHuntGroundTipsWnd::MagicHuntGroundTipsWnd()
 void MagicHuntGroundTipsWnd::OnInit() {
   engine::GameObject* root = wndNode();
   mResetDepth1.Reset(Own<widgets::UIPanel>(root));
-  SetupClickButton([this](engine::GameObject&) { Close(*this, mNotifyMsg); }, Child("CloseBtn"), true);
+  SetupClickButton([this](engine::GameObject&) { SendClose(*this, mNotifyMsg); }, Child("CloseBtn"), true);
   engine::GameObject* view = panelpath::Obj(root, "AniObj/ScrollViewObj/ScrollView", true);
   mScrollViewPanel.Reset(Own<widgets::UIPanel>(view));
   mUIScrollView.Reset(Own<widgets::UIScrollView>(view));

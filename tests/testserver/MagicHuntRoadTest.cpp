@@ -14,6 +14,9 @@
 #include "grounds/MagicHuntGroundRoom.h"
 #include "minigames/DiceWndController.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "net/tcp/RoomSocketManager.h"
+#include "room/AbstractBaseRoom.h"
+#include "room/RoomPlayer.h"
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_BulletManager.h"
 #include "room/fish/ZR_Fish.h"
@@ -29,6 +32,8 @@ constexpr int kMagicGold = 5;
 constexpr std::int64_t kDropped = 30;
 constexpr std::int64_t kStartGold = 100;
 constexpr const char* kDevice = "999MAGICHUNTROAD";
+constexpr const char* kFreeFireClose = "FreeFireStartTipsWnd/AniMove/CloseBtn";
+constexpr const char* kGuidePass = "GroundGuideWnd/FirstEnterMagicHuntGroundGuide/Zone__";
 constexpr const char* kMagicGoldLabel = "GroundBaseFunctionWnd/MagicHuntInfo/MoveObj/MyMagicGold/Num";
 
 class MagicHuntRoadTest : public PaidRoadFixture {
@@ -50,8 +55,14 @@ class MagicHuntRoadTest : public PaidRoadFixture {
   // The ground asks for a unit of magic gold: the account and the client's store get some, then
   // the client enters through the room phase.
   void EnterMagicHunt() {
-    mServer.Web().SetItemCount(Me(), kMagicGold, kStartGold);
-    PlayerDataGLOBAL::SetItemNum(kMagicGold, kStartGold);
+    // The ground's cannons start at level 5: the player has them unlocked.
+    auto ready = [](PlayerData& p) {
+      p.mRoleItemPackage.drDatas[kMagicGold] = RoleItemBase(kMagicGold, kStartGold, 0);
+      p.mRoleClassicCannonLevel.iLevel = 10;
+    };
+    ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(),
+                                          [&](testserver::WebApi::Account& a) { ready(a.player); }));
+    ready(*PlayerDataGLOBAL::mPlayerData);
     mServer.SnapshotClientTables();
     RoomPlayPhase& phase = RoomPlayPhase::Instance();
     phase.QueryUserPos(kMagicHuntGround);
@@ -64,6 +75,14 @@ class MagicHuntRoadTest : public PaidRoadFixture {
     EXPECT_EQ(seat->groundID, kMagicHuntGround);
     EXPECT_TRUE(seat->seated);
     mTable = seat->tableID;
+    // The day's first table offers the free auto fire, and the ground's first entry shows its
+    // guide: the player passes both and fires by hand.
+    for (int i = 0; i < 240; ++i) {
+      if (Shows(kFreeFireClose)) widgets::Click(kFreeFireClose);
+      if (Shows(kGuidePass)) widgets::Click(kGuidePass);
+      Tick();
+    }
+    ASSERT_FALSE(Shows(kGuidePass)) << widgets::DumpTree();
   }
 
   // A shot of the own seat hits the server's first live fish.
@@ -71,6 +90,12 @@ class MagicHuntRoadTest : public PaidRoadFixture {
     RoomPlayPhase& phase = RoomPlayPhase::Instance();
     IBaseRoom* room = phase.mCurrentRoom;
     ASSERT_TRUE(RunUntil([&] { return !mServer.Room().AliveFish(kMagicHuntGround, mTable).empty(); }));
+    // The test server seats everyone at cannon level 1; this ground's cannons start at its
+    // lowest level, which the seat takes as the level button would.
+    const int lowest = RoomPlayPhase::Instance().mGroundCfg->MinCannonLevel;
+    ASSERT_TRUE(RoomSocketManager::Instance().Request_CMD_C_CannonLevel(lowest));
+    OwnSeat()->mCannonLv = lowest;
+    OwnSeat()->ChangeCannonCoin(lowest);
     const std::size_t before = ZR_BulletManager::Instance().mPlayerBulletList.size();
     ASSERT_TRUE(RunUntil([&] { return FireOwnSeat(); }));
     ASSERT_TRUE(RunUntil([&] { return ZR_BulletManager::Instance().mPlayerBulletList.size() > before; }));
@@ -83,6 +108,10 @@ class MagicHuntRoadTest : public PaidRoadFixture {
     room->C_Hit_Fish(*bullet, alive.front());
   }
 
+  static RoomPlayer* OwnSeat() {
+    auto* room = dynamic_cast<BaseRoom*>(RoomPlayPhase::Instance().mCurrentRoom);
+    return room->Player(RoomPlayPhase::Instance().mMyChairID);
+  }
   std::uint16_t mTable = 0;
 };
 
