@@ -84,6 +84,12 @@ void CheckSends(const TableOut& out, std::unordered_set<std::uint32_t>& issued) 
         }
         break;
       }
+      case 200208:
+        FUZZ_CHECK(n == 58);
+        break;
+      case 200211:
+        FUZZ_CHECK(n == 22);
+        break;
       case 200218:
         FUZZ_CHECK(n == 26);
         break;
@@ -139,6 +145,8 @@ void FuzzTable(FuzzInput& in) {
   settings.birthEveryMs = 500;
   settings.birthGroups = {1, 3, 4, 8};
   settings.seed = in.Byte();
+  // Odd seeds play a magic-hunt ground, whose drops hold magic gold.
+  settings.groundType = settings.seed % 2 ? 11 : 1;
   settings.stages = in.Byte() % 2;
   settings.clutterMs = 3000;
   settings.interimMs = 700;
@@ -163,14 +171,14 @@ void FuzzTable(FuzzInput& in) {
   for (int step = 0; step < 256 && !in.Empty(); ++step) {
     out.clear();
     const std::uint16_t chair = in.Byte() % 3;  // chair 2 is empty or joins later
-    switch (in.Byte() % 7) {
+    switch (in.Byte() % 8) {
       case 0:
         now += in.U16();
         table.Advance(now, out);
         break;
       case 1: {  // raw bytes as a game record
-        static constexpr std::uint16_t subs[] = {300, 301, 302, 303, 305};
-        const std::uint16_t sub = subs[in.Pick(5)];
+        static constexpr std::uint16_t subs[] = {300, 301, 302, 303, 305, 308};
+        const std::uint16_t sub = subs[in.Pick(6)];
         auto payload = in.Take(in.Byte());
         table.Receive(chair, sub, payload, now, out);
         break;
@@ -216,6 +224,12 @@ void FuzzTable(FuzzInput& in) {
           table.GameOption(chair, now, out);
           ids[chair] = IdsIn(out, chair);
         }
+        break;
+      }
+      case 7: {  // the dice play awarded, then a guess, a cash-out or a bet of no kind
+        table.AwardDice(chair, in.U16(), now, out);
+        table.Receive(chair, 308, std::vector<std::uint8_t>{static_cast<std::uint8_t>(in.Byte() % 4), 0, 0, 0}, now,
+                      out);
         break;
       }
       default:

@@ -571,6 +571,12 @@ bool RoomServer::AtSeat(std::uint32_t userID, SeatAction action) {
   return true;
 }
 
+bool RoomServer::AwardDice(std::uint32_t userID, std::int64_t coin) {
+  return AtSeat(userID, [coin](TableState& table, std::uint16_t chair, std::int64_t now, TableOut& out) {
+    table.AwardDice(chair, coin, now, out);
+  });
+}
+
 std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
   return mShared->Answer(packet);

@@ -118,6 +118,9 @@ class RoomServer {
   bool SetLottery(std::uint32_t userID, std::int32_t fish, std::int64_t score);
   bool HoldLotteryAnswers(std::uint32_t userID, bool hold);
   bool AwardSpecialPlay(std::uint32_t userID, const CMD_S_GetSpecialPlay& award);
+  // Awards the user's seat the dice play on a catch of coin, as a catch of a dice fish would;
+  // false when it sits nowhere. Thread-safe: the records go out on the io thread.
+  bool AwardDice(std::uint32_t userID, std::int64_t coin);
 
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;

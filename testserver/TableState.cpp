@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/NetRoomCmdMapping.h"
 
 namespace testserver {
@@ -405,6 +406,13 @@ void TableState::Drop(std::uint16_t chair, const tagHitFishData& hit, TableOut& 
     drop.stItem.push_back(card);
     mSeats[chair].user.dropped[card.iItemType] += card.iCount;
   }
+  if (mSettings.groundType == GROUND_MAGIC_HUNT && mSettings.dropMagicGold > 0) {
+    tagItemData gold;
+    gold.iItemType = ITEM_MAGIC_GOLD;
+    gold.iCount = mSettings.dropMagicGold;
+    drop.stItem.push_back(gold);
+    mSeats[chair].user.dropped[gold.iItemType] += gold.iCount;
+  }
   if (drop.stItem.empty()) return;
   To(chair, drop, Map::MDM_GF_GAME, Map::SUB_S_DROP_ITEM, out);
 }
@@ -452,9 +460,57 @@ void TableState::Receive(std::uint16_t chair, std::uint16_t subID, std::span<con
     case Map::SUB_C_LOTTERY:
       if (auto pick = ReadExact<CMD_C_Lottery>(payload)) LotteryPick(chair, pick->iSelectedIndex, out);
       return;
+    case Map::SUB_C_DICEFISH_BET:
+      if (auto bet = ReadExact<CMD_C_DiceFish_Bet>(payload)) DiceBet(chair, bet->iBetType, out);
+      return;
     default:
       return;  // the test table plays no skills, lasers or items
   }
+}
+
+bool TableState::AwardDice(std::uint16_t chair, std::int64_t coin, std::int64_t now, TableOut& out) {
+  if (chair >= CHAIRS || !mSeats[chair].used || !mSeats[chair].ready || mSeats[chair].dicing) return false;
+  Seat& seat = mSeats[chair];
+  seat.dicing = true;
+  seat.diceStake = std::max<std::int64_t>(coin, 0);
+  seat.diceCount = 0;
+  CMD_S_GetSpecialPlay award;
+  award.wChair = chair;
+  award.iSpecialPlayType = 2;
+  award.stCatch.lReceiveCoin = seat.diceStake;
+  award.lStartTime = now;
+  ToReady(award, Map::MDM_GF_GAME, Map::SUB_S_GET_SPECIALPLAY, out);
+  return true;
+}
+
+// 0 takes the reward held; 1 (high) and 2 (low) double it or lose it, by the roll. The record
+// names the reward the bet was made on and the guesses won before it.
+void TableState::DiceBet(std::uint16_t chair, std::int32_t betType, TableOut& out) {
+  Seat& seat = mSeats[chair];
+  if (!seat.dicing || betType < 0 || betType > 2) return;
+  CMD_S_DiceFish_Bet answer;
+  answer.wChair = chair;
+  answer.lBetValue = seat.diceStake;
+  answer.iBetType = betType;
+  answer.iBetCount = seat.diceCount;
+  if (betType == 0) {
+    seat.user.fishCoin += seat.diceStake;
+    seat.dicing = false;
+  } else {
+    const bool win = static_cast<int>(mRandom() % 100) < mSettings.diceWinPercent;
+    answer.iBetResult = win ? 1 : 2;
+    if (!win) {
+      seat.dicing = false;
+    } else {
+      seat.diceStake *= 2;
+      ++seat.diceCount;
+      if (seat.diceCount >= mSettings.diceMaxCount) {
+        seat.user.fishCoin += seat.diceStake;
+        seat.dicing = false;
+      }
+    }
+  }
+  ToReady(answer, Map::MDM_GF_GAME, Map::SUB_S_DICEFISH_BET, out);
 }
 
 std::vector<std::uint32_t> TableState::AliveFish() const {

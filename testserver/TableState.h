@@ -94,6 +94,12 @@ struct TableSettings {
   // Each catch counts toward the catcher's lottery (a fish and its coins) and tells it the
   // counters; off, only SetLottery changes them.
   bool countLottery = false;
+  // On a magic-hunt ground (type 11) every drop also holds this much magic gold (item 5).
+  std::int64_t dropMagicGold = 30;
+  // The dice play: its rounds (the client's tables say 3) and the chance in percent that a
+  // guess wins.
+  int diceMaxCount = 3;
+  int diceWinPercent = 50;
 };
 
 // A seated player as the room knows it.
@@ -126,6 +132,8 @@ class TableState {
   // More bullet ids go to a seat once it holds fewer than this many.
   static constexpr std::size_t ID_LOW_WATER = 64;
   static constexpr std::uint8_t ITEM_DIAMOND = 2;
+  static constexpr std::int32_t ITEM_MAGIC_GOLD = 5;
+  static constexpr std::int32_t GROUND_MAGIC_HUNT = 11;
 
   TableState(std::uint16_t tableID, TableSettings settings, TableRules rules, std::int64_t now);
 
@@ -161,6 +169,10 @@ class TableState {
                  std::int64_t now, TableOut& out);
   // Holds the plays' ends back until released; the ends due meanwhile go out at the release.
   void HoldPlayEnds(bool hold, std::int64_t now, TableOut& out);
+  // Awards the seat the dice play on a catch of coin (208 to every seat); its guesses (308)
+  // are then answered (211) with a roll of the table's generator. False when the chair is
+  // not seated and ready, or plays the dice already.
+  bool AwardDice(std::uint16_t chair, std::int64_t coin, std::int64_t now, TableOut& out);
   // A game record (main 200) from the seat; malformed or stale ones are dropped.
   void Receive(std::uint16_t chair, std::uint16_t subID, std::span<const std::uint8_t> payload,
                std::int64_t now, TableOut& out);
@@ -210,6 +222,10 @@ class TableState {
     // Bullet ids handed out and not yet fired, ascending (a batch is one block of ids, so a
     // sorted list takes it at its end).
     std::vector<std::uint32_t> issued;
+    // The dice play: whether it runs, the reward held and the guesses won so far.
+    bool dicing = false;
+    std::int64_t diceStake = 0;
+    std::int32_t diceCount = 0;
   };
   struct Bullet {
     CMD_S_Fire fire;
@@ -234,6 +250,7 @@ class TableState {
   void Hit(std::uint16_t chair, std::uint32_t bulletID, const tagHitFishData& hit,
            const std::vector<tagHitFishData>* others, TableOut& out);
   void CannonLevel(std::uint16_t chair, std::int32_t level, TableOut& out);
+  void DiceBet(std::uint16_t chair, std::int32_t betType, TableOut& out);
   // The group holding a live fish, or null.
   Group* FindAlive(std::uint32_t fishID);
   // Catches the fish out of its group: the record with its kind and its coins for the price.

@@ -19,6 +19,7 @@
 #include "fx/DrillEffectManager.h"
 #include "fx/InterimManager.h"
 #include "fx/ZR_BulletEffectManager.h"
+#include "grounds/MagicHuntGroundRoom.h"
 #include "net/cmd/CMD_DispatchPos.h"
 #include "net/tcp/HallSocketManager.h"
 #include "net/tcp/RoomSocketManager.h"
@@ -348,7 +349,8 @@ IBaseRoom* RoomPlayPhase::RoomOf(EGameRoom kind) {
       return &PearlGroundRoom::Instance();
     case EGameRoom::MatchGround:
       return &MatchGroundRoom::Instance();
-    // The magic-hunt room belongs to its ground's own code, not built yet.
+    case EGameRoom::MagicHuntGround:
+      return &MagicHuntGroundRoom::Instance();
     default:
       return nullptr;
   }

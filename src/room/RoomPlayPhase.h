@@ -261,7 +261,7 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   void CancelUnLockCannonLevel();
   virtual void CostRandFinished(std::int64_t costNum);
   void MermaidPlayFinished(const CMD_S_GetSpecialPlay& cmd);
-  void DiceFinished();
+  virtual void DiceFinished();
   void RoughMergeSuccess();
   void ShowTestLaserGun();
   // True with no room current.

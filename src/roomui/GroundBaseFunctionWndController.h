@@ -62,7 +62,7 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
   virtual void RefreshRoughInfoJackpot(std::int64_t jackpot, std::int64_t time, bool moveFlag);
   void RefreshGemStoneInfo(int selectedID);
   virtual void RefreshGemStoneInfo2(std::int64_t haveNum);
-  void RefreshMagicHuntInfo(std::int64_t magicGoldNum);
+  virtual void RefreshMagicHuntInfo(std::int64_t magicGoldNum);
   void RefreshPearlExchangeInfo();
   void RefreshPearlBossCountDownInfo(float time, std::uint32_t fishServerID);
   // The auto-fire panel shows the flag.

@@ -19,6 +19,7 @@
 #include "tables/ZR_TaskConfig.h"
 #include "tasks/GroundGuideWnd.h"
 #include "tasks/GroundGuideWndController.h"
+#include "grounds/MagicHuntTipsWnds.h"
 
 void GroundBaseFunctionWndLinks::ShowGroundGuideWnd(int groundType) {
   GroundGuideWndController::Instance().ShowWnd(groundType);
@@ -103,3 +104,5 @@ void GroundBaseFunctionWndLinks::ClearRoughPotData() { RoughPotOpenWndController
 void GroundBaseFunctionWndLinks::UpdateRoughPotData(const WebResponse_GetCurRoughPotInfoData& data) {
   RoughPotOpenWndController::UpdateRoughPotData(&data);
 }
+
+void GroundBaseFunctionWndLinks::ShowMagicHuntTipsWnd() { MagicHuntInfoTipsWndController::Instance().ShowWnd(nullptr); }

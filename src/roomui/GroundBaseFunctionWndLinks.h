@@ -60,7 +60,8 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // The gem-stone information window on a main sheet with the chosen ship, and its rule tips.
   virtual void ShowGemStoneInfoWnd(int /*mainSheet*/, int /*selectedID*/) {}
   virtual void ShowGemStoneTipsWnd() {}
-  virtual void ShowMagicHuntTipsWnd() {}
+  // The magic-hunt rules tips.
+  virtual void ShowMagicHuntTipsWnd();
   virtual void ShowMagicHuntToplistWnd() {}
   virtual void ShowMagicGoldExchangeWnd() {}
   // Free auto fire is used up for today.

@@ -54,7 +54,7 @@ class SpecialTurntable : public RecBigTurntable {
 
 class RecDice : public DiceWndController {
  public:
-  void ShowWnd(std::int64_t start, int count, int face) override {
+  void ShowWnd(std::int64_t start, int count, int face, GLOBAL::Callback) override {
     Rec("Dice.Show:" + Num(start) + "," + Num(count) + "," + Num(face));
   }
   void SetBetResult(const CMD_S_DiceFish_Bet& cmd) override { Rec("Dice.Result:" + Num(cmd.iBetCount)); }

@@ -22,6 +22,7 @@
 #include "room/ClassicsGround5Room.h"
 #include "room/ClassicsGround6Room.h"
 #include "room/ClassicsRoom.h"
+#include "grounds/MagicHuntGroundRoom.h"
 #include "room/MatchGroundRoom.h"
 #include "room/PearlGroundRoom.h"
 #include "room/ZR_BulletManager.h"
@@ -58,6 +59,7 @@ class RecGroundFunction : public RecFunction {
     Rec("Function.RefreshRoughInfo:" + Nums({a, b, c}));
   }
   void RefreshGemStoneInfo2(std::int64_t n) override { Rec("Function.RefreshGemStoneInfo2:" + Num(n)); }
+  void RefreshMagicHuntInfo(std::int64_t n) override { Rec("Function.RefreshMagicHuntInfo:" + Num(n)); }
 };
 
 class RecGuide : public GroundGuideWnd {
@@ -140,6 +142,7 @@ class GroundRoomsTest : public RoomBaseTest {
                                                 "Function.RefreshColorInfo_A",
                                                 "Function.RefreshRoughInfo",
                                                 "Function.RefreshGemStoneInfo2",
+                                                "Function.RefreshMagicHuntInfo",
                                                 "Guide.Classic2",
                                                 "Guide.Classic2_A"};
     Strings out;
@@ -180,8 +183,7 @@ TEST_F(GroundRoomsTest, EachRoomKindHasItsOwnRoomOnce) {
       {EGameRoom::ClassicsGround2_A, &ClassicsGround2Room_A::Instance()},
       {EGameRoom::PearlGround, &PearlGroundRoom::Instance()},
       {EGameRoom::MatchGround, &MatchGroundRoom::Instance()},
-      // Not built here: this ground ends its entry without a room.
-      {EGameRoom::MagicHuntGround, nullptr},
+      {EGameRoom::MagicHuntGround, &MagicHuntGroundRoom::Instance()},
       {EGameRoom::None, nullptr},
   };
   std::set<IBaseRoom*> seen;
@@ -211,7 +213,7 @@ TEST_F(GroundRoomsTest, SwitchRoomMakesTheKindsRoomCurrentAndLoading) {
 TEST_F(GroundRoomsTest, EveryEnterReplaysTheJoinSyncOnce) {
   for (EGameRoom kind : {EGameRoom::ClassicsGround1, EGameRoom::ClassicsGround2, EGameRoom::ClassicsGround3,
                          EGameRoom::ClassicsGround4, EGameRoom::ClassicsGround5, EGameRoom::ClassicsGround6,
-                         EGameRoom::ClassicsGround2_A, EGameRoom::PearlGround}) {
+                         EGameRoom::ClassicsGround2_A, EGameRoom::PearlGround, EGameRoom::MagicHuntGround}) {
     SCOPED_TRACE(static_cast<int>(kind));
     BaseRoom& room = Use(kind);
     for (int visit = 0; visit < 2; ++visit) {
@@ -283,6 +285,14 @@ std::vector<CounterGround> CounterGrounds() {
        "",
        "",
        [] { return std::vector<std::int64_t>{ClassicsGround4Room::Instance().mCacheGemStoneNum}; },
+       false},
+      {"magic hunt",
+       EGameRoom::MagicHuntGround,
+       {5},
+       "Function.RefreshMagicHuntInfo",
+       "",
+       "",
+       [] { return std::vector<std::int64_t>{MagicHuntGroundRoom::Instance().mCacheMagicGoldNum}; },
        false},
   };
 }
@@ -414,6 +424,39 @@ TEST_F(CounterRoomsTest, ARoughMergeRereadsAndKeepsTheCaches) {
   room.RoughMergeSuccess();
   EXPECT_EQ(g.caches(), (std::vector<std::int64_t>{0, 20, 0}));
   EXPECT_EQ(Panels(), (Strings{"Function.RefreshRoughInfo:3,240,300"}));
+}
+
+TEST_F(CounterRoomsTest, MagicGoldIsShownAsItsFlightsLandAndEachVisitStartsWithTheStore) {
+  auto& room = static_cast<MagicHuntGroundRoom&>(Use(EGameRoom::MagicHuntGround));
+  PlayerDataGLOBAL::SetItemNum(5, 100);
+  room.Enter();
+  Step();
+  // Two drops before either lands: the store holds both at once, the panel neither.
+  Trace().clear();
+  room.S_DropItem(Drop(kMyChair, {{5, 20}}));
+  room.S_DropItem(Drop(kMyChair, {{5, 30}, {2, 7}}));
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(5), 150);
+  EXPECT_EQ(room.mMagicGoldNum, 150);
+  EXPECT_EQ(room.mCacheMagicGoldNum, 50);
+  EXPECT_EQ(Panels(), Strings{});
+  room.ItemFlyFinishedCallback(Landing(kMyChair, 5, 20));
+  room.ItemFlyFinishedCallback(Landing(kMyChair, 2, 7));  // diamonds: not counted here
+  room.ItemFlyFinishedCallback(Landing(kMyChair, 5, 30));
+  EXPECT_EQ(Panels(), (Strings{"Function.RefreshMagicHuntInfo:120", "Function.RefreshMagicHuntInfo:150"}));
+
+  // A new visit with 500 in the store shows 500 though a flight of the last one is under way;
+  // that flight's landing then leaves nothing held, never less.
+  room.S_DropItem(Drop(kMyChair, {{5, 30}}));
+  PlayerDataGLOBAL::SetItemNum(5, 500);
+  Trace().clear();
+  room.Enter();
+  Step();
+  EXPECT_EQ(room.mCacheMagicGoldNum, 0);
+  EXPECT_EQ(Panels(), (Strings{"Function.FishChange", "Function.RefreshMagicHuntInfo:500"}));
+  Trace().clear();
+  room.ItemFlyFinishedCallback(Landing(kMyChair, 5, 30));
+  EXPECT_EQ(room.mCacheMagicGoldNum, 0);
+  EXPECT_EQ(Panels(), (Strings{"Function.RefreshMagicHuntInfo:500"}));
 }
 
 TEST_F(GroundRoomsTest, GroundOneCountsOwnShotsAfterTheDayCheck) {

@@ -32,7 +32,7 @@ constexpr int kPlainFish = 1;  // no turntable
 
 class QuietDice : public DiceWndController {
  public:
-  void ShowWnd(std::int64_t, int, int) override {}
+  void ShowWnd(std::int64_t, int, int, GLOBAL::Callback) override {}
   void SetBetResult(const CMD_S_DiceFish_Bet&) override {}
 };
 

@@ -110,7 +110,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   // One hit per fish, in order; false for an empty list.
   virtual bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::span<ZR_Fish* const> fishes);
   virtual bool Request_CMD_C_LaserGun_End();
-  bool Request_CMD_C_DiceFish_Bet(std::int32_t betType);
+  virtual bool Request_CMD_C_DiceFish_Bet(std::int32_t betType);
   virtual bool Request_CMD_C_UseItemKillFish(const CMD_C_UseItemKillFish& cmd);
   virtual bool Request_CMD_C_Lottery(const CMD_C_Lottery& cmd);
   virtual bool Request_CMD_C_LotteryStart();
