@@ -4,6 +4,7 @@
 
 #include "foundation/ZR_Singleton.h"
 #include "grounds/GroundRankRecords.h"
+#include "grounds/RankSheetPanel.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
 
@@ -18,6 +19,13 @@ class ColorInfoWndUpdateMsg : public Message {
 
 class ColorInfoWnd : public Window, public ZR_Singleton<ColorInfoWnd> {
  public:
+  using SheetItem = RankSheetTab;
+  // The rank sheet of the window's ranking tab (its panel id 3).
+  class Sheet2InfoPanel : public RankSheetPanel {
+   public:
+    explicit Sheet2InfoPanel(ColorInfoWnd& owner) : RankSheetPanel(Member::ColorInfo, owner, owner.mNotifyMsg) {}
+  };
+
   ColorInfoWnd() : Window("ColorInfoWnd", EWindowId::ColorInfoWnd) {
     SetLayer(3);
     mNotifyMsg.major = static_cast<int>(EGameMsg::ColorInfoWnd);

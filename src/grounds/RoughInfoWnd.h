@@ -4,6 +4,7 @@
 
 #include "foundation/ZR_Singleton.h"
 #include "grounds/GroundRankRecords.h"
+#include "grounds/RankSheetPanel.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
 
@@ -17,6 +18,13 @@ class RoughInfoWndUpdateMsg : public Message {
 
 class RoughInfoWnd : public Window, public ZR_Singleton<RoughInfoWnd> {
  public:
+  using SheetItem = RankSheetTab;
+  // The rank sheet of the window's ranking tab (its panel id 4).
+  class Sheet3InfoPanel : public RankSheetPanel {
+   public:
+    explicit Sheet3InfoPanel(RoughInfoWnd& owner) : RankSheetPanel(Member::RoughInfo, owner, owner.mNotifyMsg) {}
+  };
+
   RoughInfoWnd() : Window("RoughInfoWnd", EWindowId::RoughInfoWnd) {
     SetLayer(3);
     mNotifyMsg.major = static_cast<int>(EGameMsg::RoughInfoWnd);

@@ -53,12 +53,12 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // The colour grounds' information window (its first-exchange guide flag cleared first) and
   // toplist window; colourA picks the colour-A form.
   virtual void ShowColorInfoWnd(bool /*colourA*/) {}
-  virtual void ShowColorToplistWnd(bool /*colourA*/) {}
+  virtual void ShowColorToplistWnd(bool colourA);
   virtual void ShowRoughInfoWnd() {}
-  virtual void ShowRoughToplistWnd() {}
+  virtual void ShowRoughToplistWnd();
   // The gem-stone information window on a main sheet with the chosen ship, and its rule tips.
-  virtual void ShowGemStoneInfoWnd(int /*mainSheet*/, int /*selectedID*/) {}
-  virtual void ShowGemStoneTipsWnd() {}
+  virtual void ShowGemStoneInfoWnd(int mainSheet, int selectedID);
+  virtual void ShowGemStoneTipsWnd();
   virtual void ShowMagicHuntTipsWnd() {}
   virtual void ShowMagicHuntToplistWnd() {}
   virtual void ShowMagicGoldExchangeWnd() {}
