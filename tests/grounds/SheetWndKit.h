@@ -30,13 +30,12 @@ class RecGift : public GroundBoxGiftWndController {
 // "SheetInfo" with the sheet's own tabs, as "Sheet2Info").
 class ColorSheetHost : public ColorInfoWnd {
  public:
-  ColorSheetHost() : mSheet2InfoPanel(*this) {}
   void OnInit() override;
   void OnDestroy() override { mSheet2InfoPanel.Destroy(); }
   void OnShow() override { mSheet2InfoPanel.Show(); }
   void OnHide() override { mSheet2InfoPanel.Hide(); }
+  void OnUpdate() override {}
   void OnRefresh() override;
-  Sheet2InfoPanel mSheet2InfoPanel;
 };
 
 class RoughSheetHost : public RoughInfoWnd {
