@@ -3,6 +3,7 @@
 #include "engine/NumberParse.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
+#include "grounds/ColorInfoWndController.h"
 #include "grounds/ColorToplistWndController.h"
 #include "grounds/GemStoneInfoTipsWnd.h"
 #include "grounds/GemStoneInfoWndController.h"
@@ -53,6 +54,12 @@ void GroundBaseFunctionWndLinks::ShowBoxOpenWnd(const std::vector<ItemBase>& ite
                                            six[1].ItemNum, six[2].ItemType, six[2].ItemNum, six[3].ItemType,
                                            six[3].ItemNum, six[4].ItemType, six[4].ItemNum, six[5].ItemType,
                                            six[5].ItemNum, std::move(callback));
+}
+
+void GroundBaseFunctionWndLinks::ShowColorInfoWnd(bool colourA) {
+  ColorInfoWndController& info = ColorInfoWndController::Instance();
+  (colourA ? info.mFirstExchangeGuideFlag_A : info.mFirstExchangeGuideFlag) = false;
+  info.ShowWnd(nullptr, colourA);
 }
 
 void GroundBaseFunctionWndLinks::ShowColorToplistWnd(bool colourA) {

@@ -52,7 +52,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void ShowCostSourceWnd();
   // The colour grounds' information window (its first-exchange guide flag cleared first) and
   // toplist window; colourA picks the colour-A form.
-  virtual void ShowColorInfoWnd(bool /*colourA*/) {}
+  virtual void ShowColorInfoWnd(bool colourA);
   virtual void ShowColorToplistWnd(bool colourA);
   virtual void ShowRoughInfoWnd() {}
   virtual void ShowRoughToplistWnd();
