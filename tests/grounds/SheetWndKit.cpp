@@ -96,12 +96,14 @@ void SheetWndTest::SetUp() {
   widgets::InstallToolkit();
   ZR_VersionManager::Install<StillVersion>();
   SysMessageWnd::Instance().HideAtOnce();
+  ColorInfoWnd::Install<ColorInfoWnd>();
   ColorToplistWnd::Install<ColorToplistWnd>();
   RoughToplistWnd::Install<RoughToplistWnd>();
   GemStoneInfoWnd::Install<GemStoneInfoWnd>();
   GemStoneInfoTipsWnd::Install<GemStoneInfoTipsWnd>();
   GroundInfoTipsWndController::Install<RecTips>();
   GroundBoxGiftWndController::Install<RecGift>();
+  mColorWnd = nullptr;
   mColorTopWnd = nullptr;
   mRoughTopWnd = nullptr;
   mGemWnd = nullptr;
@@ -159,6 +161,11 @@ std::string SheetWndTest::Sprite(const std::string& path) {
 float SheetWndTest::X(const std::string& path) {
   engine::GameObject* go = Obj(path);
   return go ? go->GetLocalPosition().x : -9999;
+}
+
+float SheetWndTest::Y(const std::string& path) {
+  engine::GameObject* go = Obj(path);
+  return go ? go->GetLocalPosition().y : -9999;
 }
 
 std::string SheetWndTest::State(const std::string& window) {

@@ -66,6 +66,7 @@ class SheetWndTest : public RankFillTest {
   static std::string Text(const std::string& path);
   static std::string Sprite(const std::string& path);
   static float X(const std::string& path);
+  static float Y(const std::string& path);
   static std::string State(const std::string& window);
   // The animator of a window root set to "Idle", so the next play shows.
   static void Still(const std::string& window);
