@@ -344,3 +344,26 @@ TEST_F(ColorInfoWndTest, TheMainTabsRefreshTheCountsAndTheRankTabStartsOnTodaysS
 
 }  // namespace
 }  // namespace rankfilltest
+
+namespace rankfilltest {
+namespace {
+
+TEST_F(ColorInfoWndTest, TheColourAGroundExchangesItsOwnItemsAndRollsItsOwnLuckyScore) {
+  mServer->Web().ScriptColourExchange({{RewardItemBase(500002, 900, false)}, {RewardItemBase(510002, 900, false)}});
+  ASSERT_TRUE(Open(true));
+  EXPECT_EQ(Text("ColorInfoWnd/Sheet1Info/DangQianYongYou/MyColorInfp/Color1/ShuZi"), "3");
+  EXPECT_FALSE(On(std::string(kGrid) + "/Item2"));  // the colour A table has one row
+  ClearAll();
+  ASSERT_TRUE(Click(RowPath(1, "ExchangeBtn")));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Exchanges(), (Strings{"4 1 1"}));
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(221), 2);
+  EXPECT_FALSE(LuckyScoreRandWnd::Instance().isShow());  // the colour ground's lucky type
+  ASSERT_TRUE(Click(RowPath(1, "ExchangeBtn")));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(LuckyScoreRandWnd::Instance().isShow());
+  EXPECT_TRUE(LuckyScoreRandWndController::Instance().mIsA);
+}
+
+}  // namespace
+}  // namespace rankfilltest
