@@ -1,7 +1,7 @@
 #pragma once
 // The windows the in-room function bar opens or closes. The room settings, fish list, leave
-// confirmation, free auto-fire end, new-ground, chest-opening and phone-credit sources windows go to their
-// controllers; the others are not in the client yet and do nothing here until their windows
+// confirmation, free auto-fire end, new-ground, chest-opening, phone-credit sources, colour info,
+// colour and rough toplist and gem-stone windows go to their controllers; the others are not in the client yet and do nothing here until their windows
 // exist. Tests put a
 // recording stand-in in its place.
 

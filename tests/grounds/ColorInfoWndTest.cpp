@@ -202,28 +202,28 @@ TEST_F(ColorInfoWndTest, TheLastMinuteOfTheServerDayTakesNoExchange) {
 
 TEST_F(ColorInfoWndTest, AnExchangeTakesTheConsumesBooksTheRewardsAndShowsThem) {
   ASSERT_TRUE(Open());
-  ClearAll();
-  ASSERT_TRUE(Click(RowPath(1, "ExchangeBtn")));
-  ASSERT_TRUE(Settle());
-  EXPECT_EQ(Exchanges(), (Strings{"1 1 1"}));
-  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(121), 2520);
-  EXPECT_EQ(Text("ColorInfoWnd/Sheet1Info/DangQianYongYou/MyColorInfp/Color1/ShuZi"), "2520");
-  EXPECT_EQ(Count("rewards 1:100"), 1);
-  EXPECT_FALSE(LuckyScoreRandWnd::Instance().isShow());
-  // The fast exchange: 2520 / 10 = 252.
+  // The fast exchange: 2530 / 10 = 253.
   ClearAll();
   ASSERT_TRUE(Click(RowPath(1, "FastExchangeBtn")));
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(Exchanges(), (Strings{"1 1 252"}));
+  EXPECT_EQ(Exchanges(), (Strings{"1 1 253"}));
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(121), 0);
-  EXPECT_EQ(Count("rewards 1:25200"), 1);
+  EXPECT_EQ(Text("ColorInfoWnd/Sheet1Info/DangQianYongYou/MyColorInfp/Color1/ShuZi"), "0");
+  EXPECT_EQ(Count("rewards 1:25300"), 1);
+  EXPECT_FALSE(LuckyScoreRandWnd::Instance().isShow());
   EXPECT_FALSE(On(RowPath(1, "ExchangeBtn")));
+  EXPECT_TRUE(On(RowPath(1, "ExchangeBtnDisable")));
   // Nothing affordable: a refresh, no request.
   ClearAll();
   ColorInfoWndController::Instance().OnSheet1InfoFastExchange(1);
   ColorInfoWndController::Instance().OnSheet1InfoExchange(1);
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(Exchanges().empty());
+  // A single exchange of a row that is affordable.
+  ASSERT_TRUE(Click(RowPath(4, "ExchangeBtn")));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Exchanges(), (Strings{"1 4 1"}));
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(125), 2529);
 }
 
 TEST_F(ColorInfoWndTest, TheFastExchangeIsCappedAtAThousand) {
