@@ -276,6 +276,10 @@ class WebApi {
   // ParError.
   void SetRoughPot(LobbyRoughPot pot);
   void FailNextRoughPotRead(EActionID action, std::int64_t phase = -1);
+  // The next colour exchanges: each takes the first list of lucky entries (added to its
+  // rewards as sent); with replyID every reply names that exchange id instead of the asked one.
+  void ScriptColourExchange(std::vector<std::vector<RewardItemBase>> luckyEntries,
+                            std::optional<std::int32_t> replyID = std::nullopt);
 
  private:
   struct Answer {
@@ -366,6 +370,8 @@ class WebApi {
   // caller's sessions, a round's ranked rows, a sign-up paid from the caller's items, and
   // the caller's match records. Nullopt for other actions.
   std::optional<Answer> DispatchMatch(EActionID action, const WebJson& data, Account& caller, std::int64_t nowMs);
+  // The colour grounds' exchange (WebApiGroundExchange.cpp): nullopt for another exchange type.
+  std::optional<Answer> ColourExchange(const WebJson& data, Account& caller);
   // The saving pot (WebApiSavingPot.cpp): its record and the item package; the whole pot
   // paid into gold for the fee of the caller's VIP row.
   Answer SavingPotSync(Account& caller);
@@ -421,6 +427,8 @@ class WebApi {
   Settings mSettings;
   SignInRules mSignIn;
   mutable std::mutex mMutex;
+  std::vector<std::vector<RewardItemBase>> mColourExchangeLucky;
+  std::optional<std::int32_t> mColourExchangeReplyID;
   std::map<std::string, Account> mAccounts;  // by account name
   // Check tokens of passed SMS checks: token -> phone number.
   std::map<std::string, std::string> mCheckTokens;

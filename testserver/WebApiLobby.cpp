@@ -242,6 +242,7 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
     case EActionID::RoleReliefPaymentDeal_GetReward:
     case EActionID::SetGroundGuideStep:
     case EActionID::GetRedeemCodeReward:
+    case EActionID::GroundExchange_Exchange:
       if (!caller) {
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       } else if (data && data->is_object()) {
@@ -260,6 +261,8 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
 
 std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJson& data, Account& caller,
                                                     std::int64_t nowMs) {
+  if (action == EActionID::GroundExchange_Exchange)
+    if (std::optional<Answer> answer = ColourExchange(data, caller)) return answer;
   switch (action) {
     case EActionID::GetRedPointInfo:
       return RedPoint(caller);

@@ -74,8 +74,20 @@ void ColorInfoWndController::HandleMessage(Message* msg) {
     case 0:
       ColorInfoWnd::Instance().SetUpdateMsg(msg);
       break;
+    case 2:
+      OnClose();
+      break;
+    case 3:
+      OnMainSheet(msg->arg1);
+      break;
     case 4:
       OnSheet2InfoSheet(msg->arg1);
+      break;
+    case 6:
+      OnSheet1InfoExchange(msg->arg1);
+      break;
+    case 7:
+      OnSheet1InfoFastExchange(msg->arg1);
       break;
     case 5:
       OnSheet2InfoDayType(msg->arg1);

@@ -16,7 +16,8 @@
 
 class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController>, public IMessageHandler {
  public:
-  // The window's first-exchange pointer shows when it opens (one flag per colour ground).
+  // The window's first-exchange pointer shows when it opens (one flag per colour ground); the
+  // callers set it before each opening and the pointer's exchange clears it.
   bool mFirstExchangeGuideFlag = false;
   bool mFirstExchangeGuideFlag_A = false;
   using RankData = std::shared_ptr<WebResponse_FisheryScoreRankData>;
@@ -30,8 +31,20 @@ class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController>, publ
   // The opening chain's steps, each with the load's {loaded}; a false ends it quietly.
   void GetColorScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   void GetColorLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
-  // The exchange tab; filled by the exchange panel's owner.
-  virtual void RefreshSheet1InfoPanel() {}
+  // The exchange tab (main tab 1 only): the day rollover, then the ground's colour counts.
+  virtual void RefreshSheet1InfoPanel();
+  // Command 3: a new main tab (the rank tab back to the score ranking of today).
+  void OnMainSheet(int mainSheet);
+  // Commands 6 and 7: one exchange of a row, or as many as the stock allows (at most 1000).
+  void OnSheet1InfoExchange(int exchangeID);
+  void OnSheet1InfoFastExchange(int exchangeID);
+  // The exchange reply {transport ok, error code, data}.
+  void OnSheet1InfoExchangeCallback(const GLOBAL::Params& Params);
+  // {rewards}: releases what the roll held back and shows the rewards.
+  void Sheet1InfoExchangeSuccessEnd(const GLOBAL::Params& Params);
+  // Command 2: hides the window; the callback, when given, takes the close sound's place.
+  void OnClose();
+  void HideWnd();
   // The rank tab (main tab 2 only): today's or yesterday's score or lucky-score list.
   virtual void RefreshSheet2InfoPanel();
   // Commands 4 and 5: a new ranking (back to today) or a new day, then its request.
@@ -52,6 +65,11 @@ class ColorInfoWndController : public ZR_Singleton<ColorInfoWndController>, publ
   int mSheet2InfoSheet = 1;    // 1 score, 2 lucky score
   int mSheet2InfoDayType = 1;  // 1 today, 2 yesterday
   bool mIsA = false;
+  // What an exchange reply brought of gold, diamonds and cost, held back from the seat while
+  // the lucky score rolls.
+  std::int64_t mCacheGold = 0;
+  std::int64_t mCacheDiamond = 0;
+  std::int64_t mCacheCost = 0;
 
   // Reloads both colour configurations, then today's and yesterday's score and lucky-score
   // lists; the callback gets {true} after the last step or {false} at the first failure.

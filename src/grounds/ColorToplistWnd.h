@@ -2,6 +2,7 @@
 // The colour toplist window (both colour grounds): one rank sheet.
 
 #include "foundation/ZR_Singleton.h"
+#include "grounds/RankToplistWnd.h"
 #include "grounds/RoughInfoWnd.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
@@ -9,17 +10,32 @@
 class ColorToplistWndUpdateMsg : public Message {
  public:
   ColorToplistWndUpdateMsg() { major = static_cast<int>(EGameMsg::ColorToplistWnd); }
+  void Reset() {
+    mIsA = false;
+    mSheetInfoPanelUpdateMsg.Reset();
+  }
   bool mIsA = false;
   RoughInfoWndUpdateMsg::Sheet3InfoPanelUpdateMsg mSheetInfoPanelUpdateMsg;
 };
 
-class ColorToplistWnd : public Window, public ZR_Singleton<ColorToplistWnd> {
+class ColorToplistWnd : public RankToplistWnd, public ZR_Singleton<ColorToplistWnd> {
  public:
-  ColorToplistWnd() : Window("ColorToplistWnd", EWindowId::ColorToplistWnd) {
-    mNotifyMsg.major = static_cast<int>(EGameMsg::ColorToplistWnd);
-  }
-  // The layout's controls are bound by the window's own panels.
-  void OnInit() override {}
-  void OnDestroy() override {}
-  Message mNotifyMsg;
+  class TopListInfoPanel : public RankSheetPanel {
+   public:
+    explicit TopListInfoPanel(RankToplistWnd& owner)
+        : RankSheetPanel(Member::ColorToplist, owner, owner.mNotifyMsg) {}
+  };
+
+  ColorToplistWnd();
+  void OnClickTips() override;
+  void OnClickGiftBox() override;
+
+  // The ranking on show is the colour A one (set by every accepted record).
+  bool mIsA = false;
+  TopListInfoPanel mTopListInfoPanel;
+
+ protected:
+  const GroundRankSheetMsg* SheetOf(const Message* msg) const override;
+  void Accept(const Message* msg) override;
+  void ClearOnShow() override { mIsA = false; }
 };

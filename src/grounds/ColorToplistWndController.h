@@ -17,6 +17,13 @@ class ColorToplistWndController : public ZR_Singleton<ColorToplistWndController>
   // once both rank-reward configurations have loaded.
   virtual void ShowWnd(GLOBAL::Callback callback, bool is_A);
   void HandleMessage(Message* msg) override;
+  // Commands 3 and 4: a new sheet (back to today) or a new day, then its request; the same
+  // value again asks for nothing.
+  void OnMainSheet(int sheet);
+  void OnSheetInfoDayType(int dayType);
+  void HideWnd();
+  // Command 2: hides the window; the callback, when given, takes the close sound's place.
+  void OnClose();
   void GetColorScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   void GetColorLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   // Today's or yesterday's score or lucky-score list.

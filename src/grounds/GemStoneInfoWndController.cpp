@@ -3,6 +3,9 @@
 #include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
 #include "fx/SoundManager.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "roomui/GroundBaseFunctionWndController.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
 
@@ -21,6 +24,7 @@ void Fill(const GLOBAL::Params& params, bool today) {
   if (!rankfill::FillSheet(params, self.mMsg.mSheet2InfoPanelUpdateMsg, Type::GemStoneScore, today,
                            self.ScoreLimits(), false))
     return;
+  self.mMsg.mSheet1InfoPanelUpdateMsg.Reset();
   self.mMsg.cmd = 0;
   self.HandleMessage(&self.mMsg);
 }
@@ -48,7 +52,7 @@ void GemStoneInfoWndController::GetGemStoneScoreRankRewardConfigsForOpen(const G
   RefreshSheet2InfoPanel();
   SoundManager::Instance().PlayWndSound_Open2();
   // As the window's ranking tab does when pressed.
-  if (mStartShowMainSheet == 2) OnMainSheet(2);
+  if (mStartShowMainSheet == 2) GemStoneInfoWnd::Instance().OnClickSheet(2);
 }
 
 void GemStoneInfoWndController::HandleMessage(Message* msg) {
@@ -56,8 +60,14 @@ void GemStoneInfoWndController::HandleMessage(Message* msg) {
     case 0:
       GemStoneInfoWnd::Instance().SetUpdateMsg(msg);
       break;
+    case 2:
+      OnClose();
+      break;
     case 3:
       OnMainSheet(msg->arg1);
+      break;
+    case 4:
+      OnSheet1InfoItem(msg->arg1);
       break;
     case 5:
       OnSheet2InfoDayType(msg->arg1);
@@ -74,6 +84,41 @@ void GemStoneInfoWndController::OnMainSheet(int mainSheet) {
   RefreshMyGemStoneNum();
   RefreshSelectedIndex();
   RefreshSheet2InfoPanel();
+}
+
+void GemStoneInfoWndController::OnSheet1InfoItem(int selectedIndex) {
+  mSheet1SelectedID = selectedIndex;
+  GroundBaseFunctionWndController::Instance().RefreshGemStoneInfo(selectedIndex);
+}
+
+void GemStoneInfoWndController::RefreshMyGemStoneNum() {
+  if (!GemStoneInfoWnd::Instance().isShow() || mMainSheet != 1) return;
+  mMsg.Reset();
+  mMsg.mSheet1InfoPanelUpdateMsg.mMyGemStoneNum = PlayerDataGLOBAL::ItemNum(EItemType::GemStone);
+  mMsg.mSheet1InfoPanelUpdateMsg.updateMyGemStoneNum = true;
+  mMsg.cmd = 0;
+  HandleMessage(&mMsg);
+}
+
+void GemStoneInfoWndController::RefreshSelectedIndex() {
+  if (!GemStoneInfoWnd::Instance().isShow() || mMainSheet != 1) return;
+  mMsg.Reset();
+  mMsg.mSheet1InfoPanelUpdateMsg.mSelectedIndex = mSheet1SelectedID;
+  mMsg.mSheet1InfoPanelUpdateMsg.updateSelected = true;
+  mMsg.cmd = 0;
+  HandleMessage(&mMsg);
+}
+
+void GemStoneInfoWndController::HideWnd() { GemStoneInfoWnd::Instance().Hide(); }
+
+void GemStoneInfoWndController::OnClose() {
+  GemStoneInfoWnd::Instance().Hide();
+  if (mCallback) {
+    GLOBAL::Callback callback = mCallback;
+    callback(GLOBAL::Params{});
+  } else {
+    SoundManager::Instance().PlayWndSound_Close1();
+  }
 }
 
 void GemStoneInfoWndController::OnSheet2InfoDayType(int dayType) {

@@ -28,9 +28,14 @@ class GemStoneInfoWndController : public ZR_Singleton<GemStoneInfoWndController>
   // A new main tab: the ranking starts at today; then the three refreshes.
   virtual void OnMainSheet(int mainSheet);
   void OnSheet2InfoDayType(int dayType);
-  // The ships tab's count and choice; filled by the ships panel's owner.
-  virtual void RefreshMyGemStoneNum() {}
-  virtual void RefreshSelectedIndex() {}
+  // Command 4: the chosen ship becomes the in-room choice.
+  void OnSheet1InfoItem(int selectedIndex);
+  // The ships tab's gem-stone count and ship choice (shown and on the ships tab only).
+  virtual void RefreshMyGemStoneNum();
+  virtual void RefreshSelectedIndex();
+  void HideWnd();
+  // Command 2: hides the window; the callback, when given, takes the close sound's place.
+  void OnClose();
   // The ranking tab (main tab 2 only): today's or yesterday's list.
   virtual void RefreshSheet2InfoPanel();
   void GetTodayScoreRankCallback(const GLOBAL::Params& params);

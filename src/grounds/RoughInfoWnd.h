@@ -7,6 +7,7 @@
 
 #include "foundation/ZR_Singleton.h"
 #include "grounds/GroundRankRecords.h"
+#include "grounds/RankSheetPanel.h"
 #include "grounds/RoughPotRecords.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
@@ -30,6 +31,12 @@ class RoughInfoWnd : public Window, public ZR_Singleton<RoughInfoWnd> {
   static constexpr int BUTTON_SHEET1INFO_MERGE = 5;
   static constexpr int BUTTON_SHEET1INFO_MYKEYINFO_SHEET = 8;
   class Sheet1InfoPanel;
+  using SheetItem = RankSheetTab;
+  // The rank sheet of the window's ranking tab (its panel id 4).
+  class Sheet3InfoPanel : public RankSheetPanel {
+   public:
+    explicit Sheet3InfoPanel(RoughInfoWnd& owner) : RankSheetPanel(Member::RoughInfo, owner, owner.mNotifyMsg) {}
+  };
 
   RoughInfoWnd();
   ~RoughInfoWnd() override;

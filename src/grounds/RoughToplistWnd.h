@@ -2,6 +2,7 @@
 // The rough toplist window: one rank sheet.
 
 #include "foundation/ZR_Singleton.h"
+#include "grounds/RankToplistWnd.h"
 #include "grounds/RoughInfoWnd.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
@@ -12,13 +13,20 @@ class RoughToplistWndUpdateMsg : public Message {
   RoughInfoWndUpdateMsg::Sheet3InfoPanelUpdateMsg mSheetInfoPanelUpdateMsg;
 };
 
-class RoughToplistWnd : public Window, public ZR_Singleton<RoughToplistWnd> {
+class RoughToplistWnd : public RankToplistWnd, public ZR_Singleton<RoughToplistWnd> {
  public:
-  RoughToplistWnd() : Window("RoughToplistWnd", EWindowId::RoughToplistWnd) {
-    mNotifyMsg.major = static_cast<int>(EGameMsg::RoughToplistWnd);
-  }
-  // The layout's controls are bound by the window's own panels.
-  void OnInit() override {}
-  void OnDestroy() override {}
-  Message mNotifyMsg;
+  class TopListInfoPanel : public RankSheetPanel {
+   public:
+    explicit TopListInfoPanel(RankToplistWnd& owner)
+        : RankSheetPanel(Member::RoughToplist, owner, owner.mNotifyMsg) {}
+  };
+
+  RoughToplistWnd();
+  void OnClickTips() override;
+  void OnClickGiftBox() override;
+
+  TopListInfoPanel mTopListInfoPanel;
+
+ protected:
+  const GroundRankSheetMsg* SheetOf(const Message* msg) const override;
 };

@@ -16,6 +16,13 @@ class RoughToplistWndController : public ZR_Singleton<RoughToplistWndController>
   // configurations have loaded.
   virtual void ShowWnd(GLOBAL::Callback callback);
   void HandleMessage(Message* msg) override;
+  // Commands 3 and 4: a new sheet (back to today) or a new day, then its request; the same
+  // value again asks for nothing.
+  void OnMainSheet(int sheet);
+  void OnSheetInfoDayType(int dayType);
+  void HideWnd();
+  // Command 2: hides the window; the callback, when given, takes the close sound's place.
+  void OnClose();
   void GetRoughScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   void GetRoughLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   // Today's or yesterday's score or lucky-score list.

@@ -3,7 +3,12 @@
 #include "engine/NumberParse.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/StringFormat.h"
+#include "grounds/ColorInfoWndController.h"
+#include "grounds/ColorToplistWndController.h"
+#include "grounds/GemStoneInfoTipsWnd.h"
+#include "grounds/GemStoneInfoWndController.h"
 #include "grounds/RoughPotOpenWnd.h"
+#include "grounds/RoughToplistWndController.h"
 #include "lobby/NewGroundOpenWnd.h"
 #include "match/MatchGroundWndController.h"
 #include "minigames/PearlGroundRecordWndController.h"
@@ -55,6 +60,24 @@ void GroundBaseFunctionWndLinks::ShowBoxOpenWnd(const std::vector<ItemBase>& ite
                                            six[3].ItemNum, six[4].ItemType, six[4].ItemNum, six[5].ItemType,
                                            six[5].ItemNum, std::move(callback));
 }
+
+void GroundBaseFunctionWndLinks::ShowColorInfoWnd(bool colourA) {
+  ColorInfoWndController& info = ColorInfoWndController::Instance();
+  (colourA ? info.mFirstExchangeGuideFlag_A : info.mFirstExchangeGuideFlag) = false;
+  info.ShowWnd(nullptr, colourA);
+}
+
+void GroundBaseFunctionWndLinks::ShowColorToplistWnd(bool colourA) {
+  ColorToplistWndController::Instance().ShowWnd(nullptr, colourA);
+}
+
+void GroundBaseFunctionWndLinks::ShowRoughToplistWnd() { RoughToplistWndController::Instance().ShowWnd(nullptr); }
+
+void GroundBaseFunctionWndLinks::ShowGemStoneInfoWnd(int mainSheet, int selectedID) {
+  GemStoneInfoWndController::Instance().ShowWnd(mainSheet, selectedID, nullptr);
+}
+
+void GroundBaseFunctionWndLinks::ShowGemStoneTipsWnd() { GemStoneInfoTipsWndController::Instance().ShowWnd(nullptr); }
 
 void GroundBaseFunctionWndLinks::ShowCostSourceWnd() { SourceOfCostWndController::Instance().ShowWnd(nullptr); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The windows the in-room function bar opens or closes. The room settings, fish list, leave
-// confirmation, free auto-fire end, new-ground, chest-opening and phone-credit sources windows
-// and the pearl ground's record and summon confirmation go to their controllers; the others
-// are not in the client yet and do nothing here until their windows exist. Tests put a
+// confirmation, free auto-fire end, new-ground, chest-opening, phone-credit sources, colour info,
+// colour and rough toplist, gem-stone and magic-hunt tips windows and the pearl ground's record
+// and summon confirmation go to their controllers; the others are not in the client yet and do
+// nothing here until their windows exist. Tests put a
 // recording stand-in in its place.
 
 #include <cstdint>
@@ -53,13 +54,13 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void ShowCostSourceWnd();
   // The colour grounds' information window (its first-exchange guide flag cleared first) and
   // toplist window; colourA picks the colour-A form.
-  virtual void ShowColorInfoWnd(bool /*colourA*/) {}
-  virtual void ShowColorToplistWnd(bool /*colourA*/) {}
+  virtual void ShowColorInfoWnd(bool colourA);
+  virtual void ShowColorToplistWnd(bool colourA);
   virtual void ShowRoughInfoWnd() {}
-  virtual void ShowRoughToplistWnd() {}
+  virtual void ShowRoughToplistWnd();
   // The gem-stone information window on a main sheet with the chosen ship, and its rule tips.
-  virtual void ShowGemStoneInfoWnd(int /*mainSheet*/, int /*selectedID*/) {}
-  virtual void ShowGemStoneTipsWnd() {}
+  virtual void ShowGemStoneInfoWnd(int mainSheet, int selectedID);
+  virtual void ShowGemStoneTipsWnd();
   // The magic-hunt rules tips.
   virtual void ShowMagicHuntTipsWnd();
   virtual void ShowMagicHuntToplistWnd() {}

@@ -86,6 +86,9 @@ void RankFillTest::SetUp() {
   auto player = std::make_shared<PlayerData>();
   player->mUserID = kMe;
   player->mRoleBaseData.szNickName = kMyName;
+  // The player's day is the server's: the day rollover of the colour info window's opening
+  // leaves the case's scores and items alone.
+  player->mFreshDayTime = mNow.load();
   PlayerDataGLOBAL::mPlayerData = player;
   WebGLOBAL::mURL = mServer->Url(testserver::TestServer::WEB_API_PATH);
   WebGLOBAL::GetHooks().LoginToken = [token] { return token; };
@@ -116,6 +119,7 @@ void RankFillTest::List(int type, bool today, const json& records, std::int64_t 
   }
   mServer->Web().SetScoreList(type, today, std::move(rows));
   mNow = time;
+  if (PlayerDataGLOBAL::mPlayerData) PlayerDataGLOBAL::mPlayerData->mFreshDayTime = time;
 }
 
 void RankFillTest::FailNext(const std::string& step) {

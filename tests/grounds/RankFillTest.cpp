@@ -350,7 +350,9 @@ TEST_F(RankFillTest, EachOpenChainEndsAsItsWindowNeeds) {
   // The gem stone window asked for its ranking asks for today's list once.
   ClearAll();
   GemStoneInfoWndController::Instance().ShowWnd(2, 3, nullptr);
-  ASSERT_TRUE(WaitCall("push GemStoneInfoWnd"));
+  // The ships sheet's count and choice come first; then the ranking.
+  ASSERT_TRUE(RunUntil(
+      [&] { return !mGemWnd->mPushes.empty() && mGemWnd->mPushes.back().mSheet2InfoPanelUpdateMsg.update; }));
   Frames(10);
   EXPECT_EQ(Steps(), (std::vector<std::string>{"config 17", "list 4 today"}));
   EXPECT_EQ(GemStoneInfoWndController::Instance().mMainSheet, 2);
