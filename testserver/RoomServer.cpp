@@ -407,6 +407,27 @@ std::vector<HallPacket> RoomServer::Shared::Answer(const HallPacket& packet) {
   }
 }
 
+namespace {
+
+// House players: user ids far above the accounts the web API makes, one skin each.
+void SeatHouse(TableState& table, std::int32_t groundID, int tableIndex, int count) {
+  static constexpr std::int32_t STYLES[] = {101, 201, 301};
+  count = std::clamp(count, 0, static_cast<int>(TableState::CHAIRS) - 1);
+  for (int h = 0; h < count; ++h) {
+    SeatUser user;
+    user.userID = 0x7F000000u + static_cast<std::uint32_t>(groundID) * 0x1000u +
+                  static_cast<std::uint32_t>(tableIndex) * 8u + static_cast<std::uint32_t>(h);
+    user.gameID = user.userID;
+    user.nickName = "House " + std::to_string(h + 1);
+    user.fishCoin = table.Settings().startCoins;
+    user.baseStyle = STYLES[h % 3];
+    TableOut unsent;  // nobody sits there yet
+    table.Sit(static_cast<std::uint16_t>(TableState::CHAIRS - 1 - h), user, unsent);
+  }
+}
+
+}  // namespace
+
 RoomServer::RoomServer(asio::io_context& io, std::shared_ptr<const tcp::TCPSettings> settings,
                        Options options)
     : mIo(io), mAcceptor(io), mTick(io), mShared(std::make_shared<Shared>()) {
@@ -425,6 +446,7 @@ RoomServer::RoomServer(asio::io_context& io, std::shared_ptr<const tcp::TCPSetti
       Shared::Table table;
       table.state = std::make_unique<TableState>(static_cast<std::uint16_t>(t), std::move(ts),
                                                  mShared->options.rules, now);
+      SeatHouse(*table.state, g.groundID, t, mShared->options.houseSeats);
       list.push_back(std::move(table));
     }
   }

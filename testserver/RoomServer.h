@@ -65,6 +65,9 @@ class RoomServer {
                                                         const std::string& json)>
         commonLogic;
     std::function<void(const std::string&)> log;
+    // Chairs of every table taken from the start by players without a connection (from the
+    // last chair down, at most three), so a visitor shares the table with others.
+    int houseSeats = 0;
   };
 
   // A seat the hall handed out, and whether its user sits there now.

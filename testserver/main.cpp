@@ -26,6 +26,7 @@ struct Options {
   long inviteType = 0;
   std::set<std::string> inviteCodes;
   bool noviceGuide = false;
+  long houseSeats = 0;
 };
 
 void PrintHelp() {
@@ -39,6 +40,8 @@ void PrintHelp() {
       "  --invite-type N the package-control record's invitation-code type (default 0: none)\n"
       "  --invite-code C an invitation code the web API accepts (may be given again)\n"
       "  --novice-guide  new accounts start before the novice tutorial\n"
+      "  --house-seats N every table starts with N of its chairs (at most 3) taken by players\n"
+      "                  without a connection\n"
       "  --quiet         print nothing but errors\n"
       "  --help          show this text");
 }
@@ -86,6 +89,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.inviteCodes.insert(argv[++i]);
     } else if (a == "--resources" && i + 1 < argc) {
       o.resources = argv[++i];
+    } else if (a == "--house-seats" && i + 1 < argc) {
+      if (!ParseNumber(argv[++i], 3, o.houseSeats)) {
+        std::fprintf(stderr, "fishtestserver: --house-seats takes 0 to 3\n");
+        return false;
+      }
     } else if (a == "--novice-guide") {
       o.noviceGuide = true;
     } else if (a == "--quiet") {
@@ -123,6 +131,7 @@ int main(int argc, char** argv) {
   so.inviteType = static_cast<int>(opt.inviteType);
   so.web.inviteCodes = opt.inviteCodes;
   so.web.noviceGuide = opt.noviceGuide;
+  so.room.houseSeats = static_cast<int>(opt.houseSeats);
   so.resources = opt.resources.empty() ? DefaultResources() : std::filesystem::path(opt.resources);
   if (!opt.quiet) so.log = Print;
   std::string error;

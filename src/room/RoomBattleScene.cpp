@@ -26,6 +26,9 @@ namespace {
 constexpr float FIELD_HALF_HEIGHT = ZR_Bullet::MAX_HEIGHT;
 constexpr float FISH_FIELD_OF_VIEW = 60;
 const float FISH_CAMERA_DISTANCE = FIELD_HALF_HEIGHT / std::tan(FISH_FIELD_OF_VIEW * 0.5f * engine::kDeg2Rad);
+// The seats' cannons stand in front of that plane (their anchors lie at z = -80 in the seat
+// templates): the orthographic cameras, at z = 0, see from this far behind them.
+constexpr float FIELD_NEAR_CLIP = -100;
 
 enum class View { Fish, Field, Pixels };
 
@@ -46,6 +49,7 @@ engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name,
     case View::Field:
       camera.mOrthographic = true;
       camera.mOrthographicSize = FIELD_HALF_HEIGHT;
+      camera.mNearClipPlane = FIELD_NEAR_CLIP;
       break;
     case View::Pixels:
       camera.mOrthographic = true;
