@@ -119,7 +119,7 @@ class ArenaRemindWndServerTest : public MatchWndServerFixture {
     MatchRemindWndController::Instance().ShowWnd(matchID);
     return RunUntil([] { return !MatchRemindWndController::Instance().mShowingFlag; });
   }
-  static float BannerY() { return widgets::FindUIObject("MatchRemindWnd/AniMove")->GetLocalPosition().y; }
+  static float BannerY() { return MatchRemindWnd::Instance().mAniMove->GetLocalPosition().y; }
   static float X(const std::string& path) { return widgets::FindUIObject(path)->GetLocalPosition().x; }
   static int Width(const std::string& path) {
     return widgets::FindUIObject(path)->GetComponent<widgets::UILabel>()->GetWidth();
@@ -260,20 +260,22 @@ TEST_F(ArenaRemindWndServerTest, AReminderThatNoLongerAppliesShowsNothing) {
     const char* what;
     int matchID;
     int cannonLevelBelowLimit;
-    std::int64_t now;
+    int startDayFromToday;
   };
   const std::vector<Case> cases = {
       {"cannon level below the limit", 7, 1, 0},
       {"an unknown match", 99, 0, 0},
-      {"after the match's last round", 7, 0, 2 * kDay + 2 * kHour},
+      {"the match's two days are over", 7, 0, -2},
   };
-  mServer.Web().SetMatches({Match(7, EMatchType::Gold)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    testserver::LobbyMatch match = Match(7, EMatchType::Gold);
+    match.StartDayFromToday = c.startDayFromToday;
+    mServer.Web().SetMatches({match});
     CannonLevel(mLimit - c.cannonLevelBelowLimit);
-    At(mBase + 2 * kHour + 45 * kMinute + c.now);
     TakeMatchCalls();
     ASSERT_TRUE(Remind(c.matchID));
+    ASSERT_NE(MatchManager::Instance().GetMatchData(7), nullptr) << "the match is listed";
     Settle();
     EXPECT_FALSE(MatchRemindWndController::Instance().IsShow());
     EXPECT_TRUE(MatchCalls().empty());
