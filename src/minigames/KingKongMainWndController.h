@@ -19,4 +19,6 @@ class KingKongMainWndController : public ZR_Singleton<KingKongMainWndController>
     (void)itemType;
     return false;
   }
+  // Closes the slot machine.
+  virtual void HideWnd() {}
 };
