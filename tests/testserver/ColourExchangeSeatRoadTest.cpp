@@ -34,7 +34,9 @@ constexpr std::int64_t kCost = 40;
 constexpr std::int64_t kLucky = 12000;
 constexpr const char* kDevice = "999COLOURSEATROAD";
 constexpr const char* kFreeFireClose = "FreeFireStartTipsWnd/AniMove/CloseBtn";
-constexpr const char* kInfoBtn = "GroundBaseFunctionWnd/ColorInfo/MoveObj/Type0/OpenBtn";
+// The colour panel's info button, in whichever of its two layouts the panel shows.
+constexpr const char* kInfoBtns[] = {"GroundBaseFunctionWnd/ColorInfo/MoveObj/Type0/OpenBtn",
+                                     "GroundBaseFunctionWnd/ColorInfo/MoveObj/Type1/OpenBtn"};
 constexpr const char* kRowExchange = "ColorInfoWnd/Sheet1Info/ScrollViewObj/ScrollView/Grid/Item1/ExchangeBtn";
 
 // What the own seat shows: coins, diamonds and the cost counter.
@@ -111,8 +113,12 @@ class ColourExchangeSeatRoadTest : public PaidRoadFixture {
 TEST_F(ColourExchangeSeatRoadTest, TheRollHoldsTheSeatFiguresBackAndASecondExchangeReleasesNothing) {
   ToLobby();
   EnterColourGround();
-  ASSERT_TRUE(RoomPlayPhase::Instance().IsPlaying());
-  ASSERT_TRUE(ClickWhenShown(kInfoBtn)) << widgets::DumpTree();
+  ASSERT_EQ(RoomPlayPhase::Instance().Status(), RoomPlayPhase::PlayStatus::PLAY_ROOM);
+  ASSERT_TRUE(RunUntil([] {
+    for (const char* path : kInfoBtns)
+      if (Shows(path)) return widgets::Click(path);
+    return false;
+  })) << widgets::DumpTree();
   ASSERT_TRUE(RunUntil([] { return Shows(kRowExchange); })) << widgets::DumpTree();
 
   const Figures before = Shown();
