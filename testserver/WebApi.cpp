@@ -154,6 +154,7 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     if (std::optional<Answer> answer = DispatchGemMaze(action, data, *caller, nowMs)) return *answer;
     if (std::optional<Answer> answer = DispatchPearl(action, data)) return *answer;
     if (std::optional<Answer> answer = DispatchLuckyTreasure(action, data, *caller)) return *answer;
+    if (std::optional<Answer> answer = DispatchKingKong(action, data, *caller)) return *answer;
   }
   switch (action) {
     case EActionID::PlayerDataSync: {
