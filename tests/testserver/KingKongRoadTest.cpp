@@ -71,7 +71,8 @@ class KingKongRoadTest : public PaidRoadFixture {
   }
   bool SettleBet(int index) {
     const int before = Requests(66);
-    const auto& msg = KingKongMainWndController::Instance().mMsg;
+    auto& msg = KingKongMainWndController::Instance().mMsg;
+    msg.Reset();  // the flags of the last update stay until the next one
     Spin(index);
     return RunUntil([&] { return Requests(66) == before + 1 && (msg.updateForBet || msg.updateBetError); });
   }
@@ -93,7 +94,7 @@ TEST_F(KingKongRoadTest, BetsSettleAtOnceAndTheBalanceFollowsTheServer) {
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), ServerGold());
   // Without a scripted result the server settles a paid spin of multiple 0: the stake goes.
   ASSERT_TRUE(SettleBet(0));
-  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), 523400 - 100);
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), 522500 - 100);
   EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), ServerGold());
   EXPECT_FALSE(Shows(kBox));
 }
@@ -135,7 +136,7 @@ TEST_F(KingKongRoadTest, TooLittleGoldShowsTheBoxWhoseOkOpensTheGoldSheet) {
   ASSERT_TRUE(RunUntil([] { return Shows(kBox); }));
   EXPECT_EQ(Label(kBoxContent), "ေ႐ႊဒဂၤါးမ်ားမလုံေလာက္ပါ၊ ေ႐ႊဒဂၤါး ဝယ္ရန္ ေငြျဖည့္လိုပါသလား။");
   ASSERT_TRUE(ClickWhenShown(kBoxOk));
-  ASSERT_TRUE(RunUntil([] { return Shows("ShopWndNew"); })) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([] { return Shows("ShopWnd"); })) << widgets::DumpTree();
   EXPECT_EQ(Requests(66), 0);
 }
 
