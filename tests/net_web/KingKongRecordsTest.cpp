@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "net/web/WebKingKongActions.h"
+#include "support/EngineTest.h"
 
 namespace {
 
-TEST(KingKongRecordsTest, RequestsCarryTheirActionAndData) {
+class KingKongRequestTest : public engine::testing::EngineTest {};
+
+TEST_F(KingKongRequestTest, RequestsCarryTheirActionAndData) {
   WebRequest_GetKingKongData data(6);
   EXPECT_EQ(data.ActionId, EActionID::GetKingKongData);
   EXPECT_EQ(WebToJson(data.Data).dump(), R"({"ItemType":6})");
