@@ -143,7 +143,7 @@ TEST(KingKongBookingTest, TheNetOfABetWithEveryTermTruncatedOnItsOwn) {
       {"base 1500", Reply(1000, 1500), 500},
       {"base 1 truncates", Reply(999, 1), -999},
       {"free spins at a different bet", Reply(100, 0, 2, {1500, 333}), -100 + 4500 + 999},
-      {"a negative free multiple", Reply(1000, 2000, 1, {-1999}), 1000 - 1998},
+      {"a negative free multiple truncates toward zero", Reply(1000, 2000, 0, {-1999}), 1000 - 199},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(C::NetOfBet(c.reply), c.net) << c.what;
