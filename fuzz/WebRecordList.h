@@ -6,6 +6,7 @@
 #include "net/web/IWebRequestBase.h"
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebConfigRecords.h"
+#include "net/web/WebKingKongActions.h"
 #include "net/web/WebLuckyTreasureActions.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
@@ -109,4 +110,6 @@
   R(WebResponse_GetLuckyTreasureRewardData)                     \
   R(WebResponse_GetLuckyTreasureRewardHistoryData)              \
   R(WebResponse_BuyLuckyTreasureCode)                           \
-  R(WebResponse_LuckyTreasureBet)
+  R(WebResponse_LuckyTreasureBet)                               \
+  R(WebResponse_GetKingKongData)                                \
+  R(WebResponse_KingKongBetData)

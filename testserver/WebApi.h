@@ -145,6 +145,7 @@ class WebApi {
     // The charge activities as this account stands in them (the content's, on first ask).
     std::optional<ActivitysData> activitys;
     std::set<std::string> redeemedCodes;  // the redeem codes this account has used
+    std::map<std::int32_t, std::int64_t> kingKongLastBet;  // by bet item type
   };
 
   // What the sign-in action pays and charges: the sign-in rows and the VIP rows by level.
@@ -281,6 +282,12 @@ class WebApi {
   void ScriptColourExchange(std::vector<std::vector<RewardItemBase>> luckyEntries,
                             std::optional<std::int32_t> replyID = std::nullopt);
 
+  // The slot machine (WebApiKingKong.cpp): the bet lists by item type, and the results the
+  // next bets settle by, one each, oldest first (kept as JSON so any result can be scripted);
+  // without one a bet settles as a paid spin of multiple 0.
+  void SetKingKongBets(std::int32_t itemType, std::vector<std::int64_t> bets);
+  void ScriptKingKongResult(WebJson betResult);
+
  private:
   struct Answer {
     std::uint32_t errorCode = 0;
@@ -416,6 +423,10 @@ class WebApi {
   // claim (2105), and what a collected order adds to them and to the box-gift lists.
   // The raffle's actions (68 to 74); nullopt for other actions.
   std::optional<Answer> DispatchLuckyTreasure(EActionID action, const WebJson& data, Account& caller);
+  // The slot machine's data (65) and bets (66); nullopt for other actions.
+  std::optional<Answer> DispatchKingKong(EActionID action, const WebJson& data, Account& caller);
+  std::map<std::int32_t, std::vector<std::int64_t>> mKingKongBets;
+  std::vector<WebJson> mKingKongResults;
   std::vector<Treasure> mTreasures;
   std::int32_t mTreasureVIPLimit = 0;
   std::int32_t mTreasureFail = 0;
