@@ -1,6 +1,7 @@
 #include "grounds/MagicHuntToplistViews.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/StringFormat.h"
 #include "foundation/GLOBAL.h"
@@ -17,6 +18,17 @@ using panelpath::SetText;
 using panelpath::Under;
 
 namespace {
+
+// The object of a component reference shown or hidden.
+template <class T>
+void SetActive(const engine::Ref<T>& ref, bool on) {
+  if (T* c = ref.Get()) {
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+      c->SetActive(on);
+    else
+      c->GetGameObject().SetActive(on);
+  }
+}
 
 constexpr std::array<const char*, 3> kWindowMedals = {"1GoldMedalIcon", "2SilverIcon", "3BronzeIcon"};
 constexpr std::array<const char*, 3> kPanelMedals = {"1GoldMedal", "2SilverMedal", "3BronzeMedal"};

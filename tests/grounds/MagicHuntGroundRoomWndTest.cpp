@@ -18,7 +18,7 @@
 #include "shop/ExchangeWndController.h"
 #include "tasks/TaskWndController.h"
 #include "vip/VIPWndController.h"
-#include "widgets/Toolkit.h"
+#include "widgets/UIPointer.h"
 #include "widgets/UIRecycleList.h"
 
 namespace rankfilltest {

@@ -14,7 +14,7 @@
 #include "grounds/MagicHuntToplistWnd.h"
 #include "grounds/MagicHuntToplistWndController.h"
 #include "roomui/GroundBaseFunctionWndLinks.h"
-#include "widgets/Toolkit.h"
+#include "widgets/UIPointer.h"
 #include "widgets/UIRecycleList.h"
 
 namespace rankfilltest {
@@ -208,7 +208,7 @@ TEST_F(MagicHuntToplistViewTest, RowsShowMedalsRanksEmptyPlacesAndEachRewardsOwn
   }
 }
 
-TEST_F(MagicHuntToplistViewTest, YesterdayKeepsTodaysOwnBlockAndAShorterRankingDrawsOnlyItsPlaces) {
+TEST_F(MagicHuntToplistViewTest, YesterdayKeepsTodaysOwnBlock) {
   Ranking(50, 3, 50);
   List(5, false, Places(30, 0));
   ASSERT_TRUE(OpenWindow());
@@ -217,22 +217,39 @@ TEST_F(MagicHuntToplistViewTest, YesterdayKeepsTodaysOwnBlockAndAShorterRankingD
   ClearAll();
   ASSERT_TRUE(Click(W("Sheet2Btn/Normal")));
   EXPECT_FALSE(On(W("SupperScrollView/ScrollView")));  // hidden until the reply
+  EXPECT_TRUE(On(W("Sheet2Btn/Selected")));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(Steps(), (Strings{"list 5 yesterday"}));
   EXPECT_TRUE(On(W("SupperScrollView/ScrollView")));
-  EXPECT_EQ(RowCount(kWnd), 30);
   EXPECT_EQ(Text(W("MyInfo/MyRank/Rank")), "3");
   EXPECT_EQ(Text(W("MyInfo/MyScore/Score")), "97000");
-  EXPECT_TRUE(On(W("MyInfo/Rewards/NoneTips")));
+  EXPECT_FALSE(On(W("MyInfo/MyRank/None")));
+  EXPECT_EQ(FastMove(kWnd), "End");
+  ASSERT_TRUE(Click(W("ScrollViewObj/FastMovePanel/FastMoveBtn/FastMoveBtn")));
+  EXPECT_FLOAT_EQ(Progress(kWnd), 1);
+  EXPECT_EQ(FastMove(kWnd), "Top");
+}
+
+TEST_F(MagicHuntToplistViewTest, ARankingOfThirtyAfterFiftyDrawsThirtyRows) {
+  Ranking(50, 3, 50);
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_EQ(RowCount(kWnd), 50);
+  ASSERT_TRUE(Click(W("CloseBtn/CloseBtn")));
+  Ranking(30, 3, 30);
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_EQ(RowCount(kWnd), 30);
   // The record's 20 older items sort behind the 30 places.
   const auto& items = MagicHuntToplistWndController::Instance().mMsg.mItemInfos;
   ASSERT_EQ(items.size(), 50u);
   EXPECT_EQ(items[29].mRank, 30);
   EXPECT_EQ(items[30].mRank, MagicHuntRankItemInfo::NO_RANK);
-  EXPECT_EQ(FastMove(kWnd), "End");
-  ASSERT_TRUE(Click(W("ScrollViewObj/FastMovePanel/FastMoveBtn/FastMoveBtn")));
-  EXPECT_FLOAT_EQ(Progress(kWnd), 1);
-  EXPECT_EQ(FastMove(kWnd), "Top");
+  engine::GameObject* go = widgets::FindUIObject(W("SupperScrollView/ScrollView/Wrapper"));
+  go->GetComponent<widgets::UIRecycleList>()->SetProgress(1);
+  Frames(2);
+  engine::GameObject* last = RowObj(kWnd, 29);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(RowText(last, "Type4/Rank"), "[b]30[/b]");
+  EXPECT_EQ(RowObj(kWnd, 30), nullptr);
 }
 
 TEST_F(MagicHuntToplistViewTest, ALateReplyForTheOtherTabIsDropped) {
@@ -249,14 +266,16 @@ TEST_F(MagicHuntToplistViewTest, ALateReplyForTheOtherTabIsDropped) {
   EXPECT_EQ(top.mMsg.mSheet, 1);
   EXPECT_EQ(RowCount(kWnd), 10);
   EXPECT_EQ(Text(W("MyInfo/MyRank/Rank")), "3");
-  // The panel too.
+  // The panel too: it opens on today's four places (the player first), then goes to yesterday.
   ASSERT_TRUE(OpenRoom());
+  EXPECT_EQ(Text(P("MyRank/RankNum")), "1");
+  List(5, true, Places(6, 2));
   ASSERT_TRUE(Click(P("Sheet2/Sheet2Btn/Normal")));
   ASSERT_TRUE(Settle());
   MagicHuntGroundRoomWndController::Instance().OnGetToplistData(1);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(RowCount(kPanel), 10);
-  EXPECT_EQ(Text(P("MyRank/RankNum")), "3");
+  EXPECT_EQ(Text(P("MyRank/RankNum")), "1");
 }
 
 TEST_F(MagicHuntToplistViewTest, TheWindowsButtons) {
