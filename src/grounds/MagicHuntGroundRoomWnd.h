@@ -6,6 +6,8 @@
 
 #include "foundation/ZR_Singleton.h"
 #include "grounds/GroundRankRecords.h"
+#include "grounds/MagicHuntToplistViews.h"
+#include "widgets/UILabel.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
 
@@ -27,16 +29,73 @@ class MagicHuntGroundRoomWndUpdateMsg : public Message {
     std::vector<ItemInfo> mItemInfos;  // reused from fill to fill
   };
   MagicHuntGroundRoomWndUpdateMsg() { major = static_cast<int>(EGameMsg::MagicHuntGroundRoomWnd); }
+  void Reset() {
+    updateMyInfo = false;
+    mToplistPanelUpdateMsg.Reset();
+  }
+  bool updateMyInfo = false;
+  std::int64_t mMyInfoMagicGold = 0;
+  std::int64_t mMyInfoMagicExchangeToken = 0;
+  std::int64_t mMyInfoMagicExchangeCount = 0;
   ToplistPanelUpdateMsg mToplistPanelUpdateMsg;
 };
 
 class MagicHuntGroundRoomWnd : public Window, public ZR_Singleton<MagicHuntGroundRoomWnd> {
  public:
-  MagicHuntGroundRoomWnd() : Window("MagicHuntGroundRoomWnd", EWindowId::MagicHuntGroundRoomWnd) {
+  static constexpr int BUTTON_CLOSE = 2;
+  static constexpr int BUTTON_ENTER = 3;
+  static constexpr int BUTTON_EXCHANGE = 4;
+  static constexpr int BUTTON_GETTOPLISTDATA = 5;
+  static constexpr int EXCHANGE_PANEL_ID = 1;
+  static constexpr int TOPLIST_PANEL_ID = 2;
+
+  // The panel that holds the ring of magic-gold exchange cards ("MoveObj" with the card
+  // template "Item", drag zone "Zone__"). A card's "ExchangeBtn" sends command 4 with the card's
+  // row while the ring rests.
+  class ExchangePanel : public Panel {
+   public:
+    static constexpr float SLOT_WIDTH = 354;
+    explicit ExchangePanel(MagicHuntGroundRoomWnd& owner) : mOwner(owner) {}
+    void OnInit() override {}
+    void OnDestroy() override {}
+    // The ring restarts at row 1.
+    void OnShow() override { mSliding = false; }
+    // Card buttons act only while the ring rests.
+    void OnClickExchange(int row);
+    bool mSliding = false;
+
+   private:
+    MagicHuntGroundRoomWnd& mOwner;
+  };
+
+  class ToplistPanel : public MagicHuntToplistView {
+   public:
+    explicit ToplistPanel(MagicHuntGroundRoomWnd& owner) : MagicHuntToplistView(false, owner, owner.mNotifyMsg) {}
+  };
+
+  MagicHuntGroundRoomWnd()
+      : Window("MagicHuntGroundRoomWnd", EWindowId::MagicHuntGroundRoomWnd), mExchangePanel(*this), mToplistPanel(*this) {
+    SetLayer(1);
     mNotifyMsg.major = static_cast<int>(EGameMsg::MagicHuntGroundRoomWnd);
+    AddPanel(EXCHANGE_PANEL_ID, &mExchangePanel);
+    AddPanel(TOPLIST_PANEL_ID, &mToplistPanel);
   }
-  // The layout's controls are bound by the window's own panels.
-  void OnInit() override {}
-  void OnDestroy() override {}
+  void OnInit() override;
+  void OnDestroy() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUpdate() override { mExchangePanel.Update(); }
+  void OnRefresh() override;
+
+  void Send(int cmd, int arg1);
+
   Message mNotifyMsg;
+  engine::Ref<widgets::UILabel> mMyMagicGoldNum;
+  engine::Ref<widgets::UILabel> mMyMagicExchangeToken;
+  engine::Ref<widgets::UILabel> mMyMagicExchangeCount;
+  ExchangePanel mExchangePanel;
+  ToplistPanel mToplistPanel;
+
+ private:
+  std::vector<std::shared_ptr<ZR_Button>> mButtons;
 };

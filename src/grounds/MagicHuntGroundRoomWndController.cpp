@@ -6,6 +6,8 @@
 #include "grounds/MagicHuntToplistWndController.h"
 #include "grounds/RankFill.h"
 #include "grounds/RankLoads.h"
+#include "player/PlayerDataGLOBAL.h"
+#include "tasks/TaskWndController.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
 #include "windows/WindowManager.h"
@@ -33,8 +35,44 @@ void MagicHuntGroundRoomWndController::GetMagicHuntGroundRankRewardConfigsForOpe
   SoundManager::Instance().PlayMainBgMusic();
 }
 
+void MagicHuntGroundRoomWndController::RefreshMyInfo() {
+  if (!MagicHuntGroundRoomWnd::Instance().isShow()) return;
+  PlayerDataGLOBAL::FreshDayTimeCrossDeal();
+  mMsg.Reset();
+  mMsg.mMyInfoMagicGold = PlayerDataGLOBAL::ItemNum(5);
+  mMsg.mMyInfoMagicExchangeToken = PlayerDataGLOBAL::ItemNum(111);
+  mMsg.mMyInfoMagicExchangeCount = PlayerDataGLOBAL::MagicGoldExchangeFreeCount();
+  mMsg.updateMyInfo = true;
+  mMsg.cmd = 0;
+  HandleMessage(&mMsg);
+}
+
+void MagicHuntGroundRoomWndController::HideWnd() { MagicHuntGroundRoomWnd::Instance().Hide(); }
+
+void MagicHuntGroundRoomWndController::OutCallback(const GLOBAL::Params&) {
+  if (MagicHuntGroundRoomWnd::Instance().isShow()) return;
+  ShowWnd(mCallback);
+}
+
 void MagicHuntGroundRoomWndController::HandleMessage(Message* msg) {
-  if (msg->cmd == 0) MagicHuntGroundRoomWnd::Instance().SetUpdateMsg(msg);
+  switch (msg->cmd) {
+    case 0:
+      MagicHuntGroundRoomWnd::Instance().SetUpdateMsg(msg);
+      break;
+    case MagicHuntGroundRoomWnd::BUTTON_CLOSE:
+      HideWnd();
+      if (GLOBAL::Callback callback = mCallback) callback({});
+      SoundManager::Instance().PlayWndSound_Close1();
+      break;
+    case MagicHuntGroundRoomWnd::BUTTON_ENTER:
+      TaskWndController::Instance().GotoGround(11, [](const GLOBAL::Params& p) { Self::Instance().OutCallback(p); });
+      break;
+    case MagicHuntGroundRoomWnd::BUTTON_GETTOPLISTDATA:
+      OnGetToplistData(msg->arg1);
+      break;
+    default:
+      break;
+  }
 }
 
 void MagicHuntGroundRoomWndController::OnGetToplistData(int sheet) {

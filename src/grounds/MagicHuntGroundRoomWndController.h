@@ -13,11 +13,15 @@ class MagicHuntGroundRoomWndController : public ZR_Singleton<MagicHuntGroundRoom
   MagicHuntGroundRoomWndController();
 
   // While shown: refreshes the own player's info (VIP level, free exchanges, magic gold).
-  virtual void RefreshMyInfo() {}
+  virtual void RefreshMyInfo();
   // Opens the magic-hunt room window once its rank-reward configuration has loaded; the
   // callback runs when the player returns from it.
   virtual void ShowWnd(GLOBAL::Callback callback);
+  void HideWnd();
   void HandleMessage(Message* msg) override;
+  // The go-to-ground flow's callback on the way back: reopens the window with the first close
+  // callback when it is not shown.
+  void OutCallback(const GLOBAL::Params& params);
   void GetMagicHuntGroundRankRewardConfigsForOpen(const GLOBAL::Params& params);
   // The ranking panel: 1 today, 2 yesterday; other values send nothing.
   void OnGetToplistData(int sheet);

@@ -6,6 +6,7 @@
 
 #include "foundation/ZR_Singleton.h"
 #include "grounds/GroundRankRecords.h"
+#include "grounds/MagicHuntToplistViews.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
 
@@ -31,12 +32,33 @@ class MagicHuntToplistWndUpdateMsg : public Message {
 
 class MagicHuntToplistWnd : public Window, public ZR_Singleton<MagicHuntToplistWnd> {
  public:
-  MagicHuntToplistWnd() : Window("MagicHuntToplistWnd", EWindowId::MagicHuntToplistWnd) {
+  static constexpr int BUTTON_CLOSE = 2;
+  static constexpr int BUTTON_TIPS = 3;
+  static constexpr int BUTTON_GIFT = 4;
+  static constexpr int BUTTON_GETTOPLISTDATA = 5;
+  static constexpr int TOPLIST_PANEL_ID = 1;
+
+  MagicHuntToplistWnd() : Window("MagicHuntToplistWnd", EWindowId::MagicHuntToplistWnd), mView(true, *this, mNotifyMsg) {
     SetLayer(3);
     mNotifyMsg.major = static_cast<int>(EGameMsg::MagicHuntToplistWnd);
+    AddPanel(TOPLIST_PANEL_ID, &mView);
   }
-  // The layout's controls are bound by the window's own panels.
-  void OnInit() override {}
-  void OnDestroy() override {}
+  // Layout: the root (UIPanel, Animator with "SheetChange") holds "AniObj" with the list view's
+  // controls and "CloseBtn"/"CloseBtn", "TipsBtn", "GiftBtn"/"GiftBtn".
+  void OnInit() override;
+  void OnDestroy() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUpdate() override { mView.Update(); }
+  void OnRefresh() override;
+
   Message mNotifyMsg;
+  engine::Ref<widgets::UIPanel> mResetDepth1;
+  engine::Ref<widgets::UIPanel> mResetDepth2;
+  engine::Ref<widgets::UIPanel> mResetDepth3;
+  MagicHuntToplistView mView;
+
+ private:
+  void Send(int cmd, int arg1);
+  std::vector<std::shared_ptr<ZR_Button>> mButtons;
 };

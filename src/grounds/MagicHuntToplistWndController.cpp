@@ -3,6 +3,8 @@
 #include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
 #include "fx/SoundManager.h"
+#include "roomui/GroundInfoTipsWndController.h"
+#include "vip/GroundBoxGiftWndController.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
 
@@ -48,6 +50,18 @@ void MagicHuntToplistWndController::HandleMessage(Message* msg) {
     case 0:
       MagicHuntToplistWnd::Instance().SetUpdateMsg(msg);
       break;
+    case MagicHuntToplistWnd::BUTTON_CLOSE: {
+      HideWnd();
+      if (GLOBAL::Callback callback = mCallback) callback({});
+      SoundManager::Instance().PlayWndSound_Close1();
+      break;
+    }
+    case MagicHuntToplistWnd::BUTTON_TIPS:
+      GroundInfoTipsWndController::Instance().ShowWnd(10, nullptr);
+      break;
+    case MagicHuntToplistWnd::BUTTON_GIFT:
+      GroundBoxGiftWndController::Instance().ShowWnd(4, nullptr);
+      break;
     case 5:
       if (msg->arg1 == 1)
         RefreshTodayToplistInfo();
@@ -58,6 +72,8 @@ void MagicHuntToplistWndController::HandleMessage(Message* msg) {
       break;
   }
 }
+
+void MagicHuntToplistWndController::HideWnd() { MagicHuntToplistWnd::Instance().Hide(); }
 
 void MagicHuntToplistWndController::RefreshTodayToplistInfo() {
   rankfill::Request<Self>(Type::MagicHuntScore, true, &Self::GetTodayScoreRankCallback);

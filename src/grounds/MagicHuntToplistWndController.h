@@ -22,6 +22,7 @@ class MagicHuntToplistWndController : public ZR_Singleton<MagicHuntToplistWndCon
 
   // Opens the window once the rank-reward configuration has loaded.
   virtual void ShowWnd(GLOBAL::Callback callback);
+  void HideWnd();
   void HandleMessage(Message* msg) override;
   void GetMagicHuntGroundRankRewardConfigsForOpen(const GLOBAL::Params& params);
   // Today's or yesterday's list.

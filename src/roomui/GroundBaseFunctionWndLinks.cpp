@@ -129,3 +129,5 @@ void GroundBaseFunctionWndLinks::UpdateRoughPotData(const WebResponse_GetCurRoug
 }
 
 void GroundBaseFunctionWndLinks::ShowMagicHuntTipsWnd() { MagicHuntInfoTipsWndController::Instance().ShowWnd(nullptr); }
+#include "grounds/MagicHuntToplistWndController.h"
+void GroundBaseFunctionWndLinks::ShowMagicHuntToplistWnd() { MagicHuntToplistWndController::Instance().ShowWnd(nullptr); }

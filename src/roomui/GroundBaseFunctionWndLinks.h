@@ -63,7 +63,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void ShowGemStoneTipsWnd();
   // The magic-hunt rules tips.
   virtual void ShowMagicHuntTipsWnd();
-  virtual void ShowMagicHuntToplistWnd() {}
+  virtual void ShowMagicHuntToplistWnd();
   virtual void ShowMagicGoldExchangeWnd() {}
   // Free auto fire is used up for today.
   virtual void ShowAutoFireFreeEndTipsWnd();

@@ -370,7 +370,8 @@ TEST_F(RankFillTest, EachOpenChainEndsAsItsWindowNeeds) {
   MagicHuntGroundRoomWndController::Instance().ShowWnd(nullptr);
   ASSERT_TRUE(WaitCall("show MagicHuntGroundRoomWnd"));
   EXPECT_EQ(Steps(), (std::vector<std::string>{"config 18"}));
-  const std::vector<std::string> tail = {"show MagicHuntGroundRoomWnd", "sound open2", "main music"};
+  const std::vector<std::string> tail = {"show MagicHuntGroundRoomWnd", "push MagicHuntGroundRoomWnd", "sound open2",
+                                         "main music"};
   EXPECT_NE(std::search(Calls().begin(), Calls().end(), tail.begin(), tail.end()), Calls().end());
 }
 
@@ -411,7 +412,10 @@ TEST_F(RankFillTest, TheMagicHuntFillsUseTheirOwnRecords) {
   ASSERT_TRUE(WaitCall("show MagicHuntGroundRoomWnd"));
   room.OnGetToplistData(2);
   room.OnGetToplistData(3);  // sends nothing
-  ASSERT_TRUE(WaitCall("push MagicHuntGroundRoomWnd"));
+  // The opening's own-info push carries no ranking; wait for the one that does.
+  ASSERT_TRUE(RunUntil([&] {
+    return !mHuntRoomWnd->mPushes.empty() && mHuntRoomWnd->mPushes.back().mToplistPanelUpdateMsg.update;
+  }));
   Frames(10);
   EXPECT_EQ(Steps().back(), "list 5 yesterday");
   const auto& p = mHuntRoomWnd->mPushes.back().mToplistPanelUpdateMsg;
