@@ -25,6 +25,7 @@
 #include "tasks/GroundGuideWnd.h"
 #include "tasks/GroundGuideWndController.h"
 #include "grounds/MagicHuntTipsWnds.h"
+#include "grounds/MagicHuntToplistWndController.h"
 
 void GroundBaseFunctionWndLinks::ShowGroundGuideWnd(int groundType) {
   GroundGuideWndController::Instance().ShowWnd(groundType);
@@ -129,5 +130,5 @@ void GroundBaseFunctionWndLinks::UpdateRoughPotData(const WebResponse_GetCurRoug
 }
 
 void GroundBaseFunctionWndLinks::ShowMagicHuntTipsWnd() { MagicHuntInfoTipsWndController::Instance().ShowWnd(nullptr); }
-#include "grounds/MagicHuntToplistWndController.h"
+
 void GroundBaseFunctionWndLinks::ShowMagicHuntToplistWnd() { MagicHuntToplistWndController::Instance().ShowWnd(nullptr); }
