@@ -47,50 +47,6 @@ void ColorToplistWndController::GetColorLuckyScoreRankRewardConfigsForOpen(const
   RefreshSheetInfoPanel();
 }
 
-void ColorToplistWndController::HandleMessage(Message* msg) {
-  switch (msg->cmd) {
-    case 0:
-      ColorToplistWnd::Instance().SetUpdateMsg(msg);
-      break;
-    case 2:
-      OnClose();
-      break;
-    case 3:
-      OnMainSheet(msg->arg1);
-      break;
-    case 4:
-      OnSheetInfoDayType(msg->arg1);
-      break;
-    default:
-      break;
-  }
-}
-
-void ColorToplistWndController::OnMainSheet(int sheet) {
-  if (sheet == mCurSheet) return;
-  mCurSheet = sheet;
-  mSheetInfoDayType = 1;
-  RefreshSheetInfoPanel();
-}
-
-void ColorToplistWndController::OnSheetInfoDayType(int dayType) {
-  if (dayType == mSheetInfoDayType) return;
-  mSheetInfoDayType = dayType;
-  RefreshSheetInfoPanel();
-}
-
-void ColorToplistWndController::HideWnd() { ColorToplistWnd::Instance().Hide(); }
-
-void ColorToplistWndController::OnClose() {
-  ColorToplistWnd::Instance().Hide();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
-}
-
 void ColorToplistWndController::RefreshSheetInfoPanel() {
   if (mCurSheet != 1 && mCurSheet != 2) return;
   if (mSheetInfoDayType != 1 && mSheetInfoDayType != 2) return;

@@ -38,50 +38,6 @@ void RoughToplistWndController::GetRoughLuckyScoreRankRewardConfigsForOpen(const
   RefreshSheetInfoPanel();
 }
 
-void RoughToplistWndController::HandleMessage(Message* msg) {
-  switch (msg->cmd) {
-    case 0:
-      RoughToplistWnd::Instance().SetUpdateMsg(msg);
-      break;
-    case 2:
-      OnClose();
-      break;
-    case 3:
-      OnMainSheet(msg->arg1);
-      break;
-    case 4:
-      OnSheetInfoDayType(msg->arg1);
-      break;
-    default:
-      break;
-  }
-}
-
-void RoughToplistWndController::OnMainSheet(int sheet) {
-  if (sheet == mCurSheet) return;
-  mCurSheet = sheet;
-  mSheetInfoDayType = 1;
-  RefreshSheetInfoPanel();
-}
-
-void RoughToplistWndController::OnSheetInfoDayType(int dayType) {
-  if (dayType == mSheetInfoDayType) return;
-  mSheetInfoDayType = dayType;
-  RefreshSheetInfoPanel();
-}
-
-void RoughToplistWndController::HideWnd() { RoughToplistWnd::Instance().Hide(); }
-
-void RoughToplistWndController::OnClose() {
-  RoughToplistWnd::Instance().Hide();
-  if (mCallback) {
-    GLOBAL::Callback callback = mCallback;
-    callback(GLOBAL::Params{});
-  } else {
-    SoundManager::Instance().PlayWndSound_Close1();
-  }
-}
-
 void RoughToplistWndController::RefreshSheetInfoPanel() {
   if (mCurSheet != 1 && mCurSheet != 2) return;
   if (mSheetInfoDayType != 1 && mSheetInfoDayType != 2) return;
