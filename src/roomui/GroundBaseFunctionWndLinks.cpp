@@ -24,6 +24,7 @@
 #include "tables/ZR_TaskConfig.h"
 #include "tasks/GroundGuideWnd.h"
 #include "tasks/GroundGuideWndController.h"
+#include "grounds/MagicGoldExchangeWndController.h"
 #include "grounds/MagicHuntTipsWnds.h"
 
 void GroundBaseFunctionWndLinks::ShowGroundGuideWnd(int groundType) {
@@ -129,3 +130,4 @@ void GroundBaseFunctionWndLinks::UpdateRoughPotData(const WebResponse_GetCurRoug
 }
 
 void GroundBaseFunctionWndLinks::ShowMagicHuntTipsWnd() { MagicHuntInfoTipsWndController::Instance().ShowWnd(nullptr); }
+void GroundBaseFunctionWndLinks::ShowMagicGoldExchangeWnd() { MagicGoldExchangeWndController::Instance().ShowWnd(nullptr); }
