@@ -202,6 +202,8 @@ void WebApi::ResetDailyExchangesLocked() {
     }
   // The day's relief claims start again.
   for (auto& [name, account] : mAccounts) account.player.mRoleReliefPayment.iGettedCount = 0;
+  // So do the day's free magic-gold exchanges.
+  for (auto& [name, account] : mAccounts) account.player.mRoleMagicGoldExchange.iExchangedCount = 0;
 }
 
 void WebApi::NewDayCheck(std::int64_t nowMs) {

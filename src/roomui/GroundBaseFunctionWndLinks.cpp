@@ -24,6 +24,7 @@
 #include "tables/ZR_TaskConfig.h"
 #include "tasks/GroundGuideWnd.h"
 #include "tasks/GroundGuideWndController.h"
+#include "grounds/MagicGoldExchangeWndController.h"
 #include "grounds/MagicHuntTipsWnds.h"
 #include "grounds/MagicHuntToplistWndController.h"
 
@@ -132,3 +133,5 @@ void GroundBaseFunctionWndLinks::UpdateRoughPotData(const WebResponse_GetCurRoug
 void GroundBaseFunctionWndLinks::ShowMagicHuntTipsWnd() { MagicHuntInfoTipsWndController::Instance().ShowWnd(nullptr); }
 
 void GroundBaseFunctionWndLinks::ShowMagicHuntToplistWnd() { MagicHuntToplistWndController::Instance().ShowWnd(nullptr); }
+
+void GroundBaseFunctionWndLinks::ShowMagicGoldExchangeWnd() { MagicGoldExchangeWndController::Instance().ShowWnd(nullptr); }

@@ -64,7 +64,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // The magic-hunt rules tips.
   virtual void ShowMagicHuntTipsWnd();
   virtual void ShowMagicHuntToplistWnd();
-  virtual void ShowMagicGoldExchangeWnd() {}
+  virtual void ShowMagicGoldExchangeWnd();
   // Free auto fire is used up for today.
   virtual void ShowAutoFireFreeEndTipsWnd();
   // The rough pot window's data is dropped.
