@@ -2,6 +2,7 @@
 
 #include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
+#include "grounds/RoughMergeWndController.h"
 #include "fx/SoundManager.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
@@ -67,8 +68,78 @@ void RoughInfoWndController::GetRoughLuckyScoreRankRewardConfigsForOpen(const GL
 }
 
 void RoughInfoWndController::HandleMessage(Message* msg) {
-  if (msg->cmd == 0) RoughInfoWnd::Instance().SetUpdateMsg(msg);
-  if (msg->cmd == RoughInfoWnd::BUTTON_SHEET1INFO_MYKEYINFO_SHEET) OnSheet1InfoMyKeyInfoSheet(msg->arg1);
+  switch (msg->cmd) {
+    case 0:
+      RoughInfoWnd::Instance().SetUpdateMsg(msg);
+      break;
+    case 2:
+      OnClose();
+      break;
+    case 3:
+      OnMainSheet(msg->arg1);
+      break;
+    case RoughInfoWnd::BUTTON_SHEET1INFO_MERGE:
+      OnSheet1InfoMerge();
+      break;
+    case 6:
+      OnSheet3InfoSheet(msg->arg1);
+      break;
+    case 7:
+      OnSheet3InfoDayType(msg->arg1);
+      break;
+    case RoughInfoWnd::BUTTON_SHEET1INFO_MYKEYINFO_SHEET:
+      OnSheet1InfoMyKeyInfoSheet(msg->arg1);
+      break;
+    default:
+      break;
+  }
+}
+
+void RoughInfoWndController::HideWnd() { RoughInfoWnd::Instance().Hide(); }
+
+void RoughInfoWndController::OnClose() {
+  RoughInfoWnd::Instance().Hide();
+  if (mCallback) {
+    GLOBAL::Callback callback = mCallback;
+    callback(GLOBAL::Params{});
+  } else {
+    SoundManager::Instance().PlayWndSound_Close1();
+  }
+}
+
+void RoughInfoWndController::OnMainSheet(int sheet) {
+  if (sheet == mMainSheet) return;
+  mMainSheet = sheet;
+  if (sheet == 1) mSheet1InfoSheet = 1;
+  if (sheet == 3) {
+    mSheet3InfoSheet = 1;
+    mSheet3InfoDayType = 1;
+  }
+  RefreshSheet1InfoPanel();
+  if (RoughInfoWnd::Instance().isShow() && mMainSheet == 2) RefreshSheet2InfoRecords();
+  RefreshSheet3InfoPanel();
+}
+
+void RoughInfoWndController::OnSheet3InfoSheet(int sheet) {
+  if (sheet == mSheet3InfoSheet) return;
+  mSheet3InfoSheet = sheet;
+  mSheet3InfoDayType = 1;
+  RefreshSheet3InfoPanel();
+}
+
+void RoughInfoWndController::OnSheet3InfoDayType(int dayType) {
+  if (dayType == mSheet3InfoDayType) return;
+  mSheet3InfoDayType = dayType;
+  RefreshSheet3InfoPanel();
+}
+
+void RoughInfoWndController::OnSheet1InfoMerge() {
+  // Closing the merge window reopens this one from the start, with the callback it had.
+  RoughMergeWndController::Instance().ShowWnd([](const GLOBAL::Params&) {
+    Self& self = Self::Instance();
+    self.ShowWnd(self.mCallback);
+  });
+  RoughInfoWnd::Instance().Hide();
 }
 
 void RoughInfoWndController::RefreshSheet3InfoPanel() {

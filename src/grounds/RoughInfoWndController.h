@@ -24,7 +24,17 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController>, publ
   // Opens on main tab 1 (score, today); the window shows once both rank-reward
   // configurations have loaded.
   virtual void ShowWnd(GLOBAL::Callback callback);
+  void HideWnd();
   void HandleMessage(Message* msg) override;
+  // Close: silent with a callback (which gets an empty list), else the close sound.
+  void OnClose();
+  // Another main sheet: its tabs back to 1 and the sheets' loads, in order.
+  void OnMainSheet(int sheet);
+  // The ranking tab or the day type changed: the ranking again (a new tab starts on today).
+  void OnSheet3InfoSheet(int sheet);
+  void OnSheet3InfoDayType(int dayType);
+  // Opens the key merge window, whose close reopens this window, and hides this one.
+  void OnSheet1InfoMerge();
   void GetRoughScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   void GetRoughLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   // The jackpot tab's load chain (pot, history, the running and the previous phase's keys),
