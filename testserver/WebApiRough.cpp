@@ -22,6 +22,15 @@ void WebApi::FailNextRoughPotRead(EActionID action, std::int64_t phase) {
 }
 
 std::optional<WebApi::Answer> WebApi::DispatchRoughPot(EActionID action, const WebJson& data) {
+  if (action == EActionID::GetKillMermaidRecords) {
+    if (mFailMermaidRecords) {
+      mFailMermaidRecords = false;
+      return Answer{NetErrorCode::ParError, std::nullopt};
+    }
+    WebResponse_GetKillMermaidRecordsData reply;
+    reply.Records = mMermaidRecords;
+    return Answer{0, Dump(reply)};
+  }
   if (action != EActionID::GetCurRoughPotInfo && action != EActionID::GetRoughPotHistoryReward &&
       action != EActionID::GetRoughPotRoleNums)
     return std::nullopt;
@@ -59,6 +68,16 @@ std::optional<WebApi::Answer> WebApi::DispatchRoughPot(EActionID action, const W
 }  // namespace testserver
 
 namespace testserver {
+
+void WebApi::SetMermaidRecords(std::vector<WebDtoBroadCastInfo> records) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mMermaidRecords = std::move(records);
+}
+
+void WebApi::FailNextMermaidRecords() {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mFailMermaidRecords = true;
+}
 
 void WebApi::SetRoughMergeNoKeys(bool noKeys) {
   std::lock_guard<std::mutex> lock(mMutex);

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "foundation/GLOBAL.h"
 #include "foundation/ZR_Singleton.h"
 #include "net/web/WebConfigRecords.h"
+#include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
 #include "grounds/RankFill.h"
 #include "grounds/RoughPotData.h"
@@ -42,8 +45,12 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController>, publ
   virtual void RefreshSheet1InfoPanel();
   // Whether the jackpot tab's chain may run now.
   virtual bool CanRefreshSheet1InfoPanel();
-  // The kill records; filled by its panel's owner.
-  virtual void RefreshSheet2InfoRecords() {}
+  // The mermaid kill records (main tab 2 only, while shown).
+  virtual void RefreshSheet2InfoRecords();
+  void GetKillMermaidRecordsCallback(const GLOBAL::Params& params);
+  // The content line of one kill record; nullopt (logged) for a record without a fish id
+  // of the fish table as its second parameter or without a reward.
+  static std::optional<std::string> MermaidRecordContent(const WebDtoBroadCastInfo& record);
   // The ranking tab (main tab 3 only): today's or yesterday's score or lucky-score list.
   virtual void RefreshSheet3InfoPanel();
   void GetTodayScoreRankCallback(const GLOBAL::Params& params);
