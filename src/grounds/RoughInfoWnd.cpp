@@ -90,7 +90,8 @@ void RoughInfoWnd::OnInit() {
   SheetItem* tabs[] = {&mSheet1Item, &mSheet2Item, &mSheet3Item};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    tabs[i]->Bind(Under(Under(move, "Sheet" + n, false), "Sheet" + n + "Btn", false), i + 1);
+    const std::string tab = "Sheet" + n, button = "Sheet" + n + "Btn";
+    tabs[i]->Bind(Under(Under(move, tab.c_str(), false), button.c_str(), false), i + 1);
     mButtons.push_back(SetupClickButton(
         [this, i](engine::GameObject&) {
           SelectSheet(i + 1);

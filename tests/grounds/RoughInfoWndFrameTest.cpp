@@ -15,9 +15,11 @@
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "tables/ZR_StringCfg.h"
+#include "popups/SysMessageWnd.h"
 #include "widgets/Toolkit.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPointer.h"
+#include "windows/PanelPath.h"
 
 namespace rankfilltest {
 namespace {
@@ -39,8 +41,9 @@ class RoughInfoWndFrameTest : public RankFillTest {
     engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
     engine::Application::screenWidth = 1280;
     engine::Application::screenHeight = 720;
-    ZR_StringCfg text{7003, "caught {0} for {1} {2}", "caught {0} for {1} {2}"};
-    mTables[ZR_StringCfgManager::TABLE_NAME] = ZR_StringCfg::Schema().EncodeTable({text});
+    // The text 7003 and the gold's name text.
+    mTables[ZR_StringCfgManager::TABLE_NAME] = ZR_StringCfg::Schema().EncodeTable(
+        {{7003, "caught {0} for {1} {2}", "caught {0} for {1} {2}"}, {100001, "Gold", "Gold"}});
     ZR_ItemTypeConfig gold;
     gold.ItemType = 1;
     gold.ItemName = "Gold";
@@ -61,6 +64,8 @@ class RoughInfoWndFrameTest : public RankFillTest {
     mServer->Web().SetRoughPot(testserver::LobbyRoughPot{});
   }
   void Open(GLOBAL::Callback callback = nullptr) {
+    // The start-up's no-server boxes would cover the window's buttons.
+    for (int i = 0; i < 10; ++i) SysMessageWndController::Instance().HideWnd();
     RoughInfoWndController::Instance().ShowWnd(std::move(callback));
     ASSERT_TRUE(RunUntil([] { return RoughInfoWnd::Instance().isShow(); }));
     ASSERT_TRUE(RunUntil([this] { return Settled(); }));  // the pot chain
@@ -74,7 +79,10 @@ class RoughInfoWndFrameTest : public RankFillTest {
     for (const std::string& c : Calls()) waits += c.rfind("wait ", 0) == 0;
     return waits > 0 && waits == Count("unwait");
   }
-  static bool Click(const std::string& path) { return widgets::Click("RoughInfoWnd/" + path); }
+  static bool Click(const std::string& path) {
+    for (int i = 0; i < 10; ++i) SysMessageWndController::Instance().HideWnd();
+    return widgets::Click("RoughInfoWnd/" + path);
+  }
   int Mermaids() {
     int n = 0;
     for (const testserver::WebApi::Logged& l : mServer->Web().Log()) n += l.actionId == 27;
@@ -91,7 +99,7 @@ class RoughInfoWndFrameTest : public RankFillTest {
     std::vector<engine::GameObject*> rows;
     engine::GameObject* grid = widgets::FindUIObject("RoughInfoWnd/Sheet2Info/ScrollViewObj/ScrollView/Grid");
     if (grid)
-      for (engine::GameObject* c : grid->GetChildren()) rows.push_back(c);
+      for (const auto& c : grid->GetChildren()) rows.push_back(c.get());
     return rows;
   }
   static std::string TextOf(engine::GameObject* row, const char* name) {

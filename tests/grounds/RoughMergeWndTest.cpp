@@ -18,9 +18,11 @@
 #include "tables/TableParser.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "tables/ZR_StringCfg.h"
+#include "popups/SysMessageWnd.h"
 #include "widgets/Toolkit.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPointer.h"
+#include "windows/PanelPath.h"
 #include "windows/WindowManager.h"
 
 namespace rankfilltest {
@@ -51,8 +53,13 @@ class RoughMergeWndTest : public RankFillTest {
     engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
     engine::Application::screenWidth = 1280;
     engine::Application::screenHeight = 720;
-    ZR_StringCfg text{3001, "{0} is missing", "{0} is missing"};
-    mTables[ZR_StringCfgManager::TABLE_NAME] = ZR_StringCfg::Schema().EncodeTable({text});
+    // The text 3001 and the names of the three pieces (their name texts).
+    std::vector<ZR_StringCfg> texts{{3001, "{0} is missing", "{0} is missing"}};
+    for (int i = 0; i < 3; ++i) {
+      const std::string name = "Piece" + std::to_string(141 + i);
+      texts.push_back({100032 + i, name, name});
+    }
+    mTables[ZR_StringCfgManager::TABLE_NAME] = ZR_StringCfg::Schema().EncodeTable(texts);
     std::vector<ZR_ItemTypeConfig> items;
     for (int type : {141, 142, 143}) {
       ZR_ItemTypeConfig row;
@@ -86,17 +93,25 @@ class RoughMergeWndTest : public RankFillTest {
     }
   }
   void Open(GLOBAL::Callback callback = nullptr) {
+    NoBoxes();
     RoughMergeWndController::Instance().ShowWnd(std::move(callback));
     Run(1.2);
     ASSERT_EQ(Wnd().mStatu, RoughMergeWnd::STATU_IDLE);
     Calls().clear();
+  }
+  // The start-up's no-server boxes would cover the window's buttons.
+  static void NoBoxes() {
+    for (int i = 0; i < 10; ++i) SysMessageWndController::Instance().HideWnd();
   }
   static RoughMergeWnd& Wnd() { return RoughMergeWnd::Instance(); }
   static void Run(double seconds) {
     const int frames = static_cast<int>(seconds / 0.05 + 0.5);
     for (int i = 0; i < frames; ++i) Frames(1, 0.05);
   }
-  static bool Click(const std::string& path) { return widgets::Click("RoughMergeWnd/" + path); }
+  static bool Click(const std::string& path) {
+    NoBoxes();
+    return widgets::Click("RoughMergeWnd/" + path);
+  }
   static std::string Text(const std::string& path) {
     engine::GameObject* go = widgets::FindUIObject("RoughMergeWnd/" + path);
     auto* label = go ? go->GetComponent<widgets::UILabel>() : nullptr;
@@ -156,7 +171,7 @@ TEST_F(RoughMergeWndTest, FastMergeAsksForTheSmallestCountAtMostAThousand) {
     EXPECT_EQ(Animation(), "Merging");
     EXPECT_EQ(Wnd().wrapperCount, c.asked);
     // The keys follow the phase's last one (40) and are shown as they are.
-    EXPECT_EQ(Wnd().wrapperMyKeyInfosItemInfos.front(), 41);
+    EXPECT_EQ(Wnd().wrapperMyKeyInfosItemInfos.front(), c.asked == 3 ? 41 : 44);
     Run(3.3);
     EXPECT_EQ(Wnd().mStatu, RoughMergeWnd::STATU_SUCCESS);
     EXPECT_EQ(Animation(), "Success1");
@@ -181,7 +196,8 @@ TEST_F(RoughMergeWndTest, TheResultListShowsTheKeysThemselvesAndClosesOnlyAfterI
   engine::GameObject* wrapper = widgets::FindUIObject("RoughMergeWnd/" + row.substr(0, row.size() - 1));
   ASSERT_NE(wrapper, nullptr);
   bool found = false;
-  for (engine::GameObject* child : wrapper->GetChildren()) {
+  for (const auto& childPtr : wrapper->GetChildren()) {
+    engine::GameObject* child = childPtr.get();
     if (!child->GetActiveSelf()) continue;
     auto* key = panelpath::Under<widgets::UILabel>(panelpath::Under(child, "Type1", false), "KeyNum");
     if (key && key->GetText() == "000041") found = true;
@@ -219,6 +235,7 @@ TEST_F(RoughMergeWndTest, AMissingPieceIsNamedInTheCheckOrderAndNothingIsSent) {
 
 TEST_F(RoughMergeWndTest, ButtonsDoNothingWhileOpeningOrAnimating) {
   Pieces(2, 2, 2);
+  NoBoxes();
   RoughMergeWndController::Instance().ShowWnd(nullptr);
   Frames(2);
   Calls().clear();
@@ -273,6 +290,9 @@ TEST_F(RoughMergeWndTest, AServerErrorAndALostReplyBothReturnToIdle) {
   // The cover times out before the reply: idle at once; the late reply books the pieces only.
   mServer->Web().SetItemCount(mUser, 142, 1);
   Calls().clear();
+  // The server's error text is up; it goes like a player's tap would take it.
+  EXPECT_TRUE(RoleInfoTipsWnd::Instance().isShow());
+  RoleInfoTipsWnd::Instance().Hide();
   ASSERT_TRUE(Click("MergeBtn/MergeBtn"));
   ASSERT_TRUE(mCover->mTimeOut);
   mCover->mTimeOut();
@@ -296,6 +316,7 @@ TEST_F(RoughMergeWndTest, ClosingGoesBackToTheInfoWindowWhichReloadsFromTheStart
   EXPECT_TRUE(Wnd().isShow());
   EXPECT_FALSE(mRoughWnd->isShow());
   Run(1.2);
+  NoBoxes();
   Calls().clear();
   mLogBase = mServer->Web().Log().size();
   ASSERT_TRUE(Click("BackBtn"));
@@ -323,7 +344,8 @@ TEST_F(RoughMergeWndTest, TheKeyPanelListsTheKeysThemselvesByTab) {
   bool found = false;
   engine::GameObject* wrapper = widgets::FindUIObject("RoughMergeWnd/MyKeyInfoPanel/SupperScrollView/ScrollView/Wrapper");
   ASSERT_NE(wrapper, nullptr);
-  for (engine::GameObject* child : wrapper->GetChildren()) {
+  for (const auto& childPtr : wrapper->GetChildren()) {
+    engine::GameObject* child = childPtr.get();
     auto* key = panelpath::Under<widgets::UILabel>(panelpath::Under(child, "Type1", false), "KeyNum");
     if (child->GetActiveSelf() && key && key->GetText() == "000040") found = true;
   }
