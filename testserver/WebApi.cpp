@@ -156,6 +156,7 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     if (std::optional<Answer> answer = DispatchLuckyTreasure(action, data, *caller)) return *answer;
     if (std::optional<Answer> answer = DispatchRoughPot(action, data)) return *answer;
     if (std::optional<Answer> answer = DispatchKingKong(action, data, *caller)) return *answer;
+    if (std::optional<Answer> answer = DispatchRoughMerge(action, data, *caller)) return *answer;
   }
   switch (action) {
     case EActionID::PlayerDataSync: {

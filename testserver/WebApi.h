@@ -276,6 +276,11 @@ class WebApi {
   // the next read of one of those actions (of 35: of that phase, unless it is negative) answer
   // ParError.
   void SetRoughPot(LobbyRoughPot pot);
+  // The next key merges answer their pieces taken but no keys.
+  void SetRoughMergeNoKeys(bool noKeys);
+  // The mermaid kill records (27) answered as they are; the next read fails once.
+  void SetMermaidRecords(std::vector<WebDtoBroadCastInfo> records);
+  void FailNextMermaidRecords();
   void FailNextRoughPotRead(EActionID action, std::int64_t phase = -1);
   // The next colour exchanges: each takes the first list of lucky entries (added to its
   // rewards as sent); with replyID every reply names that exchange id instead of the asked one.
@@ -423,6 +428,12 @@ class WebApi {
   std::optional<Answer> DispatchRoughPot(EActionID action, const WebJson& data);
   std::int32_t mFailRoughPotAction = 0;
   std::int64_t mFailRoughPotPhase = -1;
+  // The key merge (1017): pieces 141 to 143 taken per key, keys of the running phase handed out
+  // (none while mRoughMergeNoKeys).
+  std::optional<Answer> DispatchRoughMerge(EActionID action, const WebJson& data, Account& caller);
+  bool mRoughMergeNoKeys = false;
+  std::vector<WebDtoBroadCastInfo> mMermaidRecords;
+  bool mFailMermaidRecords = false;
   // The charge activities (WebApiCharge.cpp): the caller's activity record (41), a target's
   // claim (2105), and what a collected order adds to them and to the box-gift lists.
   // The raffle's actions (68 to 74); nullopt for other actions.

@@ -252,6 +252,12 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
         answer = DispatchLobby(action, *data, *caller, nowMs).value_or(answer);
       }
       break;
+    case EActionID::RoughComposition_Composition:
+      if (!caller)
+        answer = {NetErrorCode::AccountNotExists, std::nullopt};
+      else if (data && data->is_object())
+        answer = DispatchRoughMerge(action, *data, *caller).value_or(answer);
+      break;
     default:
       break;
   }

@@ -81,25 +81,65 @@ RoughInfoWnd::RoughInfoWnd() : Window("RoughInfoWnd", EWindowId::RoughInfoWnd) {
 RoughInfoWnd::~RoughInfoWnd() = default;
 
 void RoughInfoWnd::OnInit() {
-  engine::GameObject* sheet = Child("Sheet1Info");
-  if (!sheet) return;
-  mSheet1InfoPanel = std::make_unique<Sheet1InfoPanel>(*this);
-  mSheet1InfoPanel->Init(sheet);
-  AddPanel(Sheet1InfoPanel::PANEL_ID, mSheet1InfoPanel.get());
+  engine::GameObject* root = panelNode();
+  mWndAniCon.Reset(root ? root->GetComponent<engine::Animator>() : nullptr);
+  engine::GameObject* move = Under(root, "AniMove", false);
+  mButtons.clear();
+  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { Notify(BUTTON_CLOSE); },
+                                      Under(move, "CloseBtn", false), true));
+  SheetItem* tabs[] = {&mSheet1Item, &mSheet2Item, &mSheet3Item};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const std::string tab = "Sheet" + n, button = "Sheet" + n + "Btn";
+    tabs[i]->Bind(Under(Under(move, tab.c_str(), false), button.c_str(), false), i + 1);
+    mButtons.push_back(SetupClickButton(
+        [this, i](engine::GameObject&) {
+          SelectSheet(i + 1);
+          if (i == 2)
+            if (engine::Animator* ani = mWndAniCon.Get()) ani->Play("Sheet3Change");
+          Notify(BUTTON_MAIN_SHEET, i + 1);
+        },
+        tabs[i]->mNormal.Get(), false));
+  }
+  if (engine::GameObject* sheet = Child("Sheet1Info")) {
+    mSheet1InfoPanel = std::make_unique<Sheet1InfoPanel>(*this);
+    mSheet1InfoPanel->Init(sheet);
+    AddPanel(Sheet1InfoPanel::PANEL_ID, mSheet1InfoPanel.get());
+  }
+  if (engine::GameObject* sheet = Child("Sheet2Info")) {
+    mSheet2InfoPanel = std::make_unique<Sheet2InfoPanel>();
+    mSheet2InfoPanel->Init(sheet);
+    AddPanel(Sheet2InfoPanel::PANEL_ID, mSheet2InfoPanel.get());
+  }
 }
 
 void RoughInfoWnd::OnDestroy() {
+  mButtons.clear();
   if (mSheet1InfoPanel) mSheet1InfoPanel->Destroy();
   mSheet1InfoPanel.reset();
+  if (mSheet2InfoPanel) mSheet2InfoPanel->Destroy();
+  mSheet2InfoPanel.reset();
 }
 
-void RoughInfoWnd::OnShow() {
-  if (!mSheet1InfoPanel) return;
-  if (RoughInfoWndController::Instance().mMainSheet == 1)
-    mSheet1InfoPanel->Show();
-  else
-    mSheet1InfoPanel->Hide();
+void RoughInfoWnd::SelectSheet(int sheet) {
+  mSheet1Item.Set(sheet == 1);
+  mSheet2Item.Set(sheet == 2);
+  mSheet3Item.Set(sheet == 3);
+  if (mSheet1InfoPanel) {
+    if (sheet == 1)
+      mSheet1InfoPanel->Show();
+    else
+      mSheet1InfoPanel->Hide();
+  }
+  if (mSheet2InfoPanel) {
+    if (sheet == 2)
+      mSheet2InfoPanel->Show();
+    else
+      mSheet2InfoPanel->Hide();
+  }
 }
+
+void RoughInfoWnd::OnShow() { SelectSheet(RoughInfoWndController::Instance().mMainSheet); }
 
 void RoughInfoWnd::OnUpdate() {
   if (mSheet1InfoPanel) mSheet1InfoPanel->Update();
@@ -109,6 +149,76 @@ void RoughInfoWnd::OnRefresh() {
   auto* msg = dynamic_cast<RoughInfoWndUpdateMsg*>(updateMsg());
   if (!msg || !isShow()) return;
   if (mSheet1InfoPanel) mSheet1InfoPanel->Refresh(&msg->mSheet1InfoPanelUpdateMsg);
+  if (mSheet2InfoPanel && mSheet2InfoPanel->panelNode() && mSheet2InfoPanel->panelNode()->GetActiveSelf())
+    mSheet2InfoPanel->Refresh(&msg->mSheet2InfoPanelUpdateMsg);
+}
+
+// --- the mermaid records ---
+
+void RoughInfoWnd::Sheet2InfoPanel::ItemInfo::Init(engine::GameObject* go) {
+  mGo.Reset(go);
+  mNickName.Reset(Under<Label>(go, "NickName"));
+  mContent.Reset(Under<Label>(go, "Label2"));
+}
+
+void RoughInfoWnd::Sheet2InfoPanel::ItemInfo::Show(const std::string& nickName, const std::string& content) {
+  LanguageChooseWndController::SetNickName(nickName, mNickName.Get(), false);
+  SetText(mContent, content);
+  panelpath::SetActive(mGo, true);
+}
+
+void RoughInfoWnd::Sheet2InfoPanel::ItemInfo::Hide() { panelpath::SetActive(mGo, false); }
+
+void RoughInfoWnd::Sheet2InfoPanel::OnInit() {
+  engine::GameObject* obj = Under(panelNode(), "ScrollViewObj", false);
+  engine::GameObject* view = Under(obj, "ScrollView", false);
+  mUIScrollView.Reset(view ? view->GetComponent<widgets::UIScrollView>() : nullptr);
+  mUIPanel.Reset(view ? view->GetComponent<widgets::UIPanel>() : nullptr);
+  mNoData.Reset(Under(obj, "NoData", false));
+  mItemInfos.clear();
+  if (engine::GameObject* first = Under(Under(view, "Grid", false), "Item", false)) {
+    mItemInfos.emplace_back();
+    mItemInfos.back().Init(first);
+  }
+}
+
+void RoughInfoWnd::Sheet2InfoPanel::OnDestroy() { mItemInfos.clear(); }
+
+void RoughInfoWnd::Sheet2InfoPanel::OnShow() {
+  if (widgets::UIScrollView* v = mUIScrollView.Get()) v->DisableSpring();
+  panelpath::SetActive(mUIScrollView.Get() ? mUIScrollView.Get()->GetGameObjectPtr() : nullptr, false);
+  panelpath::SetActive(mNoData, false);
+}
+
+void RoughInfoWnd::Sheet2InfoPanel::OnRefresh() {
+  auto* msg = dynamic_cast<Sheet2InfoPanelUpdateMsg*>(refreshMsg());
+  if (!msg || !msg->updateRecord) return;
+  engine::GameObject* view = mUIScrollView.Get() ? mUIScrollView.Get()->GetGameObjectPtr() : nullptr;
+  const int n = msg->mRecordNum;
+  if (n < 1 || mItemInfos.empty()) {
+    if (widgets::UIScrollView* v = mUIScrollView.Get()) v->DisableSpring();
+    panelpath::SetActive(view, false);
+    panelpath::SetActive(mNoData, true);
+    return;
+  }
+  engine::GameObject* first = mItemInfos.front().mGo.Get();
+  for (int i = static_cast<int>(mItemInfos.size()); i < n && first; ++i) {
+    engine::GameObject& copy = engine::Instantiate(*first, first->GetParent(), false);
+    copy.SetLocalScale(first->GetLocalScale());
+    const engine::Vector3 p = first->GetLocalPosition();
+    copy.SetLocalPosition({p.x, p.y - static_cast<float>(ROW_PITCH * i), p.z});
+    mItemInfos.emplace_back();
+    mItemInfos.back().Init(&copy);
+  }
+  for (int i = 0; i < static_cast<int>(mItemInfos.size()); ++i) {
+    if (i < n && i < static_cast<int>(msg->mRecordInfos.size()))
+      mItemInfos[i].Show(msg->mRecordInfos[i].NickName, msg->mRecordInfos[i].Content);
+    else
+      mItemInfos[i].Hide();
+  }
+  ResetScroll(mUIScrollView, mUIPanel.Get());
+  panelpath::SetActive(view, true);
+  panelpath::SetActive(mNoData, false);
 }
 
 void RoughInfoWnd::Notify(int cmd, int arg1) {

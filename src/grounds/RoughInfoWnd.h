@@ -3,14 +3,37 @@
 // and the rank sheet of the third;
 // the rough toplist window uses the same sheet and place records.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/ZR_Singleton.h"
 #include "grounds/GroundRankRecords.h"
 #include "grounds/RankSheetPanel.h"
 #include "grounds/RoughPotRecords.h"
+#include "engine/Animator.h"
+#include "widgets/UILabel.h"
+#include "widgets/UIPanel.h"
+#include "widgets/UIScrollView.h"
 #include "windows/EGameMsg.h"
 #include "windows/Window.h"
+
+// The mermaid kill records of the second sheet.
+class Sheet2InfoPanelUpdateMsg : public Message {
+ public:
+  struct RecordInfo {
+    std::uint32_t UserID = 0;
+    std::string NickName;
+    std::int32_t FishID = 0;
+    std::int32_t RewardMultiple = 0;
+    std::int32_t RewardItemType = 0;
+    std::string Content;
+  };
+  bool updateRecord = false;
+  std::int32_t mRecordNum = 0;
+  std::vector<RecordInfo> mRecordInfos;
+};
 
 class RoughInfoWndUpdateMsg : public Message {
  public:
@@ -20,9 +43,11 @@ class RoughInfoWndUpdateMsg : public Message {
   // Clears the update flags of every sheet.
   void Reset() {
     mSheet1InfoPanelUpdateMsg.Reset();
+    mSheet2InfoPanelUpdateMsg.updateRecord = false;
     mSheet3InfoPanelUpdateMsg.Reset();
   }
   Sheet1InfoPanelUpdateMsg mSheet1InfoPanelUpdateMsg;
+  Sheet2InfoPanelUpdateMsg mSheet2InfoPanelUpdateMsg;
   Sheet3InfoPanelUpdateMsg mSheet3InfoPanelUpdateMsg;
 };
 
@@ -38,6 +63,31 @@ class RoughInfoWnd : public Window, public ZR_Singleton<RoughInfoWnd> {
     explicit Sheet3InfoPanel(RoughInfoWnd& owner) : RankSheetPanel(Member::RoughInfo, owner, owner.mNotifyMsg) {}
   };
 
+  // The mermaid kill records: rows 42 apart, the first row copied as more are needed.
+  class Sheet2InfoPanel : public Panel {
+   public:
+    static constexpr int PANEL_ID = 3;
+    static constexpr int ROW_PITCH = 42;
+    struct ItemInfo {
+      engine::Ref<engine::GameObject> mGo;
+      engine::Ref<widgets::UILabel> mNickName, mContent;
+      void Init(engine::GameObject* go);
+      void Show(const std::string& nickName, const std::string& content);
+      void Hide();
+    };
+    void OnInit() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void OnRefresh() override;
+    engine::Ref<widgets::UIScrollView> mUIScrollView;
+    engine::Ref<widgets::UIPanel> mUIPanel;
+    engine::Ref<engine::GameObject> mNoData;
+    std::vector<ItemInfo> mItemInfos;
+  };
+
+  static constexpr int BUTTON_CLOSE = 2;
+  static constexpr int BUTTON_MAIN_SHEET = 3;
+
   RoughInfoWnd();
   ~RoughInfoWnd() override;
   // So far the window binds its jackpot sheet ("Sheet1Info"); its other controls are its own
@@ -51,4 +101,12 @@ class RoughInfoWnd : public Window, public ZR_Singleton<RoughInfoWnd> {
   void Notify(int cmd, int arg1 = 0);
   Message mNotifyMsg;
   std::unique_ptr<Sheet1InfoPanel> mSheet1InfoPanel;
+  std::unique_ptr<Sheet2InfoPanel> mSheet2InfoPanel;
+  engine::Ref<engine::Animator> mWndAniCon;
+  SheetItem mSheet1Item, mSheet2Item, mSheet3Item;
+  std::vector<std::shared_ptr<ZR_Button>> mButtons;
+
+ private:
+  // Selects the tab of a main sheet and shows that sheet only.
+  void SelectSheet(int sheet);
 };

@@ -2,11 +2,23 @@
 
 #include "grounds/RankLoads.h"
 #include "grounds/RankRewardBands.h"
+#include "grounds/RoughMergeWndController.h"
 #include "fx/SoundManager.h"
+#include "engine/StringFormat.h"
+#include "net/web/WebGLOBAL.h"
+#include "popups/WaitingWnd.h"
+#include "tables/ZR_FishCfg.h"
+#include "tables/ZR_ItemTypeConfig.h"
+#include "tables/ZR_StringCfg.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
 
+#include <charconv>
+
 namespace {
+
+constexpr float MERMAID_WAITING_SECONDS = 100;
+constexpr int TEXT_MERMAID_RECORD = 7003;
 
 template <class Configs>
 const auto* Bands(const std::shared_ptr<Configs>& configs) {
@@ -67,8 +79,135 @@ void RoughInfoWndController::GetRoughLuckyScoreRankRewardConfigsForOpen(const GL
 }
 
 void RoughInfoWndController::HandleMessage(Message* msg) {
-  if (msg->cmd == 0) RoughInfoWnd::Instance().SetUpdateMsg(msg);
-  if (msg->cmd == RoughInfoWnd::BUTTON_SHEET1INFO_MYKEYINFO_SHEET) OnSheet1InfoMyKeyInfoSheet(msg->arg1);
+  switch (msg->cmd) {
+    case 0:
+      RoughInfoWnd::Instance().SetUpdateMsg(msg);
+      break;
+    case 2:
+      OnClose();
+      break;
+    case 3:
+      OnMainSheet(msg->arg1);
+      break;
+    case RoughInfoWnd::BUTTON_SHEET1INFO_MERGE:
+      OnSheet1InfoMerge();
+      break;
+    case 6:
+      OnSheet3InfoSheet(msg->arg1);
+      break;
+    case 7:
+      OnSheet3InfoDayType(msg->arg1);
+      break;
+    case RoughInfoWnd::BUTTON_SHEET1INFO_MYKEYINFO_SHEET:
+      OnSheet1InfoMyKeyInfoSheet(msg->arg1);
+      break;
+    default:
+      break;
+  }
+}
+
+void RoughInfoWndController::RefreshSheet2InfoRecords() {
+  if (!RoughInfoWnd::Instance().isShow() || mMainSheet != 2) return;
+  WaitingWndController::Instance().ShowWnd(MERMAID_WAITING_SECONDS, true, nullptr);
+  WebGLOBAL::SendActionInLogined(
+      WebRequest_GetKillMermaidRecords(),
+      [](const GLOBAL::Params& p) { Self::Instance().GetKillMermaidRecordsCallback(p); }, true);
+}
+
+std::optional<std::string> RoughInfoWndController::MermaidRecordContent(const WebDtoBroadCastInfo& record) {
+  const ZR_FishCfg* fish = nullptr;
+  if (record.Params.size() >= 2) {
+    const std::string& id = record.Params[1];
+    int fishID = 0;
+    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), fishID);
+    if (ec == std::errc() && end == id.data() + id.size() && !id.empty())
+      fish = ZR_FishCfgManager::Instance().GetItem(fishID);
+  }
+  if (!fish || record.Rewards.empty()) {
+    GLOBAL::LogError("RoughInfoWnd: a mermaid record of user " + std::to_string(record.UserID) +
+                     " without a known fish or a reward is skipped");
+    return std::nullopt;
+  }
+  const RewardItemBase& reward = record.Rewards.front();
+  const std::string pattern = ZR_StringCfgManager::Instance().GetContent(TEXT_MERMAID_RECORD).value_or("");
+  return engine::StringFormat::Format(
+      pattern, {fish->Name, GLOBAL::NumToShowString(reward.ItemNum),
+                ZR_ItemTypeConfigManager::GetItemName(reward.ItemType, false, false).value_or("")});
+}
+
+void RoughInfoWndController::GetKillMermaidRecordsCallback(const GLOBAL::Params& params) {
+  WaitingWndController::Instance().HideWnd();
+  mMsg.Reset();
+  Sheet2InfoPanelUpdateMsg& sheet = mMsg.mSheet2InfoPanelUpdateMsg;
+  sheet.mRecordNum = 0;
+  std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
+  std::optional<WebResponse_GetKillMermaidRecordsData> data;
+  if (reply && reply->ErrorCode == 0 && !reply->Data.empty())
+    data = WebParse<WebResponse_GetKillMermaidRecordsData>(reply->Data);
+  if (data) {
+    int n = 0;
+    for (const WebDtoBroadCastInfo& record : data->Records) {
+      std::optional<std::string> content = MermaidRecordContent(record);
+      if (!content) continue;
+      if (static_cast<int>(sheet.mRecordInfos.size()) <= n) sheet.mRecordInfos.resize(n + 1);
+      Sheet2InfoPanelUpdateMsg::RecordInfo& row = sheet.mRecordInfos[n++];
+      row = {};
+      row.UserID = record.UserID;
+      row.NickName = record.Nickname;
+      row.Content = std::move(*content);
+    }
+    sheet.mRecordNum = n;
+  }
+  sheet.updateRecord = true;
+  mMsg.cmd = 0;
+  HandleMessage(&mMsg);
+}
+
+void RoughInfoWndController::HideWnd() { RoughInfoWnd::Instance().Hide(); }
+
+void RoughInfoWndController::OnClose() {
+  RoughInfoWnd::Instance().Hide();
+  if (mCallback) {
+    GLOBAL::Callback callback = mCallback;
+    callback(GLOBAL::Params{});
+  } else {
+    SoundManager::Instance().PlayWndSound_Close1();
+  }
+}
+
+void RoughInfoWndController::OnMainSheet(int sheet) {
+  if (sheet == mMainSheet) return;
+  mMainSheet = sheet;
+  if (sheet == 1) mSheet1InfoSheet = 1;
+  if (sheet == 3) {
+    mSheet3InfoSheet = 1;
+    mSheet3InfoDayType = 1;
+  }
+  RefreshSheet1InfoPanel();
+  RefreshSheet2InfoRecords();
+  RefreshSheet3InfoPanel();
+}
+
+void RoughInfoWndController::OnSheet3InfoSheet(int sheet) {
+  if (sheet == mSheet3InfoSheet) return;
+  mSheet3InfoSheet = sheet;
+  mSheet3InfoDayType = 1;
+  RefreshSheet3InfoPanel();
+}
+
+void RoughInfoWndController::OnSheet3InfoDayType(int dayType) {
+  if (dayType == mSheet3InfoDayType) return;
+  mSheet3InfoDayType = dayType;
+  RefreshSheet3InfoPanel();
+}
+
+void RoughInfoWndController::OnSheet1InfoMerge() {
+  // Closing the merge window reopens this one from the start, with the callback it had.
+  RoughMergeWndController::Instance().ShowWnd([](const GLOBAL::Params&) {
+    Self& self = Self::Instance();
+    self.ShowWnd(self.mCallback);
+  });
+  RoughInfoWnd::Instance().Hide();
 }
 
 void RoughInfoWndController::RefreshSheet3InfoPanel() {

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "foundation/GLOBAL.h"
 #include "foundation/ZR_Singleton.h"
 #include "net/web/WebConfigRecords.h"
+#include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
 #include "grounds/RankFill.h"
 #include "grounds/RoughPotData.h"
@@ -24,7 +27,17 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController>, publ
   // Opens on main tab 1 (score, today); the window shows once both rank-reward
   // configurations have loaded.
   virtual void ShowWnd(GLOBAL::Callback callback);
+  void HideWnd();
   void HandleMessage(Message* msg) override;
+  // Close: silent with a callback (which gets an empty list), else the close sound.
+  void OnClose();
+  // Another main sheet: its tabs back to 1 and the sheets' loads, in order.
+  void OnMainSheet(int sheet);
+  // The ranking tab or the day type changed: the ranking again (a new tab starts on today).
+  void OnSheet3InfoSheet(int sheet);
+  void OnSheet3InfoDayType(int dayType);
+  // Opens the key merge window, whose close reopens this window, and hides this one.
+  void OnSheet1InfoMerge();
   void GetRoughScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   void GetRoughLuckyScoreRankRewardConfigsForOpen(const GLOBAL::Params& params);
   // The jackpot tab's load chain (pot, history, the running and the previous phase's keys),
@@ -32,8 +45,12 @@ class RoughInfoWndController : public ZR_Singleton<RoughInfoWndController>, publ
   virtual void RefreshSheet1InfoPanel();
   // Whether the jackpot tab's chain may run now.
   virtual bool CanRefreshSheet1InfoPanel();
-  // The kill records; filled by its panel's owner.
-  virtual void RefreshSheet2InfoRecords() {}
+  // The mermaid kill records (main tab 2 only, while shown).
+  virtual void RefreshSheet2InfoRecords();
+  void GetKillMermaidRecordsCallback(const GLOBAL::Params& params);
+  // The content line of one kill record; nullopt (logged) for a record without a fish id
+  // of the fish table as its second parameter or without a reward.
+  static std::optional<std::string> MermaidRecordContent(const WebDtoBroadCastInfo& record);
   // The ranking tab (main tab 3 only): today's or yesterday's score or lucky-score list.
   virtual void RefreshSheet3InfoPanel();
   void GetTodayScoreRankCallback(const GLOBAL::Params& params);

@@ -7,6 +7,7 @@
 #include "grounds/ColorToplistWndController.h"
 #include "grounds/GemStoneInfoTipsWnd.h"
 #include "grounds/GemStoneInfoWndController.h"
+#include "grounds/RoughInfoWndController.h"
 #include "grounds/RoughPotOpenWnd.h"
 #include "grounds/RoughToplistWndController.h"
 #include "lobby/NewGroundOpenWnd.h"
@@ -73,6 +74,7 @@ void GroundBaseFunctionWndLinks::ShowColorToplistWnd(bool colourA) {
   ColorToplistWndController::Instance().ShowWnd(nullptr, colourA);
 }
 
+void GroundBaseFunctionWndLinks::ShowRoughInfoWnd() { RoughInfoWndController::Instance().ShowWnd(nullptr); }
 void GroundBaseFunctionWndLinks::ShowRoughToplistWnd() { RoughToplistWndController::Instance().ShowWnd(nullptr); }
 
 void GroundBaseFunctionWndLinks::ShowGemStoneInfoWnd(int mainSheet, int selectedID) {

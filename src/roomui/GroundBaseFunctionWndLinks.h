@@ -56,7 +56,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // toplist window; colourA picks the colour-A form.
   virtual void ShowColorInfoWnd(bool colourA);
   virtual void ShowColorToplistWnd(bool colourA);
-  virtual void ShowRoughInfoWnd() {}
+  virtual void ShowRoughInfoWnd();
   virtual void ShowRoughToplistWnd();
   // The gem-stone information window on a main sheet with the chosen ship, and its rule tips.
   virtual void ShowGemStoneInfoWnd(int mainSheet, int selectedID);

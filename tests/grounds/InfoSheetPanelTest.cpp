@@ -129,7 +129,8 @@ TEST_F(InfoSheetPanelTest, TheRoughSheetSendsItsOwnCommandsAndResetsItsDayOnATab
   EXPECT_TRUE(On(In(kRough, "MyInfo/YesterdayInfoBtn")));
   EXPECT_TRUE(On(In(kRough, "Sheet2/Sheet2Btn/Selected")));
   EXPECT_FALSE(On(In(kRough, "Sheet1/Sheet1Btn/Selected")));
-  EXPECT_EQ(TakeCalls(), (Strings{"rough 7 2", "rough 6 2"}));
+  // Each command reloads the ranking behind the waiting cover.
+  EXPECT_EQ(TakeCalls(), (Strings{"rough 7 2", "wait 100 delayed", "rough 6 2", "wait 100 delayed"}));
   RoughInfoWnd::Instance().Hide();
   Frames(30);
   RoughInfoWnd::Instance().Show();
