@@ -276,8 +276,14 @@ TEST_F(RankFillTest, TheRoughFillsSortWhenTheScoreReachesTheThreshold) {
   MyScore(2, 4000);
   r.mMainSheet = 3;
   r.RefreshSheet3InfoPanel();
-  ASSERT_TRUE(WaitCall("push RoughInfoWnd"));
-  const Sheet& s = mRoughWnd->mPushes.back().mSheet3InfoPanelUpdateMsg;
+  // The jackpot sheet's reads push the window too: wait for the push that carries the ranking.
+  auto ranked = [&]() -> const Sheet* {
+    for (const auto& push : mRoughWnd->mPushes)
+      if (push.mSheet3InfoPanelUpdateMsg.update) return &push.mSheet3InfoPanelUpdateMsg;
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return ranked() != nullptr; }));
+  const Sheet& s = *ranked();
   EXPECT_EQ(Holders(s), (std::vector<std::uint32_t>{1, 2, kMe, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY}));
   EXPECT_EQ(s.mMyRankInfo.Rank, 3);
   EXPECT_FALSE(s.mIsA);
