@@ -21,8 +21,10 @@ class GemMazeWndTest : public GemMazeKit {
   bool RealWindow() const override { return true; }
   static W& Wnd() { return W::Instance(); }
   static bool On(const engine::Ref<engine::GameObject>& go) { return go.Get() && go->GetActiveSelf(); }
-  // Runs frames until the round has concluded (start button back) or the bound.
+  // Waits (in real time) for the bet's answer, then runs frames until the round has concluded
+  // (start button back) or the bound. Without the wait a slow answer lets the bound pass first.
   bool PlayOut(double bound = 120) {
+    if (!RunUntil([&] { return mCtrl->mRoundGemMazeBet.has_value() || !mCtrl->mStartFlag; })) return false;
     const double end = engine::Time::time() + bound;
     while (engine::Time::time() < end) {
       Step(0.05);
