@@ -158,6 +158,11 @@ TEST_F(LuckyTreasureRecordServerTest, ThePlayersRecordsShowTheirStates) {
   Row* rc = RowAt<Row>(list, 2);
   Row* rd = RowAt<Row>(list, 3);
   ASSERT_TRUE(ra && rb && rc && rd);
+  // The client's clock held at 59 min 8.6 s before 302's end, so the digits do not depend on
+  // how long the answer took; a frame redraws the countdowns.
+  const std::int64_t at = b.periods[0].endTime - (59 * kMinute + 8600);
+  GameEntry::Instance()->SetServerTimeStamp(at);
+  engine::Engine::Tick(kDt);
   EXPECT_EQ(ra->mStateIcon->GetSpriteName(), "record_list_item_reward_waiting");
   EXPECT_EQ((std::vector<std::string>{T(ra->mType1Num1), T(ra->mType1Num1Label), T(ra->mType1Num2), T(ra->mType1Num2Label)}),
             (std::vector<std::string>{"2", " ရက္ ", "5", " နာရီ "}));
@@ -178,8 +183,11 @@ TEST_F(LuckyTreasureRecordServerTest, ThePlayersRecordsShowTheirStates) {
   EXPECT_EQ(digits, "00001234");
   EXPECT_TRUE(rd->mType0LessCountNode->GetActiveSelf());
   EXPECT_EQ(T(rd->mType0Num2), "0") << "more sold than codes";
-  // The countdown runs each frame.
-  StepFor(1.0);
+  // The countdown runs each frame: a second of frames on the held clock.
+  for (int i = 1; i <= 8; ++i) {
+    GameEntry::Instance()->SetServerTimeStamp(at + 125 * i);
+    engine::Engine::Tick(kDt);
+  }
   EXPECT_EQ(T(rb->mType1Num2), "07");
   // The row's button opens the player's codes of that period.
   LuckyTreasureMyCodeWndController::Instance();
