@@ -178,6 +178,10 @@ TEST_F(KingKongMainWndTest, FreeSpinsPlayAtTheirBetAndEndOnTheTotalBanner) {
   EXPECT_EQ(Only("Prize:"), Strings{"Prize:8000,80000,1"});
   EXPECT_TRUE(W().mTotalFreeRewardEffect->mIsShow);
   EXPECT_EQ(Text(W().mTotalFreeRewardEffect->mCount), GLOBAL::NumToShowString(100000));
+  // The coin sits left of the number, centred with it.
+  const int coinX = (-W().mTotalFreeRewardEffect->mCount.Get()->GetWidth() - 92) / 2;
+  EXPECT_EQ(W().mTotalFreeRewardEffect->mditu_jingbi.Get()->GetLocalPosition().x, static_cast<float>(coinX));
+  EXPECT_EQ(W().mTotalFreeRewardEffect->mjiangli_shuzi.Get()->GetLocalPosition().x, static_cast<float>(coinX + 92));
   EXPECT_EQ(Text(W().mWinLabel), "[b]" + GLOBAL::NumToShowString(100000) + "[/b]");
   StepFor(2.4);
   EXPECT_EQ(State(), W_::STATE_FREE_OVER);
@@ -246,6 +250,24 @@ TEST_F(KingKongMainWndTest, ALosingSpinWithoutAutoPlayEndsOnePointOneSecondsAfte
   EXPECT_EQ(State(), W_::STATE_RESULT);
   StepFor(0.1);
   EXPECT_EQ(State(), W_::STATE_IDLE);
+}
+
+TEST_F(KingKongMainWndTest, AReplyWithoutABetListKeepsTheListAndOneWithoutTheStakeKeepsTheSelectionInside) {
+  Open({100, 1000, 10000}, 10000);
+  ASSERT_EQ(W().mBetIndex, 2);
+  SpinAndSettle(Reply(10000, Spin(Losing(), 0), {}));
+  EXPECT_EQ(W().mBetConfigs, (std::vector<std::int64_t>{100, 1000, 10000}));
+  EXPECT_EQ(W().mBetIndex, 2);
+  ASSERT_TRUE(StepUntil([] { return State() == W_::STATE_IDLE; }));
+  // The stake is not in the new, shorter list: the selection moves to its last entry.
+  SpinAndSettle(Reply(10000, Spin(Losing(), 0), {50, 500}));
+  EXPECT_EQ(W().mBetIndex, 1);
+  EXPECT_EQ(Text(W().mBetLabel), "[b]10000[/b]");
+  ASSERT_TRUE(StepUntil([] { return State() == W_::STATE_IDLE; }));
+  Take();
+  ASSERT_TRUE(widgets::Click(std::string(kDown) + "Left/bg3/type1/BetAddBtn"));
+  EXPECT_EQ(W().mBetIndex, 0);
+  EXPECT_EQ(W().mBetValue, 50);
 }
 
 TEST_F(KingKongMainWndTest, ClosingDuringASpinHidesAtOnceAndTheNextOpeningStartsInStateZero) {
