@@ -270,6 +270,27 @@ TEST_F(KingKongMainWndTest, AReplyWithoutABetListKeepsTheListAndOneWithoutTheSta
   EXPECT_EQ(W().mBetValue, 50);
 }
 
+TEST_F(KingKongMainWndTest, TheAddButtonOpensThePearlExchangeOrTheGoldSheetByTheBetItem) {
+  const struct {
+    int itemType;
+    const char* opens;  // what the button opens, without a callback
+  } cases[] = {{1, "Shop:2"}, {6, "PearlExchange"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.itemType);
+    PlayerDataGLOBAL::SetItemNum(c.itemType, 4321);
+    Open({10, 50}, 10, c.itemType);
+    EXPECT_EQ(Text(W().mBalance), GLOBAL::NumToShowString(4321));
+    EXPECT_EQ(W().mItemIcon.Get()->GetSpriteName(), ZR_ItemTypeConfigManager::GetNormalIcon(c.itemType));
+    Take();
+    ASSERT_TRUE(widgets::Click("KingKongMainWnd/TopLeft/MoveObj/Gold/AddBtn"));
+    const Strings calls = Take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.opens), calls.end());
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& s) { return s.rfind("Shop", 0) == 0 || s.rfind("Pearl", 0) == 0; }),
+              1);
+  }
+}
+
 TEST_F(KingKongMainWndTest, ClosingDuringASpinHidesAtOnceAndTheNextOpeningStartsInStateZero) {
   Open();
   const std::int64_t start = PlayerDataGLOBAL::ItemNum(1);

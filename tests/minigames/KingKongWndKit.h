@@ -24,9 +24,12 @@
 #include "minigames/KingKongMainWndController.h"
 #include "minigames/KingKongMainWndUpdateMsg.h"
 #include "minigames/KingKongTipsWndController.h"
+#include "minigames/PearlExchangeWndController.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataGLOBAL.h"
+#include "shop/ShopWndNewController.h"
 #include "support/ClientKit.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "support/EngineTest.h"
 #include "update/ZR_VersionManager.h"
 #include "widgets/DumpTree.h"
@@ -70,6 +73,20 @@ class RecBroadCast : public ZR_BroadCastManager {
   void AddNormalBroadCastRecordsForKingKongPrize(int multiple, std::int64_t gainNum, int itemType) override {
     Calls().push_back("Prize:" + std::to_string(multiple) + "," + std::to_string(gainNum) + "," +
                       std::to_string(itemType));
+  }
+};
+
+class RecPearlExchange : public PearlExchangeWndController {
+ public:
+  void ShowWnd(GLOBAL::Callback callback) override {
+    Calls().push_back(std::string("PearlExchange") + (callback ? "+callback" : ""));
+  }
+};
+
+class RecShop : public ShopWndNewController {
+ public:
+  void ShowWnd(ShopWndNew::SheetType sheet, GLOBAL::Callback callback) override {
+    Calls().push_back("Shop:" + std::to_string(static_cast<int>(sheet)) + (callback ? "+callback" : ""));
   }
 };
 
@@ -155,6 +172,8 @@ class KingKongWndTest : public engine::testing::EngineTest {
     KingKongTipsWndController::Install<RecTips>();
     ZR_BroadCastManager::Install<RecBroadCast>();
     MainWndController::Install<RecLobby>();
+    PearlExchangeWndController::Install<RecPearlExchange>();
+    ShopWndNewController::Install<RecShop>();
     engine::GameObject::Create("Main").AddComponent<SceneMain>();
     Step();
     PlayerDataGLOBAL::mPlayerData = std::make_shared<PlayerData>();
