@@ -77,7 +77,8 @@ void KingKongMainWnd::OnInit() {
   engine::GameObject* root = wndNode();
   auto button = [this](engine::GameObject* go, std::function<void()> action) {
     if (!go) return;
-    mButtons.push_back(SetupClickButton([action = std::move(action)](engine::GameObject&) { action(); }, go, true));
+    mButtons.push_back(
+        SetupClickButton([action = std::move(action)](engine::GameObject&) { action(); }, go, true));
   };
   button(Obj(root, "TopRight/MoveObj/BackBtn"), [this] { Send(BUTTON_CLOSE); });
 
@@ -240,8 +241,8 @@ void KingKongMainWnd::OnInit() {
   mSixKingKongEffect = std::make_unique<SixKingKongEffect>(Obj(root, "SixKingKongEffect"));
   mFreeCountGettedEffect = std::make_unique<FreeCountGettedEffect>(Obj(root, "FreeCountGettedEffect"));
   mTotalFreeRewardEffect = std::make_unique<TotalFreeRewardEffect>(Obj(root, "TotalFreeRewardEffect"));
-  mBigRewardEffect = std::make_unique<BigRewardEffect>(Obj(root, "BigRewardEffect"),
-                                                       [this](const GLOBAL::Params&) { BigRewardEffectFinish(); });
+  mBigRewardEffect = std::make_unique<BigRewardEffect>(
+      Obj(root, "BigRewardEffect"), [this](const GLOBAL::Params&) { BigRewardEffectFinish(); });
 }
 
 void KingKongMainWnd::OnDestroy() {
@@ -309,7 +310,8 @@ void KingKongMainWnd::ApplyUpdate(const KingKongMainWndUpdateMsg& msg) {
   if (msg.updateForShow) {
     mItemType = msg.mItemType;
     RefreshBase();
-    if (widgets::UISprite* icon = mItemIcon.Get()) icon->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(mItemType));
+    if (widgets::UISprite* icon = mItemIcon.Get())
+      icon->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(mItemType));
   }
   if (msg.update) RefreshForInit();
   if (msg.updateForBet) RefreshForBet(msg.mBetResult);
@@ -349,8 +351,9 @@ void KingKongMainWnd::RefreshForInit() {
 
 void KingKongMainWnd::SetBetIndex(int index, bool withMaxEffect) {
   mBetIndex = index;
-  mBetValue = index >= 0 && index < static_cast<int>(mBetConfigs.size()) ? mBetConfigs[static_cast<std::size_t>(index)]
-                                                                         : 0;
+  mBetValue = index >= 0 && index < static_cast<int>(mBetConfigs.size())
+                  ? mBetConfigs[static_cast<std::size_t>(index)]
+                  : 0;
   RefreshBetLabel(withMaxEffect);
 }
 
@@ -403,7 +406,8 @@ void KingKongMainWnd::RefreshForBet(const WebResponse_KingKongBetData& reply) {
   if (!r.FreeRt.empty() && r.FreeBetIx >= 0 && r.FreeBetIx < static_cast<int>(reply.Bets.size())) {
     mCurBet_FreeBetGoldNum = reply.Bets[static_cast<std::size_t>(r.FreeBetIx)];
     mCurBet_FreeCount = static_cast<int>(r.FreeRt.size());
-    for (const TurnResultBase& spin : r.FreeRt) mCurBet_TotalRewardGoldNum += mCurBet_FreeBetGoldNum * spin.Multiple / 1000;
+    for (const TurnResultBase& spin : r.FreeRt)
+      mCurBet_TotalRewardGoldNum += mCurBet_FreeBetGoldNum * spin.Multiple / 1000;
   } else {
     mCurBet_FreeBetGoldNum = 0;
     mCurBet_FreeCount = 0;
@@ -429,7 +433,8 @@ void KingKongMainWnd::RefreshForBet(const WebResponse_KingKongBetData& reply) {
   if (index >= 0)
     mBetIndex = index;
   else if (mBetIndex >= static_cast<int>(mBetConfigs.size()))
-    mBetIndex = mBetConfigs.empty() ? 0 : static_cast<int>(mBetConfigs.size()) - 1;  // keep it inside the list
+    mBetIndex =
+        mBetConfigs.empty() ? 0 : static_cast<int>(mBetConfigs.size()) - 1;  // keep it inside the list
   mBetValue = reply.Game_Bet;
   RefreshBetLabel(false);
   StartIconRun(r.BetRt);
@@ -641,7 +646,9 @@ std::int64_t KingKongMainWnd::Balance() const {
          mCurBet_TotalRewardGoldNum;
 }
 
-void KingKongMainWnd::RefreshBalance() { panelpath::SetLabel(mBalance.Get(), GLOBAL::NumToShowString(Balance())); }
+void KingKongMainWnd::RefreshBalance() {
+  panelpath::SetLabel(mBalance.Get(), GLOBAL::NumToShowString(Balance()));
+}
 
 // --- sorting orders ---
 

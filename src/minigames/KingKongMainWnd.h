@@ -44,14 +44,14 @@ class KingKongMainWnd : public Window, public ZR_Singleton<KingKongMainWnd> {
   static constexpr int BUTTON_CLOSE = 2;
   static constexpr int BUTTON_SPIN = 3;  // arg1 the bet index, arg3 the bet amount (int64)
   static constexpr std::array<const char*, 11> ICON_NAME_STR = {
-      "Ten", "Jack", "Queen", "King", "Ace", "Death mask", "Dagger", "Kong Statue", "Explorer", "Adventurer",
-      "King Kong"};
+      "Ten",    "Jack",        "Queen",    "King",       "Ace",      "Death mask",
+      "Dagger", "Kong Statue", "Explorer", "Adventurer", "King Kong"};
 
   // mGameState.
-  static constexpr int STATE_WAIT = 0;        // loading the bet list, or a bet request is out
+  static constexpr int STATE_WAIT = 0;  // loading the bet list, or a bet request is out
   static constexpr int STATE_IDLE = 1;
-  static constexpr int STATE_RUN = 2;         // paid spin, reels running
-  static constexpr int STATE_RESULT = 3;      // paid spin, result on show
+  static constexpr int STATE_RUN = 2;     // paid spin, reels running
+  static constexpr int STATE_RESULT = 3;  // paid spin, result on show
   static constexpr int STATE_FREE_RUN = 10;
   static constexpr int STATE_FREE_RESULT = 11;
   static constexpr int STATE_FREE_START = 20;  // free spins announced
@@ -68,14 +68,16 @@ class KingKongMainWnd : public Window, public ZR_Singleton<KingKongMainWnd> {
   static constexpr int REWARD_LINE_SEGMENTS = 7;
   static constexpr const char* ICON_FORMAT = "kingkong_icon_{0}";
   static constexpr const char* GIANT_ICON = "kingkong_icon_11_1";
-  static constexpr const char* WORD_TIPS_AUTO = "[b]Hold the \xE2\x80\x98SPIN\xE2\x80\x99 button for auto play![/b]";
+  static constexpr const char* WORD_TIPS_AUTO =
+      "[b]Hold the \xE2\x80\x98SPIN\xE2\x80\x99 button for auto play![/b]";
 
   // Red, green, blue in 0..255 of each pay line.
   static const std::array<std::array<float, 3>, 30> AWARD_LINE_COLOR;
 
   // The centre of cell (x, y) in the reel area.
   static engine::Vector3 CellPos(int x, int y) {
-    return engine::Vector3(155.0f * static_cast<float>(x) - 388.0f, 154.0f - 154.0f * static_cast<float>(y), 0);
+    return engine::Vector3(155.0f * static_cast<float>(x) - 388.0f, 154.0f - 154.0f * static_cast<float>(y),
+                           0);
   }
   static std::string IconSprite(int icon) { return "kingkong_icon_" + std::to_string(icon + 1); }
   static double Now();
@@ -338,8 +340,8 @@ class KingKongMainWnd : public Window, public ZR_Singleton<KingKongMainWnd> {
   engine::Ref<engine::Animator> mIconBgAnimator, mDownInfoAnimator;
   engine::Ref<engine::GameObject> mNormalBg, mFreeBg, mLinkKingKong1, mLinkKingKong2;
   std::array<engine::Ref<engine::AudioSource>, 4> mLoopSources;  // normal_bg, free_bg, link_kingkong1, 2
-  std::shared_ptr<engine::AudioClip> mSoundAuto, mSoundFast, mSoundMax, mSoundNormal, mSoundRunStop, mSoundSpin,
-      mSoundSub, mSoundAdd, mSoundLinkNormal1, mSoundLinkNormal2;
+  std::shared_ptr<engine::AudioClip> mSoundAuto, mSoundFast, mSoundMax, mSoundNormal, mSoundRunStop,
+      mSoundSpin, mSoundSub, mSoundAdd, mSoundLinkNormal1, mSoundLinkNormal2;
   std::vector<engine::Ref<widgets::UIPanel>> mPanels;  // window, bg, arena, lines, cover
   engine::Ref<widgets::UIPanel> mIconClipPanel;
   engine::Ref<engine::Renderer> mMaxEffectRenderer;

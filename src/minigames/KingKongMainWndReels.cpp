@@ -221,7 +221,9 @@ void KingKongMainWnd::StartIconRun(const TurnResultBase& spin) {
     const int T = target(x);
     for (int y = 0; y < 3; ++y) {
       const std::size_t k = static_cast<std::size_t>(T - 1 - y);
-      if (k < icons.size()) SetIcon(icons[k].Get(), IconSprite(spin.Area[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]), 1);
+      if (k < icons.size())
+        SetIcon(icons[k].Get(),
+                IconSprite(spin.Area[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]), 1);
     }
   }
   if (gx >= 0 && gy >= 0) {
@@ -237,7 +239,8 @@ void KingKongMainWnd::StartIconRun(const TurnResultBase& spin) {
           if (c < reel.size() && reel[c].Get()) reel[c].Get()->GetGameObject().SetActive(false);
         }
   }
-  for (int x = 0; x < static_cast<int>(mRows.size()); ++x) mRows[static_cast<std::size_t>(x)]->StartMove(target(x), mFastFlag);
+  for (int x = 0; x < static_cast<int>(mRows.size()); ++x)
+    mRows[static_cast<std::size_t>(x)]->StartMove(target(x), mFastFlag);
 }
 
 void KingKongMainWnd::IconRunFinishCallback(int reel) {
@@ -250,7 +253,8 @@ void KingKongMainWnd::IconRunFinishCallback(int reel) {
   for (int k = 0; k < 5; ++k) {
     const std::size_t from = static_cast<std::size_t>(T - 3 + k);
     if (from >= icons.size() || !icons[from].Get() || !icons[static_cast<std::size_t>(k)].Get()) continue;
-    SetIcon(icons[static_cast<std::size_t>(k)].Get(), icons[from].Get()->GetSpriteName(), icons[from].Get()->GetDepth());
+    SetIcon(icons[static_cast<std::size_t>(k)].Get(), icons[from].Get()->GetSpriteName(),
+            icons[from].Get()->GetDepth());
   }
   row.Reset();
   if (mTurnResultBase.GKKX >= 0)
@@ -262,8 +266,10 @@ void KingKongMainWnd::IconRunFinishCallback(int reel) {
     mGameState = STATE_RESULT;
   } else {
     mGameState = STATE_FREE_RESULT;
-    panelpath::SetLabel(mLessCountLabel.Get(), "[b]" + std::to_string(mCurBet_FreeCount - mCurFreeRoundIndex) + "[/b]");
-    SetValueLabel(mLastFreeWinLabel, static_cast<std::int64_t>(mTurnResultBase.Multiple) * mCurBet_FreeBetGoldNum);
+    panelpath::SetLabel(mLessCountLabel.Get(),
+                        "[b]" + std::to_string(mCurBet_FreeCount - mCurFreeRoundIndex) + "[/b]");
+    SetValueLabel(mLastFreeWinLabel,
+                  static_cast<std::int64_t>(mTurnResultBase.Multiple) * mCurBet_FreeBetGoldNum);
     std::int64_t started = 0;
     const auto& free = mBetResult.BetResult.FreeRt;
     for (int i = 0; i < mCurFreeRoundIndex && i < static_cast<int>(free.size()); ++i)
@@ -368,7 +374,8 @@ void KingKongMainWnd::ShowAllRewardLine() {
     const int pay = LinePay(line);
     if (pay <= 0) continue;
     a += pay;
-    while (static_cast<int>(mRewardLines.size()) <= i && !mRewardLines.empty() && mRewardLines.front()->mRootObj.Get()) {
+    while (static_cast<int>(mRewardLines.size()) <= i && !mRewardLines.empty() &&
+           mRewardLines.front()->mRootObj.Get()) {
       engine::GameObject* first = mRewardLines.front()->mRootObj.Get();
       engine::GameObject& copy = engine::Instantiate(*first, first->GetParent(), false);
       copy.SetLocalPosition(first->GetLocalPosition());
@@ -387,10 +394,13 @@ void KingKongMainWnd::ShowAllRewardLine() {
 }
 
 void KingKongMainWnd::ShowWordTips_RewardLine(int icon, int sam) {
-  const std::string name = icon >= 0 && icon < static_cast<int>(ICON_NAME_STR.size()) ? ICON_NAME_STR[static_cast<std::size_t>(icon)] : "";
-  const std::int64_t pay = static_cast<std::int64_t>(Ctl::GetKingKongMultiple(sam, icon)) * mCurBet_RoundBetGoldNum / 1000;
-  panelpath::SetLabel(mWordTips.Get(),
-                      "[b]" + std::to_string(sam) + "x " + name + " pays " + GLOBAL::NumToShowString(pay) + "[/b]");
+  const std::string name = icon >= 0 && icon < static_cast<int>(ICON_NAME_STR.size())
+                               ? ICON_NAME_STR[static_cast<std::size_t>(icon)]
+                               : "";
+  const std::int64_t pay =
+      static_cast<std::int64_t>(Ctl::GetKingKongMultiple(sam, icon)) * mCurBet_RoundBetGoldNum / 1000;
+  panelpath::SetLabel(mWordTips.Get(), "[b]" + std::to_string(sam) + "x " + name + " pays " +
+                                           GLOBAL::NumToShowString(pay) + "[/b]");
 }
 
 void KingKongMainWnd::PlayLinkKingKong() {
@@ -447,10 +457,12 @@ void KingKongMainWnd::ShowLineEffects(int icon, int line, int sam) {
   }
   SortCellEffects(depth() * 100);
   if (mGameState == STATE_RESULT) {
-    mCurBet_RoundGettedGoldNum += static_cast<std::int64_t>(Ctl::GetKingKongMultiple(sam, icon)) * mCurBet_RoundBetGoldNum / 1000;
+    mCurBet_RoundGettedGoldNum +=
+        static_cast<std::int64_t>(Ctl::GetKingKongMultiple(sam, icon)) * mCurBet_RoundBetGoldNum / 1000;
     RefreshBalance();
   }
-  if ((mGameState == STATE_RESULT || mGameState == STATE_FREE_RESULT) && sam == 6) ShowSixKingKongEffect(true);
+  if ((mGameState == STATE_RESULT || mGameState == STATE_FREE_RESULT) && sam == 6)
+    ShowSixKingKongEffect(true);
 }
 
 void KingKongMainWnd::SortCellEffects(int d) {
@@ -467,7 +479,8 @@ void KingKongMainWnd::SortCellEffects(int d) {
 
 KingKongMainWnd::RewardLine::RewardLine(engine::GameObject* go) : mRootObj(go) {
   for (int i = 0; i < REWARD_LINE_SEGMENTS; ++i) {
-    widgets::UISprite* s = panelpath::Comp<widgets::UISprite>(go, engine::StringFormat::Format("line{0}", i + 1));
+    widgets::UISprite* s =
+        panelpath::Comp<widgets::UISprite>(go, engine::StringFormat::Format("line{0}", i + 1));
     mLines[static_cast<std::size_t>(i)].Reset(s);
     mLayoutPos[static_cast<std::size_t>(i)] = s ? s->GetGameObject().GetLocalPosition() : engine::Vector3();
   }
@@ -496,7 +509,8 @@ void KingKongMainWnd::RewardLine::Show(int line, int depth) {
     engine::GameObject& go = s->GetGameObject();
     go.SetLocalPosition(pos[static_cast<std::size_t>(i)]);
     if (i >= 1 && i <= 4) {
-      const engine::Vector3 from = pos[static_cast<std::size_t>(i)], to = pos[static_cast<std::size_t>(i + 1)];
+      const engine::Vector3 from = pos[static_cast<std::size_t>(i)],
+                            to = pos[static_cast<std::size_t>(i + 1)];
       go.SetLocalEulerAngles({0, 0, GLOBAL::PointToXYAngle(from, to)});
       const float dx = to.x - from.x, dy = to.y - from.y;
       s->SetWidth(static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy))) + 1);
@@ -543,7 +557,10 @@ bool KingKongMainWnd::CellAnimation::IsShowing() const {
 // --- banners ---
 
 KingKongMainWnd::Banner::Banner(engine::GameObject* root, float seconds)
-    : mRoot(root), mPanel(Own<widgets::UIPanel>(root)), mRenderers(RenderersUnder(root)), mAudios(AudiosUnder(root)),
+    : mRoot(root),
+      mPanel(Own<widgets::UIPanel>(root)),
+      mRenderers(RenderersUnder(root)),
+      mAudios(AudiosUnder(root)),
       mSeconds(seconds) {}
 
 void KingKongMainWnd::Banner::Start(int d) {
@@ -568,7 +585,8 @@ void KingKongMainWnd::Banner::Reset() {
 }
 
 KingKongMainWnd::FreeCountGettedEffect::FreeCountGettedEffect(engine::GameObject* root)
-    : Banner(root, 3.0f), mCount(panelpath::Comp<widgets::UILabel>(root, "CONGRATULULATIONS_kaishi_Panel/10", true)) {}
+    : Banner(root, 3.0f),
+      mCount(panelpath::Comp<widgets::UILabel>(root, "CONGRATULULATIONS_kaishi_Panel/10", true)) {}
 
 KingKongMainWnd::TotalFreeRewardEffect::TotalFreeRewardEffect(engine::GameObject* root) : Banner(root, 3.0f) {
   mjiangli_shuzi.Reset(Obj(root, "CONGRATULULATIONS_Panel/jiangli_shuzi", true));
@@ -695,7 +713,8 @@ void KingKongMainWnd::BigRewardEffect::Update() {
   if (mLevel == 3) phases = {{b8, 3.4}, {b16, 8.0}, {mTotalRewardNum, 9.5}};
   if (mState == 0) {
     if (now < mStateEndTime) return;
-    if (engine::Animator* a = mAniCon.Get()) a->Play(mLevel == 3 ? "UltraWin" : mLevel == 2 ? "MegaWin" : "BigWin");
+    if (engine::Animator* a = mAniCon.Get())
+      a->Play(mLevel == 3 ? "UltraWin" : mLevel == 2 ? "MegaWin" : "BigWin");
     mState = 1;
     mStateStartNum = 0;
     mStateStartTime = now;

@@ -61,9 +61,12 @@ TEST_F(KingKongMainWndTest, TheBetListSelectsTheLastBetAndTheBetButtonsWrapOnlyW
     const char* sound;
     bool maxEffect;
   } steps[] = {
-      {left + "BetAddBtn", 2, "UI:kingkong_add_btn", true},   {left + "BetAddBtn", 0, "UI:kingkong_add_btn", false},
-      {left + "BetSubBtn", 2, "UI:kingkong_sub_btn", true},   {left + "BetSubBtn", 1, "UI:kingkong_sub_btn", false},
-      {right + "MaxBetBtn", 2, "UI:kingkong_add_btn", true},  {right + "MaxBetBtn", 0, "UI:kingkong_sub_btn", false},
+      {left + "BetAddBtn", 2, "UI:kingkong_add_btn", true},
+      {left + "BetAddBtn", 0, "UI:kingkong_add_btn", false},
+      {left + "BetSubBtn", 2, "UI:kingkong_sub_btn", true},
+      {left + "BetSubBtn", 1, "UI:kingkong_sub_btn", false},
+      {right + "MaxBetBtn", 2, "UI:kingkong_add_btn", true},
+      {right + "MaxBetBtn", 0, "UI:kingkong_sub_btn", false},
   };
   for (const auto& s : steps) {
     Take();
@@ -93,7 +96,8 @@ TEST_F(KingKongMainWndTest, TheBetListSelectsTheLastBetAndTheBetButtonsWrapOnlyW
   ASSERT_TRUE(widgets::Click(kSpin));
   EXPECT_EQ(Only("Bet:"), Strings{"Bet:0,100"});
   Take();
-  for (const std::string& b : {left + "BetAddBtn", left + "BetSubBtn", right + "MaxBetBtn", right + "FastBtn"})
+  for (const std::string& b :
+       {left + "BetAddBtn", left + "BetSubBtn", right + "MaxBetBtn", right + "FastBtn"})
     ASSERT_TRUE(widgets::Click(b)) << b;
   ASSERT_TRUE(widgets::Click(left + "TipsBtn"));
   EXPECT_EQ(Take(), (Strings{"UI:kingkong_add_btn", "UI:kingkong_sub_btn", "UI:kingkong_normal_btn",
@@ -144,7 +148,8 @@ TEST_F(KingKongMainWndTest, APaidSpinPlaysOutAndTheBalanceGrowsToTheTruthAtItsEn
 TEST_F(KingKongMainWndTest, FreeSpinsPlayAtTheirBetAndEndOnTheTotalBanner) {
   Open({100, 1000, 10000}, 100);
   const std::int64_t start = PlayerDataGLOBAL::ItemNum(1);
-  SpinAndSettle(Reply(100, Spin(Losing(), 0), {100, 1000, 10000}, {Spin(Losing(), 2000), Spin(Losing(), 8000)}, 2));
+  SpinAndSettle(
+      Reply(100, Spin(Losing(), 0), {100, 1000, 10000}, {Spin(Losing(), 2000), Spin(Losing(), 8000)}, 2));
   EXPECT_EQ(W().mCurBet_FreeCount, 2);
   EXPECT_EQ(W().mCurBet_FreeBetGoldNum, 10000);
   EXPECT_EQ(W().mCurBet_TotalRewardGoldNum, 20000 + 80000);
@@ -181,7 +186,8 @@ TEST_F(KingKongMainWndTest, FreeSpinsPlayAtTheirBetAndEndOnTheTotalBanner) {
   // The coin sits left of the number, centred with it.
   const int coinX = (-W().mTotalFreeRewardEffect->mCount.Get()->GetWidth() - 92) / 2;
   EXPECT_EQ(W().mTotalFreeRewardEffect->mditu_jingbi.Get()->GetLocalPosition().x, static_cast<float>(coinX));
-  EXPECT_EQ(W().mTotalFreeRewardEffect->mjiangli_shuzi.Get()->GetLocalPosition().x, static_cast<float>(coinX + 92));
+  EXPECT_EQ(W().mTotalFreeRewardEffect->mjiangli_shuzi.Get()->GetLocalPosition().x,
+            static_cast<float>(coinX + 92));
   EXPECT_EQ(Text(W().mWinLabel), "[b]" + GLOBAL::NumToShowString(100000) + "[/b]");
   StepFor(2.4);
   EXPECT_EQ(State(), W_::STATE_FREE_OVER);
@@ -194,7 +200,8 @@ TEST_F(KingKongMainWndTest, FreeSpinsPlayAtTheirBetAndEndOnTheTotalBanner) {
 
 TEST_F(KingKongMainWndTest, FreeSpinsThatWinNothingReturnToIdleOneSecondAfterTheLastResult) {
   Open();
-  SpinAndSettle(Reply(1000, Spin(Losing(), 0), {100, 1000, 10000}, {Spin(Losing(), 0), Spin(Losing(), -50)}, 0));
+  SpinAndSettle(
+      Reply(1000, Spin(Losing(), 0), {100, 1000, 10000}, {Spin(Losing(), 0), Spin(Losing(), -50)}, 0));
   ASSERT_TRUE(StepUntil([] { return State() == W_::STATE_FREE_OVER; }));
   EXPECT_FALSE(W().mTotalFreeRewardEffect->mIsShow);
   EXPECT_EQ(Text(W().mWinLabel), "");
@@ -285,8 +292,9 @@ TEST_F(KingKongMainWndTest, TheAddButtonOpensThePearlExchangeOrTheGoldSheetByThe
     ASSERT_TRUE(widgets::Click("KingKongMainWnd/TopLeft/MoveObj/Gold/AddBtn"));
     const Strings calls = Take();
     EXPECT_NE(std::find(calls.begin(), calls.end(), c.opens), calls.end());
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                            [](const std::string& s) { return s.rfind("Shop", 0) == 0 || s.rfind("Pearl", 0) == 0; }),
+    EXPECT_EQ(std::count_if(
+                  calls.begin(), calls.end(),
+                  [](const std::string& s) { return s.rfind("Shop", 0) == 0 || s.rfind("Pearl", 0) == 0; }),
               1);
   }
 }

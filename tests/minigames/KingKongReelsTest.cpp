@@ -28,13 +28,17 @@ class KingKongReelsTest : public KingKongWndTest {
 Area OneLineOfSix() { return Area{{{0, 1, 2}, {0, 3, 4}, {0, 5, 6}, {0, 7, 8}, {0, 1, 2}, {0, 3, 4}}}; }
 
 // A giant over reels 0..2 of wilds; every line runs four long on reel 3's symbol.
-Area WildsUnderTheGiant() { return Area{{{10, 10, 10}, {10, 10, 10}, {10, 10, 10}, {0, 1, 2}, {3, 4, 5}, {6, 7, 8}}}; }
+Area WildsUnderTheGiant() {
+  return Area{{{10, 10, 10}, {10, 10, 10}, {10, 10, 10}, {0, 1, 2}, {3, 4, 5}, {6, 7, 8}}};
+}
 
 TEST_F(KingKongReelsTest, ReelsLandInOrderOnTheAreaWithAndWithoutAGiant) {
   const struct {
     int gx;
     std::vector<int> targets;
-  } cases[] = {{-1, {24, 28, 32, 36, 40, 44}}, {2, {24, 28, 32, 32, 32, 36}}, {0, {24, 24, 24, 28, 32, 36}},
+  } cases[] = {{-1, {24, 28, 32, 36, 40, 44}},
+               {2, {24, 28, 32, 32, 32, 36}},
+               {0, {24, 24, 24, 28, 32, 36}},
                {3, {24, 28, 32, 36, 36, 36}}};
   Open();
   for (const auto& c : cases) {
@@ -46,9 +50,14 @@ TEST_F(KingKongReelsTest, ReelsLandInOrderOnTheAreaWithAndWithoutAGiant) {
     for (int x = 0; x < 6; ++x)
       for (int y = 0; y < 3; ++y) {
         widgets::UISprite* s =
-            W().mIcons[static_cast<std::size_t>(x)][static_cast<std::size_t>(c.targets[static_cast<std::size_t>(x)] - 1 - y)].Get();
+            W().mIcons[static_cast<std::size_t>(x)]
+                      [static_cast<std::size_t>(c.targets[static_cast<std::size_t>(x)] - 1 - y)]
+                          .Get();
         const bool topLeft = x == c.gx && y == 0;
-        EXPECT_EQ(s->GetSpriteName(), topLeft ? std::string(W_::GIANT_ICON) : KingKongMainWnd::IconSprite(area[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]));
+        EXPECT_EQ(s->GetSpriteName(),
+                  topLeft ? std::string(W_::GIANT_ICON)
+                          : KingKongMainWnd::IconSprite(
+                                area[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]));
         const bool hiddenAtOnce = c.gx == 0 && x < 3 && !topLeft;
         EXPECT_EQ(s->GetGameObject().GetActiveSelf(), !hiddenAtOnce) << x << "," << y;
       }
@@ -74,7 +83,8 @@ TEST_F(KingKongReelsTest, ReelsLandInOrderOnTheAreaWithAndWithoutAGiant) {
     ASSERT_GE(W().mShowingLineIndex, 0);
     W().LinePay(W().mShowingLineIndex, &icon, &sam);
     for (int x = 0; x < sam; ++x)
-      onLine.insert({x, KingKongMainWndController::AWARD_LINE[static_cast<std::size_t>(W().mShowingLineIndex)][static_cast<std::size_t>(x)]});
+      onLine.insert({x, KingKongMainWndController::AWARD_LINE[static_cast<std::size_t>(W().mShowingLineIndex)]
+                                                             [static_cast<std::size_t>(x)]});
     for (int x = 0; x < 6; ++x)
       for (int y = 0; y < 3; ++y) {
         const bool hidden = c.gx >= 0 && x >= c.gx && x < c.gx + 3 && !(x == c.gx && y == 0);
@@ -152,7 +162,8 @@ TEST_F(KingKongReelsTest, TheOverlayComesAboveEightThousandAndCountsToTheServers
     std::int64_t multiple;
     float seconds;
   } levels[] = {{7999, 0}, {8000, 4.6f}, {8001, 4.6f}, {16000, 12.6f}, {31999, 12.6f}, {32000, 22.6f}};
-  for (const auto& l : levels) EXPECT_FLOAT_EQ(W().ShowBigRewardEffect(true, l.multiple, 100), l.seconds) << l.multiple;
+  for (const auto& l : levels)
+    EXPECT_FLOAT_EQ(W().ShowBigRewardEffect(true, l.multiple, 100), l.seconds) << l.multiple;
   W().ShowBigRewardEffect(false, 0, 0);
 
   // A display total of exactly 8000 shows none; 8001 the big level.
@@ -204,7 +215,8 @@ TEST_F(KingKongReelsTest, LinesShowOneByOneWithTheirTextsThenAllWithTheGamesPay)
     EXPECT_EQ(W().mShowingLineIndex, winning[i]);
     int icon = 0, sam = 0;
     const int pay = W().LinePay(winning[i], &icon, &sam);
-    EXPECT_EQ(Text(W().mWordTips), "[b]" + std::to_string(sam) + "x " + W_::ICON_NAME_STR[static_cast<std::size_t>(icon)] + " pays " +
+    EXPECT_EQ(Text(W().mWordTips), "[b]" + std::to_string(sam) + "x " +
+                                       W_::ICON_NAME_STR[static_cast<std::size_t>(icon)] + " pays " +
                                        GLOBAL::NumToShowString(pay) + "[/b]");  // bet 1000: pay x 1000 / 1000
     paid += pay;
     EXPECT_EQ(W().mCurBet_RoundGettedGoldNum, paid);
@@ -249,8 +261,9 @@ TEST_F(KingKongReelsTest, ALineIsDrawnThroughTheCellCentresInItsColour) {
   // Segments 2 to 5 point at the next one and reach it; 1, 6 and 7 keep their layout.
   for (int i = 1; i <= 4; ++i) {
     const engine::Vector3 a = pos(i), b = pos(i + 1);
-    EXPECT_EQ(line.mLines[i].Get()->GetWidth(),
-              static_cast<int>(std::ceil(std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)))) + 1);
+    EXPECT_EQ(
+        line.mLines[i].Get()->GetWidth(),
+        static_cast<int>(std::ceil(std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)))) + 1);
     const engine::Vector3 e = line.mLines[i].Get()->GetGameObject().GetLocalRotation().EulerAngles();
     EXPECT_NEAR(e.z, GLOBAL::PointToXYAngle(a, b), 0.01f) << i;
   }
@@ -275,7 +288,8 @@ TEST_F(KingKongReelsTest, ALineAcrossTheGiantShowsItsAnimationOnceAndPlainCellsL
     EXPECT_EQ(showing, 1);
     const int y = KingKongMainWndController::AWARD_LINE[static_cast<std::size_t>(W().mShowingLineIndex)][3];
     EXPECT_FALSE(W().CellSprite(3, y)->GetGameObject().GetActiveSelf());
-    if (step == 0) EXPECT_FALSE(W().CellSprite(0, 0)->GetGameObject().GetActiveSelf());  // the giant's picture
+    if (step == 0)
+      EXPECT_FALSE(W().CellSprite(0, 0)->GetGameObject().GetActiveSelf());  // the giant's picture
     for (int y2 = 0; y2 < 3; ++y2)
       for (int x2 = 0; x2 < 3; ++x2)
         if (x2 || y2) EXPECT_FALSE(W().CellSprite(x2, y2)->GetGameObject().GetActiveSelf());

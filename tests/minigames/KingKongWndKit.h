@@ -29,8 +29,8 @@
 #include "player/PlayerDataGLOBAL.h"
 #include "shop/ShopWndNewController.h"
 #include "support/ClientKit.h"
-#include "tables/ZR_ItemTypeConfig.h"
 #include "support/EngineTest.h"
+#include "tables/ZR_ItemTypeConfig.h"
 #include "update/ZR_VersionManager.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
@@ -137,7 +137,8 @@ inline TurnResultBase Spin(const Area& area, int multiple, int gkkx = -1, int gk
   return s;
 }
 
-inline WebResponse_KingKongBetData Reply(std::int64_t bet, TurnResultBase paid, std::vector<std::int64_t> bets,
+inline WebResponse_KingKongBetData Reply(std::int64_t bet, TurnResultBase paid,
+                                         std::vector<std::int64_t> bets,
                                          std::vector<TurnResultBase> free = {}, int freeBetIx = -1) {
   WebResponse_KingKongBetData r;
   r.Game_Bet = bet;
@@ -204,8 +205,12 @@ class KingKongWndTest : public engine::testing::EngineTest {
   static KingKongMainWndController& Ctl() { return KingKongMainWndController::Instance(); }
   static KingKongMainWnd& W() { return KingKongMainWnd::Instance(); }
   static int State() { return W().mGameState; }
-  static std::string Text(const engine::Ref<widgets::UILabel>& l) { return l.Get() ? l.Get()->GetText() : "?"; }
-  static bool Active(const engine::Ref<engine::GameObject>& go) { return go.Get() && go.Get()->GetActiveSelf(); }
+  static std::string Text(const engine::Ref<widgets::UILabel>& l) {
+    return l.Get() ? l.Get()->GetText() : "?";
+  }
+  static bool Active(const engine::Ref<engine::GameObject>& go) {
+    return go.Get() && go.Get()->GetActiveSelf();
+  }
   static Strings Take() { return clientkit::Take(Calls()); }
   // The recorded calls that start with prefix.
   static Strings Only(const std::string& prefix) {
@@ -264,7 +269,8 @@ class KingKongWndTest : public engine::testing::EngineTest {
     std::vector<std::string> out;
     for (int x = 0; x < 6; ++x)
       for (int y = 0; y < 3; ++y)
-        out.push_back(KingKongMainWnd::IconSprite(a[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]));
+        out.push_back(
+            KingKongMainWnd::IconSprite(a[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]));
     return out;
   }
 

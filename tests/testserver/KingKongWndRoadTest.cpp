@@ -27,7 +27,9 @@ WebJson Spin(int multiple, bool winning) {
   return WebJson{{"Area", area}, {"GKKX", -1}, {"GKKY", -1}, {"Multiple", multiple}};
 }
 
-WebJson Result(WebJson bet) { return WebJson{{"BetRt", std::move(bet)}, {"FreeBetIx", -1}, {"FreeRt", WebJson::array()}}; }
+WebJson Result(WebJson bet) {
+  return WebJson{{"BetRt", std::move(bet)}, {"FreeBetIx", -1}, {"FreeRt", WebJson::array()}};
+}
 
 class KingKongWndRoadTest : public PaidRoadFixture {
  protected:
@@ -51,11 +53,14 @@ class KingKongWndRoadTest : public PaidRoadFixture {
       p.mRoleItemPackage.drDatas[1] = RoleItemBase(1, gold, 0);
       p.mRoleClassicCannonLevel.iLevel = 60;
     };
-    ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(), [&](testserver::WebApi::Account& a) { rich(a.player); }));
+    ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(),
+                                          [&](testserver::WebApi::Account& a) { rich(a.player); }));
     rich(*PlayerDataGLOBAL::mPlayerData);
     ASSERT_TRUE(ClickWhenShown("MainWnd/CenterCenter/AniMove/SmallGame")) << widgets::DumpTree();
     ASSERT_TRUE(ClickWhenShown("SmallGameRoomWnd/Item2/Button")) << widgets::DumpTree();
-    if (toIdle) ASSERT_TRUE(RunUntil([] { return W().mGameState == KingKongMainWnd::STATE_IDLE; })) << widgets::DumpTree();
+    if (toIdle)
+      ASSERT_TRUE(RunUntil([] { return W().mGameState == KingKongMainWnd::STATE_IDLE; }))
+          << widgets::DumpTree();
   }
 };
 
@@ -78,7 +83,8 @@ TEST_F(KingKongWndRoadTest, ASpinByClicksSettlesAndTheLabelEndsOnTheServersBalan
   EXPECT_EQ(W().mRound_Reward_Line_Num, 7);
   ASSERT_TRUE(RunUntil([] { return W().mGameState == KingKongMainWnd::STATE_IDLE; }));
   EXPECT_EQ(Label(kBalance), GLOBAL::NumToShowString(ServerGold()));
-  EXPECT_EQ(Label(std::string(kDown) + "Center/bg2/type1/WinTips/Num"), "[b]" + GLOBAL::NumToShowString(8000) + "[/b]");
+  EXPECT_EQ(Label(std::string(kDown) + "Center/bg2/type1/WinTips/Num"),
+            "[b]" + GLOBAL::NumToShowString(8000) + "[/b]");
 }
 
 TEST_F(KingKongWndRoadTest, HoldingSpinRunsThreeSpinsByItselfUntilAutoIsClickedOff) {
