@@ -201,6 +201,17 @@ TEST_F(KingKongReelsTest, TheOverlayComesAboveEightThousandAndCountsToTheServers
   StepFor(7.4);
   EXPECT_EQ(W().mBigRewardEffect->mShownCount, 200000);
   EXPECT_EQ(W().mBigRewardEffect->mAniCon.Get()->GetCurrentStateName(), "MegaWin");
+
+  // Ultra: to bet x 8000 over 3.4 s, to bet x 16000 over 8 s, to the total over 9.5 s.
+  W().ShowBigRewardEffect(true, 40000, 10);
+  StepFor(0.1 + 3.4 + 8.0 + 0.02);
+  EXPECT_EQ(W().mBigRewardEffect->mAniCon.Get()->GetCurrentStateName(), "UltraWin");
+  EXPECT_NEAR(static_cast<double>(W().mBigRewardEffect->mShownCount), 160000, 1000);
+  StepFor(9.5);
+  EXPECT_EQ(W().mBigRewardEffect->mShownCount, 400000);
+  EXPECT_TRUE(W().mBigRewardEffect->mIsShow);
+  StepFor(22.6 - 21.0);
+  EXPECT_FALSE(W().mBigRewardEffect->mIsShow);
 }
 
 TEST_F(KingKongReelsTest, LinesShowOneByOneWithTheirTextsThenAllWithTheGamesPay) {
