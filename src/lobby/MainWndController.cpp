@@ -224,13 +224,15 @@ void MainWndController::RefreshHeroGameOpen() {
 
 // --- the buttons ---
 
+void MainWndController::OnHeadIcon() { RoleInfoWndController::Instance().ShowWnd(true); }
+
 void MainWndController::HandleMessage(Message* msg) {
   switch (msg->cmd) {
     case Window::UPDATE_WND:
       mWindow->SetUpdateMsg(msg);
       break;
     case MainWnd::BUTTON_HEADICON:
-      RoleInfoWndController::Instance().ShowWnd(true);
+      OnHeadIcon();
       break;
     case MainWnd::BUTTON_GOLDADD:
       ShopWndNewController::Instance().ShowWnd(ShopWndNew::SheetType::Gold, nullptr);

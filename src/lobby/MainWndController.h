@@ -54,6 +54,9 @@ class MainWndController : public ZR_Singleton<MainWndController>, public IMessag
   virtual void RefreshRewardVideo();
   virtual void RefreshHeroGameOpen();
 
+  // The player's role information window (the head icons of the lobby and the slot machine).
+  virtual void OnHeadIcon();
+
   // Command 0 hands msg to the window; the others are the lobby's buttons.
   void HandleMessage(Message* msg) override;
 

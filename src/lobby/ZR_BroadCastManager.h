@@ -105,7 +105,7 @@ class ZR_BroadCastManager : public ManagerBase<ZR_BroadCastManager> {
   // The player's own wins, announced at once.
   virtual void AddNormalBroadCastRecordsForGemMazeBigReward(int count, int gemNum, std::int64_t winScore,
                                                             int itemType);
-  void AddNormalBroadCastRecordsForKingKongPrize(int multiple, std::int64_t gainNum, int itemType);
+  virtual void AddNormalBroadCastRecordsForKingKongPrize(int multiple, std::int64_t gainNum, int itemType);
 
   void AddSystemBroadCastRecords(const std::vector<DtoBroadcastSimple>& records);
   void AddNormalBroadCastRecords(const std::vector<WebDtoBroadCastInfo>& records);

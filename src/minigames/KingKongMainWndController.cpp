@@ -87,11 +87,6 @@ KingKongMainWndUpdateMsg::KingKongMainWndUpdateMsg() {
   cmd = 0;
 }
 
-KingKongMainWnd::KingKongMainWnd() : Window("KingKongMainWnd", EWindowId::KingKongMainWnd) {
-  SetLayer(WINDOW_LAYER);
-  mNotifyMsg.major = MSG;
-}
-
 KingKongMainWndController::KingKongMainWndController() {
   MessageManager::Instance().RegisterHandler(this, MSG, 0);
   mWindow = &KingKongMainWnd::Instance();
@@ -179,7 +174,9 @@ void KingKongMainWndController::GetKingKongData(int itemType, GLOBAL::Callback c
 
 void KingKongMainWndController::GetKingKongDataCallback(const GLOBAL::Params& params) {
   const bool* ok = params.empty() ? nullptr : std::any_cast<bool>(&params[0]);
-  if (ok && *ok) {
+  // An empty bet list leaves nothing to bet: handled as a failed load.
+  const std::vector<std::int64_t>* bets = GetKingKongBetNums();
+  if (ok && *ok && bets && !bets->empty()) {
     mMsg.Reset();
     mMsg.update = true;
     mMsg.mItemType = mItemType;
