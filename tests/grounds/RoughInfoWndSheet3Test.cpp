@@ -89,7 +89,9 @@ TEST_F(RoughInfoWndSheet3Test, TheThirdTabFillsTheSheetWhoseTabsAndDaysAskAgain)
   EXPECT_EQ(Text(S("MyInfo/MyRank")), "1");  // the own block is today's
   ASSERT_TRUE(Press(S("Sheet2/Sheet2Btn/Normal")));
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(Rows(kSheet), 5);  // a new tab starts on today
+  // The lucky-score list, today's (a new tab starts on today): the player holds no place.
+  EXPECT_TRUE(On(S("MyInfo/MyRank/None")));
+  EXPECT_EQ(Text(S("MyInfo/MyRank")), "");
   EXPECT_TRUE(On(S("MyInfo/YesterdayInfoBtn")));
   EXPECT_EQ(Steps(), (Strings{"list 2 today", "list 2 yesterday", "list 3 today"}));
 
@@ -101,7 +103,7 @@ TEST_F(RoughInfoWndSheet3Test, TheThirdTabFillsTheSheetWhoseTabsAndDaysAskAgain)
   ASSERT_TRUE(Press(W("AniMove/Sheet3/Sheet3Btn/Normal")));
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(On(S("Sheet1/Sheet1Btn/Selected")));
-  EXPECT_EQ(Rows(kSheet), 50);
+  EXPECT_EQ(Text(S("MyInfo/MyRank")), "1");
   Strings lists;
   for (const std::string& s : Steps())
     if (s.rfind("list", 0) == 0) lists.push_back(s);
