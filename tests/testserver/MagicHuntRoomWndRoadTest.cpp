@@ -1,12 +1,15 @@
 // The lobby's magic-hunt room window with the client at the test server's table of the
 // magic-hunt ground: its enter button takes the player to the ground, leaving the ground by the
 // function window's exit opens the window again after a new load of its reward configuration,
-// and closing it then runs the lobby's callback.
+// and closing it then runs the lobby's callback; a payment made while it is open shows the
+// player's numbers anew.
 
 // Asio first, as in the server's own files: its configuration depends on which standard
 // headers come before it, and every file running its handlers must agree on it.
 #include "testserver/TestServer.h"
 
+#include <any>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include "grounds/MagicHuntGroundRoomWndController.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/RoomPlayPhase.h"
+#include "shop/CashPayDeal.h"
 #include "testserver/PaidRoadFixture.h"
 
 namespace testservertest {
@@ -27,6 +31,7 @@ constexpr const char* kDevice = "999MAGICHUNTROOMWND";
 constexpr const char* kWnd = "MagicHuntGroundRoomWnd/";
 constexpr const char* kFreeFireClose = "FreeFireStartTipsWnd/AniMove/CloseBtn";
 constexpr const char* kGuidePass = "GroundGuideWnd/FirstEnterMagicHuntGroundGuide/Zone__";
+constexpr const char* kPayClose = "QX_WebViewCanvas/CashPayRoot/CloseBtn";
 
 class MagicHuntRoomWndRoadTest : public PaidRoadFixture {
  protected:
@@ -98,6 +103,35 @@ TEST_F(MagicHuntRoomWndRoadTest, AVisitToTheGroundReopensTheWindowWhoseCloseRetu
   ASSERT_TRUE(ClickWhenShown(std::string(kWnd) + "FontPanel/BackBtn/BackBtn"));
   EXPECT_FALSE(WindowShown());
   EXPECT_EQ(lobby, 1);
+}
+
+TEST_F(MagicHuntRoomWndRoadTest, APaymentWhileTheWindowIsOpenShowsTheNumbersAnew) {
+  ToLobby();
+  MagicHuntGroundRoomWndController::Instance().ShowWnd(nullptr);
+  ASSERT_TRUE(RunUntil(WindowShown)) << widgets::DumpTree();
+  Settle();
+  const std::string tokens = std::string(kWnd) + "CenterPanel/MyInfo/MagicExchangeToken/Num";
+  EXPECT_EQ(Label(tokens), "0");
+  // Tokens reach the store without a refresh of their own; the payment's refresh shows them.
+  PlayerDataGLOBAL::mPlayerData->mRoleItemPackage.drDatas[111] = RoleItemBase(111, 7, 0);
+  Settle();
+  EXPECT_EQ(Label(tokens), "0");
+
+  std::optional<bool> paid;
+  CashPayDeal::CashPay(
+      ECashPay::Gold, 1,
+      [&](const GLOBAL::Params& p) {
+        const bool* ok = p.empty() ? nullptr : std::any_cast<bool>(&p[0]);
+        paid = ok && *ok;
+      },
+      1);
+  ASSERT_TRUE(RunUntil([&] { return Orders().size() == 1 && Shows(kPayClose); })) << widgets::DumpTree();
+  ASSERT_TRUE(mServer.Web().MarkOrderPaid(Orders()[0].orderInfo));
+  ASSERT_TRUE(widgets::Click(kPayClose));
+  ASSERT_TRUE(RunUntil([&] { return paid.has_value(); })) << widgets::DumpTree();
+  EXPECT_TRUE(*paid);
+  ASSERT_TRUE(RunUntil([&] { return Label(tokens) == "7"; })) << Label(tokens);
+  EXPECT_TRUE(WindowShown());
 }
 
 }  // namespace
