@@ -190,6 +190,18 @@ TEST_F(MagicHuntRoomExchangeTest, CardButtonsAreIgnoredWhileTheRingSlidesAndOpen
   Frames(2);
   EXPECT_EQ(Sure().mExchangeID, 3);
   EXPECT_EQ(Text(std::string(kItem) + "XiaoHao/Num"), "300");
+
+  // Every opening starts the ring again at row 1.
+  Sure().HideAtOnce();
+  MagicHuntGroundRoomWnd::Instance().Hide();
+  Frames(30);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(TheRing().mExchangeID, 1);
+  EXPECT_EQ(TheRing().mItemInfoMoveObj->GetLocalPosition().x, 0);
+  ASSERT_TRUE(Tap(CurrentCardButton()));
+  ASSERT_TRUE(RunUntil([] { return Sure().isShow() && Sure().wndNode(); }));
+  Frames(2);
+  EXPECT_EQ(Sure().mExchangeID, 1);
 }
 
 TEST_F(MagicHuntRoomExchangeTest, AnExchangeFromACardShowsTheNewNumbersAndTheRowsKeepTheirPlaces) {
