@@ -44,7 +44,8 @@ class RecRewards : public RewardGettedWndController {
  public:
   void ShowWnd(const std::vector<RewardItemBase>& items, GLOBAL::Callback callback) override {
     std::string text = "rewards";
-    for (const RewardItemBase& r : items) text += " " + std::to_string(r.ItemType) + ":" + std::to_string(r.ItemNum);
+    for (const RewardItemBase& r : items)
+      text += " " + std::to_string(r.ItemType) + ":" + std::to_string(r.ItemNum);
     Calls().push_back(text);
     mClose = std::move(callback);
   }
@@ -67,7 +68,9 @@ class MagicHuntRoomExchangeTest : public SheetWndTest {
     MagicHuntGroundRoomWnd::Install<MagicHuntGroundRoomWnd>();
     mRewards = &RewardGettedWndController::Install<RecRewards>();
     RoleInfoTipsWndController::Install<RecRoleTips>();
-    Config(18, R"({"RewardConfigs":[{"RankRewards":[{"MinRank":1,"MaxRank":8,"RewardItems":[],"ScoreLimit":1}]}]})");
+    Config(
+        18,
+        R"({"RewardConfigs":[{"RankRewards":[{"MinRank":1,"MaxRank":8,"RewardItems":[],"ScoreLimit":1}]}]})");
     List(5, true, Places(8, 2));
     MyScore(5, 98000);
     // Rows 1 to 5: row r costs 100 r magic gold and gives 1000 r gold and r diamonds a unit;
@@ -87,7 +90,8 @@ class MagicHuntRoomExchangeTest : public SheetWndTest {
     std::vector<ZR_VIPLevelConfig> vip(1);
     vip[0].VIPLv = 0;
     vip[0].MagicGoldExchangeCount = 4;
-    mTables[ZR_MagicGoldExchangeConfigManager::TABLE_NAME] = ZR_MagicGoldExchangeConfig::Schema().EncodeTable(rows);
+    mTables[ZR_MagicGoldExchangeConfigManager::TABLE_NAME] =
+        ZR_MagicGoldExchangeConfig::Schema().EncodeTable(rows);
     mTables[ZR_VIPLevelConfigManager::TABLE_NAME] = ZR_VIPLevelConfig::Schema().EncodeTable(vip);
     mTables[ZR_StringCfgManager::TABLE_NAME] =
         ZR_StringCfg::Schema().EncodeTable(std::vector<ZR_StringCfg>{{3001, "T3001{0}", "T3001{0}"}});
@@ -112,10 +116,12 @@ class MagicHuntRoomExchangeTest : public SheetWndTest {
     edit(*PlayerDataGLOBAL::mPlayerData);
     PlayerDataGLOBAL::mPlayerData->mFreshDayTime = mNow.load();
     GameEntry::Instance()->SetServerTimeStamp(mNow.load());
-    ASSERT_TRUE(mServer->Web().EditAccount(kAccount, [&](testserver::WebApi::Account& a) { edit(a.player); }));
+    ASSERT_TRUE(
+        mServer->Web().EditAccount(kAccount, [&](testserver::WebApi::Account& a) { edit(a.player); }));
   }
   bool Open() {
-    MagicHuntGroundRoomWndController::Instance().ShowWnd([](const GLOBAL::Params&) { Calls().push_back("lobby"); });
+    MagicHuntGroundRoomWndController::Instance().ShowWnd(
+        [](const GLOBAL::Params&) { Calls().push_back("lobby"); });
     return RunUntil([] { return MagicHuntGroundRoomWnd::Instance().isShow(); }) && Settle();
   }
   static Ring& TheRing() { return MagicHuntGroundRoomWnd::Instance().mExchangePanel.mRing; }
@@ -138,7 +144,8 @@ class MagicHuntRoomExchangeTest : public SheetWndTest {
     return Text(std::string(kRoom) + "CenterPanel/MyInfo/" + which + "/Num");
   }
   static std::string RowName(int index) {
-    engine::GameObject* go = widgets::FindUIObject(std::string(kRoom) + "ToplistPanel/SupperScrollView/ScrollView/Wrapper");
+    engine::GameObject* go =
+        widgets::FindUIObject(std::string(kRoom) + "ToplistPanel/SupperScrollView/ScrollView/Wrapper");
     auto* list = go ? go->GetComponent<widgets::UIRecycleList>() : nullptr;
     engine::GameObject* row = list ? list->GetRowObject(index) : nullptr;
     engine::GameObject* name = row ? row->Find("Type2/NickName") : nullptr;
@@ -163,9 +170,11 @@ class MagicHuntRoomExchangeTest : public SheetWndTest {
 TEST_F(MagicHuntRoomExchangeTest, CardButtonsAreIgnoredWhileTheRingSlidesAndOpenTheConfirmationAtRest) {
   ASSERT_TRUE(Open());
   std::vector<int> xs;
-  for (const Ring::ItemInfo& c : TheRing().mScrollItems) xs.push_back(static_cast<int>(c.mGo->GetLocalPosition().x));
+  for (const Ring::ItemInfo& c : TheRing().mScrollItems)
+    xs.push_back(static_cast<int>(c.mGo->GetLocalPosition().x));
   EXPECT_EQ(xs, (std::vector<int>{-531, -177, 177, 531}));
-  EXPECT_EQ(Text(std::string(kRoom) + "ExchangePanel/MoveObj/Item/Obj/Reward1/Num"), "[i]X5,000[/i]");  // row 5
+  EXPECT_EQ(Text(std::string(kRoom) + "ExchangePanel/MoveObj/Item/Obj/Reward1/Num"),
+            "[i]X5,000[/i]");  // row 5
   TakeCalls();
 
   ASSERT_TRUE(Click(std::string(kRoom) + "FontPanel/NextMoveBtn/NextMoveBtn"));
@@ -224,7 +233,8 @@ TEST_F(MagicHuntRoomExchangeTest, AnExchangeFromACardShowsTheNewNumbersAndTheRow
   EXPECT_EQ(Only("rewards"), (Strings{"rewards 1:2000 2:2"}));
   // The ranking is not asked again and the rows drawn now keep its places.
   EXPECT_TRUE(Steps().empty());
-  engine::GameObject* go = widgets::FindUIObject(std::string(kRoom) + "ToplistPanel/SupperScrollView/ScrollView/Wrapper");
+  engine::GameObject* go =
+      widgets::FindUIObject(std::string(kRoom) + "ToplistPanel/SupperScrollView/ScrollView/Wrapper");
   auto* list = go->GetComponent<widgets::UIRecycleList>();
   EXPECT_EQ(list->GetDataSize(), 8);
   list->Resize(8);

@@ -58,8 +58,8 @@ TEST_F(MagicHuntRoomWndRoadTest, AVisitToTheGroundReopensTheWindowWhoseCloseRetu
     p.mRoleItemPackage.drDatas[kMagicGold] = RoleItemBase(kMagicGold, 100, 0);
     p.mRoleClassicCannonLevel.iLevel = 10;
   };
-  ASSERT_TRUE(
-      mServer.Web().EditAccount(GLOBAL::GetMachineID(), [&](testserver::WebApi::Account& a) { ready(a.player); }));
+  ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(),
+                                        [&](testserver::WebApi::Account& a) { ready(a.player); }));
   ready(*PlayerDataGLOBAL::mPlayerData);
   mServer.SnapshotClientTables();
 
@@ -92,8 +92,10 @@ TEST_F(MagicHuntRoomWndRoadTest, AVisitToTheGroundReopensTheWindowWhoseCloseRetu
   ASSERT_TRUE(ClickWhenShown("GroundBaseFunctionWnd/SystemInfo/OpenBtn")) << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown("GroundBaseFunctionWnd/SystemInfo/Info/ExitBtn")) << widgets::DumpTree();
   ASSERT_TRUE(ClickWhenShown("GroundExitSecondSureWnd/AniMove/BtnOk")) << widgets::DumpTree();
-  ASSERT_TRUE(RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::NONE_ROOM && WindowShown(); }))
-      << static_cast<int>(phase.Status()) << "\n"
+  ASSERT_TRUE(RunUntil([&] {
+    return phase.Status() == RoomPlayPhase::PlayStatus::NONE_ROOM && WindowShown();
+  })) << static_cast<int>(phase.Status())
+      << "\n"
       << widgets::DumpTree();
   Settle();
   EXPECT_GT(ConfigLoads(), loads);
