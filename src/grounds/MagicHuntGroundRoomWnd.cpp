@@ -6,14 +6,51 @@
 #include "roomui/GroundInfoTipsWndController.h"
 #include "shop/ExchangeWndController.h"
 #include "vip/VIPWndController.h"
+#include "widgets/UIEventListener.h"
 #include "windows/PanelPath.h"
 
 using panelpath::Obj;
 using panelpath::SetText;
 using panelpath::Under;
 
+void MagicHuntGroundRoomWnd::ExchangePanel::OnInit() {
+  engine::GameObject* font = Under(mOwner.wndNode(), "FontPanel");
+  engine::GameObject* fontBtn = Obj(font, "FontMoveBtn/FontMoveBtn");
+  engine::GameObject* nextBtn = Obj(font, "NextMoveBtn/NextMoveBtn");
+  mButtons.clear();
+  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { mRing.OnClickFont(); }, fontBtn, true));
+  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { mRing.OnClickNext(); }, nextBtn, true));
+  engine::GameObject* root = panelNode();
+  std::vector<MagicGoldExchangeRing::ItemInfo>& cards =
+      mRing.Init(Obj(root, "MoveObj"), fontBtn, Obj(font, "FontMoveBtn/FontMoveDisable"), nextBtn,
+                 Obj(font, "NextMoveBtn/NextMoveDisable"));
+  for (MagicGoldExchangeRing::ItemInfo& card : cards) {
+    MagicGoldExchangeRing::ItemInfo* c = &card;
+    card.mButton = SetupClickButton([this, c](engine::GameObject&) { OnClickExchange(c->mExchangeID); },
+                                    card.mExchangeBtn.Get(), true);
+  }
+  mZone.Reset(Obj(root, "Zone__"));
+  if (engine::GameObject* zone = mZone.Get()) {
+    widgets::UIEventListener& l = widgets::UIEventListener::Get(*zone);
+    l.mOnDragStart = [this](engine::GameObject&) { mRing.OnDragStart(); };
+    l.mOnDragEnd = [this](engine::GameObject&) { mRing.OnDragEnd(); };
+  }
+}
+
+void MagicHuntGroundRoomWnd::ExchangePanel::OnDestroy() {
+  if (engine::GameObject* zone = mZone.Get()) {
+    widgets::UIEventListener& l = widgets::UIEventListener::Get(*zone);
+    l.mOnDragStart = nullptr;
+    l.mOnDragEnd = nullptr;
+  }
+  mZone.Reset();
+  mButtons.clear();
+  mRing.Destroy();
+}
+
 void MagicHuntGroundRoomWnd::ExchangePanel::OnClickExchange(int row) {
-  if (mSliding) return;
+  // Unlike the exchange list, the room window's cards wait for the ring to rest.
+  if (!mRing.IsIdle()) return;
   mOwner.Send(BUTTON_EXCHANGE, row);
 }
 

@@ -2,10 +2,12 @@
 // The magic-hunt room window. Its update message carries the ranking panel's record.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/ZR_Singleton.h"
 #include "grounds/GroundRankRecords.h"
+#include "grounds/MagicGoldExchangeRing.h"
 #include "grounds/MagicHuntToplistViews.h"
 #include "widgets/UILabel.h"
 #include "windows/EGameMsg.h"
@@ -50,22 +52,26 @@ class MagicHuntGroundRoomWnd : public Window, public ZR_Singleton<MagicHuntGroun
   static constexpr int TOPLIST_PANEL_ID = 2;
 
   // The panel that holds the ring of magic-gold exchange cards ("MoveObj" with the card
-  // template "Item", drag zone "Zone__"). A card's "ExchangeBtn" sends command 4 with the card's
-  // row while the ring rests.
+  // template "Item", drag zone "Zone__"; its previous and next buttons are the window's, under
+  // "FontPanel"). A card's "ExchangeBtn" sends command 4 with the card's row, only while the
+  // ring rests.
   class ExchangePanel : public Panel {
    public:
     static constexpr float SLOT_WIDTH = 354;
     explicit ExchangePanel(MagicHuntGroundRoomWnd& owner) : mOwner(owner) {}
-    void OnInit() override {}
-    void OnDestroy() override {}
+    void OnInit() override;
+    void OnDestroy() override;
     // The ring restarts at row 1.
-    void OnShow() override { mSliding = false; }
-    // Card buttons act only while the ring rests.
+    void OnShow() override { mRing.Show(); }
+    // The drag and the slide.
+    void OnUpdate() override { mRing.Update(); }
     void OnClickExchange(int row);
-    bool mSliding = false;
+    MagicGoldExchangeRing mRing{SLOT_WIDTH};
 
    private:
     MagicHuntGroundRoomWnd& mOwner;
+    engine::Ref<engine::GameObject> mZone;
+    std::vector<std::shared_ptr<ZR_Button>> mButtons;
   };
 
   class ToplistPanel : public MagicHuntToplistView {

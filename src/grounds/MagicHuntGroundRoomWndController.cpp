@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fx/SoundManager.h"
+#include "grounds/MagicGoldExchangeWndController.h"
 #include "grounds/MagicHuntToplistWndController.h"
 #include "grounds/RankFill.h"
 #include "grounds/RankLoads.h"
@@ -66,6 +67,11 @@ void MagicHuntGroundRoomWndController::HandleMessage(Message* msg) {
       break;
     case MagicHuntGroundRoomWnd::BUTTON_ENTER:
       TaskWndController::Instance().GotoGround(11, [](const GLOBAL::Params& p) { Self::Instance().OutCallback(p); });
+      break;
+    case MagicHuntGroundRoomWnd::BUTTON_EXCHANGE:
+      MagicGoldExchangeWndController::OpenExchangeSure(msg->arg1, [](const GLOBAL::Params&) {
+        if (Self::HasInstance()) Self::Instance().RefreshMyInfo();
+      });
       break;
     case MagicHuntGroundRoomWnd::BUTTON_GETTOPLISTDATA:
       OnGetToplistData(msg->arg1);

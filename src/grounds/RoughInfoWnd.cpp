@@ -12,7 +12,9 @@
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "roomui/GroundBaseFunctionWnd.h"
+#include "roomui/GroundInfoTipsWndController.h"
 #include "tables/ZR_ConstantConfig.h"
+#include "vip/GroundBoxGiftWndController.h"
 #include "windows/PanelPath.h"
 
 namespace {
@@ -21,6 +23,10 @@ using panelpath::Under;
 using Label = widgets::UILabel;
 
 constexpr const char* TIME_FORMAT = "MM-dd HH:mm";
+// The rules pages of the ground tips window and the rough ground's kind of box gifts.
+constexpr int TIPS_JACKPOT = 3;
+constexpr int TIPS_RANKING = 4;
+constexpr int BOX_GIFT_ROUGH = 2;
 constexpr int ROUGH_ITEMS[] = {141, 142, 143};
 
 int WidthOf(const engine::Ref<Label>& label) { return label.Get() ? label.Get()->GetWidth() : 0; }
@@ -60,6 +66,11 @@ void ResetScroll(const engine::Ref<widgets::UIScrollView>& view, widgets::UIPane
     panel->GetGameObject().SetLocalPosition({0, 0, 0});
     panel->SetClipOffset({0, 0});
   }
+}
+
+template <class T>
+T* CompOf(engine::GameObject* go) {
+  return go ? go->GetComponent<T>() : nullptr;
 }
 
 template <class T>
@@ -111,6 +122,41 @@ void RoughInfoWnd::OnInit() {
     mSheet2InfoPanel->Init(sheet);
     AddPanel(Sheet2InfoPanel::PANEL_ID, mSheet2InfoPanel.get());
   }
+  engine::GameObject* sheet1 = Child("Sheet1Info");
+  engine::GameObject* sheet3 = Child("Sheet3Info");
+  if (sheet3) {
+    mSheet3InfoPanel = std::make_unique<Sheet3InfoPanel>(*this);
+    mSheet3InfoPanel->Init(sheet3);
+    AddPanel(SHEET3INFO_PANEL_ID, mSheet3InfoPanel.get());
+  }
+  mButtons.push_back(SetupClickButton(
+      [](engine::GameObject&) { GroundInfoTipsWndController::Instance().ShowWnd(TIPS_JACKPOT, nullptr); },
+      panelpath::Obj(sheet1, "JeckpotInfo/TipsBtn"), true));
+  mButtons.push_back(SetupClickButton(
+      [](engine::GameObject&) { GroundInfoTipsWndController::Instance().ShowWnd(TIPS_RANKING, nullptr); },
+      Under(sheet3, "TipsBtn", false), true));
+  mButtons.push_back(SetupClickButton(
+      [](engine::GameObject&) { GroundBoxGiftWndController::Instance().ShowWnd(BOX_GIFT_ROUGH, nullptr); },
+      Under(sheet3, "GiftBoxBtn", false), true));
+
+  mResetDepthPanels.clear();
+  mResetDepthRenderers.clear();
+  engine::GameObject* sheet2 = Child("Sheet2Info");
+  engine::GameObject* keys = Under(sheet1, "MyKeyInfo", false);
+  const std::pair<widgets::UIPanel*, int> panels[] = {
+      {CompOf<widgets::UIPanel>(root), 0},
+      {panelpath::Comp<widgets::UIPanel>(sheet1, "HistoryInfo/ScrollViewObj/ScrollView"), 1},
+      {panelpath::Comp<widgets::UIPanel>(sheet2, "ScrollViewObj/ScrollView"), 1},
+      {panelpath::Comp<widgets::UIPanel>(sheet3, "SupperScrollView/ScrollView"), 1},
+      {panelpath::Comp<widgets::UIPanel>(sheet3, "ScrollViewObj/FastMovePanel"), 3},
+      {panelpath::Comp<widgets::UIPanel>(move, "Sheet"), 4},
+      {panelpath::Comp<widgets::UIPanel>(keys, "SupperScrollView/ScrollView"), 5},
+      {panelpath::Comp<widgets::UIPanel>(keys, "UpPanel"), 8}};
+  for (const auto& [panel, offset] : panels) mResetDepthPanels.emplace_back(RefOf(panel), offset);
+  engine::GameObject* hint = panelpath::Obj(keys, "MergeBtn/Active/tishi_dianji");
+  mResetDepthRenderers.emplace_back(RefOf(panelpath::Comp<engine::Renderer>(hint, "tishi_1")), 6);
+  mResetDepthRenderers.emplace_back(RefOf(panelpath::Comp<engine::Renderer>(hint, "tishi_2")), 7);
+  mResetDepthBackground.Reset(panelpath::Comp<engine::Armature>(move, "Background/05OctopusAnimation"));
 }
 
 void RoughInfoWnd::OnDestroy() {
@@ -119,6 +165,24 @@ void RoughInfoWnd::OnDestroy() {
   mSheet1InfoPanel.reset();
   if (mSheet2InfoPanel) mSheet2InfoPanel->Destroy();
   mSheet2InfoPanel.reset();
+  if (mSheet3InfoPanel) mSheet3InfoPanel->Destroy();
+  mSheet3InfoPanel.reset();
+  mSheet1Item = {};
+  mSheet2Item = {};
+  mSheet3Item = {};
+  mWndAniCon.Reset();
+  mResetDepthPanels.clear();
+  mResetDepthRenderers.clear();
+  mResetDepthBackground.Reset();
+}
+
+void RoughInfoWnd::ResetDepthShow() {
+  const int base = depth() * 100;
+  for (auto& [panel, offset] : mResetDepthPanels)
+    if (widgets::UIPanel* p = panel.Get()) p->SetSortingOrder(base + offset);
+  for (auto& [renderer, offset] : mResetDepthRenderers)
+    if (engine::Renderer* r = renderer.Get()) r->SetSortingOrder(base + offset);
+  if (engine::Armature* a = mResetDepthBackground.Get()) a->SetSortingOrder(base + 2);
 }
 
 void RoughInfoWnd::SelectSheet(int sheet) {
@@ -137,20 +201,32 @@ void RoughInfoWnd::SelectSheet(int sheet) {
     else
       mSheet2InfoPanel->Hide();
   }
+  if (mSheet3InfoPanel) {
+    if (sheet == 3)
+      mSheet3InfoPanel->Show();
+    else
+      mSheet3InfoPanel->Hide();
+  }
 }
 
-void RoughInfoWnd::OnShow() { SelectSheet(RoughInfoWndController::Instance().mMainSheet); }
+void RoughInfoWnd::OnShow() {
+  ResetDepthShow();
+  SelectSheet(RoughInfoWndController::Instance().mMainSheet);
+}
 
 void RoughInfoWnd::OnUpdate() {
   if (mSheet1InfoPanel) mSheet1InfoPanel->Update();
+  if (mSheet3InfoPanel) mSheet3InfoPanel->Update();
 }
 
 void RoughInfoWnd::OnRefresh() {
   auto* msg = dynamic_cast<RoughInfoWndUpdateMsg*>(updateMsg());
   if (!msg || !isShow()) return;
+  // A hidden sheet ignores its part of the message.
   if (mSheet1InfoPanel) mSheet1InfoPanel->Refresh(&msg->mSheet1InfoPanelUpdateMsg);
   if (mSheet2InfoPanel && mSheet2InfoPanel->panelNode() && mSheet2InfoPanel->panelNode()->GetActiveSelf())
     mSheet2InfoPanel->Refresh(&msg->mSheet2InfoPanelUpdateMsg);
+  if (mSheet3InfoPanel) mSheet3InfoPanel->Refresh(&msg->mSheet3InfoPanelUpdateMsg);
 }
 
 // --- the mermaid records ---

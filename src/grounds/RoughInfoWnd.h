@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/ZR_Singleton.h"
@@ -13,6 +14,8 @@
 #include "grounds/RankSheetPanel.h"
 #include "grounds/RoughPotRecords.h"
 #include "engine/Animator.h"
+#include "engine/Armature.h"
+#include "engine/Renderer.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
 #include "widgets/UIScrollView.h"
@@ -53,7 +56,13 @@ class RoughInfoWndUpdateMsg : public Message {
 
 class RoughInfoWnd : public Window, public ZR_Singleton<RoughInfoWnd> {
  public:
+  static constexpr int WINDOW_LAYER = 3;
+  static constexpr int SHEET1INFO_PANEL_ID = 2;
+  static constexpr int SHEET2INFO_PANEL_ID = 3;
+  static constexpr int SHEET3INFO_PANEL_ID = 4;
   static constexpr int BUTTON_SHEET1INFO_MERGE = 5;
+  static constexpr int BUTTON_SHEET3INFO_SHEET = 6;
+  static constexpr int BUTTON_SHEET3INFO_DAYTYPE = 7;
   static constexpr int BUTTON_SHEET1INFO_MYKEYINFO_SHEET = 8;
   class Sheet1InfoPanel;
   using SheetItem = RankSheetTab;
@@ -90,8 +99,9 @@ class RoughInfoWnd : public Window, public ZR_Singleton<RoughInfoWnd> {
 
   RoughInfoWnd();
   ~RoughInfoWnd() override;
-  // So far the window binds its jackpot sheet ("Sheet1Info"); its other controls are its own
-  // panels'.
+  // Binds the frame (close, the three tabs, the rules and gift-box buttons), the three sheets
+  // ("Sheet1Info", "Sheet2Info", "Sheet3Info") and the objects whose sorting orders follow the
+  // window's depth.
   void OnInit() override;
   void OnDestroy() override;
   void OnShow() override;
@@ -102,11 +112,18 @@ class RoughInfoWnd : public Window, public ZR_Singleton<RoughInfoWnd> {
   Message mNotifyMsg;
   std::unique_ptr<Sheet1InfoPanel> mSheet1InfoPanel;
   std::unique_ptr<Sheet2InfoPanel> mSheet2InfoPanel;
+  std::unique_ptr<Sheet3InfoPanel> mSheet3InfoPanel;
   engine::Ref<engine::Animator> mWndAniCon;
   SheetItem mSheet1Item, mSheet2Item, mSheet3Item;
   std::vector<std::shared_ptr<ZR_Button>> mButtons;
+  // Panels and renderers whose sorting order is the window's base (depth x 100) plus an offset.
+  std::vector<std::pair<engine::Ref<widgets::UIPanel>, int>> mResetDepthPanels;
+  std::vector<std::pair<engine::Ref<engine::Renderer>, int>> mResetDepthRenderers;
+  engine::Ref<engine::Armature> mResetDepthBackground;
 
  private:
   // Selects the tab of a main sheet and shows that sheet only.
   void SelectSheet(int sheet);
+  // The sorting orders from the window's depth.
+  void ResetDepthShow();
 };
