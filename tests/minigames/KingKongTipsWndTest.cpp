@@ -124,6 +124,8 @@ TEST_F(KingKongTipsWndTest, PageTwoListsTheRunsAndSixWildsForTheBet) {
   EXPECT_EQ(Amount(10, 1), "134k");
   EXPECT_EQ(Amount(9, 1), "93,000");
   EXPECT_EQ(Amount(0, 4), "1,000");
+  KingKongTipsWndController::Instance().HideWnd();
+  Run(1);
   Open(123450000);
   EXPECT_EQ(Amount(10, 1), "1654230000");
   EXPECT_EQ(Amount(0, 1), "123.45M");
@@ -163,7 +165,7 @@ TEST_F(KingKongTipsWndTest, TheThumbDragSetsTheBarFromItsTravelAndTheValueOutlas
   widgets::DragBy({0, -150}, 5);
   Step(0.05);
   const float expected = std::clamp((thumbY + (widgets::UIPointer::GetPosition().y - startY)) / -417.0f, 0.0f, 1.0f);
-  EXPECT_GT(expected, 0.0f);
+  EXPECT_GT(expected, 0.0f) << thumbY << " " << startY << " " << widgets::UIPointer::GetPosition().y;
   EXPECT_LT(expected, 1.0f);
   EXPECT_NEAR(BarValue(), expected, 1e-4);
   // Far past either end the value stops at 1 and at 0.

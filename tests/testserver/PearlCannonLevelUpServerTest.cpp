@@ -189,12 +189,12 @@ TEST_F(PearlCannonLevelUpServerTest, TheCardsShowTheBetsAndCostsAndTheListFindsT
   EXPECT_FLOAT_EQ(l3->GetGameObject().GetLocalPosition().x,
                   l2->GetGameObject().GetLocalPosition().x + static_cast<float>(l2->GetWidth()));
   // The fixed texts, the ids and the draw orders.
+  Open();
   EXPECT_EQ(Label("PearlCannonLevelUpWnd/AniMove/JieSuoPaoTai/WenZi"), "Unlock cannon levels");
   EXPECT_EQ(Label("PearlCannonLevelUpWnd/AniMove/MyDiamond/WoDeDanTouWenZi"), "My diamonds");
   EXPECT_EQ(static_cast<int>(Wnd().ID()), 77);
   EXPECT_EQ(Wnd().layer(), 3);
   EXPECT_EQ(Wnd().mNotifyMsg.major, 75);
-  Open();
   EXPECT_EQ(Wnd().mResetDepth1->GetSortingOrder(), Wnd().depth() * 100);
   EXPECT_EQ(Wnd().mResetDepth2->GetSortingOrder(), Wnd().depth() * 100 + 1);
 }
@@ -246,7 +246,9 @@ TEST_F(PearlCannonLevelUpServerTest, AnUnlockTakesTheCostOpensTheCardAndTheNextM
   EXPECT_TRUE(mServer.Web().Log().back().data.empty());
   EXPECT_TRUE(Shows(kWnd));
 
-  // Level 4 from level 2: the tips, no request.
+  // Level 4 from level 2: the tips, no request. (Shown again, the list puts card 4 in view.)
+  Open();
+  EXPECT_FALSE(Locked(2));
   const int asked = Upgrades();
   ASSERT_TRUE(ClickUnlock(4));
   Settle();
@@ -284,7 +286,7 @@ TEST_F(PearlCannonLevelUpServerTest, TooFewDiamondsGoToTheShopWhoseCloseBringsTh
   Settle();
   EXPECT_EQ(Upgrades(), 0);
   ASSERT_TRUE(Shows("SysMessageWnd/MessageBox")) << widgets::DumpTree();
-  EXPECT_NE(widgets::DumpTree().find("Not enough to buy this. Go to the diamond shop?"), std::string::npos);
+  EXPECT_EQ(Label("SysMessageWnd/MessageBox/NormalMsg1/Content"), "Not enough to buy this. Go to the diamond shop?");
   ASSERT_TRUE(ClickWhenShown(kBoxOk));
   Settle();
   EXPECT_FALSE(Shows(kWnd));
