@@ -140,7 +140,8 @@ class PearlCannonLevelUpServerTest : public PaidRoadFixture {
   // Clicks the card's unlock and waits for the server's answer to be booked.
   void Unlock(int level) {
     const int before = Upgrades();
-    ASSERT_TRUE(ClickUnlock(level)) << widgets::DumpTree();
+    // A tips popup still showing may cover the card for a moment.
+    ASSERT_TRUE(RunUntil([&] { return ClickUnlock(level); })) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([&] { return Upgrades() > before; }));
     Settle();
   }
