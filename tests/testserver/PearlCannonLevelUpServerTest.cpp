@@ -375,5 +375,39 @@ TEST_F(PearlCannonLevelUpServerTest, AtThePearlTableTheFunctionWindowsButtonUnlo
   EXPECT_EQ(Card(2).mAnimator->GetCurrentStateName(), "Open");
 }
 
+// The server's rules for the upgrade as the room socket carries it.
+TEST_F(PearlCannonLevelUpServerTest, TheServerMovesOneLevelUpForItsCostOrAnswersAnErrorAndChangesNothing) {
+  Levels(10);
+  const std::uint32_t me = PlayerDataGLOBAL::mPlayerData->mUserID;
+  const struct {
+    const char* what;
+    int level;
+    std::int64_t diamonds;
+    std::uint32_t user;
+    std::uint32_t error;
+    int levelAfter;
+    std::int64_t diamondsAfter;
+  } cases[] = {
+      {"the next level for its cost", 1, 100, me, 0, 2, 60},
+      {"the cost exactly", 4, 100, me, 0, 5, 0},
+      {"one diamond short", 4, 99, me, NetErrorCode::DiamondNotEnough, 4, 99},
+      {"the top level", 10, 1000, me, NetErrorCode::ParError, 10, 1000},
+      {"a user without an account", 1, 100, me + 1000, NetErrorCode::AccountNotExists, 1, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(Hold(c.level, c.diamonds));
+    const testserver::WebApi::CommonAnswer answer = mServer.Web().CommonLogic(c.user, 1102, "{}", 0);
+    EXPECT_EQ(answer.errorCode, c.error);
+    const testserver::WebApi::Account a = Account();
+    EXPECT_EQ(a.player.mRolePearlCannonLevel.iLevel, c.levelAfter);
+    EXPECT_EQ(Held(a, kDiamond), c.diamondsAfter);
+    if (c.error == 0)
+      EXPECT_EQ(answer.data, "{\"CannonLv\":" + std::to_string(c.levelAfter) + ",\"Rewards\":[]}");
+    else
+      EXPECT_TRUE(answer.data.empty());
+  }
+}
+
 }  // namespace
 }  // namespace testservertest
