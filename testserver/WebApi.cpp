@@ -157,6 +157,7 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     if (std::optional<Answer> answer = DispatchRoughPot(action, data)) return *answer;
     if (std::optional<Answer> answer = DispatchKingKong(action, data, *caller)) return *answer;
     if (std::optional<Answer> answer = DispatchRoughMerge(action, data, *caller)) return *answer;
+    if (std::optional<Answer> answer = DispatchPearlCannon(action, *caller)) return *answer;
   }
   switch (action) {
     case EActionID::PlayerDataSync: {

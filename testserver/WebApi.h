@@ -295,6 +295,9 @@ class WebApi {
   // without one a bet settles as a paid spin of multiple 0.
   void SetKingKongBets(std::int32_t itemType, std::vector<std::int64_t> bets);
   void ScriptKingKongResult(WebJson betResult);
+  // The next pearl cannon upgrade (1102, WebApiPearlCannon.cpp) answers this level, whatever
+  // the table says, and takes no cost; nullopt: by the rules.
+  void ScriptPearlUpgradeLevel(std::optional<std::int32_t> level);
 
  private:
   struct Answer {
@@ -442,6 +445,9 @@ class WebApi {
   std::optional<Answer> DispatchKingKong(EActionID action, const WebJson& data, Account& caller);
   std::map<std::int32_t, std::vector<std::int64_t>> mKingKongBets;
   std::vector<WebJson> mKingKongResults;
+  // The pearl cannon upgrade (1102); nullopt for other actions.
+  std::optional<Answer> DispatchPearlCannon(EActionID action, Account& caller);
+  std::optional<std::int32_t> mPearlUpgradeLevel;
   std::vector<Treasure> mTreasures;
   std::int32_t mTreasureVIPLimit = 0;
   std::int32_t mTreasureFail = 0;

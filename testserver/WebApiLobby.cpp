@@ -258,6 +258,12 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
       else if (data && data->is_object())
         answer = DispatchRoughMerge(action, *data, *caller).value_or(answer);
       break;
+    case EActionID::PearlClassic:
+      if (!caller)
+        answer = {NetErrorCode::AccountNotExists, std::nullopt};
+      else if (data && data->is_object())
+        answer = DispatchPearlCannon(action, *caller).value_or(answer);
+      break;
     default:
       break;
   }

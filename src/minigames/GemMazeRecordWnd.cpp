@@ -7,6 +7,7 @@
 #include "foundation/GLOBAL.h"
 #include "minigames/GemMazeRecordWndController.h"
 #include "windows/EGameMsg.h"
+#include "windows/PanelPath.h"
 
 namespace {
 
@@ -31,41 +32,38 @@ GemMazeRecordWndUpdateMsg::GemMazeRecordWndUpdateMsg() {
 
 // --- the row ---
 
-void ZR_GemMazeRecordWndScrollViewItem::Find() {
-  mFound = true;
-  engine::GameObject* type = GLOBAL::findChildObj("Type", &GetGameObject(), true);
-  auto label = [type](const char* name, engine::GameObject* parent) -> widgets::UILabel* {
-    engine::GameObject* c = parent ? GLOBAL::findChildObj(name, parent, true) : nullptr;
-    return c ? c->GetComponent<widgets::UILabel>() : nullptr;
-  };
-  mLabel1.Reset(label("Label1", type));
-  engine::GameObject* label2 = type ? GLOBAL::findChildObj("Label2", type, true) : nullptr;
-  mLabel2.Reset(label2 ? label2->GetComponent<widgets::UILabel>() : nullptr);
-  mNum.Reset(label("Num", label2));
-  engine::GameObject* icon = label2 ? GLOBAL::findChildObj("Icon", label2, true) : nullptr;
-  mIcon.Reset(icon ? icon->GetComponent<widgets::UISprite>() : nullptr);
-  mLabel3.Reset(label("Label3", type));
-  mLabel4.Reset(label("Label4", type));
+void ZR_GemMazeRecordWndScrollViewItem::AttackCompoment() {
+  if (mBound) return;
+  mBound = true;
+  engine::GameObject* type = panelpath::Under(&GetGameObject(), "Type");
+  engine::GameObject* label2 = panelpath::Under(type, "Label2");
+  mLabel1.Reset(panelpath::Under<widgets::UILabel>(type, "Label1"));
+  mLabel2Num.Reset(panelpath::Under<widgets::UILabel>(label2, "Num"));
+  widgets::UILabel* num = mLabel2Num.Get();
+  mLabel2Icon.Reset(num ? panelpath::Under<widgets::UISprite>(&num->GetGameObject(), "Icon") : nullptr);
+  mLabel3.Reset(panelpath::Under<widgets::UILabel>(type, "Label3"));
+  mLabel4.Reset(panelpath::Under<widgets::UILabel>(type, "Label4"));
 }
 
-void ZR_GemMazeRecordWndScrollViewItem::Set(const GemMazeRecordWndUpdateMsg::RecordInfo& record) {
-  if (!mFound) Find();
-  SetText(mLabel1, record.Count);
-  if (widgets::UILabel* num = mNum.Get()) {
-    num->SetText(record.GemNum);
+void ZR_GemMazeRecordWndScrollViewItem::Set(const GemMazeRecordWndUpdateMsg::RecordInfo& rankInfo) {
+  AttackCompoment();
+  SetText(mLabel1, rankInfo.Count);
+  SetText(mLabel2Num, rankInfo.GemNum);
+  if (widgets::UISprite* icon = mLabel2Icon.Get()) icon->SetSpriteName(rankInfo.GemIcon);
+  SetText(mLabel3, rankInfo.Score);
+  SetText(mLabel4, rankInfo.Time);
+  // The icon lies below the number label, so its x is relative to the label.
+  if (widgets::UILabel* num = mLabel2Num.Get()) {
     const int width = num->GetWidth();
-    if (widgets::UISprite* icon = mIcon.Get()) {
-      icon->SetSpriteName(record.GemIcon);
+    if (widgets::UISprite* icon = mLabel2Icon.Get()) {
       engine::Vector3 p = icon->GetGameObject().GetLocalPosition();
-      p.x = static_cast<float>(-width - 5);
+      p.x = static_cast<float>(-5 - width);
       icon->GetGameObject().SetLocalPosition(p);
     }
     engine::Vector3 p = num->GetGameObject().GetLocalPosition();
     p.x = static_cast<float>((width + 51) / 2);
     num->GetGameObject().SetLocalPosition(p);
   }
-  SetText(mLabel3, record.Score);
-  SetText(mLabel4, record.Time);
 }
 
 // --- the window ---

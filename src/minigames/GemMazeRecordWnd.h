@@ -5,7 +5,8 @@
 // Layout "GemMazeRecordWnd": "AniMove" with "CloseBtn" and "SupperScrollView" (holding
 // "NoRankData", "ScrollView" — a clipping UIPanel with a UIScrollView holding the
 // UIRecycleList "Wrapper" — and the row template "Item", whose "Type" holds "Label1",
-// "Label2" (with "Num" and the sprite "Icon"), "Label3" and "Label4").
+// the object "Label2" (holding the label "Num",
+// which holds the sprite "Icon"), "Label3" and "Label4").
 
 #include <memory>
 #include <vector>
@@ -23,24 +24,27 @@
 #include "windows/Window.h"
 #include "windows/ZR_Button.h"
 
-// One row of the record list: its labels, found once on the first Set.
+// One row of the record list: puts a record's five ready-made texts into its labels and sprite
+// and aligns the gem number with its icon. Its controls are found once, on the first Set, and
+// kept while the list reuses the row for other records.
 class ZR_GemMazeRecordWndScrollViewItem : public engine::Cloneable<ZR_GemMazeRecordWndScrollViewItem> {
  public:
   ZR_GemMazeRecordWndScrollViewItem() = default;
   // A copy finds its own children again.
   ZR_GemMazeRecordWndScrollViewItem(const ZR_GemMazeRecordWndScrollViewItem&) {}
-  void Set(const GemMazeRecordWndUpdateMsg::RecordInfo& record);
+  void Set(const GemMazeRecordWndUpdateMsg::RecordInfo& rankInfo);
+  // Finds the controls under "Type" (each name in the whole subtree below the one before it),
+  // unless they are bound already.
+  void AttackCompoment();
 
-  engine::Ref<widgets::UILabel> mLabel1;
-  engine::Ref<widgets::UILabel> mLabel2;
-  engine::Ref<widgets::UILabel> mNum;
-  engine::Ref<widgets::UISprite> mIcon;
-  engine::Ref<widgets::UILabel> mLabel3;
-  engine::Ref<widgets::UILabel> mLabel4;
+  engine::Ref<widgets::UILabel> mLabel1;       // the combo count
+  engine::Ref<widgets::UILabel> mLabel2Num;    // "Label2"/"Num": the linked gems
+  engine::Ref<widgets::UISprite> mLabel2Icon;  // "Num"/"Icon": the gem kind
+  engine::Ref<widgets::UILabel> mLabel3;       // the score
+  engine::Ref<widgets::UILabel> mLabel4;       // the time
 
  private:
-  void Find();
-  bool mFound = false;
+  bool mBound = false;
 };
 
 class GemMazeRecordWnd : public Window, public ZR_Singleton<GemMazeRecordWnd> {

@@ -1,8 +1,5 @@
 #include "roomui/GroundBaseFunctionWndLinks.h"
 
-#include "engine/NumberParse.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/StringFormat.h"
 #include "grounds/ColorInfoWndController.h"
 #include "grounds/ColorToplistWndController.h"
 #include "grounds/GemStoneInfoTipsWnd.h"
@@ -12,6 +9,9 @@
 #include "grounds/RoughToplistWndController.h"
 #include "lobby/NewGroundOpenWnd.h"
 #include "match/MatchGroundWndController.h"
+#include "minigames/PearlCannonLevelUpWndController.h"
+#include "minigames/PearlGroundGuideWnd.h"
+#include "minigames/PearlGroundGuideWndController.h"
 #include "minigames/PearlGroundRecordWndController.h"
 #include "minigames/PearlSummonSureWndController.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -85,25 +85,19 @@ void GroundBaseFunctionWndLinks::ShowGemStoneTipsWnd() { GemStoneInfoTipsWndCont
 
 void GroundBaseFunctionWndLinks::ShowCostSourceWnd() { SourceOfCostWndController::Instance().ShowWnd(nullptr); }
 
-namespace {
+bool GroundBaseFunctionWndLinks::IsPearlGroundGuideRedPoint() { return PearlGroundGuideWnd::IsShowRedPoint(); }
 
-std::string PearlExchangeRedPointKey() {
-  return engine::StringFormat::Format(GroundBaseFunctionWndLinks::SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN,
-                                      PlayerDataGLOBAL::UserID());
+void GroundBaseFunctionWndLinks::SetPearlGroundGuideRedPointFlag() { PearlGroundGuideWnd::SetRedPointFlag(); }
+
+void GroundBaseFunctionWndLinks::ShowPearlGroundGuideWnd() { PearlGroundGuideWndController::Instance().ShowWnd(nullptr); }
+
+void GroundBaseFunctionWndLinks::HidePearlGroundGuideWnd() { PearlGroundGuideWndController::Instance().HideWnd(); }
+
+void GroundBaseFunctionWndLinks::ShowPearlCannonLevelUpWnd() {
+  PearlCannonLevelUpWndController::Instance().ShowWnd(nullptr);
 }
 
-}  // namespace
-
-bool GroundBaseFunctionWndLinks::IsPearlGroundGuideRedPoint() {
-  const std::string value = engine::PlayerPrefs::GetString(PearlExchangeRedPointKey(), "");
-  const std::optional<std::int64_t> stamp = engine::NumberParse::ParseLong(value);
-  return !stamp || !GLOBAL::IsSameDay(*stamp, PlayerDataGLOBAL::ServerTimeStamp());
-}
-
-void GroundBaseFunctionWndLinks::SetPearlGroundGuideRedPointFlag() {
-  engine::PlayerPrefs::SetString(PearlExchangeRedPointKey(), std::to_string(PlayerDataGLOBAL::ServerTimeStamp()));
-  engine::PlayerPrefs::Save();
-}
+void GroundBaseFunctionWndLinks::HidePearlCannonLevelUpWnd() { PearlCannonLevelUpWndController::Instance().HideWnd(); }
 
 void GroundBaseFunctionWndLinks::ShowAutoFireFreeEndTipsWnd() {
   FreeFireEndTipsWndController::Instance().ShowWnd(nullptr);

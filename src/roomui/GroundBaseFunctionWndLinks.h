@@ -1,10 +1,10 @@
 #pragma once
 // The windows the in-room function bar opens or closes. The room settings, fish list, leave
 // confirmation, free auto-fire end, new-ground, chest-opening, phone-credit sources, colour info,
-// colour and rough toplist, gem-stone and magic-hunt tips windows and the pearl ground's record
-// and summon confirmation go to their controllers; the others are not in the client yet and do
-// nothing here until their windows exist. Tests put a
-// recording stand-in in its place.
+// colour and rough toplist, gem-stone and magic-hunt tips windows and the pearl ground's guide,
+// cannon level-up, record and summon confirmation go to their controllers; the others are not
+// in the client yet and do nothing here until their windows exist. Tests put a recording
+// stand-in in its place.
 
 #include <cstdint>
 #include <memory>
@@ -30,16 +30,14 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   virtual void ShowWarheadGuide();
   // The pearl ground's guide (and its red-point flag), cannon level-up, record and summon
   // confirmation windows; the match ground window.
-  virtual void ShowPearlGroundGuideWnd() {}
-  virtual void HidePearlGroundGuideWnd() {}
-  // The pearl exchange button's red point: shown until it is stamped on the current server day
-  // (preference "SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN_{0}" with the user id).
-  static constexpr const char* SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN = "SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN_{0}";
+  virtual void ShowPearlGroundGuideWnd();
+  virtual void HidePearlGroundGuideWnd();
+  // The pearl exchange button's red point, shared with the pearl ground guide (which keeps it).
   virtual bool IsPearlGroundGuideRedPoint();
   virtual void SetPearlGroundGuideRedPointFlag();
   virtual void HidePearlExchangeWnd() {}
-  virtual void ShowPearlCannonLevelUpWnd() {}
-  virtual void HidePearlCannonLevelUpWnd() {}
+  virtual void ShowPearlCannonLevelUpWnd();
+  virtual void HidePearlCannonLevelUpWnd();
   virtual void ShowPearlRecordWnd();
   virtual void HidePearlRecordWnd();
   // Params: [summon row id (int32), cost item type (int32), cost count (int64)].

@@ -280,5 +280,7 @@ void RoomBattleTipsWndController::OnUnlock() {
                                                   engine::StringFormat::Format(Text(TEXT_ITEM_LACK), {name}));
     return;
   }
-  SendPearlUnlock();
+  SendPearlUnlock(WAITING_SECONDS, [](const GLOBAL::Params& result) {
+    RoomBattleTipsWndController::Instance().OnUnlockPearlCannonLevelCallback(result);
+  });
 }

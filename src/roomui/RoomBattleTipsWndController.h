@@ -4,6 +4,7 @@
 // the pearl ground) and runs the buttons.
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/GLOBAL.h"
 #include "foundation/ZR_Singleton.h"
@@ -36,11 +37,17 @@ class RoomBattleTipsWndController : public ZR_Singleton<RoomBattleTipsWndControl
   // The ground types whose levels are the classic cannon levels.
   static bool IsClassicGround(int groundType);
 
+  // The pearl cannon upgrade (action 1102 with an empty data object: the server picks the
+  // level) behind the waiting cover; the reply goes to onReply. Shared with the pearl cannon
+  // level-up window.
+  static void SendPearlUnlock(float waitingSeconds, GLOBAL::Callback onReply);
+  // Books a reply of that upgrade: hides the waiting cover; on success takes the cost of the
+  // reply's level from the player's data (none for a level the table lacks: the level is
+  // still the server's word) and sets the player's pearl cannon level. The level booked, or
+  // nothing on a transport failure, an error code or an unreadable reply.
+  static std::optional<int> BookPearlUnlock(const GLOBAL::Params& result);
+
   RoomBattleTipsWnd* mWindow = nullptr;
   RoomBattleTipsWndUpdateMsg mMsg;
   GLOBAL::Callback mCallback;  // kept at show, never called
-
- private:
-  // The waiting window and the pearl upgrade request (action 1102).
-  void SendPearlUnlock();
 };
