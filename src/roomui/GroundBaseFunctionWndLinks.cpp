@@ -12,6 +12,7 @@
 #include "grounds/RoughToplistWndController.h"
 #include "lobby/NewGroundOpenWnd.h"
 #include "match/MatchGroundWndController.h"
+#include "minigames/PearlExchangeWndController.h"
 #include "minigames/PearlGroundRecordWndController.h"
 #include "minigames/PearlSummonSureWndController.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -123,6 +124,8 @@ void GroundBaseFunctionWndLinks::ShowPearlSummonSureWnd(SysMessageWndController:
 }
 
 void GroundBaseFunctionWndLinks::HidePearlSummonSureWnd() { PearlSummonSureWndController::Instance().HideWnd(); }
+
+void GroundBaseFunctionWndLinks::HidePearlExchangeWnd() { PearlExchangeWndController::Instance().HideWnd(); }
 
 void GroundBaseFunctionWndLinks::HideMatchGroundWnd() { MatchGroundWndController::Instance().HideWnd(); }
 

@@ -37,7 +37,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   static constexpr const char* SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN = "SAVE_KEY_REDPOINT_PEARLEXCHANGEBTN_{0}";
   virtual bool IsPearlGroundGuideRedPoint();
   virtual void SetPearlGroundGuideRedPointFlag();
-  virtual void HidePearlExchangeWnd() {}
+  virtual void HidePearlExchangeWnd();
   virtual void ShowPearlCannonLevelUpWnd() {}
   virtual void HidePearlCannonLevelUpWnd() {}
   virtual void ShowPearlRecordWnd();
