@@ -115,6 +115,7 @@ class PearlExchangeWnd : public Window, public ZR_Singleton<PearlExchangeWnd> {
     void OnRefresh() override;
 
     // The header and every row's hints for the visible row.
+    using Panel::Refresh;
     void Refresh();
     // The rows of this sheet's ID range, in table order.
     bool Holds(int id) const;

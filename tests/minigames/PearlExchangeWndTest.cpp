@@ -519,6 +519,7 @@ TEST_F(PearlExchangeWndTest, TheCountChooserStaysInOneToNinetyNineAndWithinTheSt
     SCOPED_TRACE(c.what);
     Hold(kPearl, c.stock);
     Item(Sheet2(), 0).mExchangeNum = 1;
+    Item(Sheet2(), 0).RefreshTotals();
     for (const char* press : c.presses) ASSERT_TRUE(widgets::Click(chooser + press));
     EXPECT_EQ(Item(Sheet2(), 0).mExchangeNum, c.count);
     EXPECT_EQ(Text(chooser + "ShuZi"), std::to_string(10 * c.count));
