@@ -69,7 +69,8 @@ void PearlExchangeWnd::SheetInfoPanel::ExchangeItem::Init(SheetInfoPanel& sheet,
 }
 
 void PearlExchangeWnd::SheetInfoPanel::ExchangeItem::Destroy() {
-  for (auto* g : {&mGo, &mMiniItemLeftObj, &mMiniItemRightObj, &mNumSubBtn, &mNumAddBtn, &mNumMaxBtn, &mExchangeBtn})
+  for (auto* g :
+       {&mGo, &mMiniItemLeftObj, &mMiniItemRightObj, &mNumSubBtn, &mNumAddBtn, &mNumMaxBtn, &mExchangeBtn})
     g->Reset();
   mMiniItemLeftIcon.Reset();
   mMiniItemRightIcon.Reset();
@@ -172,8 +173,8 @@ void PearlExchangeWnd::SheetInfoPanel::OnInit() {
     mButtons.push_back(SetupClickButton(guarded(&ExchangeItem::NumAdd), row->mNumAddBtn.Get(), true));
     mButtons.push_back(SetupClickButton(guarded(&ExchangeItem::NumSub), row->mNumSubBtn.Get(), true));
     mButtons.push_back(SetupClickButton(guarded(&ExchangeItem::NumMax), row->mNumMaxBtn.Get(), true));
-    mButtons.push_back(
-        SetupClickButton([this, row](engine::GameObject&) { OnClickExchange(*row); }, row->mExchangeBtn.Get(), true));
+    mButtons.push_back(SetupClickButton([this, row](engine::GameObject&) { OnClickExchange(*row); },
+                                        row->mExchangeBtn.Get(), true));
     for (engine::GameObject* target :
          {go, row->mNumAddBtn.Get(), row->mNumSubBtn.Get(), row->mNumMaxBtn.Get(), row->mExchangeBtn.Get()})
       ListenDrags(target);
@@ -332,7 +333,9 @@ void PearlExchangeWnd::SheetInfoPanel::OnClickExchange(const ExchangeItem& item)
 // --- the window ---
 
 PearlExchangeWnd::PearlExchangeWnd()
-    : Window("PearlExchangeWnd", EWindowId::PearlExchangeWnd), mSheet1InfoPanel(*this), mSheet2InfoPanel(*this) {
+    : Window("PearlExchangeWnd", EWindowId::PearlExchangeWnd),
+      mSheet1InfoPanel(*this),
+      mSheet2InfoPanel(*this) {
   SetLayer(WINDOW_LAYER);
   mNotifyMsg.major = static_cast<int>(EGameMsg::PearlExchangeWnd);
   AddPanel(SHEET1INFO_PANEL_ID, &mSheet1InfoPanel);
@@ -366,8 +369,10 @@ void PearlExchangeWnd::OnInit() {
   mFontMoveDisable.Reset(panelpath::Obj(font, "FontMoveBtn/FontMoveDisable"));
   mNextMoveBtn.Reset(panelpath::Obj(font, "NextMoveBtn/NextMoveBtn"));
   mNextMoveDisable.Reset(panelpath::Obj(font, "NextMoveBtn/NextMoveDisable"));
-  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { OnClickFontMoveBtn(); }, mFontMoveBtn.Get(), true));
-  mButtons.push_back(SetupClickButton([this](engine::GameObject&) { OnClickNextMoveBtn(); }, mNextMoveBtn.Get(), true));
+  mButtons.push_back(
+      SetupClickButton([this](engine::GameObject&) { OnClickFontMoveBtn(); }, mFontMoveBtn.Get(), true));
+  mButtons.push_back(
+      SetupClickButton([this](engine::GameObject&) { OnClickNextMoveBtn(); }, mNextMoveBtn.Get(), true));
   engine::GameObject* sheet1 = Under(ani, "Sheet1Info", false);
   engine::GameObject* sheet2 = Under(ani, "Sheet2Info", false);
   mSheet1InfoPanel.Init(sheet1);

@@ -75,7 +75,8 @@ class PearlExchangeWnd : public Window, public ZR_Singleton<PearlExchangeWnd> {
    public:
     class ExchangeItem {
      public:
-      void Init(SheetInfoPanel& sheet, engine::GameObject* go, const ZR_PearlExchangeConfig& config, int index);
+      void Init(SheetInfoPanel& sheet, engine::GameObject* go, const ZR_PearlExchangeConfig& config,
+                int index);
       void Destroy();
       // Drops the count back to 1 when the stock does not cover it, then writes the totals.
       void Refresh();
@@ -106,7 +107,10 @@ class PearlExchangeWnd : public Window, public ZR_Singleton<PearlExchangeWnd> {
     };
 
     SheetInfoPanel(PearlExchangeWnd& owner, int sheetIndex, const char* headerName, bool hintShowsReward)
-        : mOwner(owner), mSheetIndex(sheetIndex), mHeaderName(headerName), mHintShowsReward(hintShowsReward) {}
+        : mOwner(owner),
+          mSheetIndex(sheetIndex),
+          mHeaderName(headerName),
+          mHintShowsReward(hintShowsReward) {}
     void OnInit() override;
     void OnDestroy() override;
     // From hidden to shown: back to the first row at rest.

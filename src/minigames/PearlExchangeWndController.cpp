@@ -71,13 +71,16 @@ void PearlExchangeWndController::OnExchange(int exchangeID, int exchangeCount) {
     return;
   }
   if (!PlayerDataGLOBAL::IsItemEnough(row->ConsumeItemType, row->ConsumeItemNum * exchangeCount)) {
-    const std::string pattern = ZR_StringCfgManager::Instance().GetContent(TEXT_NOT_ENOUGH).value_or(std::string());
-    const std::string name = ZR_ItemTypeConfigManager::GetItemName(row->ConsumeItemType, false, false).value_or("");
+    const std::string pattern =
+        ZR_StringCfgManager::Instance().GetContent(TEXT_NOT_ENOUGH).value_or(std::string());
+    const std::string name =
+        ZR_ItemTypeConfigManager::GetItemName(row->ConsumeItemType, false, false).value_or("");
     RoleInfoTipsWndController::Instance().ShowWnd(TIPS_TYPE, engine::StringFormat::Format(pattern, {name}));
     return;
   }
   WaitingWndController::Instance().ShowWnd(WAITING_TIME, true, nullptr);
-  WebRequest_GroundExchange request(static_cast<std::int32_t>(EGroundExchange::Pearl), row->ID, exchangeCount, 0);
+  WebRequest_GroundExchange request(static_cast<std::int32_t>(EGroundExchange::Pearl), row->ID, exchangeCount,
+                                    0);
   WebGLOBAL::SendCommonLogic(static_cast<std::int32_t>(request.ActionId), request, request.Data,
                              [](const GLOBAL::Params& params) {
                                if (HasInstance()) Instance().OnExchangeCallback(params);

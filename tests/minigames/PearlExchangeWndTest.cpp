@@ -81,8 +81,8 @@ class RecSound : public SoundManager {
 class RecWaiting : public WaitingWndController {
  public:
   void ShowWnd(float timeout, bool effectDelayShow, TimeOutCallback timeOutCallback) override {
-    Calls().push_back("wait " + std::to_string(static_cast<int>(timeout)) + (effectDelayShow ? " delayed" : "") +
-                      (timeOutCallback ? " with callback" : ""));
+    Calls().push_back("wait " + std::to_string(static_cast<int>(timeout)) +
+                      (effectDelayShow ? " delayed" : "") + (timeOutCallback ? " with callback" : ""));
   }
   void HideWnd() override { Calls().push_back("unwait"); }
 };
@@ -91,7 +91,8 @@ class RecRewards : public RewardGettedWndController {
  public:
   void ShowWnd(const std::vector<RewardItemBase>& items, GLOBAL::Callback callback) override {
     std::string text = "rewards";
-    for (const RewardItemBase& r : items) text += " " + std::to_string(r.ItemType) + ":" + std::to_string(r.ItemNum);
+    for (const RewardItemBase& r : items)
+      text += " " + std::to_string(r.ItemType) + ":" + std::to_string(r.ItemNum);
     Calls().push_back(text + (callback ? " with callback" : ""));
   }
 };
@@ -103,7 +104,8 @@ class RecTips : public RoleInfoTipsWndController {
   }
 };
 
-ZR_PearlExchangeConfig Row(int id, int consumeType, std::int64_t consumeNum, int rewardType, std::int64_t rewardNum) {
+ZR_PearlExchangeConfig Row(int id, int consumeType, std::int64_t consumeNum, int rewardType,
+                           std::int64_t rewardNum) {
   ZR_PearlExchangeConfig row;
   row.ID = id;
   row.ConsumeItemType = consumeType;
@@ -206,8 +208,9 @@ class PearlExchangeWndTest : public engine::testing::EngineTest {
       if (l.actionId != 1011) continue;
       WebJson data = l.data;
       if (data.is_string()) data = WebJson::parse(data.get<std::string>(), nullptr, false);
-      out.push_back(std::to_string(data.value("ExchangeType", -1)) + " " + std::to_string(data.value("ExchangeID", -1)) +
-                    " " + std::to_string(data.value("ExchangeCount", -1)) + " " +
+      out.push_back(std::to_string(data.value("ExchangeType", -1)) + " " +
+                    std::to_string(data.value("ExchangeID", -1)) + " " +
+                    std::to_string(data.value("ExchangeCount", -1)) + " " +
                     std::to_string(data.value("ExchangeParam", -1)));
     }
     return out;
@@ -230,18 +233,24 @@ class PearlExchangeWndTest : public engine::testing::EngineTest {
       return false;
     });
   }
-  static bool Rest(Sheet& s) { return RunUntil([&s] { return !s.IsMoving(); }); }
+  static bool Rest(Sheet& s) {
+    return RunUntil([&s] { return !s.IsMoving(); });
+  }
   static bool On(const std::string& path) {
     engine::GameObject* go = widgets::FindUIObject(path);
     return go && go->GetActiveInHierarchy();
   }
-  static bool On(const engine::Ref<engine::GameObject>& go) { return go.Get() && go.Get()->GetActiveInHierarchy(); }
+  static bool On(const engine::Ref<engine::GameObject>& go) {
+    return go.Get() && go.Get()->GetActiveInHierarchy();
+  }
   static std::string Text(const std::string& path) {
     engine::GameObject* go = widgets::FindUIObject(path);
     widgets::UILabel* l = go ? go->GetComponent<widgets::UILabel>() : nullptr;
     return l ? l->GetText() : "<missing>";
   }
-  static std::string Text(const engine::Ref<widgets::UILabel>& l) { return l.Get() ? l.Get()->GetText() : "<missing>"; }
+  static std::string Text(const engine::Ref<widgets::UILabel>& l) {
+    return l.Get() ? l.Get()->GetText() : "<missing>";
+  }
   static std::string Sprite(const std::string& path) {
     engine::GameObject* go = widgets::FindUIObject(path);
     widgets::UISprite* s = go ? go->GetComponent<widgets::UISprite>() : nullptr;
@@ -334,7 +343,8 @@ TEST_F(PearlExchangeWndTest, TheSheetsSplitTheTableByIDAndLayTheRowsOutInTableOr
   EXPECT_EQ(Sprite(row + "Reward/Icon"), ZR_ItemTypeConfigManager::GetNormalIcon(kPearl));
   // The header shows the stock of what the visible row consumes.
   EXPECT_EQ(Text(std::string(kAni) + "Sheet1Info/MyWarhead/Num"), "70");
-  EXPECT_EQ(Sprite(std::string(kAni) + "Sheet1Info/MyWarhead/Icon"), ZR_ItemTypeConfigManager::GetNormalIcon(kCost));
+  EXPECT_EQ(Sprite(std::string(kAni) + "Sheet1Info/MyWarhead/Icon"),
+            ZR_ItemTypeConfigManager::GetNormalIcon(kCost));
   // The row to the right of the visible one shows its left hint with its consume item.
   EXPECT_FALSE(On(Item(Sheet1(), 0).mMiniItemLeftObj));
   EXPECT_FALSE(On(Item(Sheet1(), 0).mMiniItemRightObj));
@@ -360,7 +370,8 @@ TEST_F(PearlExchangeWndTest, TheSheetsSplitTheTableByIDAndLayTheRowsOutInTableOr
   EXPECT_TRUE(On(std::string(kAni) + "Sheet2/Sheet2Btn/Selected"));
   EXPECT_TRUE(On(std::string(kAni) + "Sheet1/Sheet1Btn/Normal"));
   EXPECT_EQ(Text(std::string(kAni) + "Sheet2Info/MyPearl/Num"), "250");
-  EXPECT_EQ(Item(Sheet2(), 2).mMiniItemLeftIcon->mSpriteName, ZR_ItemTypeConfigManager::GetNormalIcon(kDiamond));
+  EXPECT_EQ(Item(Sheet2(), 2).mMiniItemLeftIcon->mSpriteName,
+            ZR_ItemTypeConfigManager::GetNormalIcon(kDiamond));
   EXPECT_TRUE(On(Item(Sheet2(), 2).mMiniItemLeftObj));
   // The selected tab's look takes no click.
   EXPECT_FALSE(widgets::Click(std::string(kAni) + "Sheet2/Sheet2Btn/Selected"));
@@ -409,7 +420,7 @@ TEST_F(PearlExchangeWndTest, TheButtonsStepOneRowAlongTheMotionCurve) {
   const double t = engine::Time::time() - start;
   EXPECT_NEAR(t, 0.1, 1e-6);
   EXPECT_NEAR(StripX(Sheet2()), -(2000 * t + 2500 * t * t), 0.01);  // -225
-  Frames(8);  // t = 0.2333: 602.8
+  Frames(8);                                                        // t = 0.2333: 602.8
   EXPECT_TRUE(Sheet2().IsMoving());
   Frames(1);  // t = 0.25: past 644
   EXPECT_FALSE(Sheet2().IsMoving());
@@ -444,7 +455,8 @@ TEST_F(PearlExchangeWndTest, ADragOfTenUnitsChangesTheRowByOneAndLessOrTowardsNo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     while (Sheet2().mCurIndex < c.from) ASSERT_TRUE(StepNext(Sheet2()));
-    while (Sheet2().mCurIndex > c.from) ASSERT_TRUE(widgets::Click(std::string(kFont) + "FontMoveBtn") && Rest(Sheet2()));
+    while (Sheet2().mCurIndex > c.from)
+      ASSERT_TRUE(widgets::Click(std::string(kFont) + "FontMoveBtn") && Rest(Sheet2()));
     const float start = StripX(Sheet2());
     ASSERT_TRUE(DragRow(Sheet2(), c.dx));
     Frames(1);
@@ -701,7 +713,8 @@ TEST_F(PearlExchangeWndTest, HidingCallsNothingAndTheFunctionWindowHidesIt) {
 
 TEST_F(PearlExchangeWndTest, TheServerTakesTheCostAndGrantsTheRewardOverHttpAndAsCommonLogic) {
   auto exchange = [&](bool common, int id, int count) -> std::pair<std::uint32_t, json> {
-    const json data = {{"ExchangeType", 3}, {"ExchangeID", id}, {"ExchangeCount", count}, {"ExchangeParam", 0}};
+    const json data = {
+        {"ExchangeType", 3}, {"ExchangeID", id}, {"ExchangeCount", count}, {"ExchangeParam", 0}};
     if (common) {
       auto answer = mServer->Web().CommonLogic(mUserID, 1011, data.dump(), mNow.load());
       return {answer.errorCode, answer.data.empty() ? json() : json::parse(answer.data)};
