@@ -289,6 +289,9 @@ class WebApi {
   // The next magic-gold exchanges (ExchangeType 2) reply with this count and/or exchange id
   // instead of the asked ones (what is taken and granted still follows the request).
   void ScriptMagicGoldExchange(std::optional<std::int32_t> replyCount, std::optional<std::int32_t> replyID);
+  // The next pearl exchanges (ExchangeType 3, WebApiPearlExchange.cpp) reply naming this
+  // exchange id instead of the asked one (what is taken and granted still follows the request).
+  void ScriptPearlExchange(std::optional<std::int32_t> replyID);
 
   // The slot machine (WebApiKingKong.cpp): the bet lists by item type, and the results the
   // next bets settle by, one each, oldest first (kept as JSON so any result can be scripted);
@@ -391,6 +394,7 @@ class WebApi {
   // The colour grounds' exchange (WebApiGroundExchange.cpp): nullopt for another exchange type.
   std::optional<Answer> ColourExchange(const WebJson& data, Account& caller);
   Answer MagicGoldExchange(const WebJson& data, Account& caller);
+  Answer PearlExchange(const WebJson& data, Account& caller);
   // The saving pot (WebApiSavingPot.cpp): its record and the item package; the whole pot
   // paid into gold for the fee of the caller's VIP row.
   Answer SavingPotSync(Account& caller);
@@ -463,6 +467,7 @@ class WebApi {
   std::optional<std::int32_t> mColourExchangeReplyID;
   std::optional<std::int32_t> mMagicGoldReplyCount;
   std::optional<std::int32_t> mMagicGoldReplyID;
+  std::optional<std::int32_t> mPearlExchangeReplyID;
   std::map<std::string, Account> mAccounts;  // by account name
   // Check tokens of passed SMS checks: token -> phone number.
   std::map<std::string, std::string> mCheckTokens;

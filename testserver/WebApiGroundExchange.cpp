@@ -31,6 +31,7 @@ std::optional<WebApi::Answer> WebApi::ColourExchange(const WebJson& data, Accoun
   auto request = ReadData<WebRequest_GroundExchangeData>(data);
   if (!request) return Answer{NetErrorCode::ParError, std::nullopt};
   if (request->ExchangeType == 2) return MagicGoldExchange(data, caller);
+  if (request->ExchangeType == 3) return PearlExchange(data, caller);
   if (request->ExchangeType != 1 && request->ExchangeType != 4) return std::nullopt;
   const ZR_ColorExchangeConfig* row = request->ExchangeType == 4
                                           ? ZR_ColorExchangeConfigManager_A::Instance().GetItem(request->ExchangeID)

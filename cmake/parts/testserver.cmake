@@ -35,6 +35,10 @@ function(fish_testserver_link_targets)
   if(TARGET grounds_tests)
     target_link_libraries(grounds_tests PRIVATE testserver)
   endif()
+  # The pearl exchange window's tests exchange against the web API in-process.
+  if(TARGET minigames_tests)
+    target_link_libraries(minigames_tests PRIVATE testserver)
+  endif()
   # The room server's tests drive its tables and ports in-process.
   if(TARGET testserver_room_tests)
     target_link_libraries(testserver_room_tests PRIVATE testserver)

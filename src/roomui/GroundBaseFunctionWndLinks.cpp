@@ -10,6 +10,7 @@
 #include "lobby/NewGroundOpenWnd.h"
 #include "match/MatchGroundWndController.h"
 #include "minigames/PearlCannonLevelUpWndController.h"
+#include "minigames/PearlExchangeWndController.h"
 #include "minigames/PearlGroundGuideWnd.h"
 #include "minigames/PearlGroundGuideWndController.h"
 #include "minigames/PearlGroundRecordWndController.h"
@@ -117,6 +118,8 @@ void GroundBaseFunctionWndLinks::ShowPearlSummonSureWnd(SysMessageWndController:
 }
 
 void GroundBaseFunctionWndLinks::HidePearlSummonSureWnd() { PearlSummonSureWndController::Instance().HideWnd(); }
+
+void GroundBaseFunctionWndLinks::HidePearlExchangeWnd() { PearlExchangeWndController::Instance().HideWnd(); }
 
 void GroundBaseFunctionWndLinks::HideMatchGroundWnd() { MatchGroundWndController::Instance().HideWnd(); }
 

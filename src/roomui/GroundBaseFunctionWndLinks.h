@@ -35,7 +35,7 @@ class GroundBaseFunctionWndLinks : public ZR_Singleton<GroundBaseFunctionWndLink
   // The pearl exchange button's red point, shared with the pearl ground guide (which keeps it).
   virtual bool IsPearlGroundGuideRedPoint();
   virtual void SetPearlGroundGuideRedPointFlag();
-  virtual void HidePearlExchangeWnd() {}
+  virtual void HidePearlExchangeWnd();
   virtual void ShowPearlCannonLevelUpWnd();
   virtual void HidePearlCannonLevelUpWnd();
   virtual void ShowPearlRecordWnd();
