@@ -64,7 +64,7 @@ Room BuildRoom(int extra) {
     GameObject& body = GameObject::Create("Body", &model);
     body.SetLayer(FISH_LAYER);
     body.SetTag("Fish");
-    body.AddComponent<engine::BoxCollider>().mSize = {1.2f, 0.6f, 0.5f};
+    body.AddComponent<engine::BoxCollider>().SetSize({1.2f, 0.6f, 0.5f});
     room.fish.push_back(&fish);
   }
   AddPlainObjects(OTHER_COUNT, "Scenery");
@@ -85,7 +85,7 @@ Room BuildRoom(int extra) {
     auto& s = go.AddComponent<widgets::UISprite>();
     s.mWidth = w;
     s.mHeight = h;
-    go.AddComponent<engine::BoxCollider>().mSize = {static_cast<float>(w), static_cast<float>(h), 0};
+    go.AddComponent<engine::BoxCollider>().SetSize({static_cast<float>(w), static_cast<float>(h), 0});
     return go;
   };
   widget("Zone", 0, 0, 1280, 720);
