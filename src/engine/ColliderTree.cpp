@@ -14,11 +14,14 @@ namespace {
 
 constexpr int LEAF_SIZE = 4;  // at most this many boxes a leaf
 constexpr int BINS = 12;      // the split planes tried on each axis
+// What looking at one more node costs, against testing one box, in the split's reckoning.
+constexpr float NODE_COST = 1.0f;
 // Refitting as things move loosens the tree; past this growth of its boxes' surfaces it is
 // built anew.
 constexpr float LOOSENED = 1.6f;
 
 float Surface(const float lo[3], const float hi[3]) {
+  if (!(lo[0] <= hi[0] && lo[1] <= hi[1] && lo[2] <= hi[2])) return 0;  // empty (all taken out)
   float x = hi[0] - lo[0], y = hi[1] - lo[1], z = hi[2] - lo[2];
   return x * y + y * z + z * x;
 }
@@ -149,7 +152,7 @@ bool ColliderTree::Measure(const BoxCollider& c, const GameObject& go, Box& box,
   return true;
 }
 
-bool ColliderTree::ReadColliders() {
+void ColliderTree::ReadColliders() {
   mReading.clear();
   bool dead = false;
   for (const Ref<BoxCollider>& r : LiveColliders()) {
@@ -160,87 +163,142 @@ bool ColliderTree::ReadColliders() {
     }
     const GameObject* go = c->GetGameObjectPtr();
     if (!c->IsEnabled() || !go || !go->GetActiveInHierarchy() || c->IsDestroyPending()) continue;
-    mReading.push_back({c, go, 0, 0, go->GetLayer(), -1});
+    mReading.push_back({c, go, 0, 0, 0, -1, 0});
   }
   if (dead) DropDeadColliders();
-  if (mReading.size() != mSeen.size()) return false;
-  for (std::size_t i = 0; i < mReading.size(); ++i)
-    if (mReading[i].collider != mSeen[i].collider || mReading[i].object != mSeen[i].object) return false;
-  return true;
+}
+
+namespace {
+bool Finite(const float lo[3], const float hi[3]) {
+  return std::isfinite(lo[0]) && std::isfinite(lo[1]) && std::isfinite(lo[2]) && std::isfinite(hi[0]) &&
+         std::isfinite(hi[1]) && std::isfinite(hi[2]);
+}
+void Erase(std::vector<std::int32_t>& list, std::int32_t value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+}  // namespace
+
+void ColliderTree::Drop(std::int32_t slot) {
+  if (slot < 0) return;
+  Box& b = mBoxes[static_cast<std::size_t>(slot)];
+  b.layerBit = 0;
+  Empty(b.lo, b.hi);
+  if (slot < mTreeCount) {
+    ++mDropped;
+    mRefit = true;
+  } else {
+    Erase(mExtra, slot);
+    Erase(mLoose, slot);
+    ++mGarbage;
+  }
+}
+
+void ColliderTree::Place(Seen& s) {
+  const GameObject& go = *s.object;
+  s.worldVersion = go.GetWorldVersion();
+  s.shapeStamp = s.collider->GetShapeStamp();
+  s.layer = go.GetLayer();
+  Box box;
+  Shape shape;
+  if (!Measure(*s.collider, go, box, shape)) {
+    Drop(s.slot);
+    s.slot = -1;
+    return;
+  }
+  box.ordinal = s.ordinal;
+  const bool finite = Finite(box.lo, box.hi);
+  if (s.slot >= 0) {
+    // Kept in place when the box can stay where it is: in the tree or among the extra boxes
+    // while finite, among the loose ones while not.
+    const bool loose = std::find(mLoose.begin(), mLoose.end(), s.slot) != mLoose.end();
+    if (finite != loose) {
+      mBoxes[static_cast<std::size_t>(s.slot)] = box;
+      mShapes[static_cast<std::size_t>(s.slot)] = shape;
+      if (s.slot < mTreeCount) mRefit = true;
+      return;
+    }
+    Drop(s.slot);
+  }
+  s.slot = static_cast<std::int32_t>(mBoxes.size());
+  mBoxes.push_back(box);
+  mShapes.push_back(shape);
+  (finite ? mExtra : mLoose).push_back(s.slot);
 }
 
 void ColliderTree::Sync() {
   std::uint64_t epoch = ColliderEpoch();
   if (epoch == mEpoch) return;
-  bool same = ReadColliders();
+  ReadColliders();
   mEpoch = ColliderEpoch();  // reading may drop dead handles, which moves nothing a ray sees
-  if (!same) {
+  // BoxCollider::Enabled's order changes only by colliders leaving it and new ones coming at
+  // its end, so the colliders still there are found in the order they were seen; a collider
+  // not found after the last one matched counts as new (a fresh box, a later ordinal).
+  mRefit = false;
+  std::size_t next = 0, looked = 0;
+  const std::size_t patience = 4 * (mSeen.size() + mReading.size()) + 16;
+  for (Seen& r : mReading) {
+    std::size_t k = next;
+    while (k < mSeen.size() && (mSeen[k].collider != r.collider || mSeen[k].object != r.object)) ++k;
+    looked += k - next + 1;
+    if (looked > patience) {
+      // Moved about too much to follow: built anew.
+      mSeen.swap(mReading);
+      Rebuild();
+      return;
+    }
+    if (k == mSeen.size()) {
+      r.ordinal = mNextOrdinal++;
+      Place(r);
+      continue;
+    }
+    for (; next < k; ++next) Drop(mSeen[next].slot);
+    const Seen& old = mSeen[next++];
+    r.worldVersion = old.worldVersion;
+    r.shapeStamp = old.shapeStamp;
+    r.layer = old.layer;
+    r.slot = old.slot;
+    r.ordinal = old.ordinal;
+    // Refit what changed: its world transform, its box or its layer.
+    if (r.object->GetWorldVersion() != r.worldVersion || r.collider->GetShapeStamp() != r.shapeStamp ||
+        r.object->GetLayer() != r.layer)
+      Place(r);
+  }
+  for (; next < mSeen.size(); ++next) Drop(mSeen[next].slot);
+  mSeen.swap(mReading);
+  // Boxes outside the tree are tested by every cast, and dropped ones still take its room:
+  // past a few of either, the tree is built anew.
+  const auto treeCount = static_cast<std::size_t>(mTreeCount);
+  if (mExtra.size() > 4 + treeCount / 64 || static_cast<std::size_t>(mDropped) > 4 + treeCount / 4 ||
+      static_cast<std::size_t>(mGarbage) > 16 + treeCount) {
     Rebuild();
     return;
   }
-  // The same colliders: refit those whose world, box or layer changed.
-  bool moved = false;
-  for (Seen& s : mSeen) {
-    const GameObject& go = *s.object;
-    std::uint64_t version = go.GetWorldVersion();
-    std::uint64_t stamp = s.collider->GetShapeStamp();
-    int layer = go.GetLayer();
-    if (version == s.worldVersion && stamp == s.shapeStamp && layer == s.layer) continue;
-    s.worldVersion = version;
-    s.shapeStamp = stamp;
-    s.layer = layer;
-    Box box;
-    Shape shape;
-    bool hittable = Measure(*s.collider, go, box, shape);
-    if (hittable != (s.slot >= 0)) {
-      // A box that became unhittable (or hittable again) changes what the tree holds.
-      Rebuild();
-      return;
-    }
-    if (!hittable) continue;
-    box.ordinal = mBoxes[static_cast<std::size_t>(s.slot)].ordinal;
-    bool finite = std::isfinite(box.lo[0]) && std::isfinite(box.lo[1]) && std::isfinite(box.lo[2]) &&
-                  std::isfinite(box.hi[0]) && std::isfinite(box.hi[1]) && std::isfinite(box.hi[2]);
-    const Box& was = mBoxes[static_cast<std::size_t>(s.slot)];
-    bool wasFinite = std::isfinite(was.lo[0]) && std::isfinite(was.lo[1]) && std::isfinite(was.lo[2]) &&
-                     std::isfinite(was.hi[0]) && std::isfinite(was.hi[1]) && std::isfinite(was.hi[2]);
-    if (finite != wasFinite) {
-      Rebuild();
-      return;
-    }
-    mBoxes[static_cast<std::size_t>(s.slot)] = box;
-    mShapes[static_cast<std::size_t>(s.slot)] = shape;
-    moved = true;
-  }
-  if (!moved) return;
+  if (!mRefit) return;
   Refit();
   if (SurfaceSum() > mBuiltSurface * LOOSENED) Rebuild();
 }
 
 void ColliderTree::Rebuild() {
   ++RaycastCounters().rebuilds;
-  // mReading holds the colliders to build from, in order.
-  mSeen.swap(mReading);
+  // From mSeen, the colliders as last read, in order.
   mBuildBoxes.clear();
   mBuildShapes.clear();
-  mLoose.clear();
   std::uint32_t ordinal = 0;
   for (Seen& s : mSeen) {
     s.worldVersion = s.object->GetWorldVersion();
     s.shapeStamp = s.collider->GetShapeStamp();
     s.layer = s.object->GetLayer();
     s.slot = -1;
+    s.ordinal = ordinal++;
     Box box;
     Shape shape;
-    if (!Measure(*s.collider, *s.object, box, shape)) {
-      ++ordinal;
-      continue;
-    }
-    box.ordinal = ordinal++;
+    if (!Measure(*s.collider, *s.object, box, shape)) continue;
+    box.ordinal = s.ordinal;
     s.slot = static_cast<std::int32_t>(mBuildBoxes.size());
     mBuildBoxes.push_back(box);
     mBuildShapes.push_back(shape);
   }
+  mNextOrdinal = ordinal;
   // Boxes whose bounds are not finite go to the end, outside the tree.
   std::vector<std::int32_t>& order = mOrder;
   order.resize(mBuildBoxes.size());
@@ -252,22 +310,32 @@ void ColliderTree::Rebuild() {
     return true;
   };
   auto treeEnd = std::stable_partition(order.begin(), order.end(), finite);
+  const auto inTree = static_cast<std::int32_t>(treeEnd - order.begin());
+  mCentres.resize(mBuildBoxes.size() * 3);
+  for (std::size_t i = 0; i < mBuildBoxes.size(); ++i)
+    for (int k = 0; k < 3; ++k) mCentres[i * 3 + k] = (mBuildBoxes[i].lo[k] + mBuildBoxes[i].hi[k]) * 0.5f;
+  mNodes.clear();
+  if (inTree > 0) Build(0, inTree, 0);
+  // The boxes in the order the tree left them: each leaf's side by side.
   mBoxes.resize(order.size());
   mShapes.resize(order.size());
+  mLoose.clear();
   for (std::size_t i = 0; i < order.size(); ++i) {
     mBoxes[i] = mBuildBoxes[static_cast<std::size_t>(order[i])];
     mShapes[i] = mBuildShapes[static_cast<std::size_t>(order[i])];
+    if (static_cast<std::int32_t>(i) >= inTree) mLoose.push_back(static_cast<std::int32_t>(i));
   }
-  const auto inTree = static_cast<std::int32_t>(treeEnd - order.begin());
-  for (std::int32_t i = inTree; i < static_cast<std::int32_t>(order.size()); ++i) mLoose.push_back(i);
-  mNodes.clear();
-  if (inTree > 0) Build(0, inTree, 0);
-  // Where each collider's box went (a box's ordinal is its collider's place in mSeen).
+  // Where each collider's box went (here a box's ordinal is its collider's place in mSeen).
   for (std::size_t i = 0; i < mBoxes.size(); ++i) mSeen[mBoxes[i].ordinal].slot = static_cast<std::int32_t>(i);
+  mTreeCount = inTree;
+  mExtra.clear();
+  mDropped = 0;
+  mGarbage = 0;
   mBuiltSurface = SurfaceSum();
   mStack.assign(mNodes.size() + 1, {0, 0});
 }
 
+// Builds the node over order[begin, end) (indices into mBuildBoxes), partitioning that range.
 std::int32_t ColliderTree::Build(std::int32_t begin, std::int32_t end, int depth) {
   const auto index = static_cast<std::int32_t>(mNodes.size());
   mNodes.push_back({});
@@ -275,14 +343,16 @@ std::int32_t ColliderTree::Build(std::int32_t begin, std::int32_t end, int depth
   Empty(node.lo, node.hi);
   float clo[3], chi[3];
   Empty(clo, chi);
+  std::int32_t* order = mOrder.data();
+  const float* centres = mCentres.data();
   for (std::int32_t i = begin; i < end; ++i) {
-    const Box& b = mBoxes[static_cast<std::size_t>(i)];
+    const auto at = static_cast<std::size_t>(order[i]);
+    const Box& b = mBuildBoxes[at];
     Grow(node.lo, node.hi, b.lo, b.hi);
     node.layers |= b.layerBit;
     for (int k = 0; k < 3; ++k) {
-      float c = (b.lo[k] + b.hi[k]) * 0.5f;
-      clo[k] = std::min(clo[k], c);
-      chi[k] = std::max(chi[k], c);
+      clo[k] = std::min(clo[k], centres[at * 3 + k]);
+      chi[k] = std::max(chi[k], centres[at * 3 + k]);
     }
   }
   const std::int32_t n = end - begin;
@@ -298,7 +368,6 @@ std::int32_t ColliderTree::Build(std::int32_t begin, std::int32_t end, int depth
     if (chi[k] - clo[k] > chi[axis] - clo[axis]) axis = k;
   const float span = chi[axis] - clo[axis];
   std::int32_t mid = begin;
-  auto centre = [&](const Box& b) { return (b.lo[axis] + b.hi[axis]) * 0.5f; };
   if (span > 0 && depth < 48) {
     // Binned surface-area split: the plane that least adds the boxes' areas times their counts.
     struct Bin {
@@ -310,13 +379,13 @@ std::int32_t ColliderTree::Build(std::int32_t begin, std::int32_t end, int depth
       b.count = 0;
     }
     const float scale = static_cast<float>(BINS) / span;
-    auto binOf = [&](const Box& b) {
-      int k = static_cast<int>((centre(b) - clo[axis]) * scale);
+    auto binOf = [&](std::int32_t item) {
+      int k = static_cast<int>((centres[static_cast<std::size_t>(item) * 3 + static_cast<std::size_t>(axis)] - clo[axis]) * scale);
       return std::clamp(k, 0, BINS - 1);
     };
     for (std::int32_t i = begin; i < end; ++i) {
-      const Box& b = mBoxes[static_cast<std::size_t>(i)];
-      Bin& bin = bins[binOf(b)];
+      const Box& b = mBuildBoxes[static_cast<std::size_t>(order[i])];
+      Bin& bin = bins[binOf(order[i])];
       Grow(bin.lo, bin.hi, b.lo, b.hi);
       ++bin.count;
     }
@@ -349,22 +418,13 @@ std::int32_t ColliderTree::Build(std::int32_t begin, std::int32_t end, int depth
       }
     }
     // Few boxes stay a leaf unless a split pays for the extra node.
-    if (n <= LEAF_SIZE && (bestSplit < 0 || best >= Surface(node.lo, node.hi) * static_cast<float>(n)))
+    if (n <= LEAF_SIZE && (bestSplit < 0 || best + Surface(node.lo, node.hi) * NODE_COST >=
+                                                Surface(node.lo, node.hi) * static_cast<float>(n)))
       return leaf();
-    if (bestSplit >= 0) {
-      // The shapes travel with their boxes.
-      std::int32_t i = begin, j = end - 1;
-      while (i <= j) {
-        if (binOf(mBoxes[static_cast<std::size_t>(i)]) <= bestSplit) {
-          ++i;
-        } else {
-          std::swap(mBoxes[static_cast<std::size_t>(i)], mBoxes[static_cast<std::size_t>(j)]);
-          std::swap(mShapes[static_cast<std::size_t>(i)], mShapes[static_cast<std::size_t>(j)]);
-          --j;
-        }
-      }
-      mid = i;
-    }
+    if (bestSplit >= 0)
+      mid = static_cast<std::int32_t>(
+          std::partition(order + begin, order + end, [&](std::int32_t item) { return binOf(item) <= bestSplit; }) -
+          order);
   } else if (n <= LEAF_SIZE) {
     return leaf();
   }
@@ -437,6 +497,7 @@ bool ColliderTree::Cast(const Ray& ray, float maxDistance, std::uint32_t layerMa
     }
   };
   for (std::int32_t i : mLoose) test(i, true);
+  for (std::int32_t i : mExtra) test(i, false);
   if (!mNodes.empty()) {
     // Nodes to look at, each with where the ray enters it: one entered beyond the best hit
     // found since it was pushed is passed over.
@@ -450,6 +511,7 @@ bool ColliderTree::Cast(const Ray& ray, float maxDistance, std::uint32_t layerMa
       const float limit = best < 0 ? maxDistance : std::min(maxDistance, bestT);
       if (p.entry > limit) continue;
       const Node& node = mNodes[static_cast<std::size_t>(p.node)];
+      ++counters.nodes;
       if (node.count > 0) {
         // A box met no nearer than the best so far may still be as near and first in order,
         // so the limit is inclusive.

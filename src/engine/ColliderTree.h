@@ -1,9 +1,10 @@
 #pragma once
 // The ray casts' broad phase: a bounding-volume tree over the world boxes of the colliders a
 // ray may hit, so that a cast tests only the colliders near its path. It follows the collider
-// epoch (BoxColliderEnabled.h): when the epoch moved, the colliders are read again; when only
-// their transforms, boxes or layers changed, the boxes of the tree are refitted in place, and
-// when colliders came or went (or refitting has loosened the tree too much), it is rebuilt.
+// epoch (BoxColliderEnabled.h): when the epoch moved, the colliders are read again; the boxes
+// of those whose transforms, boxes or layers changed are refitted in place, colliders gone are
+// taken out, and new ones are tested beside the tree until there are more than a few (or
+// refitting has loosened the tree too much); then it is built anew.
 //
 // A cast answers what the linear pass of Physics::RaycastAll answers first: the nearest hit,
 // and of equally near ones the collider first in BoxCollider::Enabled's order.
@@ -34,6 +35,7 @@ bool IntersectLocal(const Ray& ray, const Matrix4x4& toLocal, const float lo[3],
 // looks at the colliders near its ray only, and that moves refit rather than rebuild.
 struct CastCounters {
   std::uint64_t casts = 0;
+  std::uint64_t nodes = 0;       // tree nodes looked at
   std::uint64_t exactTests = 0;  // colliders given the exact box test
   std::uint64_t rebuilds = 0;
   std::uint64_t refits = 0;
@@ -75,10 +77,16 @@ class ColliderTree {
     std::uint64_t shapeStamp;
     int layer;
     std::int32_t slot;  // its place among the boxes; -1 when it can never be hit
+    std::uint32_t ordinal;
   };
 
   void Sync();
-  bool ReadColliders();  // false when the colliders are no longer the ones the tree holds
+  void ReadColliders();  // into mReading
+  // Takes a box out of what casts test (its slot stays until the next build).
+  void Drop(std::int32_t slot);
+  // Measures a collider again and puts its box where it belongs: in its slot, or in a new one
+  // outside the tree.
+  void Place(Seen& s);
   void Rebuild();
   void Refit();
   // The world box of a collider (false when it can never be hit), and what its exact test needs.
@@ -90,14 +98,21 @@ class ColliderTree {
   std::vector<Seen> mSeen, mReading;
   std::vector<Box> mBoxes;      // in tree order: each leaf's boxes side by side
   std::vector<Shape> mShapes;   // beside mBoxes
-  std::vector<std::int32_t> mLoose;  // boxes not in the tree (bounds not finite): tested every cast
+  std::int32_t mTreeCount = 0;        // the boxes [0, mTreeCount) are the tree's
+  std::vector<std::int32_t> mExtra;   // finite boxes come since the build: tested every cast
+  std::vector<std::int32_t> mLoose;   // boxes whose bounds are not finite: tested every cast
+  std::int32_t mDropped = 0;          // the tree's boxes taken out since the build
+  std::int32_t mGarbage = 0;          // slots outside the tree no longer used
+  std::uint32_t mNextOrdinal = 0;
+  bool mRefit = false;
   std::vector<Node> mNodes;
   struct Pending {
     std::int32_t node;
     float entry;
   };
   std::vector<Pending> mStack;  // room for the deepest walk of the tree
-  std::vector<std::int32_t> mOrder;
+  std::vector<std::int32_t> mOrder;  // the build's order of mBuildBoxes
+  std::vector<float> mCentres;      // the centres of mBuildBoxes, three floats each
   std::vector<Box> mBuildBoxes;
   std::vector<Shape> mBuildShapes;
   float mBuiltSurface = 0;

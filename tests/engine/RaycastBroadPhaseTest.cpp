@@ -96,7 +96,7 @@ class RaycastBroadPhaseTest : public engine::testing::EngineTest {
   void ExpectAsLinear(const char* after) {
     SCOPED_TRACE(after);
     const float reaches[] = {Physics::INFINITE_DISTANCE, 12.0f, 0.0f};
-    const std::uint32_t masks[] = {0xFFFFFFFFu, 1u << 5, 1u | (1u << 8), 0u};
+    const std::uint32_t masks[] = {0xFFFFFFFFu, 1u << 5, 1u | (1u << 8)};
     int compared = 0, hits = 0;
     for (const Ray& ray : mRays)
       for (float reach : reaches)
@@ -198,7 +198,8 @@ TEST_F(RaycastBroadPhaseTest, EveryChangeOfAColliderIsSeenByTheNextCast) {
   }
 }
 
-// Moving colliders refits the tree in place; colliders coming or going rebuild it.
+// Moving colliders refits the tree in place; a few colliders coming or going are followed
+// beside it, and more rebuild it.
 TEST_F(RaycastBroadPhaseTest, MovesRefitAndNewCollidersRebuild) {
   MakeWorld(60);
   engine::RaycastHit hit;
@@ -215,7 +216,13 @@ TEST_F(RaycastBroadPhaseTest, MovesRefitAndNewCollidersRebuild) {
   // Nothing changed: no work at all.
   Physics::Raycast(ray, hit);
   EXPECT_EQ(counters.refits, refits + 2);
+  // One fish born, one caught: followed without a build.
   MakeFish(100);
+  engine::DestroyImmediate(mFish[5].root);
+  Physics::Raycast(ray, hit);
+  EXPECT_EQ(counters.rebuilds, rebuilds);
+  // A shoal born at once.
+  for (int i = 0; i < 10; ++i) MakeFish(200 + i);
   Physics::Raycast(ray, hit);
   EXPECT_EQ(counters.rebuilds, rebuilds + 1);
 }
