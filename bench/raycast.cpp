@@ -200,10 +200,18 @@ Field MakeField(int count) {
     // Just outside the field, so that no ray starts inside a box.
     float ox, oy;
     switch (i % 4) {
-      case 0: ox = next(-FIELD_W / 2, FIELD_W / 2), oy = -FIELD_H / 2 - 2; break;
-      case 1: ox = next(-FIELD_W / 2, FIELD_W / 2), oy = FIELD_H / 2 + 2; break;
-      case 2: ox = -FIELD_W / 2 - 2, oy = next(-FIELD_H / 2, FIELD_H / 2); break;
-      default: ox = FIELD_W / 2 + 2, oy = next(-FIELD_H / 2, FIELD_H / 2); break;
+      case 0:
+        ox = next(-FIELD_W / 2, FIELD_W / 2), oy = -FIELD_H / 2 - 2;
+        break;
+      case 1:
+        ox = next(-FIELD_W / 2, FIELD_W / 2), oy = FIELD_H / 2 + 2;
+        break;
+      case 2:
+        ox = -FIELD_W / 2 - 2, oy = next(-FIELD_H / 2, FIELD_H / 2);
+        break;
+      default:
+        ox = FIELD_W / 2 + 2, oy = next(-FIELD_H / 2, FIELD_H / 2);
+        break;
     }
     float tx = next(-FIELD_W / 2, FIELD_W / 2), ty = next(-FIELD_H / 2, FIELD_H / 2);
     float len = std::sqrt((tx - ox) * (tx - ox) + (ty - oy) * (ty - oy));
@@ -259,7 +267,9 @@ struct BoxColliderShape {
       hi[i] = cc[i] + std::fabs(ss[i]) / 2;
     }
   }
-  bool Hit(const engine::Ray& ray, float& t) const { return engine::detail::IntersectLocal(ray, toLocal, lo, hi, t); }
+  bool Hit(const engine::Ray& ray, float& t) const {
+    return engine::detail::IntersectLocal(ray, toLocal, lo, hi, t);
+  }
 };
 
 // Ray casts among the field's boxes: each round casts every ray once.
@@ -279,8 +289,9 @@ void BM_EngineCasts(benchmark::State& state) {
   state.counters["nodes_per_cast"] = static_cast<double>(after.nodes - before.nodes) / casts;
   state.counters["exact_tests_per_cast"] = static_cast<double>(after.exactTests - before.exactTests) / casts;
   state.SetItemsProcessed(state.iterations() * RAY_COUNT);
-  state.counters["ns_per_cast"] = benchmark::Counter(static_cast<double>(state.iterations() * RAY_COUNT),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_cast"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * RAY_COUNT),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   engine::Engine::Reset();
 }
 
@@ -352,7 +363,8 @@ struct GridField {
       const Item& it = items[i];
       int ax = CellX(it.lo[0]), bx = CellX(it.hi[0]), ay = CellY(it.lo[1]), by = CellY(it.hi[1]);
       for (int y = ay; y <= by; ++y)
-        for (int x = ax; x <= bx; ++x) cells[static_cast<std::size_t>(y * nx + x)].push_back(static_cast<int>(i));
+        for (int x = ax; x <= bx; ++x)
+          cells[static_cast<std::size_t>(y * nx + x)].push_back(static_cast<int>(i));
     }
     mailbox.assign(items.size(), 0);
   }
@@ -365,7 +377,8 @@ struct GridField {
     // Clip the ray to the grid's rectangle.
     float t0 = 0, t1 = REACH;
     const float o[2] = {r.ox, r.oy}, d[2] = {r.dx, r.dy};
-    const float glo[2] = {x0, y0}, ghi[2] = {x0 + cell * static_cast<float>(nx), y0 + cell * static_cast<float>(ny)};
+    const float glo[2] = {x0, y0},
+                ghi[2] = {x0 + cell * static_cast<float>(nx), y0 + cell * static_cast<float>(ny)};
     for (int k = 0; k < 2; ++k) {
       if (std::fabs(d[k]) < 1e-12f) {
         if (o[k] < glo[k] || o[k] > ghi[k]) return {-1, 0};
@@ -395,8 +408,8 @@ struct GridField {
         if (mailbox[static_cast<std::size_t>(i)] == rayStamp) continue;
         mailbox[static_cast<std::size_t>(i)] = rayStamp;
         float t;
-        if (items[static_cast<std::size_t>(i)].shape.Hit(ray, t) && t <= REACH && (best < 0 || t < bestT ||
-                                                                               (t == bestT && i < best))) {
+        if (items[static_cast<std::size_t>(i)].shape.Hit(ray, t) && t <= REACH &&
+            (best < 0 || t < bestT || (t == bestT && i < best))) {
           best = i;
           bestT = t;
         }
@@ -433,15 +446,16 @@ void BM_GridCasts(benchmark::State& state) {
     for (const FieldRay& r : f.rays)
       if (grid.Cast(r).box >= 0) ++met;
   benchmark::DoNotOptimize(met);
-  state.counters["ns_per_cast"] = benchmark::Counter(static_cast<double>(state.iterations() * RAY_COUNT),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_cast"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * RAY_COUNT),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["cells"] = static_cast<double>(grid.cells.size());
   engine::Engine::Reset();
 }
 
-// The tree built anew: a collider switched off and on, with a cast after each (two builds
-// and two casts a round), what a fish born or caught costs the casts of that frame.
-void BM_TreeRebuild(benchmark::State& state) {
+// A fish caught and one born between two casts: one collider switched off and on, with a
+// cast after each (the tree follows both beside it).
+void BM_ColliderGoneAndBack(benchmark::State& state) {
   const Field f = MakeField(static_cast<int>(state.range(0)));
   std::vector<GameObject*> objects = BuildEngineField(f);
   auto* last = objects.back()->GetComponent<engine::BoxCollider>();
@@ -453,7 +467,29 @@ void BM_TreeRebuild(benchmark::State& state) {
       if (engine::Physics::Raycast(EngineRay(f.rays[0]), hit, REACH)) ++hits;
     }
   benchmark::DoNotOptimize(hits);
-  state.SetItemsProcessed(state.iterations() * 2);
+  engine::Engine::Reset();
+}
+
+// The tree built anew: a sixteenth of the colliders switched off, a cast, switched on again
+// (more new colliders than the tree follows beside it), a cast.
+void BM_TreeRebuild(benchmark::State& state) {
+  const Field f = MakeField(static_cast<int>(state.range(0)));
+  std::vector<GameObject*> objects = BuildEngineField(f);
+  std::vector<engine::BoxCollider*> some;
+  for (std::size_t i = 0; i < objects.size(); i += 16)
+    some.push_back(objects[i]->GetComponent<engine::BoxCollider>());
+  int hits = 0;
+  const std::uint64_t before = engine::detail::RaycastCounters().rebuilds;
+  for (auto _ : state)
+    for (bool on : {false, true}) {
+      for (engine::BoxCollider* c : some) c->SetEnabled(on);
+      engine::RaycastHit hit;
+      if (engine::Physics::Raycast(EngineRay(f.rays[0]), hit, REACH)) ++hits;
+    }
+  benchmark::DoNotOptimize(hits);
+  state.counters["rebuilds_per_round"] =
+      static_cast<double>(engine::detail::RaycastCounters().rebuilds - before) /
+      static_cast<double>(state.iterations());
   engine::Engine::Reset();
 }
 
@@ -560,8 +596,9 @@ void BM_Box2DCasts(benchmark::State& state) {
       if (b2.Cast(r).box >= 0) ++met;
   benchmark::DoNotOptimize(met);
   state.SetItemsProcessed(state.iterations() * RAY_COUNT);
-  state.counters["ns_per_cast"] = benchmark::Counter(static_cast<double>(state.iterations() * RAY_COUNT),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_cast"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * RAY_COUNT),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["rays_checked_equal"] = compared;
   state.counters["rays_that_hit"] = hits;
 }
@@ -588,6 +625,7 @@ BENCHMARK(BM_PointerHitTest)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineCasts)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridCasts)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridBuild)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColliderGoneAndBack)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TreeRebuild)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineSwimAndCast)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 #if FISH_BENCH_BOX2D

@@ -13,6 +13,7 @@ namespace engine::detail {
 namespace {
 
 constexpr int LEAF_SIZE = 4;  // at most this many boxes a leaf
+constexpr int SMALL = 16;     // nodes of at most this many boxes are split at the median
 constexpr int BINS = 12;      // the split planes tried on each axis
 // What looking at one more node costs, against testing one box, in the split's reckoning.
 constexpr float NODE_COST = 1.0f;
@@ -326,13 +327,15 @@ void ColliderTree::Rebuild() {
     if (static_cast<std::int32_t>(i) >= inTree) mLoose.push_back(static_cast<std::int32_t>(i));
   }
   // Where each collider's box went (here a box's ordinal is its collider's place in mSeen).
-  for (std::size_t i = 0; i < mBoxes.size(); ++i) mSeen[mBoxes[i].ordinal].slot = static_cast<std::int32_t>(i);
+  for (std::size_t i = 0; i < mBoxes.size(); ++i)
+    mSeen[mBoxes[i].ordinal].slot = static_cast<std::int32_t>(i);
   mTreeCount = inTree;
   mExtra.clear();
   mDropped = 0;
   mGarbage = 0;
   mBuiltSurface = SurfaceSum();
-  mStack.assign(mNodes.size() + 1, {0, 0});
+  mStackNodes.assign(mNodes.size() + 1, 0);
+  mStackEntries.assign(mNodes.size() + 1, 0);
 }
 
 // Builds the node over order[begin, end) (indices into mBuildBoxes), partitioning that range.
@@ -368,7 +371,16 @@ std::int32_t ColliderTree::Build(std::int32_t begin, std::int32_t end, int depth
     if (chi[k] - clo[k] > chi[axis] - clo[axis]) axis = k;
   const float span = chi[axis] - clo[axis];
   std::int32_t mid = begin;
-  if (span > 0 && depth < 48) {
+  if (span > 0 && n <= SMALL) {
+    if (n <= LEAF_SIZE) return leaf();
+    // A few boxes: halved at the median centre of the longest axis, cheaper than binning and
+    // about as good this low in the tree.
+    mid = begin + n / 2;
+    std::nth_element(order + begin, order + mid, order + end, [&](std::int32_t p, std::int32_t q) {
+      return centres[static_cast<std::size_t>(p) * 3 + static_cast<std::size_t>(axis)] <
+             centres[static_cast<std::size_t>(q) * 3 + static_cast<std::size_t>(axis)];
+    });
+  } else if (span > 0 && depth < 48) {
     // Binned surface-area split: the plane that least adds the boxes' areas times their counts.
     struct Bin {
       float lo[3], hi[3];
@@ -380,7 +392,8 @@ std::int32_t ColliderTree::Build(std::int32_t begin, std::int32_t end, int depth
     }
     const float scale = static_cast<float>(BINS) / span;
     auto binOf = [&](std::int32_t item) {
-      int k = static_cast<int>((centres[static_cast<std::size_t>(item) * 3 + static_cast<std::size_t>(axis)] - clo[axis]) * scale);
+      int k = static_cast<int>(
+          (centres[static_cast<std::size_t>(item) * 3 + static_cast<std::size_t>(axis)] - clo[axis]) * scale);
       return std::clamp(k, 0, BINS - 1);
     };
     for (std::int32_t i = begin; i < end; ++i) {
@@ -423,7 +436,8 @@ std::int32_t ColliderTree::Build(std::int32_t begin, std::int32_t end, int depth
       return leaf();
     if (bestSplit >= 0)
       mid = static_cast<std::int32_t>(
-          std::partition(order + begin, order + end, [&](std::int32_t item) { return binOf(item) <= bestSplit; }) -
+          std::partition(order + begin, order + end,
+                         [&](std::int32_t item) { return binOf(item) <= bestSplit; }) -
           order);
   } else if (n <= LEAF_SIZE) {
     return leaf();
@@ -483,7 +497,8 @@ bool ColliderTree::Cast(const Ray& ray, float maxDistance, std::uint32_t layerMa
     const Box& b = mBoxes[static_cast<std::size_t>(i)];
     if ((b.layerBit & layerMask) == 0) return;
     float entry;
-    if (!loose && !slab.Enters(b.lo, b.hi, best < 0 ? maxDistance : std::min(maxDistance, bestT), entry)) return;
+    if (!loose && !slab.Enters(b.lo, b.hi, best < 0 ? maxDistance : std::min(maxDistance, bestT), entry))
+      return;
     ++counters.exactTests;
     const Shape& s = mShapes[static_cast<std::size_t>(i)];
     float t;
@@ -500,17 +515,26 @@ bool ColliderTree::Cast(const Ray& ray, float maxDistance, std::uint32_t layerMa
   for (std::int32_t i : mExtra) test(i, false);
   if (!mNodes.empty()) {
     // Nodes to look at, each with where the ray enters it: one entered beyond the best hit
-    // found since it was pushed is passed over.
-    Pending* stack = mStack.data();
+    // found since it was pushed is passed over. (Two arrays rather than one of pairs: a pair
+    // written as two parts and read back whole at once stalls the load.)
+    std::int32_t* stackNodes = mStackNodes.data();
+    float* stackEntries = mStackEntries.data();
     std::int32_t top = 0;
     float entry;
-    if ((mNodes[0].layers & layerMask) && slab.Enters(mNodes[0].lo, mNodes[0].hi, maxDistance, entry))
-      stack[top++] = {0, entry};
+    if ((mNodes[0].layers & layerMask) && slab.Enters(mNodes[0].lo, mNodes[0].hi, maxDistance, entry)) {
+      stackNodes[top] = 0;
+      stackEntries[top++] = entry;
+    }
+    auto push = [&](std::int32_t node, float at) {
+      stackNodes[top] = node;
+      stackEntries[top++] = at;
+    };
     while (top > 0) {
-      const Pending p = stack[--top];
+      --top;
+      const std::int32_t at = stackNodes[top];
       const float limit = best < 0 ? maxDistance : std::min(maxDistance, bestT);
-      if (p.entry > limit) continue;
-      const Node& node = mNodes[static_cast<std::size_t>(p.node)];
+      if (stackEntries[top] > limit) continue;
+      const Node& node = mNodes[static_cast<std::size_t>(at)];
       ++counters.nodes;
       if (node.count > 0) {
         // A box met no nearer than the best so far may still be as near and first in order,
@@ -518,7 +542,7 @@ bool ColliderTree::Cast(const Ray& ray, float maxDistance, std::uint32_t layerMa
         for (std::int32_t k = node.next; k < node.next + node.count; ++k) test(k, false);
         continue;
       }
-      const std::int32_t a = p.node + 1, b = node.next;
+      const std::int32_t a = at + 1, b = node.next;
       const Node& na = mNodes[static_cast<std::size_t>(a)];
       const Node& nb = mNodes[static_cast<std::size_t>(b)];
       float ta = 0, tb = 0;
@@ -527,16 +551,16 @@ bool ColliderTree::Cast(const Ray& ray, float maxDistance, std::uint32_t layerMa
       // The nearer child is looked at first (pushed last).
       if (ha && hb) {
         if (ta <= tb) {
-          stack[top++] = {b, tb};
-          stack[top++] = {a, ta};
+          push(b, tb);
+          push(a, ta);
         } else {
-          stack[top++] = {a, ta};
-          stack[top++] = {b, tb};
+          push(a, ta);
+          push(b, tb);
         }
       } else if (ha) {
-        stack[top++] = {a, ta};
+        push(a, ta);
       } else if (hb) {
-        stack[top++] = {b, tb};
+        push(b, tb);
       }
     }
   }

@@ -58,7 +58,7 @@ class ColliderTree {
   struct Shape {
     BoxCollider* collider;
     Matrix4x4 toLocal;
-    float lo[3], hi[3];  // the box in its object's space
+    float lo[3], hi[3];    // the box in its object's space
     Vector3 sphereCentre;  // the sphere of GetWorldBounds, tested as the linear pass does
     float sphereRadius2;
   };
@@ -96,23 +96,21 @@ class ColliderTree {
 
   std::uint64_t mEpoch = 0;
   std::vector<Seen> mSeen, mReading;
-  std::vector<Box> mBoxes;      // in tree order: each leaf's boxes side by side
-  std::vector<Shape> mShapes;   // beside mBoxes
-  std::int32_t mTreeCount = 0;        // the boxes [0, mTreeCount) are the tree's
-  std::vector<std::int32_t> mExtra;   // finite boxes come since the build: tested every cast
-  std::vector<std::int32_t> mLoose;   // boxes whose bounds are not finite: tested every cast
-  std::int32_t mDropped = 0;          // the tree's boxes taken out since the build
-  std::int32_t mGarbage = 0;          // slots outside the tree no longer used
+  std::vector<Box> mBoxes;           // in tree order: each leaf's boxes side by side
+  std::vector<Shape> mShapes;        // beside mBoxes
+  std::int32_t mTreeCount = 0;       // the boxes [0, mTreeCount) are the tree's
+  std::vector<std::int32_t> mExtra;  // finite boxes come since the build: tested every cast
+  std::vector<std::int32_t> mLoose;  // boxes whose bounds are not finite: tested every cast
+  std::int32_t mDropped = 0;         // the tree's boxes taken out since the build
+  std::int32_t mGarbage = 0;         // slots outside the tree no longer used
   std::uint32_t mNextOrdinal = 0;
   bool mRefit = false;
   std::vector<Node> mNodes;
-  struct Pending {
-    std::int32_t node;
-    float entry;
-  };
-  std::vector<Pending> mStack;  // room for the deepest walk of the tree
+  // Room for the deepest walk of the tree: the nodes pending and where the ray enters each.
+  std::vector<std::int32_t> mStackNodes;
+  std::vector<float> mStackEntries;
   std::vector<std::int32_t> mOrder;  // the build's order of mBuildBoxes
-  std::vector<float> mCentres;      // the centres of mBuildBoxes, three floats each
+  std::vector<float> mCentres;       // the centres of mBuildBoxes, three floats each
   std::vector<Box> mBuildBoxes;
   std::vector<Shape> mBuildShapes;
   float mBuiltSurface = 0;

@@ -109,8 +109,10 @@ class RaycastBroadPhaseTest : public engine::testing::EngineTest {
                                        << ray.origin.z << " reach " << reach << " mask " << mask;
           if (!met) continue;
           ++hits;
-          ASSERT_EQ(hit.collider, all.front().collider) << hit.distance << " vs " << all.front().distance << " (" << all.size() << " hits)"
-              << "ray from " << ray.origin.x << "," << ray.origin.y << "," << ray.origin.z << " mask " << mask;
+          ASSERT_EQ(hit.collider, all.front().collider)
+              << hit.distance << " vs " << all.front().distance << " (" << all.size() << " hits)"
+              << "ray from " << ray.origin.x << "," << ray.origin.y << "," << ray.origin.z << " mask "
+              << mask;
           ASSERT_EQ(hit.distance, all.front().distance);
           ASSERT_EQ(hit.point, all.front().point);
         }
@@ -139,7 +141,10 @@ TEST_F(RaycastBroadPhaseTest, EveryChangeOfAColliderIsSeenByTheNextCast) {
     std::function<void()> change;
   };
   const Step steps[] = {
-      {"one fish swum", [&] { f.root->SetLocalPosition({1, 1, 0}); }},
+      {"one fish swum",
+       [&] {
+         f.root->SetLocalPosition({1, 1, 0});
+       }},
       {"every fish swum a little",
        [&] {
          for (std::size_t i = 0; i < mFish.size(); ++i) {
@@ -147,15 +152,42 @@ TEST_F(RaycastBroadPhaseTest, EveryChangeOfAColliderIsSeenByTheNextCast) {
            mFish[i].root->SetLocalPosition({p.x + std::sin(static_cast<float>(i)) * 0.3f, p.y + 0.1f, p.z});
          }
        }},
-      {"the whole shoal moved", [&] { mFishRoot->SetLocalPosition({3, -2, 0}); }},
-      {"the whole shoal turned", [&] { mFishRoot->SetLocalEulerAngles({0, 0, 25}); }},
-      {"a model turned out of the plane", [&] { f.model->SetLocalEulerAngles({30, 60, 10}); }},
-      {"a model stretched", [&] { g.model->SetLocalScale({4, 0.5f, 3}); }},
-      {"a box placed in the world", [&] { g.box->GetGameObject().SetPosition({-5, 2, 0}); }},
-      {"a box grown", [&] { f.box->SetSize({6, 3, 2}); }},
-      {"a box shrunk", [&] { g.box->SetSize({0.1f, 0.1f, 0.1f}); }},
-      {"a box's centre moved", [&] { f.box->SetCenter({2, -1, 0}); }},
-      {"a box given a negative size", [&] { g.box->SetSize({-2, 1, -1}); }},
+      {"the whole shoal moved",
+       [&] {
+         mFishRoot->SetLocalPosition({3, -2, 0});
+       }},
+      {"the whole shoal turned",
+       [&] {
+         mFishRoot->SetLocalEulerAngles({0, 0, 25});
+       }},
+      {"a model turned out of the plane",
+       [&] {
+         f.model->SetLocalEulerAngles({30, 60, 10});
+       }},
+      {"a model stretched",
+       [&] {
+         g.model->SetLocalScale({4, 0.5f, 3});
+       }},
+      {"a box placed in the world",
+       [&] {
+         g.box->GetGameObject().SetPosition({-5, 2, 0});
+       }},
+      {"a box grown",
+       [&] {
+         f.box->SetSize({6, 3, 2});
+       }},
+      {"a box shrunk",
+       [&] {
+         g.box->SetSize({0.1f, 0.1f, 0.1f});
+       }},
+      {"a box's centre moved",
+       [&] {
+         f.box->SetCenter({2, -1, 0});
+       }},
+      {"a box given a negative size",
+       [&] {
+         g.box->SetSize({-2, 1, -1});
+       }},
       {"a box disabled", [&] { f.box->SetEnabled(false); }},
       {"the box enabled again (now last in order)", [&] { f.box->SetEnabled(true); }},
       {"the first twin disabled", [&] { mTwins[0]->SetEnabled(false); }},
@@ -168,25 +200,45 @@ TEST_F(RaycastBroadPhaseTest, EveryChangeOfAColliderIsSeenByTheNextCast) {
       {"the shoal onto layer 5", [&] { mFishRoot->SetLayerRecursively(5); }},
       {"a body onto a layer no mask names", [&] { g.box->GetGameObject().SetLayer(40); }},
       {"the body back on layer 0", [&] { g.box->GetGameObject().SetLayer(0); }},
-      {"a model squashed flat", [&] { f.model->SetLocalScale({1, 0, 1}); }},
-      {"the model unsquashed", [&] { f.model->SetLocalScale({1, 1, 1}); }},
+      {"a model squashed flat",
+       [&] {
+         f.model->SetLocalScale({1, 0, 1});
+       }},
+      {"the model unsquashed",
+       [&] {
+         f.model->SetLocalScale({1, 1, 1});
+       }},
       {"a fish moved to another parent", [&] { f.root->SetParent(nullptr, false); }},
       {"a fish back under the shoal, staying put", [&] { f.root->SetParent(mFishRoot, true); }},
       {"a fish born", [&] { added = MakeFish(999, mFishRoot).box; }},
       {"a fish copied", [&] { copy = &engine::Instantiate(*g.root, mFishRoot, false); }},
-      {"the copy swum", [&] { copy->SetLocalPosition({-3, -3, 0}); }},
-      {"a collider copied onto another object",
-       [&] { mFish[30].model->AddComponentCopy(*mFish[31].box); }},
-      {"a box on a far object grown to fill the screen", [&] { added->SetSize({60, 40, 0.5f}); }},
-      {"a box of unbounded size", [&] { added->SetSize({Physics::INFINITE_DISTANCE, 1, 1}); }},
+      {"the copy swum",
+       [&] {
+         copy->SetLocalPosition({-3, -3, 0});
+       }},
+      {"a collider copied onto another object", [&] { mFish[30].model->AddComponentCopy(*mFish[31].box); }},
+      {"a box on a far object grown to fill the screen",
+       [&] {
+         added->SetSize({60, 40, 0.5f});
+       }},
+      {"a box of unbounded size",
+       [&] {
+         added->SetSize({Physics::INFINITE_DISTANCE, 1, 1});
+       }},
       {"a box of no size at all",
-       [&] { added->SetSize({std::numeric_limits<float>::quiet_NaN(), 1, 1}); }},
-      {"the box sized again", [&] { added->SetSize({1, 1, 1}); }},
+       [&] {
+         added->SetSize({std::numeric_limits<float>::quiet_NaN(), 1, 1});
+       }},
+      {"the box sized again",
+       [&] {
+         added->SetSize({1, 1, 1});
+       }},
       {"a collider destroyed (at the end of the frame)", [&] { engine::Destroy(mFish[40].box); }},
       {"the frame ended", [&] { Frames(1); }},
       {"a fish destroyed at once", [&] { engine::DestroyImmediate(mFish[41].root); }},
       {"a collider destroyed at once", [&] { engine::DestroyImmediate(mFish[42].box); }},
-      {"the shoal destroyed", [&] {
+      {"the shoal destroyed",
+       [&] {
          engine::Destroy(mFishRoot);
          Frames(1);
        }},
