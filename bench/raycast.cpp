@@ -176,9 +176,9 @@ struct FieldBox {
   float x, y, angle, halfW, halfH;
 };
 struct FieldRay {
-  float ox, oy, dx, dy;
+  float ox, oy, dx, dy, reach;
 };
-constexpr float FIELD_W = 40, FIELD_H = 24, REACH = 60;
+constexpr float FIELD_W = 40, FIELD_H = 24, REACH = 60, SHORT_REACH = 3;
 constexpr int RAY_COUNT = 1000;
 
 struct Field {
@@ -186,7 +186,10 @@ struct Field {
   std::vector<FieldRay> rays;
 };
 
-Field MakeField(int count) {
+// Long rays (the second argument 0) start just outside the field and reach across it; short
+// ones (1) start at a point of the field outside every box and reach SHORT_REACH, so that many
+// meet nothing.
+Field MakeField(int count, int kind = 0) {
   std::uint32_t seed = 2024u + static_cast<std::uint32_t>(count);
   auto next = [&](float lo, float hi) {
     seed = seed * 1664525u + 1013904223u;
@@ -196,7 +199,19 @@ Field MakeField(int count) {
   for (int i = 0; i < count; ++i)
     f.boxes.push_back({next(-FIELD_W / 2, FIELD_W / 2), next(-FIELD_H / 2, FIELD_H / 2), next(0, 6.2831853f),
                        next(0.25f, 1.5f), next(0.15f, 0.75f)});
-  for (int i = 0; i < RAY_COUNT; ++i) {
+  auto inside = [&](float x, float y) {
+    for (const FieldBox& b : f.boxes) {
+      float c = std::cos(b.angle), s = std::sin(b.angle), px = x - b.x, py = y - b.y;
+      float lx = c * px + s * py, ly = -s * px + c * py;
+      if (std::fabs(lx) <= b.halfW + 1e-3f && std::fabs(ly) <= b.halfH + 1e-3f) return true;
+    }
+    return false;
+  };
+  while (kind == 1 && static_cast<int>(f.rays.size()) < RAY_COUNT) {
+    float ox = next(-FIELD_W / 2, FIELD_W / 2), oy = next(-FIELD_H / 2, FIELD_H / 2), a = next(0, 6.2831853f);
+    if (!inside(ox, oy)) f.rays.push_back({ox, oy, std::cos(a), std::sin(a), SHORT_REACH});
+  }
+  for (int i = 0; kind == 0 && i < RAY_COUNT; ++i) {
     // Just outside the field, so that no ray starts inside a box.
     float ox, oy;
     switch (i % 4) {
@@ -215,7 +230,7 @@ Field MakeField(int count) {
     }
     float tx = next(-FIELD_W / 2, FIELD_W / 2), ty = next(-FIELD_H / 2, FIELD_H / 2);
     float len = std::sqrt((tx - ox) * (tx - ox) + (ty - oy) * (ty - oy));
-    f.rays.push_back({ox, oy, (tx - ox) / len, (ty - oy) / len});
+    f.rays.push_back({ox, oy, (tx - ox) / len, (ty - oy) / len, REACH});
   }
   return f;
 }
@@ -247,7 +262,7 @@ struct Answer {
 
 Answer EngineCast(const FieldRay& r, const std::vector<GameObject*>& objects) {
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(EngineRay(r), hit, REACH)) return {-1, 0};
+  if (!engine::Physics::Raycast(EngineRay(r), hit, r.reach)) return {-1, 0};
   GameObject* go = hit.GetGameObject();
   for (std::size_t i = 0; i < objects.size(); ++i)
     if (objects[i] == go) return {static_cast<int>(i), hit.distance};
@@ -274,14 +289,14 @@ struct BoxColliderShape {
 
 // Ray casts among the field's boxes: each round casts every ray once.
 void BM_EngineCasts(benchmark::State& state) {
-  const Field f = MakeField(static_cast<int>(state.range(0)));
+  const Field f = MakeField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::vector<GameObject*> objects = BuildEngineField(f);
   int hits = 0;
   const engine::detail::CastCounters before = engine::detail::RaycastCounters();
   for (auto _ : state)
     for (const FieldRay& r : f.rays) {
       engine::RaycastHit hit;
-      if (engine::Physics::Raycast(EngineRay(r), hit, REACH)) ++hits;
+      if (engine::Physics::Raycast(EngineRay(r), hit, r.reach)) ++hits;
     }
   benchmark::DoNotOptimize(hits);
   const engine::detail::CastCounters& after = engine::detail::RaycastCounters();
@@ -310,7 +325,9 @@ void BM_EngineSwimAndCast(benchmark::State& state) {
     }
     for (int k = 0; k < 100; ++k) {
       engine::RaycastHit hit;
-      if (engine::Physics::Raycast(EngineRay(f.rays[static_cast<std::size_t>(k)]), hit, REACH)) ++hits;
+      if (engine::Physics::Raycast(EngineRay(f.rays[static_cast<std::size_t>(k)]), hit,
+                                   f.rays[static_cast<std::size_t>(k)].reach))
+        ++hits;
     }
   }
   benchmark::DoNotOptimize(hits);
@@ -375,7 +392,7 @@ struct GridField {
     const engine::Ray ray = EngineRay(r);
     ++rayStamp;
     // Clip the ray to the grid's rectangle.
-    float t0 = 0, t1 = REACH;
+    float t0 = 0, t1 = r.reach;
     const float o[2] = {r.ox, r.oy}, d[2] = {r.dx, r.dy};
     const float glo[2] = {x0, y0},
                 ghi[2] = {x0 + cell * static_cast<float>(nx), y0 + cell * static_cast<float>(ny)};
@@ -408,7 +425,7 @@ struct GridField {
         if (mailbox[static_cast<std::size_t>(i)] == rayStamp) continue;
         mailbox[static_cast<std::size_t>(i)] = rayStamp;
         float t;
-        if (items[static_cast<std::size_t>(i)].shape.Hit(ray, t) && t <= REACH &&
+        if (items[static_cast<std::size_t>(i)].shape.Hit(ray, t) && t <= r.reach &&
             (best < 0 || t < bestT || (t == bestT && i < best))) {
           best = i;
           bestT = t;
@@ -430,7 +447,7 @@ struct GridField {
 };
 
 void BM_GridCasts(benchmark::State& state) {
-  const Field f = MakeField(static_cast<int>(state.range(0)));
+  const Field f = MakeField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::vector<GameObject*> objects = BuildEngineField(f);
   GridField grid(objects);
   // The grid's answers are the engine's, or the comparison says nothing.
@@ -464,7 +481,7 @@ void BM_ColliderGoneAndBack(benchmark::State& state) {
     for (bool on : {false, true}) {
       last->SetEnabled(on);
       engine::RaycastHit hit;
-      if (engine::Physics::Raycast(EngineRay(f.rays[0]), hit, REACH)) ++hits;
+      if (engine::Physics::Raycast(EngineRay(f.rays[0]), hit, f.rays[0].reach)) ++hits;
     }
   benchmark::DoNotOptimize(hits);
   engine::Engine::Reset();
@@ -484,7 +501,7 @@ void BM_TreeRebuild(benchmark::State& state) {
     for (bool on : {false, true}) {
       for (engine::BoxCollider* c : some) c->SetEnabled(on);
       engine::RaycastHit hit;
-      if (engine::Physics::Raycast(EngineRay(f.rays[0]), hit, REACH)) ++hits;
+      if (engine::Physics::Raycast(EngineRay(f.rays[0]), hit, f.rays[0].reach)) ++hits;
     }
   benchmark::DoNotOptimize(hits);
   state.counters["rebuilds_per_round"] =
@@ -512,6 +529,7 @@ struct Box2DField {
   std::vector<b2PolygonShape> shapes;
   std::vector<b2Transform> transforms;
   std::vector<int> proxies;
+  mutable std::uint64_t leaves = 0;  // the boxes its tree handed to the exact test
 
   explicit Box2DField(const Field& f) {
     for (std::size_t i = 0; i < f.boxes.size(); ++i) {
@@ -534,6 +552,7 @@ struct Box2DField {
     int best = -1;
     float fraction = 1;
     float RayCastCallback(const b2RayCastInput& input, int proxyId) {
+      ++field->leaves;
       auto i = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(field->tree.GetUserData(proxyId)));
       b2RayCastOutput out;
       if (!field->shapes[i].RayCast(&out, input, field->transforms[i], 0)) return input.maxFraction;
@@ -546,11 +565,11 @@ struct Box2DField {
   Answer Cast(const FieldRay& r) const {
     b2RayCastInput input;
     input.p1.Set(r.ox, r.oy);
-    input.p2.Set(r.ox + r.dx * REACH, r.oy + r.dy * REACH);
+    input.p2.Set(r.ox + r.dx * r.reach, r.oy + r.dy * r.reach);
     input.maxFraction = 1;
     Closest closest{this};
     tree.RayCast(&closest, input);
-    return {closest.best, closest.fraction * REACH};
+    return {closest.best, closest.fraction * r.reach};
   }
 
   void Move(std::size_t i, float dx) {
@@ -583,7 +602,7 @@ bool SameAnswers(const Field& f, int& compared, int& hits) {
 }
 
 void BM_Box2DCasts(benchmark::State& state) {
-  const Field f = MakeField(static_cast<int>(state.range(0)));
+  const Field f = MakeField(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   int compared = 0, hits = 0;
   if (!SameAnswers(f, compared, hits)) {
     state.SkipWithError("the engine and Box2D answer differently");
@@ -599,6 +618,8 @@ void BM_Box2DCasts(benchmark::State& state) {
   state.counters["ns_per_cast"] =
       benchmark::Counter(static_cast<double>(state.iterations() * RAY_COUNT),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["exact_tests_per_cast"] =
+      static_cast<double>(b2.leaves) / static_cast<double>(state.iterations() * RAY_COUNT);
   state.counters["rays_checked_equal"] = compared;
   state.counters["rays_that_hit"] = hits;
 }
@@ -622,13 +643,22 @@ void BM_Box2DSwimAndCast(benchmark::State& state) {
 BENCHMARK(BM_RaycastsWhileFishSwim)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerMoves)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerHitTest)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineCasts)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GridCasts)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineCasts)
+    ->ArgsProduct({{300, 1000, 3000}, {0, 1}})
+    ->ArgNames({"boxes", "short"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridCasts)
+    ->ArgsProduct({{300, 1000, 3000}, {0, 1}})
+    ->ArgNames({"boxes", "short"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridBuild)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColliderGoneAndBack)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TreeRebuild)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineSwimAndCast)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 #if FISH_BENCH_BOX2D
-BENCHMARK(BM_Box2DCasts)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DCasts)
+    ->ArgsProduct({{300, 1000, 3000}, {0, 1}})
+    ->ArgNames({"boxes", "short"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DSwimAndCast)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 #endif
