@@ -135,8 +135,9 @@ bool ColliderTree::Measure(const BoxCollider& c, const GameObject& go, Box& box,
     shape.hi[i] = mid[i] + half[i];
   }
   shape.collider = const_cast<BoxCollider*>(&c);
-  shape.toLocal = go.GetWorldToLocalMatrix();
-  c.GetWorldBounds(shape.sphereCentre, shape.sphereRadius2);
+  // The inverse matrix and the sphere are taken when a cast first tests the box: most boxes
+  // that move in a frame are tested by no ray in it.
+  shape.ready = false;
   // The world box round the turned and stretched box, widened a little so that the rounding
   // of the exact test in the object's space never falls outside it.
   const Matrix4x4 m = go.GetLocalToWorldMatrix();
@@ -500,7 +501,13 @@ bool ColliderTree::Cast(const Ray& ray, float maxDistance, std::uint32_t layerMa
     if (!loose && !slab.Enters(b.lo, b.hi, best < 0 ? maxDistance : std::min(maxDistance, bestT), entry))
       return;
     ++counters.exactTests;
-    const Shape& s = mShapes[static_cast<std::size_t>(i)];
+    Shape& s = mShapes[static_cast<std::size_t>(i)];
+    if (!s.ready) {
+      // Still the transform and box measured: any change since would have moved the epoch.
+      s.toLocal = s.collider->GetGameObject().GetWorldToLocalMatrix();
+      s.collider->GetWorldBounds(s.sphereCentre, s.sphereRadius2);
+      s.ready = true;
+    }
     float t;
     if (!MayMeet(ray, s.sphereCentre, s.sphereRadius2) || !IntersectLocal(ray, s.toLocal, s.lo, s.hi, t) ||
         t > maxDistance)

@@ -61,6 +61,7 @@ class ColliderTree {
     float lo[3], hi[3];    // the box in its object's space
     Vector3 sphereCentre;  // the sphere of GetWorldBounds, tested as the linear pass does
     float sphereRadius2;
+    bool ready;  // toLocal and the sphere taken since the box was measured
   };
   struct Node {
     float lo[3];
