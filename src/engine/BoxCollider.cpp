@@ -41,6 +41,25 @@ namespace {
 std::vector<Ref<BoxCollider>>& Live() { return detail::LiveColliders(); }
 }  // namespace
 
+std::uint64_t BoxCollider::NextShapeStamp() {
+  static std::uint64_t stamps = 0;
+  return ++stamps;
+}
+
+void BoxCollider::SetCenter(Vector3 center) {
+  if (center == mCenter) return;
+  mCenter = center;
+  mShapeStamp = NextShapeStamp();
+  detail::TouchColliders();
+}
+
+void BoxCollider::SetSize(Vector3 size) {
+  if (size == mSize) return;
+  mSize = size;
+  mShapeStamp = NextShapeStamp();
+  detail::TouchColliders();
+}
+
 const std::string& BoxCollider::GetTag() const { return GetGameObject().GetTag(); }
 
 Vector3 BoxCollider::GetWorldCenter() const { return GetGameObject().TransformPoint(mCenter); }
@@ -48,7 +67,7 @@ Vector3 BoxCollider::GetWorldCenter() const { return GetGameObject().TransformPo
 void BoxCollider::GetWorldBounds(Vector3& centre, float& radiusSquared) const {
   const GameObject& go = GetGameObject();
   std::uint64_t version = go.GetWorldVersion();
-  if (version != mBoundsVersion || mCenter != mBoundsOfCenter || mSize != mBoundsOfSize) {
+  if (version != mBoundsVersion || mShapeStamp != mBoundsOfShape) {
     Matrix4x4 m = go.GetLocalToWorldMatrix();
     // The half diagonal times a bound of how far the transform stretches any direction (the
     // root of the sum of its axes' squared lengths).
@@ -59,8 +78,7 @@ void BoxCollider::GetWorldBounds(Vector3& centre, float& radiusSquared) const {
     mBoundsCentre = m.MultiplyPoint(mCenter);
     mBoundsRadius2 = Vector3::Dot(half, half) * stretch * 1.001f + 1e-6f;
     mBoundsVersion = version;
-    mBoundsOfCenter = mCenter;
-    mBoundsOfSize = mSize;
+    mBoundsOfShape = mShapeStamp;
   }
   centre = mBoundsCentre;
   radiusSquared = mBoundsRadius2;
@@ -69,6 +87,8 @@ void BoxCollider::GetWorldBounds(Vector3& centre, float& radiusSquared) const {
 BoxCollider::~BoxCollider() { detail::TouchColliders(); }
 
 void BoxCollider::OnEnable() {
+  // A copy made by Instantiate carries its original's stamp: a box of its own from here on.
+  mShapeStamp = NextShapeStamp();
   Live().emplace_back(this);
   if (GameObject* go = GetGameObjectPtr()) ++go->mLiveColliders;
   detail::TouchColliders();

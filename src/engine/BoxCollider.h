@@ -13,8 +13,15 @@ namespace engine {
 
 class BoxCollider : public Cloneable<BoxCollider> {
  public:
-  Vector3 mCenter{0, 0, 0};
-  Vector3 mSize{1, 1, 1};
+  // The box's centre and size in its object's local space. They change only through the
+  // setters, which tell the ray casts' broad phase (the collider epoch moves).
+  Vector3 GetCenter() const { return mCenter; }
+  Vector3 GetSize() const { return mSize; }
+  void SetCenter(Vector3 center);
+  void SetSize(Vector3 size);
+  // A number that changes whenever the box's centre or size does (and differs between two
+  // colliders), so that what the ray casts keep of a box can tell it is still current.
+  std::uint64_t GetShapeStamp() const { return mShapeStamp; }
 
   const std::string& GetTag() const;
   Vector3 GetWorldCenter() const;
@@ -30,8 +37,13 @@ class BoxCollider : public Cloneable<BoxCollider> {
   static std::vector<BoxCollider*> Enabled();
 
  private:
+  static std::uint64_t NextShapeStamp();
+
+  Vector3 mCenter{0, 0, 0};
+  Vector3 mSize{1, 1, 1};
+  std::uint64_t mShapeStamp = NextShapeStamp();
   mutable std::uint64_t mBoundsVersion = 0;
-  mutable Vector3 mBoundsOfCenter, mBoundsOfSize;
+  mutable std::uint64_t mBoundsOfShape = 0;
   mutable Vector3 mBoundsCentre;
   mutable float mBoundsRadius2 = 0;
 };

@@ -4,10 +4,11 @@
 // A handle in it may be dead (a torn-down world skips the callbacks): the reader skips it and
 // then drops the dead ones.
 //
-// The ray casts keep a packed copy of what they test (which colliders count, their layers and
-// world bounds) while the collider epoch stays the same. The epoch moves whenever any of that
-// may have changed: a collider enabled, disabled, destroyed or freed, an object with a live
-// collider moved (or anything above it), an object switched on or off, a layer set.
+// The ray casts keep a tree of what they test (which colliders count, their layers and world
+// boxes; ColliderTree.h) while the collider epoch stays the same. The epoch moves whenever any
+// of that may have changed: a collider enabled, disabled, destroyed or freed, its box's centre
+// or size set, an object with a live collider moved (or anything above it), an object switched
+// on or off, a layer set.
 
 #include <cstdint>
 #include <vector>

@@ -706,7 +706,7 @@ class Painter {
 
   void DrawBox(const View& view, const engine::BoxCollider& box) {
     const engine::Matrix4x4 toWorld = box.GetGameObject().GetLocalToWorldMatrix();
-    const Vector3 c = box.mCenter, h = box.mSize * 0.5f;
+    const Vector3 c = box.GetCenter(), h = box.GetSize() * 0.5f;
     if (h.x == 0 && h.y == 0 && h.z == 0) return;
     Point p[8];
     for (int i = 0; i < 8; ++i) {

@@ -70,7 +70,7 @@ void BuildWarheadPanels(engine::GameObject& ui) {
   engine::GameObject::Create("Cannon2", &locking).SetLocalPosition({500, -300, 0});
   engine::GameObject& others = engine::GameObject::Create("Others", &locking);
   others.SetLayer(widgets::EngineLayerOf(widgets::WINDOW_LAYER_MIN));
-  others.AddComponent<engine::BoxCollider>().mSize = {80, 80, 0};
+  others.AddComponent<engine::BoxCollider>().SetSize({80, 80, 0});
   widgets::UISprite& marker = others.AddComponent<widgets::UISprite>();
   marker.SetSpriteName("warhead_target");
   marker.SetWidth(80);

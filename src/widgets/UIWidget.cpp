@@ -81,8 +81,8 @@ void UIWidget::ResizeCollider() {
   auto* box = GetGameObject().GetComponent<engine::BoxCollider>();
   if (!box) return;
   engine::Vector2 a = GetLocalMin(), b = GetLocalMax();
-  box->mCenter = {(a.x + b.x) / 2, (a.y + b.y) / 2, box->mCenter.z};
-  box->mSize = {b.x - a.x, b.y - a.y, box->mSize.z};
+  box->SetCenter({(a.x + b.x) / 2, (a.y + b.y) / 2, box->GetCenter().z});
+  box->SetSize({b.x - a.x, b.y - a.y, box->GetSize().z});
 }
 
 void UIWidget::Awake() {

@@ -200,7 +200,10 @@ void RegisterWidgetKinds() {
   Register("BoxCollider", [](GameObject& node, const json& props, std::string& error) {
     auto& c = node.AddComponent<engine::BoxCollider>();
     TemplateProps p(node, props, error);
-    p.Vec3("center", c.mCenter).Vec3("size", c.mSize);
+    engine::Vector3 center = c.GetCenter(), size = c.GetSize();
+    p.Vec3("center", center).Vec3("size", size);
+    c.SetCenter(center);
+    c.SetSize(size);
     return p.Finish();
   });
   Register("UICanvasScaler", [](GameObject& node, const json& props, std::string& error) {

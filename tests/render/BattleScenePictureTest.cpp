@@ -58,7 +58,7 @@ TEST_F(BattleScenePictureTest, TheTablesCamerasDrawTheFishPlaneAndLeaveTheWindow
   GameObject& fish = GameObject::Create("Fish", fishRoot);
   fish.SetTag("Fish");
   fish.SetLocalPosition({ZR_Bullet::MAX_WEIGHT / 2, 0, 0});
-  fish.AddComponent<engine::BoxCollider>().mSize = {8, 8, 8};
+  fish.AddComponent<engine::BoxCollider>().SetSize({8, 8, 8});
 
   const render::Picture p = render::DrawFrame();
   EXPECT_EQ(p.At(640, 360).r, 255);

@@ -53,7 +53,7 @@ class DesktopWindowTest : public engine::testing::EngineTest {
     sprite.mHeight = 60;
     sprite.mColor = engine::Color(0, 0.8f, 0);
     sprite.mSpriteName = rendertest::kWhite;
-    mButton->AddComponent<engine::BoxCollider>().mSize = {160, 60, 0};
+    mButton->AddComponent<engine::BoxCollider>().SetSize({160, 60, 0});
     mButton->AddComponent<widgets::UIButton>();
     widgets::UIEventListener::Get(*mButton).mOnClick = [this](GameObject&) { ++mClicks; };
     root.SetLayerRecursively(widgets::EngineLayerOf(1));

@@ -266,7 +266,7 @@ TEST_F(FramePictureTest, APerspectiveCameraProjectsAPointAsTheEngineDoes) {
   GameObject& fish = GameObject::Create("Fish");
   fish.SetTag("Fish");
   fish.SetLocalPosition({20, 10, 50});
-  fish.AddComponent<engine::BoxCollider>().mSize = {2, 2, 2};
+  fish.AddComponent<engine::BoxCollider>().SetSize({2, 2, 2});
   const engine::Vector3 screen = cam.WorldToScreenPoint({20, 10, 50});
   const int x = static_cast<int>(std::lround(screen.x)), y = static_cast<int>(std::lround(720 - screen.y));
   // Worked by hand: half height 150 tan 30 = 86.6, so y = 360 + 360 * 10 / 86.6 from the
@@ -285,7 +285,7 @@ TEST_F(FramePictureTest, AWindowLayerBoxIsATouchAreaAndALineRendererIsItsPolylin
   GameObject& wnd = UiRoot();
   GameObject& touch = GameObject::Create("FireBox", &wnd);
   touch.SetLayer(wnd.GetLayer());
-  touch.AddComponent<engine::BoxCollider>().mSize = {1280, 720, 0};
+  touch.AddComponent<engine::BoxCollider>().SetSize({1280, 720, 0});
   EXPECT_EQ(InkIn(render::DrawFrame(), 0, 0, 1280, 720, {0, 0, 0, 255}), 0);
 
   GameObject& camGo = GameObject::Create("FieldCamera");

@@ -561,7 +561,7 @@ TEST_F(FireTest, TappingAFishWithTheLockSkill) {
   Room().fishCamera(&cam);
   auto fishAt = [&](std::uint32_t id, int fishID, engine::Vector3 pos) {
     ZR_Fish& fish = mFish->Add(id, fishID, pos);
-    fish.mModel->AddComponent<engine::BoxCollider>().mSize = {6, 6, 6};
+    fish.mModel->AddComponent<engine::BoxCollider>().SetSize({6, 6, 6});
     fish.mModel->SetTag("Fish");
   };
   fishAt(70, 1, {-40, 20, 0});

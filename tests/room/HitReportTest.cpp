@@ -192,7 +192,7 @@ TEST_F(HitReportTest, BulletFishTest) {
   Room().mBulletCamera = camera("BulletCamera");
   engine::GameObject& collider = engine::GameObject::Create("77");
   collider.SetPosition({20, 10, 0});
-  collider.AddComponent<engine::BoxCollider>().mSize = {6, 6, 6};
+  collider.AddComponent<engine::BoxCollider>().SetSize({6, 6, 6});
   collider.SetTag("Fish");
 
   ASSERT_TRUE(ZR_BulletManager::Instance().Fire(0, 10, 5, 90, 0, 20000, 100, {20, 10, 0}, {20, -50, 0}, 1));

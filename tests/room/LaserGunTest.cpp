@@ -108,7 +108,7 @@ class LaserGunTest : public RoomBaseTest {
   }
   ZR_Fish& FishAt(std::uint32_t id, int fishID, engine::Vector3 pos) {
     ZR_Fish& fish = mFish->AddListed(id, ZR_FishCfgManager::Instance().GetItem(fishID), pos);
-    fish.mModel->AddComponent<engine::BoxCollider>().mSize = {10, 10, 10};
+    fish.mModel->AddComponent<engine::BoxCollider>().SetSize({10, 10, 10});
     fish.mModel->SetTag("Fish");
     return fish;
   }

@@ -61,7 +61,7 @@ class TableSceneTest : public RoomBaseTest {
   // A fish model as the shipped ones are: tagged, named by its id, with a box to hit.
   static engine::GameObject& FishModel(engine::GameObject& model) {
     model.SetTag("Fish");
-    model.AddComponent<engine::BoxCollider>().mSize = {16, 8, 8};
+    model.AddComponent<engine::BoxCollider>().SetSize({16, 8, 8});
     return model;
   }
 };

@@ -34,7 +34,7 @@ class CameraTest : public engine::testing::EngineTest {
     go.SetLocalPosition(at);
     go.SetTag(tag);
     auto& b = go.AddComponent<BoxCollider>();
-    b.mSize = size;
+    b.SetSize(size);
     return b;
   }
 };
@@ -221,7 +221,7 @@ TEST_F(CameraTest, KeptWorldTransformsFollowEveryChangeAbove) {
   GameObject& model = GameObject::Create("Model", &fish);
   GameObject& body = GameObject::Create("Body", &model);
   BoxCollider& box = body.AddComponent<BoxCollider>();
-  box.mSize = {2, 1, 1};
+  box.SetSize({2, 1, 1});
   auto hits = [&](float x, float y) {
     engine::RaycastHit hit;
     return engine::Physics::Raycast(engine::Ray({x, y, -5}, {0, 0, 1}), hit) && hit.collider == &box;
@@ -247,8 +247,8 @@ TEST_F(CameraTest, KeptWorldTransformsFollowEveryChangeAbove) {
       {"body turned in the world", [&] { body.SetRotation(engine::Quaternion::Euler({0, 0, 90})); },
        {3, 3.8f}, {6.5f, 3}},
       // The box itself, turned and stretched with its object: 12 wide, then moved up by 1.
-      {"box grown", [&] { box.mSize = {2, 3, 1}; }, {8.5f, 3}, {9.5f, 3}},
-      {"box centre moved", [&] { box.mCenter = {1, 0, 0}; }, {8.5f, 4.5f}, {8.5f, 2.5f}},
+      {"box grown", [&] { box.SetSize({2, 3, 1}); }, {8.5f, 3}, {9.5f, 3}},
+      {"box centre moved", [&] { box.SetCenter({1, 0, 0}); }, {8.5f, 4.5f}, {8.5f, 2.5f}},
   };
   for (const Step& st : steps) {
     SCOPED_TRACE(st.what);
@@ -296,7 +296,7 @@ TEST_F(CameraTest, RaycastSeesEveryChangeBetweenCasts) {
   GameObject& child = GameObject::Create("Child", &parent);
   child.SetLocalPosition({3, 0, 1});
   BoxCollider& c = child.AddComponent<BoxCollider>();
-  c.mSize = {2, 2, 1};
+  c.SetSize({2, 2, 1});
   BoxCollider* added = nullptr;
   auto expectSameAsAll = [&] {
     for (std::uint32_t mask : {0xFFFFFFFFu, 1u, 1u << 5})
@@ -337,7 +337,7 @@ TEST_F(CameraTest, RaycastSeesEveryChangeBetweenCasts) {
        }, 0.8f, [&] { return &c; }},
       {"parent away", [&] { parent.SetLocalPosition({20, 0, 0}); }, 0.8f, [&] { return &a; }},
       {"a nearer box added", [&] { added = &Box("E", {1, 0, 0}, {2, 2, 1}); }, 0.8f, [&] { return added; }},
-      {"B grown under A", [&] { b.mSize = {2, 2, 9}; }, 0.8f, [&] { return &b; }},
+      {"B grown under A", [&] { b.SetSize({2, 2, 9}); }, 0.8f, [&] { return &b; }},
       {"the added box destroyed", [&] { engine::Destroy(added); }, 0.8f, [&] { return &b; }},
       {"B's object destroyed at once", [&] { engine::DestroyImmediate(&b.GetGameObject()); }, 0.8f,
        [&] { return &a; }},

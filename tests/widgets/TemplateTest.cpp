@@ -115,7 +115,7 @@ TEST_F(TemplateTest, EveryKindRoundTripsThroughInstantiate) {
   EXPECT_EQ(sprite->GetDepth(), 4);
   EXPECT_FLOAT_EQ(sprite->GetAlpha(), 0.5f);
   auto* box = bg->GetComponent<engine::BoxCollider>();
-  EXPECT_EQ(box->mCenter, engine::Vector3(1, 2, 3));
+  EXPECT_EQ(box->GetCenter(), engine::Vector3(1, 2, 3));
   auto* button = bg->GetComponent<UIButton>();
   EXPECT_FALSE(button->IsEnabled());
   EXPECT_EQ(button->mEffect, ButtonEffect::PressScale);

@@ -51,7 +51,7 @@ class UITest : public engine::testing::EngineTest {
     s.mDepth = depth;
     s.mSpriteName = sprite;
     auto& box = go.AddComponent<engine::BoxCollider>();
-    box.mSize = {static_cast<float>(w), static_cast<float>(h), 0};
+    box.SetSize({static_cast<float>(w), static_cast<float>(h), 0});
     return go;
   }
 
