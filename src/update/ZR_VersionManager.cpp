@@ -488,6 +488,8 @@ engine::Task ZR_VersionManager::Download(std::string URL, std::string Output, in
   };
 
   engine::WebRequest request = engine::WebRequest::Get(URL);
+  // The MD5 is taken as the bytes arrive, while the server sends the rest.
+  request.ComputeBodyMd5();
   request.Send();
   while (!request.IsDone()) {
     show(request.DownloadProgress());
@@ -503,7 +505,7 @@ engine::Task ZR_VersionManager::Download(std::string URL, std::string Output, in
     error = "not named by the server list";
   } else if (request.Bytes().size() != static_cast<std::size_t>(entry->Size)) {
     error = "size " + std::to_string(request.Bytes().size()) + " instead of " + std::to_string(entry->Size);
-  } else if (MD5Tool::CalculateMD5Hash(request.Bytes()) != entry->MD5) {
+  } else if (request.BodyMd5() != entry->MD5) {
     error = "MD5 differs from the server list";
   } else if (!ReplaceLocalRes(Output, request.Bytes())) {
     error = "cannot write " + Output;
@@ -522,15 +524,45 @@ bool ZR_VersionManager::ReplaceLocalRes(const std::string& FilePathName,
   if (!staged) return false;
   mStagedBytes += staged->size;
   mStagedFiles.push_back(std::move(*staged));
-  return mStagedBytes < STAGED_BYTES_LIMIT || CommitStagedRes();
+  return mStagedBytes < STAGED_BYTES_LIMIT || StartCommitStagedRes();
 }
 
 void ZR_VersionManager::DiscardStagedRes() {
+  // A group on its way is not called back: its files are whole, new ones, as before a crash.
+  WaitCommittingRes();
   engine::Files::DiscardStaged(mStagedFiles);
   mStagedBytes = 0;
 }
 
+bool ZR_VersionManager::WaitCommittingRes() {
+  if (!mCommitting.valid()) return true;
+  const bool ok = mCommitting.get();
+  if (ok)
+    for (const std::string& name : mCommittingNames) GLOBAL::Log("ReplaceLocalRes: " + name);
+  mCommittingNames.clear();
+  return ok;
+}
+
+bool ZR_VersionManager::StartCommitStagedRes() {
+  if (!WaitCommittingRes()) {
+    DiscardStagedRes();
+    return false;
+  }
+  for (const auto& f : mStagedFiles) mCommittingNames.push_back(f.target);
+  // The worker owns its group: the staged list starts empty for the next files.
+  mCommitting = std::async(std::launch::async, [group = std::move(mStagedFiles)]() mutable {
+    return engine::Files::CommitStaged(group);
+  });
+  mStagedFiles.clear();
+  mStagedBytes = 0;
+  return true;
+}
+
 bool ZR_VersionManager::CommitStagedRes() {
+  if (!WaitCommittingRes()) {
+    DiscardStagedRes();
+    return false;
+  }
   std::vector<std::string> names;
   for (const auto& f : mStagedFiles) names.push_back(f.target);
   const bool ok = engine::Files::CommitStaged(mStagedFiles);
