@@ -524,7 +524,7 @@ bool ZR_VersionManager::ReplaceLocalRes(const std::string& FilePathName,
   if (!staged) return false;
   mStagedBytes += staged->size;
   mStagedFiles.push_back(std::move(*staged));
-  return mStagedBytes < STAGED_BYTES_LIMIT || StartCommitStagedRes();
+  return mStagedBytes < mStagedBytesLimit || StartCommitStagedRes();
 }
 
 void ZR_VersionManager::DiscardStagedRes() {

@@ -182,6 +182,7 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   // group after it waits for that one before its own starts, and the last one (then the
   // local list) waits for every earlier group.
   static constexpr std::size_t STAGED_BYTES_LIMIT = 16u * 1024 * 1024;
+  std::size_t mStagedBytesLimit = STAGED_BYTES_LIMIT;
   std::vector<engine::Files::StagedFile> mStagedFiles;
   std::size_t mStagedBytes = 0;
 
