@@ -36,7 +36,7 @@ void SetActive(const GroundGuideWnd::Ref& go, bool on) {
 }
 
 void SetText(const GroundGuideWnd::LabelRef& label, const std::string& text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(text);
+  if (widgets::UILabel* l = label.Get()) l->SetTextCopy(text);
 }
 
 float Quotient(std::int64_t cur, std::int64_t max) {
@@ -82,7 +82,7 @@ void GroundGuideWnd::SetKeyDone(const char* format) {
   engine::PlayerPrefs::Save();
 }
 
-std::vector<GroundGuideWnd::TimedGuide*> GroundGuideWnd::TimedPages() {
+std::array<GroundGuideWnd::TimedGuide*, 5> GroundGuideWnd::TimedPages() {
   return {&mFirstEnterClassic4GroundGuide, &mFirstEnterMagicHuntGroundGuide, &mFirstEnterClassic2GroundGuide_Pre,
           &mFirstEnterClassic2GroundGuide_Pre_A, &mFirstEnterClassic3GroundGuide_Pre};
 }
@@ -225,7 +225,7 @@ void GroundGuideWnd::OnInit() {
   const char* timedNames[5] = {"FirstEnterClassic4GroundGuide", "FirstEnterMagicHuntGroundGuide",
                                "FirstEnterClassic2GroundGuide_Pre", "FirstEnterClassic2GroundGuide_Pre_A",
                                "FirstEnterClassic3GroundGuide_Pre"};
-  std::vector<TimedGuide*> timed = TimedPages();
+  const std::array<TimedGuide*, 5> timed = TimedPages();
   for (std::size_t i = 0; i < timed.size(); ++i) {
     TimedGuide* page = timed[i];
     engine::GameObject* go = Child(timedNames[i]);
