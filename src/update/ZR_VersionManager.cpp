@@ -1,5 +1,10 @@
 #include "update/ZR_VersionManager.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
 #include <algorithm>
 
 #include "foundation/GLOBAL.h"
@@ -523,13 +528,33 @@ bool ZR_VersionManager::ReplaceLocalRes(const std::string& FilePathName,
   std::optional<engine::Files::StagedFile> staged = engine::Files::StageWrite(FilePathName, data);
   if (!staged) return false;
   mStagedBytes += staged->size;
+  // A large file is flushed at once on a worker of its own; small ones wait for their group's
+  // flush, whose threads share the journal's commits (a thread per small file costs more).
+  if (staged->size >= EARLY_FLUSH_BYTES) {
+    try {
+      mEarlyFlushes.push_back(std::async(std::launch::async, [temp = staged->temp] {
+        const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;  // the group's commit flushes it and finds any fault
+        ::fsync(fd);
+        ::close(fd);
+      }));
+    } catch (const std::system_error&) {
+      // No thread to spare: the group's commit flushes the file as before.
+    }
+  }
   mStagedFiles.push_back(std::move(*staged));
   return mStagedBytes < mStagedBytesLimit || StartCommitStagedRes();
+}
+
+void ZR_VersionManager::WaitEarlyFlushes() {
+  for (auto& f : mEarlyFlushes) f.wait();
+  mEarlyFlushes.clear();
 }
 
 void ZR_VersionManager::DiscardStagedRes() {
   // A group on its way is not called back: its files are whole, new ones, as before a crash.
   WaitCommittingRes();
+  WaitEarlyFlushes();
   engine::Files::DiscardStaged(mStagedFiles);
   mStagedBytes = 0;
 }
@@ -549,10 +574,14 @@ bool ZR_VersionManager::StartCommitStagedRes() {
     return false;
   }
   for (const auto& f : mStagedFiles) mCommittingNames.push_back(f.target);
-  // The worker owns its group: the staged list starts empty for the next files.
-  mCommitting = std::async(std::launch::async, [group = std::move(mStagedFiles)]() mutable {
+  // The worker owns its group and the flushes already on their way: the staged list starts
+  // empty for the next files.
+  mCommitting = std::async(std::launch::async, [group = std::move(mStagedFiles),
+                                                flushes = std::move(mEarlyFlushes)]() mutable {
+    for (auto& f : flushes) f.wait();
     return engine::Files::CommitStaged(group);
   });
+  mEarlyFlushes.clear();
   mStagedFiles.clear();
   mStagedBytes = 0;
   return true;
@@ -563,6 +592,7 @@ bool ZR_VersionManager::CommitStagedRes() {
     DiscardStagedRes();
     return false;
   }
+  WaitEarlyFlushes();
   std::vector<std::string> names;
   for (const auto& f : mStagedFiles) names.push_back(f.target);
   const bool ok = engine::Files::CommitStaged(mStagedFiles);

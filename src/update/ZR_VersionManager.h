@@ -211,6 +211,12 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   engine::TaskId mTaskId = 0;
   std::uint64_t mBoxSerial = 0;         // the box whose answer counts
   std::int64_t mLastShownDownSize = 0;  // bytes done as the tips line last showed them
+  // Each staged file of the group being filled is flushed to the disk on a worker of its own
+  // as soon as it is written; the group's commit waits for them, so that at the end of the
+  // download only the last files are still on their way.
+  std::vector<std::future<void>> mEarlyFlushes;
+  static constexpr std::size_t EARLY_FLUSH_BYTES = 1024u * 1024;
+  void WaitEarlyFlushes();
   // The group being put in place on its worker, with its files' names for the log.
   std::future<bool> mCommitting;
   std::vector<std::string> mCommittingNames;
