@@ -326,8 +326,9 @@ void GroundGuideWnd::ShowFinishGuide(bool finished, std::int64_t cur, std::int64
     go->SetLocalPosition(pos);
   }
   if (widgets::UIProgressBar* bar = p.mMyCostBar.Get()) bar->SetValue(Quotient(cur, max));
-  SetText(p.mMyCostValue, engine::StringFormat::Format("{0}/{1}", cur, max));
-  SetText(p.mRewardValue, engine::StringFormat::Format("{0}", reward));
+  // Formatted into the labels' kept texts: this runs at every catch.
+  if (widgets::UILabel* l = p.mMyCostValue.Get()) l->SetTextFormat("{0}/{1}", cur, max);
+  if (widgets::UILabel* l = p.mRewardValue.Get()) l->SetTextFormat("{0}", reward);
   SetActive(p.mGo, true);
 }
 
