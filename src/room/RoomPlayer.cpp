@@ -43,9 +43,10 @@ void PlaceUnder(engine::GameObject& obj, engine::GameObject* parent) {
 
 namespace {
 // The seat objects that stand now (a handful: the table's seats and those being replaced).
+// Never destroyed: seats held by singletons may go at process exit, after any static list.
 std::vector<RoomPlayer*>& LivePlayers() {
-  static std::vector<RoomPlayer*> live;
-  return live;
+  static auto* live = new std::vector<RoomPlayer*>();
+  return *live;
 }
 std::uint64_t NextSerial() {
   static std::uint64_t next = 0;

@@ -64,8 +64,8 @@ std::uint16_t MyChair() { return RoomPlayPhase::Instance().mMyChairID; }
 // flight may be reused or destroyed by the callback) and gives the flight an empty one with
 // room in its place, so that pooled flights allocate no list. Main thread only.
 std::vector<GLOBAL::Params>& SpareParams() {
-  static std::vector<GLOBAL::Params> spare;
-  return spare;
+  static auto* spare = new std::vector<GLOBAL::Params>();  // never destroyed, like the flights' owners
+  return *spare;
 }
 GLOBAL::Params TakeSpareParams(GLOBAL::Params& from) {
   GLOBAL::Params out = std::move(from);

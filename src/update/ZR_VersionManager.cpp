@@ -573,17 +573,32 @@ bool ZR_VersionManager::StartCommitStagedRes() {
     DiscardStagedRes();
     return false;
   }
-  for (const auto& f : mStagedFiles) mCommittingNames.push_back(f.target);
   // The worker owns its group and the flushes already on their way: the staged list starts
   // empty for the next files.
-  mCommitting = std::async(std::launch::async, [group = std::move(mStagedFiles),
-                                                flushes = std::move(mEarlyFlushes)]() mutable {
-    for (auto& f : flushes) f.wait();
-    return engine::Files::CommitStaged(group);
-  });
-  mEarlyFlushes.clear();
+  struct Group {
+    std::vector<engine::Files::StagedFile> files;
+    std::vector<std::future<void>> flushes;
+    bool Commit() {
+      for (auto& f : flushes) f.wait();
+      return engine::Files::CommitStaged(files);
+    }
+  };
+  auto group = std::make_shared<Group>(Group{std::move(mStagedFiles), std::move(mEarlyFlushes)});
   mStagedFiles.clear();
+  mEarlyFlushes.clear();
   mStagedBytes = 0;
+  std::vector<std::string> names;
+  for (const auto& f : group->files) names.push_back(f.target);
+  try {
+    mCommitting = std::async(std::launch::async, [group] { return group->Commit(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the group is put in place here, as before.
+    const bool ok = group->Commit();
+    if (ok)
+      for (const std::string& name : names) GLOBAL::Log("ReplaceLocalRes: " + name);
+    return ok;
+  }
+  mCommittingNames = std::move(names);
   return true;
 }
 
