@@ -234,6 +234,7 @@ class WebService {
 };
 
 constexpr std::size_t kMaxReserve = std::size_t{64} * 1024 * 1024;
+constexpr long RECEIVE_BUFFER_BYTES = 256L * 1024;
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
   auto* r = static_cast<WebRequest::Impl*>(user);
@@ -346,6 +347,9 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   // Redirects are followed by Complete, which checks where they lead first.
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  // A larger receive buffer than curl's 16 KB: a frame's pump then takes a large body in
+  // fewer reads and callbacks (the pump runs once a frame, not as the bytes come).
+  curl_easy_setopt(e, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WriteHeader);
