@@ -57,6 +57,7 @@
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_FishTypeCfg.h"
 #include "engine/BoxCollider.h"
+#include "fx/SoundManager.h"
 #include "render/FrameRenderer.h"
 #include "engine/Camera.h"
 #include "engine/DeviceServices.h"
@@ -610,6 +611,9 @@ class Table {
         for (const std::string* name : {&type.DeadSound1, &type.DeadSound2, &type.DeadSound3,
                                         &type.DeadSound4, &type.DeadSound5, &type.DeadSound6})
           clip("fishsound/", *name);
+    // The table's other sounds: the coins' landing and the cannon's coin change.
+    for (const char* name : {SoundManager::FISH_LARGE_COINS_COLLEC, SoundManager::CANNONCOIN_CHANGE_SOUND})
+      clip("others/", name);
     if (const auto* turntables = ZR_BigTurntableConfigManager::Instance().GetAllItem())
       for (const ZR_BigTurntableConfig& row : *turntables) {
         clip("turntablesound/", row.BigSound);

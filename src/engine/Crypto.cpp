@@ -32,10 +32,9 @@ bool IsBase64Char(char c) {
 
 }  // namespace
 
-std::string Crypto::Md5Hex(std::span<const std::uint8_t> data) {
-  md5_ctx ctx;
-  md5_init(&ctx);
-  md5_update(&ctx, data.size(), data.data());
+namespace {
+// Ends the digest (md5_digest starts the context over) and writes it as hex.
+std::string HexOf(md5_ctx& ctx) {
   std::uint8_t digest[MD5_DIGEST_SIZE];
   md5_digest(&ctx, sizeof digest, digest);
   static constexpr char HEX[] = "0123456789abcdef";
@@ -46,6 +45,34 @@ std::string Crypto::Md5Hex(std::span<const std::uint8_t> data) {
     out.push_back(HEX[b & 0xF]);
   }
   return out;
+}
+}  // namespace
+
+std::string Crypto::Md5Hex(std::span<const std::uint8_t> data) {
+  md5_ctx ctx;
+  md5_init(&ctx);
+  md5_update(&ctx, data.size(), data.data());
+  return HexOf(ctx);
+}
+
+Md5Stream::Md5Stream() : mCtx(std::make_unique<md5_ctx>()) { md5_init(mCtx.get()); }
+Md5Stream::~Md5Stream() = default;
+Md5Stream::Md5Stream(Md5Stream&&) noexcept = default;
+Md5Stream& Md5Stream::operator=(Md5Stream&&) noexcept = default;
+
+void Md5Stream::Update(std::span<const std::uint8_t> data) {
+  if (!mCtx) Reset();
+  if (!data.empty()) md5_update(mCtx.get(), data.size(), data.data());
+}
+
+void Md5Stream::Reset() {
+  if (!mCtx) mCtx = std::make_unique<md5_ctx>();
+  md5_init(mCtx.get());
+}
+
+std::string Md5Stream::HexDigest() {
+  if (!mCtx) Reset();
+  return HexOf(*mCtx);
 }
 
 std::string Crypto::Md5Hex(std::string_view text) {

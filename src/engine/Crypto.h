@@ -3,13 +3,37 @@
 // (RFC 2268) in CBC mode with PKCS#7 padding, Base64. Bad input is a failure value.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct md5_ctx;
+
 namespace engine {
+
+// An MD5 taken piece by piece, as the bytes come: Update with each piece, then HexDigest
+// (which starts it over, empty).
+class Md5Stream {
+ public:
+  Md5Stream();
+  ~Md5Stream();
+  Md5Stream(Md5Stream&&) noexcept;
+  Md5Stream& operator=(Md5Stream&&) noexcept;
+  Md5Stream(const Md5Stream&) = delete;
+  Md5Stream& operator=(const Md5Stream&) = delete;
+
+  void Update(std::span<const std::uint8_t> data);
+  // Back to the digest of nothing.
+  void Reset();
+  // 32 lower-case hexadecimal digits of every byte given since the start or the last reset.
+  std::string HexDigest();
+
+ private:
+  std::unique_ptr<md5_ctx> mCtx;
+};
 
 class Crypto {
  public:

@@ -247,14 +247,48 @@ void CollectSubtree(GameObject& g, std::vector<Ref<GameObject>>& objects) {
   for (auto& c : g.GetChildren()) CollectSubtree(*c, objects);
 }
 
+// A list taken from kept ones for the length of a scope and given back empty with its room,
+// so that destroying objects frame after frame allocates no lists. Scopes nest (an
+// OnDestroy may destroy more): each takes a list of its own. Main thread only.
+template <class T>
+class ScratchList {
+ public:
+  ScratchList() {
+    auto& kept = Kept();
+    if (!kept.empty()) {
+      mList = std::move(kept.back());
+      kept.pop_back();
+    }
+  }
+  ~ScratchList() {
+    mList.clear();
+    auto& kept = Kept();
+    if (kept.size() < MAX_KEPT && mList.capacity() > 0) kept.push_back(std::move(mList));
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<T>& operator*() { return mList; }
+  std::vector<T>* operator->() { return &mList; }
+
+ private:
+  static constexpr std::size_t MAX_KEPT = 16;
+  static std::vector<std::vector<T>>& Kept() {
+    static auto* kept = new std::vector<std::vector<T>>();
+    return *kept;
+  }
+  std::vector<T> mList;
+};
+
 }  // namespace
 
 void DestroyImmediate(GameObject* object) {
   if (!object || !object->IsAlive()) return;
-  std::vector<Ref<GameObject>> subtree;
+  ScratchList<Ref<GameObject>> subtreeList;
+  std::vector<Ref<GameObject>>& subtree = *subtreeList;
   CollectSubtree(*object, subtree);
   for (auto& r : subtree) r->mDestroyPending = true;
-  std::vector<Ref<Component>> comps;
+  ScratchList<Ref<Component>> compList;
+  std::vector<Ref<Component>>& comps = *compList;
   for (auto& r : subtree)
     for (auto& c : r->GetAllComponents()) comps.emplace_back(c.get());
   for (auto& c : comps)
@@ -287,9 +321,12 @@ void DestroyImmediate(GameObject* object) {
 void Destroy(GameObject* object) {
   if (!object || !object->IsAlive()) return;
   auto& w = GetWorld();
-  std::vector<Ref<GameObject>> subtree;
-  CollectSubtree(*object, subtree);
-  for (auto& r : subtree) r->mDestroyPending = true;
+  // Marked in place: a list of the subtree would be allocated for every destroy.
+  auto mark = [](auto& self, GameObject& g) -> void {
+    g.mDestroyPending = true;
+    for (auto& c : g.GetChildren()) self(self, *c);
+  };
+  mark(mark, *object);
   w.pendingObjects.emplace_back(object);
 }
 
@@ -304,13 +341,14 @@ void Engine::FlushDestroys() {
   auto& w = GetWorld();
   // Destroying may ask for more destruction; take rounds until none is left.
   for (int round = 0; round < 16 && (!w.pendingObjects.empty() || !w.pendingComponents.empty()); ++round) {
-    auto comps = std::move(w.pendingComponents);
-    w.pendingComponents.clear();
-    for (auto& c : comps)
+    // Swapped with kept lists, so that the world's lists keep room for the next frame.
+    ScratchList<Ref<Component>> compList;
+    compList->swap(w.pendingComponents);
+    for (auto& c : *compList)
       if (c) DestroyImmediate(c.Get());
-    auto objs = std::move(w.pendingObjects);
-    w.pendingObjects.clear();
-    for (auto& o : objs)
+    ScratchList<Ref<GameObject>> objList;
+    objList->swap(w.pendingObjects);
+    for (auto& o : *objList)
       if (o) DestroyImmediate(o.Get());
   }
 }

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -276,14 +279,35 @@ std::optional<Files::StagedFile> Files::StageWrite(std::string_view path, const 
 }
 
 bool Files::CommitStaged(std::vector<StagedFile>& staged) {
-  bool ok = true;
-  std::size_t done = 0;
-  // Every temporary on the disk first: no rename may outrun its file's bytes.
-  for (; done < staged.size() && ok; ++done) {
-    int fd = ::open(staged[done].temp.c_str(), O_RDONLY | O_CLOEXEC);
-    ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
+  // Every temporary on the disk first: no rename may outrun its file's bytes. The flushes
+  // run side by side, a few threads at once, so that the file system joins those that wait
+  // together into one commit of its journal instead of one commit per file.
+  std::atomic<bool> flushed{true};
+  const std::size_t count = staged.size();
+  auto flush = [&](std::size_t from, std::size_t step) {
+    for (std::size_t i = from; i < count && flushed.load(std::memory_order_relaxed); i += step) {
+      int fd = ::open(staged[i].temp.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0 || ::fsync(fd) != 0) flushed = false;
+      if (fd >= 0) ::close(fd);
+    }
+  };
+  constexpr std::size_t MAX_FLUSHERS = 8;
+  const std::size_t flushers = count < 4 ? 1 : std::min(MAX_FLUSHERS, count);
+  std::vector<std::thread> helpers;
+  for (std::size_t w = 1; w < flushers; ++w) {
+    try {
+      helpers.emplace_back(flush, w, flushers);
+    } catch (const std::system_error&) {
+      break;  // no thread to spare: this one flushes the rest
+    }
   }
+  // Short of threads, this one goes over every file (a second flush of one finds nothing).
+  if (helpers.size() + 1 == flushers)
+    flush(0, flushers);
+  else
+    flush(0, 1);
+  for (auto& t : helpers) t.join();
+  bool ok = flushed.load();
   std::vector<fs::path> folders;
   std::size_t renamed = 0;
   if (ok) {

@@ -326,6 +326,12 @@ std::optional<std::string> StringFormat::ToString(const FormatArg& arg, std::str
 std::string StringFormat::Format(std::string_view pattern, std::span<const FormatArg> args) {
   std::string out;
   out.reserve(pattern.size() + 16);
+  FormatInto(out, pattern, args);
+  return out;
+}
+
+void StringFormat::FormatInto(std::string& out, std::string_view pattern, std::span<const FormatArg> args) {
+  out.clear();
   std::size_t i = 0;
   while (i < pattern.size()) {
     const char c = pattern[i];
@@ -349,7 +355,6 @@ std::string StringFormat::Format(std::string_view pattern, std::span<const Forma
       ++i;
     }
   }
-  return out;
 }
 
 }  // namespace engine

@@ -78,6 +78,16 @@ class StringFormat {
     return Format(pattern, std::span<const FormatArg>(list, sizeof...(Args)));
   }
 
+  // The same text written into out (emptied first), reusing its room: a text formatted again
+  // and again into one kept string allocates only when it outgrows it. The pattern and the
+  // arguments must not be out itself.
+  static void FormatInto(std::string& out, std::string_view pattern, std::span<const FormatArg> args);
+  template <typename... Args>
+  static void FormatInto(std::string& out, std::string_view pattern, const Args&... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg()};
+    FormatInto(out, pattern, std::span<const FormatArg>(list, sizeof...(Args)));
+  }
+
   // The value as the runtime's ToString(format) writes it: "" is the general form, "Dn"
   // (integers), "Nn", "Fn", "Gn" and "R". Empty when the format is not supported for it.
   static std::optional<std::string> ToString(const FormatArg& arg, std::string_view format = {});

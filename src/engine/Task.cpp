@@ -40,6 +40,8 @@ namespace {
 
 struct TaskWorld {
   std::vector<std::unique_ptr<TaskRecord>> records;
+  // Records of ended tasks, cleared, for the next starts.
+  std::vector<std::unique_ptr<TaskRecord>> spare;
   std::vector<TaskRecord*> stack;
   TaskId nextId = 1;
   int phaseDepth = 0;
@@ -49,6 +51,19 @@ TaskWorld& Tasks() {
   // Never destroyed: a TaskScope in static storage may stop its tasks at process exit.
   static TaskWorld* t = new TaskWorld();
   return *t;
+}
+
+// Kept coroutine frames by size class (64-byte steps up to 4 KB), for the main thread that
+// runs tasks. Never destroyed: frames of tasks stopped at process exit still come back.
+constexpr std::size_t FRAME_STEP = 64;
+constexpr std::size_t FRAME_CLASSES = 64;
+constexpr std::size_t FRAMES_KEPT = 64;
+struct FrameLists {
+  std::vector<void*> lists[FRAME_CLASSES];
+};
+FrameLists& Frames() {
+  static FrameLists* lists = new FrameLists();
+  return *lists;
 }
 
 TaskRecord* Find(TaskId id) {
@@ -66,7 +81,22 @@ bool HostGone(const TaskRecord& r) {
 void Sweep() {
   auto& t = Tasks();
   if (t.phaseDepth > 0 || !t.stack.empty()) return;
-  std::erase_if(t.records, [](auto& r) { return !r->root && !r->running; });
+  constexpr std::size_t MAX_SPARE = 256;
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < t.records.size(); ++i) {
+    std::unique_ptr<TaskRecord>& r = t.records[i];
+    if (!r->root && !r->running) {
+      if (t.spare.size() < MAX_SPARE) {
+        *r = TaskRecord{};
+        t.spare.push_back(std::move(r));
+      }
+      r.reset();
+      continue;
+    }
+    if (keep != i) t.records[keep] = std::move(r);
+    ++keep;
+  }
+  t.records.resize(keep);
 }
 
 bool OnStack(const TaskRecord* r) {
@@ -149,7 +179,13 @@ struct TaskStarter {
     if (!task.Valid() || !host || host->IsDestroyPending()) return 0;
     if (onComponent && (!component || component->IsDestroyPending())) return 0;
     auto& t = Tasks();
-    auto rec = std::make_unique<TaskRecord>();
+    std::unique_ptr<TaskRecord> rec;
+    if (!t.spare.empty()) {
+      rec = std::move(t.spare.back());
+      t.spare.pop_back();
+    } else {
+      rec = std::make_unique<TaskRecord>();
+    }
     rec->id = t.nextId++;
     rec->host = std::move(host);
     rec->hostComponent = std::move(component);
@@ -323,5 +359,36 @@ std::size_t TaskScope::RunningCount() const {
     if (r->root && !r->stopped && r->scope == mAlive) ++n;
   return n;
 }
+
+namespace detail {
+
+void* TaskFrameAlloc(std::size_t size) {
+  const std::size_t cls = (size + FRAME_STEP - 1) / FRAME_STEP;
+  if (cls == 0 || cls > FRAME_CLASSES) return ::operator new(size);
+  std::vector<void*>& list = Frames().lists[cls - 1];
+  if (!list.empty()) {
+    void* p = list.back();
+    list.pop_back();
+    return p;
+  }
+  return ::operator new(cls * FRAME_STEP);
+}
+
+void TaskFrameFree(void* frame, std::size_t size) noexcept {
+  const std::size_t cls = (size + FRAME_STEP - 1) / FRAME_STEP;
+  if (cls == 0 || cls > FRAME_CLASSES) {
+    ::operator delete(frame);
+    return;
+  }
+  std::vector<void*>& list = Frames().lists[cls - 1];
+  if (list.size() >= FRAMES_KEPT) {
+    ::operator delete(frame);
+    return;
+  }
+  if (list.capacity() == 0) list.reserve(FRAMES_KEPT);
+  list.push_back(frame);
+}
+
+}  // namespace detail
 
 }  // namespace engine

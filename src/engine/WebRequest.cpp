@@ -1,5 +1,7 @@
 #include "engine/WebRequest.h"
 
+#include "engine/Crypto.h"
+
 #include "engine/AsciiCase.h"
 
 #include <curl/curl.h>
@@ -161,6 +163,9 @@ struct WebRequest::Impl {
   curl_off_t dlNow = 0;
   curl_off_t dlTotal = 0;
   std::size_t maxBody = 0;  // 0: no limit
+  // The body's MD5 as it arrives (when asked for), and its digits once done.
+  std::unique_ptr<Md5Stream> md5;
+  std::string md5Hex;
   bool tooLarge = false;
   int redirects = 0;
 
@@ -179,6 +184,7 @@ struct WebRequest::Impl {
 
   ~Impl();
   void Finish(Result r, std::string errorText) {
+    if (md5) md5Hex = r == Result::ConnectionError ? std::string() : md5->HexDigest();
     result = r;
     error = std::move(errorText);
     *done = true;
@@ -228,6 +234,7 @@ class WebService {
 };
 
 constexpr std::size_t kMaxReserve = std::size_t{64} * 1024 * 1024;
+constexpr long RECEIVE_BUFFER_BYTES = 256L * 1024;
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
   auto* r = static_cast<WebRequest::Impl*>(user);
@@ -239,6 +246,7 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
   }
   r->bytes.insert(r->bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
                   reinterpret_cast<const std::uint8_t*>(data) + len);
+  if (r->md5) r->md5->Update({reinterpret_cast<const std::uint8_t*>(data), len});
   return len;
 }
 
@@ -339,6 +347,9 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   // Redirects are followed by Complete, which checks where they lead first.
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  // A larger receive buffer than curl's 16 KB: a frame's pump then takes a large body in
+  // fewer reads and callbacks (the pump runs once a frame, not as the bytes come).
+  curl_easy_setopt(e, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WriteHeader);
@@ -406,6 +417,7 @@ void WebService::Fail(WebRequest::Impl& r, std::string text) {
 bool WebService::Follow(WebRequest::Impl& r, const std::string& location, long status) {
   curl_multi_remove_handle(mMulti, r.easy);
   r.bytes.clear();
+  if (r.md5) r.md5->Reset();
   r.responseHeaders.clear();
   r.dlNow = r.dlTotal = 0;
   r.lastUl = 0;
@@ -501,6 +513,7 @@ void WebService::ReadFile(WebRequest::Impl& r) {
   }
   data.resize(got);  // a file that shrank while being read gives what it held
   r.bytes = std::move(data);
+  if (r.md5) r.md5->Update(r.bytes);
   r.dlNow = r.dlTotal = static_cast<curl_off_t>(got);
   r.code = 200;
   r.Finish(WebRequest::Result::Success, {});
@@ -607,6 +620,17 @@ bool WebRequest::SetRequestHeader(const std::string& name, const std::string& va
   else
     h.emplace_back(name, value);
   return true;
+}
+
+bool WebRequest::ComputeBodyMd5() {
+  if (!mImpl || mImpl->sent) return false;
+  if (!mImpl->md5) mImpl->md5 = std::make_unique<Md5Stream>();
+  return true;
+}
+
+const std::string& WebRequest::BodyMd5() const {
+  static const std::string none;
+  return mImpl && *mImpl->done ? mImpl->md5Hex : none;
 }
 
 WebRequest::Operation WebRequest::Send() {

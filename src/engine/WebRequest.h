@@ -72,6 +72,13 @@ class WebRequest {
   // name that is not a plain header token or a value carrying line breaks or NUL.
   bool SetRequestHeader(const std::string& name, const std::string& value);
 
+  // Takes the MD5 of the body as its bytes arrive, for BodyMd5 once done. Refused (false)
+  // once sent.
+  bool ComputeBodyMd5();
+  // 32 lower-case hexadecimal digits of the body received, once done (redirects' bodies left
+  // out); empty when ComputeBodyMd5 was not asked for, or before the request is done.
+  const std::string& BodyMd5() const;
+
   // Starts the request (only the first call does anything) and returns its awaitable.
   Operation Send();
   // Cancels a running request; it ends as a connection error "Request aborted".

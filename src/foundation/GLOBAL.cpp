@@ -100,33 +100,39 @@ double ServerZoneHours() {
 
 engine::DateTime Epoch() { return *engine::DateTime::FromParts(1970, 1, 1); }
 
-// The parts of "(a,b,c...)" after the brackets are dropped.
-std::vector<std::string_view> SplitBracketed(std::string_view str, std::string& storage) {
-  storage.clear();
-  for (char c : str)
-    if (c != '(' && c != ')') storage.push_back(c);
-  std::vector<std::string_view> parts;
-  std::string_view rest = storage;
-  while (true) {
-    std::size_t comma = rest.find(',');
-    parts.push_back(rest.substr(0, comma));
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
-  return parts;
-}
-
 // The first n parts as numbers, or false when there are fewer or one does not parse.
+// Read in place (a fish birth parses its offset this way): the brackets are dropped from each
+// part on the stack, as the whole text would have them dropped.
 bool ParseFloats(std::string_view str, std::size_t n, float* out) {
-  std::string storage;
-  auto parts = SplitBracketed(str, storage);
-  if (parts.size() < n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    auto v = engine::NumberParse::ParseFloat(parts[i]);
+  std::size_t found = 0;
+  std::size_t start = 0;
+  char buffer[64];
+  std::string longPart;
+  while (found < n) {
+    const std::size_t comma = str.find(',', start);
+    const std::string_view part =
+        str.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view clean = part;
+    if (part.find_first_of("()") != std::string_view::npos) {
+      std::size_t k = 0;
+      if (part.size() <= sizeof buffer) {
+        for (char c : part)
+          if (c != '(' && c != ')') buffer[k++] = c;
+        clean = std::string_view(buffer, k);
+      } else {
+        longPart.clear();
+        for (char c : part)
+          if (c != '(' && c != ')') longPart.push_back(c);
+        clean = longPart;
+      }
+    }
+    const auto v = engine::NumberParse::ParseFloat(clean);
     if (!v) return false;
-    out[i] = *v;
+    out[found++] = *v;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
   }
-  return true;
+  return found == n;
 }
 
 // The ground types the lobby can take a player into.

@@ -216,7 +216,7 @@ void RoughMergeWnd::OnResultItemRefresh(engine::GameObject& go, int index) {
   if (index < 0 || index >= static_cast<int>(wrapperMyKeyInfosItemInfos.size())) return;
   engine::GameObject* type1 = Under(&go, "Type1", false);
   if (auto* key = Under<Label>(type1, "KeyNum"))
-    key->SetText(engine::StringFormat::Format("{0:D6}", wrapperMyKeyInfosItemInfos[index]));
+    key->SetTextFormat("{0:D6}", wrapperMyKeyInfosItemInfos[index]);
   if (auto* time = Under<Label>(type1, "Time")) time->SetText(wrapperMyKeyInfosRewardNum);
 }
 

@@ -75,7 +75,7 @@ void RoughPotOpenWnd::OnShow() {
   }
   const ZR_ConstantConfig* constants = ZR_ConstantConfigManager::Instance().Const();
   if (widgets::UILabel* num = mRewardItemNumNum.Get())
-    num->SetText(engine::StringFormat::Format("{0}", constants ? constants->RoughPotOpenRewardItemNum : 0));
+    num->SetTextFormat("{0}", constants ? constants->RoughPotOpenRewardItemNum : 0);
   widgets::UIWidget* icon = mRewardItemNumGoldIcon.Get();
   const int iconWidth = icon ? icon->GetWidth() : 0;
   const int iconX = -((iconWidth + WidthOf(mRewardItemNumNum)) / 2);

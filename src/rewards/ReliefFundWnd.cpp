@@ -134,7 +134,7 @@ void ReliefFundWnd::RefreshState() {
   SetActive(mItem2Type1.Get(), never);
   SetActive(mItem2Type2.Get(), !never);
   if (widgets::UILabel* l = mLessCount.Get())
-    l->SetText(engine::StringFormat::Format(BOLD_ITALIC, PlayerDataGLOBAL::ReliefPaymentLessCount()));
+    l->SetTextFormat(BOLD_ITALIC, PlayerDataGLOBAL::ReliefPaymentLessCount());
   const int shown = std::min(std::max(PlayerDataGLOBAL::VIPLevel(), 0), VIP_OFFERS - 1);
   for (int k = 0; k < VIP_OFFERS; ++k) SetActive(mItem3Types[static_cast<std::size_t>(k)].Get(), k == shown);
 }
@@ -148,7 +148,7 @@ void ReliefFundWnd::CoverTick() {
     return;
   }
   if (widgets::UILabel* l = mActiveBtnCoverTime.Get())
-    l->SetText(engine::StringFormat::Format(BOLD_ITALIC, static_cast<int>(remaining)));
+    l->SetTextFormat(BOLD_ITALIC, static_cast<int>(remaining));
 }
 
 void ReliefFundWnd::OnUpdate() { CoverTick(); }

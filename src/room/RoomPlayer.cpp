@@ -41,9 +41,35 @@ void PlaceUnder(engine::GameObject& obj, engine::GameObject* parent) {
 
 }  // namespace
 
-RoomPlayer::RoomPlayer(std::uint16_t chair) { mShowIndex = ZR_BulletManager::ChairToIndex(chair, MyChair()); }
+namespace {
+// The seat objects that stand now (a handful: the table's seats and those being replaced).
+// Never destroyed: seats held by singletons may go at process exit, after any static list.
+std::vector<RoomPlayer*>& LivePlayers() {
+  static auto* live = new std::vector<RoomPlayer*>();
+  return *live;
+}
+std::uint64_t NextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+}  // namespace
 
-RoomPlayer::~RoomPlayer() { *mAlive = false; }
+RoomPlayer::RoomPlayer(std::uint16_t chair) : mSerial(NextSerial()) {
+  mShowIndex = ZR_BulletManager::ChairToIndex(chair, MyChair());
+  LivePlayers().push_back(this);
+}
+
+RoomPlayer::~RoomPlayer() {
+  *mAlive = false;
+  auto& live = LivePlayers();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+RoomPlayer* RoomPlayer::Live(std::uint64_t serial) {
+  for (RoomPlayer* p : LivePlayers())
+    if (p->mSerial == serial) return p;
+  return nullptr;
+}
 
 const ZR_GroundCfg& RoomPlayer::Ground() {
   static const ZR_GroundCfg none{};

@@ -350,4 +350,11 @@ class RoomPlayer {
 
   // Turns false when the seat goes, so a window's late answer finds no seat to act on.
   std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+
+ public:
+  // A number no other seat object of this run had: a callback that keeps it (small and plain
+  // to copy, so that a flight's callback allocates nothing) finds the seat through Live while
+  // it stands.
+  const std::uint64_t mSerial;
+  static RoomPlayer* Live(std::uint64_t serial);
 };

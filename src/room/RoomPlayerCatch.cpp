@@ -65,11 +65,11 @@ void RoomPlayer::StartGoldFly(const tagCatchFishData& data, float delayTime) {
   const bool big = IsBigCatch(row);
   const int goldNum = row ? row->GoldNum : 0;
   GroundBaseWndController& hud = GroundBaseWndController::Instance();
-  // The seat may be gone when the coins land: the callback then finds nothing to move.
-  std::weak_ptr<bool> alive = mAlive;
+  // The seat may be gone when the coins land: the callback then finds nothing to move. It
+  // keeps only the seat's serial, so that it and its copies for each coin allocate nothing.
   hud.ShowGoldEffect(mChair, myChair, data.lReceiveCoin, goldNum, big, pos, delayTime,
-                     [this, alive](const GLOBAL::Params& params) {
-                       if (auto a = alive.lock(); a && *a) GoldFlyFinishedCallback(params);
+                     [serial = mSerial](const GLOBAL::Params& params) {
+                       if (RoomPlayer* seat = RoomPlayer::Live(serial)) seat->GoldFlyFinishedCallback(params);
                      });
   hud.ShowGoldLabel(data.lReceiveCoin, RoomScreenPoint::FishToWindowLayer(RoomScreenPoint::HUD_LAYER, pos),
                     big, true, delayTime, mChair == myChair);

@@ -12,8 +12,17 @@ const std::array<engine::Vector3, 4> ZR_BulletManager::SITPOS = {
     engine::Vector3{58.5f, 58.5f, -80}, engine::Vector3{-60, 58.5f, -80}};
 
 void ZR_BulletManager::Update() {
-  mDestroyed.clear();
+  RecycleDestroyed();
   for (std::size_t i = 0; i < mPlayerBulletList.size(); ++i) mPlayerBulletList[i]->Update();
+  RecycleDestroyed();
+}
+
+void ZR_BulletManager::RecycleDestroyed() {
+  for (auto& bullet : mDestroyed) {
+    if (mFreeBullets.size() >= MAX_FREE) break;
+    *bullet = ZR_Bullet();
+    mFreeBullets.push_back(std::move(bullet));
+  }
   mDestroyed.clear();
 }
 
@@ -46,10 +55,24 @@ bool ZR_BulletManager::Fire(std::uint16_t chair, std::uint32_t bulletID, std::in
     if (angle >= 360) angle = 0;
   }
   RemoveBulletID(bulletID);
-  auto bullet = std::make_unique<ZR_Bullet>();
+  std::unique_ptr<ZR_Bullet> bullet;
+  if (!mFreeBullets.empty()) {
+    bullet = std::move(mFreeBullets.back());
+    mFreeBullets.pop_back();
+  } else {
+    bullet = std::make_unique<ZR_Bullet>();
+  }
   ZR_Bullet* raw = bullet.get();
   mPlayerBulletList.push_back(std::move(bullet));
-  mPlayerBulletDic[bulletID] = raw;
+  if (!mFreeNodes.empty()) {
+    auto node = std::move(mFreeNodes.back());
+    mFreeNodes.pop_back();
+    node.key() = bulletID;
+    node.mapped() = raw;
+    mPlayerBulletDic.insert(std::move(node));
+  } else {
+    mPlayerBulletDic[bulletID] = raw;
+  }
   raw->Init(chair, bulletID, coin, angle, lockFishID, bornTime, speed, start, cannonPos, cannonType);
   return true;
 }
@@ -64,7 +87,10 @@ void ZR_BulletManager::DestroyBullet(ZR_Bullet* bullet) {
   auto it = mPlayerBulletDic.find(bullet->mBulletObjID);
   if (it == mPlayerBulletDic.end() || it->second != bullet) return;
   bullet->Destroy();
-  mPlayerBulletDic.erase(it);
+  if (mFreeNodes.size() < MAX_FREE)
+    mFreeNodes.push_back(mPlayerBulletDic.extract(it));
+  else
+    mPlayerBulletDic.erase(it);
   auto pos = std::find_if(mPlayerBulletList.begin(), mPlayerBulletList.end(),
                           [bullet](const std::unique_ptr<ZR_Bullet>& b) { return b.get() == bullet; });
   if (pos == mPlayerBulletList.end()) return;

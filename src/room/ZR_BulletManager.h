@@ -65,6 +65,14 @@ class ZR_BulletManager : public ManagerBase<ZR_BulletManager> {
   std::vector<std::uint32_t> mMyBulletIDs;
 
  private:
-  // Bullets destroyed while they may still be running their own update; freed later.
+  // Bullets destroyed while they may still be running their own update; kept for reuse
+  // after the walk.
   std::vector<std::unique_ptr<ZR_Bullet>> mDestroyed;
+  // Bullets and id-map nodes kept for the next shots, so that a steady table allocates none.
+  std::vector<std::unique_ptr<ZR_Bullet>> mFreeBullets;
+  std::vector<std::unordered_map<std::uint32_t, ZR_Bullet*>::node_type> mFreeNodes;
+  // The destroyed bullets join the free ones (their models went back to their pool already).
+  void RecycleDestroyed();
+  // Most bullets and nodes kept for reuse.
+  static constexpr std::size_t MAX_FREE = 256;
 };

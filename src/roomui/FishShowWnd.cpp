@@ -75,12 +75,12 @@ void FishShowWnd::FishInfo::Set(const ZR_FishShowCfg* config) {
   widgets::UISprite* itemIcon = mItemIcon.Get();
   if (config->ItemType < 1) {
     if (multiple) {
-      multiple->SetText(engine::StringFormat::Format("{0}", config->Multiple));
+      multiple->SetTextFormat("{0}", config->Multiple);
       SetX(multiple->GetGameObject(), -(multiple->GetWidth() / 2));
     }
     if (itemIcon) SetShown(itemIcon->GetGameObject(), false);
   } else {
-    if (multiple) multiple->SetText(engine::StringFormat::Format(" {0}", config->Multiple));
+    if (multiple) multiple->SetTextFormat(" {0}", config->Multiple);
     if (itemIcon) {
       // The icon ends where the number begins; the pair is centred in the cell.
       const int wI = itemIcon->GetWidth();

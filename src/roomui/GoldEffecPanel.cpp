@@ -60,6 +60,31 @@ int RoomGroundType() {
 
 std::uint16_t MyChair() { return RoomPlayPhase::Instance().mMyChairID; }
 
+// Parameter lists whose room a landing hands on: the landing takes a flight's list out (the
+// flight may be reused or destroyed by the callback) and gives the flight an empty one with
+// room in its place, so that pooled flights allocate no list. Main thread only.
+std::vector<GLOBAL::Params>& SpareParams() {
+  static auto* spare = new std::vector<GLOBAL::Params>();  // never destroyed, like the flights' owners
+  return *spare;
+}
+GLOBAL::Params TakeSpareParams(GLOBAL::Params& from) {
+  GLOBAL::Params out = std::move(from);
+  from.clear();
+  auto& spare = SpareParams();
+  if (!spare.empty()) {
+    from = std::move(spare.back());
+    spare.pop_back();
+  }
+  return out;
+}
+void GiveSpareParams(GLOBAL::Params&& params) {
+  constexpr std::size_t MAX_SPARE = 64;
+  auto& spare = SpareParams();
+  if (spare.size() >= MAX_SPARE || params.capacity() == 0) return;
+  params.clear();
+  spare.push_back(std::move(params));
+}
+
 void DestroyAll(auto& pool) {
   for (auto& e : pool)
     if (engine::GameObject* go = e->mGo.Get()) engine::Destroy(go);
@@ -122,11 +147,11 @@ void GoldEffecPanel::GoldEffect::Show(std::uint16_t chair, std::uint16_t myChair
                                       std::int64_t shownNum, engine::Vector3 startPos, engine::Vector3 endPos,
                                       const engine::Vector3* offset, float scalefrom, float scaleto,
                                       float startTime, float delayTime, float speed,
-                                      GLOBAL::Callback callback, GLOBAL::Params params) {
+                                      const GLOBAL::Callback& callback, const GLOBAL::Params& params) {
   engine::GameObject* go = mGo.Get();
   if (!go) return;
   if (widgets::UILabel* label = mNumLabel.Get()) {
-    label->SetText(engine::StringFormat::Format("[b]{0}[/b]", shownNum));
+    label->SetTextFormat("[b]{0}[/b]", shownNum);
     label->GetGameObject().SetActive(shownNum >= 2);
   }
   const int groundType = RoomGroundType();
@@ -146,8 +171,9 @@ void GoldEffecPanel::GoldEffect::Show(std::uint16_t chair, std::uint16_t myChair
   mGoldNum = goldNum;
   mStartTime = offset ? startTime + delayTime : startTime;
   mSpeed = speed;
-  mCallback = std::move(callback);
-  mParams = std::move(params);
+  // Copied into the kept ones: a pooled flight reuses their room.
+  mCallback = callback;
+  mParams = params;
   mTweenFinished = false;
 
   if (widgets::TweenPosition* t = mTweenPos.Get()) {
@@ -204,12 +230,12 @@ void GoldEffecPanel::GoldEffect::Update() {
   if (d >= mDistFactor) {
     // Freed before the call, so that a callback may start new flights.
     GLOBAL::Callback callback = std::move(mCallback);
-    GLOBAL::Params params = std::move(mParams);
+    GLOBAL::Params params = TakeSpareParams(mParams);
     mCallback = nullptr;
-    mParams.clear();
     go->SetActive(false);
     mIsShow = false;
     if (callback) callback(params);
+    GiveSpareParams(std::move(params));
     return;
   }
   const float f = d / mDistFactor;
@@ -337,11 +363,11 @@ GoldEffecPanel::ItemFlyEffect::ItemFlyEffect(engine::GameObject* go) : mGo(go) {
 
 void GoldEffecPanel::ItemFlyEffect::Show(int itemType, std::int64_t itemNum, engine::Vector3 startPos,
                                          engine::Vector3 endPos, float startTime, float speed,
-                                         GLOBAL::Callback callback, GLOBAL::Params params) {
+                                         const GLOBAL::Callback& callback, const GLOBAL::Params& params) {
   engine::GameObject* go = mGo.Get();
   if (!go) return;
   if (widgets::UILabel* label = mNumLabel.Get()) {
-    label->SetText(engine::StringFormat::Format("[b]X{0}[/b]", itemNum));
+    label->SetTextFormat("[b]X{0}[/b]", itemNum);
     label->GetGameObject().SetActive(itemNum >= 2);
   }
   if (widgets::UISprite* icon = mIcon.Get()) {
@@ -355,8 +381,9 @@ void GoldEffecPanel::ItemFlyEffect::Show(int itemType, std::int64_t itemNum, eng
   mItemNum = itemNum;
   mStartTime = startTime;
   mSpeed = speed;
-  mCallback = std::move(callback);
-  mParams = std::move(params);
+  // Copied into the kept ones: a pooled flight reuses their room.
+  mCallback = callback;
+  mParams = params;
   mTweenFinished = false;
   go->SetLocalRotation(engine::Quaternion::Identity());
   if (widgets::TweenPosition* t = mTweenPos.Get()) {
@@ -390,12 +417,12 @@ void GoldEffecPanel::ItemFlyEffect::Update() {
   const float d = e * e * mSpeed * 0.5f;
   if (d >= mDistFactor) {
     GLOBAL::Callback callback = std::move(mCallback);
-    GLOBAL::Params params = std::move(mParams);
+    GLOBAL::Params params = TakeSpareParams(mParams);
     mCallback = nullptr;
-    mParams.clear();
     go->SetActive(false);
     mIsShow = false;
     if (callback) callback(params);
+    GiveSpareParams(std::move(params));
     return;
   }
   go->SetLocalPosition(engine::Vector3::Lerp(mStartPos, mEndPos, d / mDistFactor));
@@ -467,22 +494,22 @@ void GoldEffecPanel::OnUpdate() {
 void GoldEffecPanel::ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, std::int64_t shownNum,
                                     engine::Vector3 startPos, engine::Vector3 offset, float scalefrom,
                                     float scaleto, float startTime, float delayTime, float speed,
-                                    GLOBAL::Callback callback, GLOBAL::Params params) {
+                                    const GLOBAL::Callback& callback, const GLOBAL::Params& params) {
   GoldEffect* e = Take(mGoldEffects, mGoldInit);
   if (!e) return;
   const std::uint16_t me = MyChair();
   e->Show(chair, me, goldNum, shownNum, startPos, GoldEndPos(chair, me, false), &offset, scalefrom, scaleto,
-          startTime, delayTime, speed, std::move(callback), std::move(params));
+          startTime, delayTime, speed, callback, params);
 }
 
 void GoldEffecPanel::ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, engine::Vector3 startPos,
                                     float scalefrom, float scaleto, float startTime, float delayTime,
-                                    float speed, GLOBAL::Callback callback, GLOBAL::Params params) {
+                                    float speed, const GLOBAL::Callback& callback, const GLOBAL::Params& params) {
   GoldEffect* e = Take(mGoldEffects, mGoldInit);
   if (!e) return;
   const std::uint16_t me = MyChair();
   e->Show(chair, me, goldNum, goldNum, startPos, GoldEndPos(chair, me, false), nullptr, scalefrom, scaleto,
-          startTime, delayTime, speed, std::move(callback), std::move(params));
+          startTime, delayTime, speed, callback, params);
 }
 
 void GoldEffecPanel::ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool scale, float delayTime,
@@ -501,19 +528,19 @@ void GoldEffecPanel::ShowGetGoldLabel(std::int64_t goldNum) {
 
 void GoldEffecPanel::ShowDiamondEffect(std::uint16_t chair, std::int64_t diamondNum, engine::Vector3 startPos,
                                        float scalefrom, float scaleto, float startTime, float speed,
-                                       GLOBAL::Callback callback, GLOBAL::Params params) {
+                                       const GLOBAL::Callback& callback, const GLOBAL::Params& params) {
   GoldEffect* e = Take(mDiamondEffects, mDiamondInit);
   if (!e) return;
   const std::uint16_t me = MyChair();
   e->Show(chair, me, diamondNum, diamondNum, startPos, GoldEndPos(chair, me, true), nullptr, scalefrom,
-          scaleto, startTime, 0, speed, std::move(callback), std::move(params));
+          scaleto, startTime, 0, speed, callback, params);
 }
 
 void GoldEffecPanel::ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum,
                                        engine::Vector3 startPos, float startTime, float speed,
-                                       GLOBAL::Callback callback, GLOBAL::Params params) {
+                                       const GLOBAL::Callback& callback, const GLOBAL::Params& params) {
   ItemFlyEffect* e = Take(mItemFlyEffects, mItemFlyInit);
   if (!e) return;
   e->Show(itemType, itemNum, startPos, ItemEndPos(chair, MyChair(), itemType), startTime, speed,
-          std::move(callback), std::move(params));
+          callback, params);
 }

@@ -56,7 +56,7 @@ class GoldEffecPanel : public Panel {
     void Show(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldNum, std::int64_t shownNum,
               engine::Vector3 startPos, engine::Vector3 endPos, const engine::Vector3* offset,
               float scalefrom, float scaleto, float startTime, float delayTime, float speed,
-              GLOBAL::Callback callback, GLOBAL::Params params);
+              const GLOBAL::Callback& callback, const GLOBAL::Params& params);
     void Update();
 
     engine::Ref<engine::GameObject> mGo;
@@ -130,7 +130,7 @@ class GoldEffecPanel : public Panel {
    public:
     explicit ItemFlyEffect(engine::GameObject* go);
     void Show(int itemType, std::int64_t itemNum, engine::Vector3 startPos, engine::Vector3 endPos,
-              float startTime, float speed, GLOBAL::Callback callback, GLOBAL::Params params);
+              float startTime, float speed, const GLOBAL::Callback& callback, const GLOBAL::Params& params);
     void Update();
 
     engine::Ref<engine::GameObject> mGo;
@@ -160,18 +160,18 @@ class GoldEffecPanel : public Panel {
   // coin carries on its label.
   void ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, std::int64_t shownNum,
                       engine::Vector3 startPos, engine::Vector3 offset, float scalefrom, float scaleto,
-                      float startTime, float delayTime, float speed, GLOBAL::Callback callback,
-                      GLOBAL::Params params);
+                      float startTime, float delayTime, float speed, const GLOBAL::Callback& callback,
+                      const GLOBAL::Params& params);
   void ShowGoldEffect(std::uint16_t chair, std::int64_t goldNum, engine::Vector3 startPos, float scalefrom,
-                      float scaleto, float startTime, float delayTime, float speed, GLOBAL::Callback callback,
-                      GLOBAL::Params params);
+                      float scaleto, float startTime, float delayTime, float speed, const GLOBAL::Callback& callback,
+                      const GLOBAL::Params& params);
   void ShowGoldLabel(std::int64_t goldNum, engine::Vector3 pos, bool scale, float delayTime, bool isMe);
   void ShowGetGoldLabel(std::int64_t goldNum);
   void ShowDiamondEffect(std::uint16_t chair, std::int64_t diamondNum, engine::Vector3 startPos,
                          float scalefrom, float scaleto, float startTime, float speed,
-                         GLOBAL::Callback callback, GLOBAL::Params params);
+                         const GLOBAL::Callback& callback, const GLOBAL::Params& params);
   void ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum, engine::Vector3 startPos,
-                         float startTime, float speed, GLOBAL::Callback callback, GLOBAL::Params params);
+                         float startTime, float speed, const GLOBAL::Callback& callback, const GLOBAL::Params& params);
 
   // Where a coin or a diamond of the chair lands.
   static engine::Vector3 GoldEndPos(std::uint16_t chair, std::uint16_t myChair, bool diamond);

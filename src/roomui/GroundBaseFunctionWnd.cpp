@@ -237,7 +237,7 @@ void GroundBaseFunctionWnd::BulletInfo::Refresh(std::int64_t num1, std::int64_t 
   for (int i = 0; i < 4; ++i) {
     widgets::UILabel* label = mBulletNum[i].Get();
     if (!label) continue;
-    label->SetText(engine::StringFormat::Format("{0}", nums[i]));
+    label->SetTextFormat("{0}", nums[i]);
     if (widgets::UISprite* bg = mBulletNumBg[i].Get())
       bg->SetWidth(static_cast<int>(std::lround(label->GetPrintedWidth())) + 10);
   }
@@ -265,7 +265,7 @@ void GroundBaseFunctionWnd::AutoInfo::SetGroundType(int groundType) {
 
 void GroundBaseFunctionWnd::AutoInfo::WriteTime() {
   if (widgets::UILabel* time = mAutoFireFreeTipsTime.Get())
-    time->SetText(engine::StringFormat::Format("{0:D2}:{1:D2}", mLessFreeTime / 60, mLessFreeTime % 60));
+    time->SetTextFormat("{0:D2}:{1:D2}", mLessFreeTime / 60, mLessFreeTime % 60);
 }
 
 void GroundBaseFunctionWnd::AutoInfo::Show() {
@@ -909,7 +909,7 @@ void GroundBaseFunctionWnd::OnUpdate() {
 void GroundBaseFunctionWnd::OnPingClientCallback(float disTime) {
   if (!IsShow()) return;
   if (widgets::UILabel* label = mClientPingPingValue.Get())
-    label->SetText(engine::StringFormat::Format("Ping:{0}", disTime * 1000.0f));
+    label->SetTextFormat("Ping:{0}", disTime * 1000.0f);
   SetActive(mClientPingStatuSending, false);
   mClientPingNextTime = Now() + PING_NEXT_SECONDS;
 }

@@ -495,6 +495,13 @@ void GroundBaseWnd::OnFacePress(int index, bool pressed) {
 
 // --- rewards in flight ---
 
+const GLOBAL::Params& GroundBaseWnd::CoinParams(std::uint16_t chair, std::int64_t amount) {
+  mBurstParams.resize(2);
+  mBurstParams[0] = chair;
+  mBurstParams[1] = amount;
+  return mBurstParams;
+}
+
 void GroundBaseWnd::Burst(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldScore, int goldNum,
                           bool isBoss, engine::Vector3 fishPos, float delayTime,
                           const GLOBAL::Callback& callback, bool match) {
@@ -518,7 +525,7 @@ void GroundBaseWnd::Burst(std::uint16_t chair, std::uint16_t myChair, std::int64
     const std::int64_t amount = i == count - 1 ? last : per;
     mGoldEffecPanel.ShowGoldEffect(chair, amount, match ? amount / 100 : amount, start, offset, 1.0f,
                                    isBoss ? 1.0f : 0.6f, startTime, delayTime, COIN_SPEED, callback,
-                                   GLOBAL::Params{std::any(chair), std::any(amount)});
+                                   CoinParams(chair, amount));
   }
 }
 

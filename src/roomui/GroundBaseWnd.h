@@ -213,6 +213,9 @@ class GroundBaseWnd : public Window, public ZR_Singleton<GroundBaseWnd> {
  private:
   void Burst(std::uint16_t chair, std::uint16_t myChair, std::int64_t goldScore, int goldNum, bool isBoss,
              engine::Vector3 fishPos, float delayTime, const GLOBAL::Callback& callback, bool match);
+  // A coin's parameters (chair, amount), written in place for each coin of a burst.
+  GLOBAL::Params mBurstParams;
+  const GLOBAL::Params& CoinParams(std::uint16_t chair, std::int64_t amount);
   void OnPress(int statu, bool pressed);
   void OnClick(bool up);
   SkillInfo* SkillButton(ESkillType type);

@@ -123,7 +123,7 @@ void GroundInfoTipsWnd::FillCostExchangeCount() {
   if (!label || !count) return;
   const std::int32_t exchanges =
       PlayerDataGLOBAL::mPlayerData ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iCostExchangeCount : 0;
-  count->SetText(engine::StringFormat::Format("{0}", exchanges));
+  count->SetTextFormat("{0}", exchanges);
   const int wL = label->GetWidth();
   const int wC = count->GetWidth();
   const int x = (-wL - wC) / 2;  // truncated toward zero

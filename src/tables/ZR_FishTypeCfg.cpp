@@ -1,4 +1,6 @@
 #include "tables/ZR_FishTypeCfg.h"
+
+#include <cstdio>
 #include "tables/TableCatalogEntry.h"
 
 #include "foundation/GLOBAL.h"
@@ -36,7 +38,21 @@ std::optional<std::string> ZR_FishTypeCfgManager::GetGroundFishTemplateName(int 
 
 engine::GameObject* ZR_FishTypeCfgManager::GetGroundFishObj(int fishType, bool InvFlag, bool ShoalFlag,
                                                             std::string& path) {
-  path = GetGroundFishTemplateName(fishType, InvFlag, ShoalFlag).value_or(std::string());
+  // The name written into the caller's string, so that a kept one is reused at every birth.
+  path.clear();
+  if (const ZR_FishTypeCfg* config = Instance().GetItem(fishType)) {
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", fishType);
+    path.append("FishRes/NewPrefab/").append(digits, static_cast<std::size_t>(n > 0 ? n : 0));
+    if (ShoalFlag && InvFlag && config->PrefabShoalInv == 1)
+      path.append("_Shoal_Inv");
+    else if (ShoalFlag && config->PrefabShoal == 1)
+      path.append("_Shoal");
+    else if (InvFlag && config->PrefabInv == 1)
+      path.append("_Inv");
+  } else {
+    GLOBAL::LogError("ZR_FishTypeCfg Not Found!fishType:" + std::to_string(fishType));
+  }
   const TableHooks& pool = TableHooks::Get();
   if (engine::GameObject* idle = pool.IdleFishObj ? pool.IdleFishObj(path) : nullptr) return idle;
   if (const engine::GameObject* source = pool.FishObjSource ? pool.FishObjSource(path) : nullptr)

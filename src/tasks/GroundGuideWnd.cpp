@@ -36,7 +36,7 @@ void SetActive(const GroundGuideWnd::Ref& go, bool on) {
 }
 
 void SetText(const GroundGuideWnd::LabelRef& label, const std::string& text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(text);
+  if (widgets::UILabel* l = label.Get()) l->SetTextCopy(text);
 }
 
 float Quotient(std::int64_t cur, std::int64_t max) {
@@ -82,7 +82,7 @@ void GroundGuideWnd::SetKeyDone(const char* format) {
   engine::PlayerPrefs::Save();
 }
 
-std::vector<GroundGuideWnd::TimedGuide*> GroundGuideWnd::TimedPages() {
+std::array<GroundGuideWnd::TimedGuide*, 5> GroundGuideWnd::TimedPages() {
   return {&mFirstEnterClassic4GroundGuide, &mFirstEnterMagicHuntGroundGuide, &mFirstEnterClassic2GroundGuide_Pre,
           &mFirstEnterClassic2GroundGuide_Pre_A, &mFirstEnterClassic3GroundGuide_Pre};
 }
@@ -225,7 +225,7 @@ void GroundGuideWnd::OnInit() {
   const char* timedNames[5] = {"FirstEnterClassic4GroundGuide", "FirstEnterMagicHuntGroundGuide",
                                "FirstEnterClassic2GroundGuide_Pre", "FirstEnterClassic2GroundGuide_Pre_A",
                                "FirstEnterClassic3GroundGuide_Pre"};
-  std::vector<TimedGuide*> timed = TimedPages();
+  const std::array<TimedGuide*, 5> timed = TimedPages();
   for (std::size_t i = 0; i < timed.size(); ++i) {
     TimedGuide* page = timed[i];
     engine::GameObject* go = Child(timedNames[i]);
@@ -326,8 +326,9 @@ void GroundGuideWnd::ShowFinishGuide(bool finished, std::int64_t cur, std::int64
     go->SetLocalPosition(pos);
   }
   if (widgets::UIProgressBar* bar = p.mMyCostBar.Get()) bar->SetValue(Quotient(cur, max));
-  SetText(p.mMyCostValue, engine::StringFormat::Format("{0}/{1}", cur, max));
-  SetText(p.mRewardValue, engine::StringFormat::Format("{0}", reward));
+  // Formatted into the labels' kept texts: this runs at every catch.
+  if (widgets::UILabel* l = p.mMyCostValue.Get()) l->SetTextFormat("{0}/{1}", cur, max);
+  if (widgets::UILabel* l = p.mRewardValue.Get()) l->SetTextFormat("{0}", reward);
   SetActive(p.mGo, true);
 }
 

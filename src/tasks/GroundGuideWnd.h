@@ -166,7 +166,8 @@ class GroundGuideWnd : public Window, public ZR_Singleton<GroundGuideWnd> {
   void ShowRewardPage();
   void ShowRoughPage();
   void Send(int cmd);
-  std::vector<TimedGuide*> TimedPages();
+  // The pages that close by themselves after a while (a fixed list: no allocation per frame).
+  std::array<TimedGuide*, 5> TimedPages();
   std::vector<std::shared_ptr<ZR_Button>> mButtons;
   std::vector<Ref> mPressed;  // objects given a press listener, cleared at destroy
 };

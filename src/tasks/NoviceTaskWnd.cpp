@@ -84,7 +84,7 @@ void NoviceTaskWnd::OnInit() {
             ZR_PayBaseConfigManager::Instance().GetItem(ZR_PayBaseConfigManager::PAYID_NOVICETASKGIFT_ID))
       price = row->Price / 100;
     if (widgets::UILabel* label = Control<widgets::UILabel>("DownTips", tips))
-      label->SetText(engine::StringFormat::Format(Text(TEXT_DOWN_TIPS), GLOBAL::NumToShowString(price)));
+      label->SetTextFormat(Text(TEXT_DOWN_TIPS), GLOBAL::NumToShowString(price));
   }
   engine::GameObject* obj = ani ? Child("ScrollViewObj", ani, false) : nullptr;
   engine::GameObject* view = obj ? Child("ScrollView", obj, false) : nullptr;

@@ -49,7 +49,7 @@ void RewardVideoWnd::RewardItem::Show(int itemType, std::int64_t itemNum) {
     return;
   }
   if (widgets::UISprite* s = mIcon.Get()) s->SetSpriteName(ZR_ItemTypeConfigManager::GetNormalIcon(itemType));
-  if (widgets::UILabel* l = mNum.Get()) l->SetText(engine::StringFormat::Format("[/b]X{0}[-]", itemNum));
+  if (widgets::UILabel* l = mNum.Get()) l->SetTextFormat("[/b]X{0}[-]", itemNum);
   SetActive(mGo.Get(), true);
 }
 
@@ -115,7 +115,7 @@ void RewardVideoWnd::Fill() {
   if (!GLOBAL::IsSameDay(data->LastRewardTimestamp, now) && data->IsResetEveryDay) rewarded = 0;
   const int count = static_cast<int>(data->RewardItems.size());
   if (widgets::UILabel* l = mLessCount.Get())
-    l->SetText(engine::StringFormat::Format(Text(TEXT_LESS_COUNT), count - rewarded));
+    l->SetTextFormat(Text(TEXT_LESS_COUNT), count - rewarded);
   for (RewardItem& item : mRewardItems) SetActive(item.mGo.Get(), false);
   // A number missing from the map shows no items.
   auto it = data->RewardItems.find(rewarded < count ? rewarded + 1 : 1);

@@ -1,5 +1,10 @@
 #include "update/ZR_VersionManager.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
 #include <algorithm>
 
 #include "foundation/GLOBAL.h"
@@ -488,6 +493,8 @@ engine::Task ZR_VersionManager::Download(std::string URL, std::string Output, in
   };
 
   engine::WebRequest request = engine::WebRequest::Get(URL);
+  // The MD5 is taken as the bytes arrive, while the server sends the rest.
+  request.ComputeBodyMd5();
   request.Send();
   while (!request.IsDone()) {
     show(request.DownloadProgress());
@@ -503,7 +510,7 @@ engine::Task ZR_VersionManager::Download(std::string URL, std::string Output, in
     error = "not named by the server list";
   } else if (request.Bytes().size() != static_cast<std::size_t>(entry->Size)) {
     error = "size " + std::to_string(request.Bytes().size()) + " instead of " + std::to_string(entry->Size);
-  } else if (MD5Tool::CalculateMD5Hash(request.Bytes()) != entry->MD5) {
+  } else if (request.BodyMd5() != entry->MD5) {
     error = "MD5 differs from the server list";
   } else if (!ReplaceLocalRes(Output, request.Bytes())) {
     error = "cannot write " + Output;
@@ -521,16 +528,86 @@ bool ZR_VersionManager::ReplaceLocalRes(const std::string& FilePathName,
   std::optional<engine::Files::StagedFile> staged = engine::Files::StageWrite(FilePathName, data);
   if (!staged) return false;
   mStagedBytes += staged->size;
+  // A large file is flushed at once on a worker of its own; small ones wait for their group's
+  // flush, whose threads share the journal's commits (a thread per small file costs more).
+  if (staged->size >= EARLY_FLUSH_BYTES) {
+    try {
+      mEarlyFlushes.push_back(std::async(std::launch::async, [temp = staged->temp] {
+        const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;  // the group's commit flushes it and finds any fault
+        ::fsync(fd);
+        ::close(fd);
+      }));
+    } catch (const std::system_error&) {
+      // No thread to spare: the group's commit flushes the file as before.
+    }
+  }
   mStagedFiles.push_back(std::move(*staged));
-  return mStagedBytes < STAGED_BYTES_LIMIT || CommitStagedRes();
+  return mStagedBytes < mStagedBytesLimit || StartCommitStagedRes();
+}
+
+void ZR_VersionManager::WaitEarlyFlushes() {
+  for (auto& f : mEarlyFlushes) f.wait();
+  mEarlyFlushes.clear();
 }
 
 void ZR_VersionManager::DiscardStagedRes() {
+  // A group on its way is not called back: its files are whole, new ones, as before a crash.
+  WaitCommittingRes();
+  WaitEarlyFlushes();
   engine::Files::DiscardStaged(mStagedFiles);
   mStagedBytes = 0;
 }
 
+bool ZR_VersionManager::WaitCommittingRes() {
+  if (!mCommitting.valid()) return true;
+  const bool ok = mCommitting.get();
+  if (ok)
+    for (const std::string& name : mCommittingNames) GLOBAL::Log("ReplaceLocalRes: " + name);
+  mCommittingNames.clear();
+  return ok;
+}
+
+bool ZR_VersionManager::StartCommitStagedRes() {
+  if (!WaitCommittingRes()) {
+    DiscardStagedRes();
+    return false;
+  }
+  // The worker owns its group and the flushes already on their way: the staged list starts
+  // empty for the next files.
+  struct Group {
+    std::vector<engine::Files::StagedFile> files;
+    std::vector<std::future<void>> flushes;
+    bool Commit() {
+      for (auto& f : flushes) f.wait();
+      return engine::Files::CommitStaged(files);
+    }
+  };
+  auto group = std::make_shared<Group>(Group{std::move(mStagedFiles), std::move(mEarlyFlushes)});
+  mStagedFiles.clear();
+  mEarlyFlushes.clear();
+  mStagedBytes = 0;
+  std::vector<std::string> names;
+  for (const auto& f : group->files) names.push_back(f.target);
+  try {
+    mCommitting = std::async(std::launch::async, [group] { return group->Commit(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the group is put in place here, as before.
+    const bool ok = group->Commit();
+    if (ok)
+      for (const std::string& name : names) GLOBAL::Log("ReplaceLocalRes: " + name);
+    return ok;
+  }
+  mCommittingNames = std::move(names);
+  return true;
+}
+
 bool ZR_VersionManager::CommitStagedRes() {
+  if (!WaitCommittingRes()) {
+    DiscardStagedRes();
+    return false;
+  }
+  WaitEarlyFlushes();
   std::vector<std::string> names;
   for (const auto& f : mStagedFiles) names.push_back(f.target);
   const bool ok = engine::Files::CommitStaged(mStagedFiles);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -176,14 +177,24 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   std::shared_ptr<engine::AssetBundle> mHotfixAssetbundle;
   std::optional<std::vector<std::uint8_t>> mHotfixDownloadData;
   // Downloaded files written beside their targets and not yet in place; they are put in
-  // place together once this many bytes wait, and at the end of the download step.
+  // place together once this many bytes wait, and at the end of the download step. A full
+  // group is flushed and put in place on a worker thread while the next files download; the
+  // group after it waits for that one before its own starts, and the last one (then the
+  // local list) waits for every earlier group.
   static constexpr std::size_t STAGED_BYTES_LIMIT = 16u * 1024 * 1024;
+  std::size_t mStagedBytesLimit = STAGED_BYTES_LIMIT;
   std::vector<engine::Files::StagedFile> mStagedFiles;
   std::size_t mStagedBytes = 0;
 
  private:
-  // Puts every staged file in place; false (and nothing staged left) when one could not be.
+  // Puts every staged file in place, after the group on its way; false (and nothing staged
+  // left) when one could not be, in this group or the one before.
   bool CommitStagedRes();
+  // Hands the staged files to a worker that puts them in place, once the group before is in
+  // place; false when that group could not be.
+  bool StartCommitStagedRes();
+  // Waits for the group on its way; false when one of its files could not be put in place.
+  bool WaitCommittingRes();
   void DiscardStagedRes();
   // Runs a task on the entry object; without one the flow cannot go on and stops in Error.
   void StartFlowTask(engine::Task task);
@@ -200,5 +211,14 @@ class ZR_VersionManager : public ManagerBase<ZR_VersionManager> {
   engine::TaskId mTaskId = 0;
   std::uint64_t mBoxSerial = 0;         // the box whose answer counts
   std::int64_t mLastShownDownSize = 0;  // bytes done as the tips line last showed them
+  // Each staged file of the group being filled is flushed to the disk on a worker of its own
+  // as soon as it is written; the group's commit waits for them, so that at the end of the
+  // download only the last files are still on their way.
+  std::vector<std::future<void>> mEarlyFlushes;
+  static constexpr std::size_t EARLY_FLUSH_BYTES = 1024u * 1024;
+  void WaitEarlyFlushes();
+  // The group being put in place on its worker, with its files' names for the log.
+  std::future<bool> mCommitting;
+  std::vector<std::string> mCommittingNames;
   engine::TaskScope mTasks;             // last: its tasks end before the other members go
 };

@@ -11,6 +11,19 @@ void UILabel::SetText(std::string text) {
   ProcessText();
 }
 
+void UILabel::SetTextFormatArgs(std::string_view pattern, std::span<const engine::FormatArg> args) {
+  engine::StringFormat::FormatInto(mFormatted, pattern, args);
+  if (mFormatted == mText) return;
+  mText.swap(mFormatted);
+  ProcessText();
+}
+
+void UILabel::SetTextCopy(std::string_view text) {
+  if (text == mText) return;
+  mText.assign(text);
+  ProcessText();
+}
+
 void UILabel::SetFont(std::string font) {
   mFont = std::move(font);
   ProcessText();
@@ -29,21 +42,6 @@ void UILabel::SetOverflow(Overflow o) {
 void UILabel::SetWidth(int w) {
   UIWidget::SetWidth(w);
   if (mOverflow != Overflow::ResizeFreely) ProcessText();
-}
-
-UILabel::LayoutKey UILabel::CurrentKey() const {
-  LayoutKey k;
-  k.text = mText;
-  k.encoding = mSupportEncoding;
-  k.multiLine = mMultiLine;
-  k.maxLineCount = mMaxLineCount;
-  k.spacingX = mSpacingX;
-  k.spacingY = mSpacingY;
-  k.fontSize = std::max(1, mFontSize);
-  k.overflow = mOverflow;
-  if (mOverflow != Overflow::ResizeFreely) k.width = mWidth;
-  if (mOverflow == Overflow::ClampContent || mOverflow == Overflow::ShrinkContent) k.height = mHeight;
-  return k;
 }
 
 void UILabel::LayoutAt(Layout& l, int fontSize, float wrapWidth) const {
@@ -65,13 +63,22 @@ void UILabel::LayoutAt(Layout& l, int fontSize, float wrapWidth) const {
   l.height = heightOf(l.lines.size());
 }
 
+bool UILabel::KeyIsCurrent() const {
+  const LayoutKey& k = mLayoutKey;
+  const int width = mOverflow != Overflow::ResizeFreely ? mWidth : 0;
+  const int height = mOverflow == Overflow::ClampContent || mOverflow == Overflow::ShrinkContent ? mHeight : 0;
+  return k.text == mText && k.encoding == mSupportEncoding && k.multiLine == mMultiLine &&
+         k.maxLineCount == mMaxLineCount && k.spacingX == mSpacingX && k.spacingY == mSpacingY &&
+         k.fontSize == std::max(1, mFontSize) && k.overflow == mOverflow && k.width == width && k.height == height;
+}
+
 const UILabel::Layout& UILabel::ComputeLayout() const {
-  LayoutKey key = CurrentKey();
-  if (mHasLayout && key == mLayoutKey) return mLayout;
+  // Compared in place: a copy of the text for every query would allocate for long texts.
+  if (mHasLayout && KeyIsCurrent()) return mLayout;
   ++mLayoutPasses;
   Layout& l = mLayout;
   FontMetrics::ParseInto(mText, mSupportEncoding, l.glyphs);
-  int size = key.fontSize;
+  int size = std::max(1, mFontSize);
   if (mOverflow == Overflow::ResizeFreely) {
     LayoutAt(l, size, 0);
   } else {
@@ -84,7 +91,18 @@ const UILabel::Layout& UILabel::ComputeLayout() const {
       }
     }
   }
-  mLayoutKey = std::move(key);
+  // Filled in place, so that the kept text's room is reused.
+  LayoutKey& k = mLayoutKey;
+  k.text.assign(mText);
+  k.encoding = mSupportEncoding;
+  k.multiLine = mMultiLine;
+  k.maxLineCount = mMaxLineCount;
+  k.spacingX = mSpacingX;
+  k.spacingY = mSpacingY;
+  k.fontSize = std::max(1, mFontSize);
+  k.overflow = mOverflow;
+  k.width = mOverflow != Overflow::ResizeFreely ? mWidth : 0;
+  k.height = mOverflow == Overflow::ClampContent || mOverflow == Overflow::ShrinkContent ? mHeight : 0;
   mHasLayout = true;
   return mLayout;
 }

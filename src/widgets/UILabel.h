@@ -4,8 +4,12 @@
 // is kept until something it depends on changes (the text and the fields that shape it, set
 // through the setters or directly), so repeated size, line and dump queries reuse it.
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/StringFormat.h"
 
 #include "widgets/FontMetrics.h"
 #include "widgets/UIWidget.h"
@@ -32,6 +36,17 @@ class UILabel : public engine::Cloneable<UILabel, UIWidget> {
 
   const std::string& GetText() const { return mText; }
   void SetText(std::string text);
+  // The text the composite formatter makes of pattern and args (engine::StringFormat),
+  // formatted into a text the label keeps: a value that changes every frame allocates nothing
+  // once the kept room suffices. Unchanged text changes nothing, as with SetText.
+  template <typename... Args>
+  void SetTextFormat(std::string_view pattern, const Args&... args) {
+    const engine::FormatArg list[] = {engine::FormatArg(args)..., engine::FormatArg()};
+    SetTextFormatArgs(pattern, std::span<const engine::FormatArg>(list, sizeof...(Args)));
+  }
+  void SetTextFormatArgs(std::string_view pattern, std::span<const engine::FormatArg> args);
+  // A text copied into the label's own (its room reused), for texts made elsewhere.
+  void SetTextCopy(std::string_view text);
   const std::string& GetFont() const { return mFont; }
   void SetFont(std::string font);
   int GetFontSize() const { return mFontSize; }
@@ -82,10 +97,12 @@ class UILabel : public engine::Cloneable<UILabel, UIWidget> {
     int height = 0;
     bool operator==(const LayoutKey&) const = default;
   };
-  LayoutKey CurrentKey() const;
+  bool KeyIsCurrent() const;
   // Lines and size of parsed glyphs at one font size.
   void LayoutAt(Layout& l, int fontSize, float wrapWidth) const;
 
+  // The next text is formatted here, then swapped with mText: both keep their room.
+  std::string mFormatted;
   mutable Layout mLayout;
   mutable LayoutKey mLayoutKey;
   mutable bool mHasLayout = false;

@@ -59,7 +59,8 @@ inline void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 
 inline void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(text);
+  // Copied into the label's kept text: nothing allocated when the text is unchanged.
+  if (widgets::UILabel* l = label.Get()) l->SetTextCopy(text);
 }
 
 }  // namespace panelpath

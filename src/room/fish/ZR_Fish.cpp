@@ -116,10 +116,8 @@ bool ZR_Fish::InitFor(bool test, std::int64_t delayTime, std::uint32_t serverID,
 
   // A test fish keeps no fish-type row, so it has no attack timing.
   mFishTypeConfig = test ? nullptr : ZR_FishTypeCfgManager::Instance().GetItem(mFishType);
-  std::string templateName;
-  engine::GameObject* model = ZR_FishTypeCfgManager::GetGroundFishObj(mFishType, InvFlag, ShoalFlag, templateName);
+  engine::GameObject* model = ZR_FishTypeCfgManager::GetGroundFishObj(mFishType, InvFlag, ShoalFlag, mTemplateName);
   if (!model) return false;
-  mTemplateName = templateName;
 
   const std::string nodeName = std::to_string(serverID) + "-" + std::to_string(fishID) + "-" +
                                std::to_string(pathID) + "-" + (InvFlag ? "True" : "False");

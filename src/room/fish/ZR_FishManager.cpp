@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
+#include <unordered_map>
+#include <typeinfo>
+#include <new>
+#include <memory>
 
 #include "foundation/GLOBAL.h"
 #include "tables/ZR_FishCfg.h"
@@ -96,6 +101,58 @@ void ZR_FishManager::Clear() {
 
 // --- creation ------------------------------------------------------------------------------
 
+namespace {
+
+using FishDic = std::unordered_map<std::uint32_t, std::unique_ptr<ZR_Fish>>;
+
+// Fish objects and fish-map nodes of fish that went, kept for the next births so that a busy
+// table's births allocate neither. A kept fish is a new one (destroyed and made again in its
+// own room). Never destroyed: fish may go at process exit. Main thread only.
+struct FishSpares {
+  std::vector<std::unique_ptr<ZR_Fish>> fish;
+  std::vector<FishDic::node_type> nodes;
+};
+constexpr std::size_t MAX_SPARE_FISH = 256;
+FishSpares& Spares() {
+  static auto* spares = new FishSpares();
+  return *spares;
+}
+
+std::unique_ptr<ZR_Fish> TakeFish() {
+  auto& kept = Spares().fish;
+  if (kept.empty()) return std::make_unique<ZR_Fish>();
+  std::unique_ptr<ZR_Fish> fish = std::move(kept.back());
+  kept.pop_back();
+  return fish;
+}
+
+void KeepFish(std::unique_ptr<ZR_Fish> fish) {
+  auto& kept = Spares().fish;
+  // Only plain fish: a kept object is made again as a ZR_Fish in its own room.
+  if (!fish || typeid(*fish) != typeid(ZR_Fish) || kept.size() >= MAX_SPARE_FISH) return;
+  ZR_Fish* room = fish.release();
+  room->~ZR_Fish();
+  fish.reset(::new (room) ZR_Fish());
+  kept.push_back(std::move(fish));
+}
+
+// Puts the fish into the map in a kept node when there is one.
+void Insert(FishDic& dic, std::uint32_t id, std::unique_ptr<ZR_Fish> fish) {
+  auto& nodes = Spares().nodes;
+  if (nodes.empty()) {
+    dic.emplace(id, std::move(fish));
+    return;
+  }
+  FishDic::node_type node = std::move(nodes.back());
+  nodes.pop_back();
+  node.key() = id;
+  node.mapped() = std::move(fish);
+  dic.insert(std::move(node));
+}
+
+}  // namespace
+
+
 ZR_Fish* ZR_FishManager::CreateFish(std::int64_t delayTime, std::int64_t serverCreatTime,
                                     std::uint32_t serverID, int fishID, int pathID, engine::Vector3 offset,
                                     float timeScale, engine::GameObject* parent, int cycleIndex,
@@ -105,15 +162,16 @@ ZR_Fish* ZR_FishManager::CreateFish(std::int64_t delayTime, std::int64_t serverC
     it->second->ResetForReconect();
     return it->second.get();
   }
-  auto fish = std::make_unique<ZR_Fish>();
+  std::unique_ptr<ZR_Fish> fish = TakeFish();
   if (!fish->Init(delayTime, serverID, fishID, pathID, serverCreatTime, offset, timeScale, InvertedChair(),
                   parent, cycleIndex, group, groupTargetZ, ShoalFlag)) {
     GLOBAL::LogError("CreateFish Error!ServerID:" + std::to_string(serverID) +
                      "  fishID:" + std::to_string(fishID));
+    KeepFish(std::move(fish));
     return nullptr;
   }
   ZR_Fish* made = fish.get();
-  mFishDic.emplace(serverID, std::move(fish));
+  Insert(mFishDic, serverID, std::move(fish));
   mFishList.push_back(made);
   WarheadManager::Instance().FishAdd(made);
   GroundBaseFunctionWndController::Instance().PearlBossIn(fishID, serverID);
@@ -211,11 +269,14 @@ void ZR_FishManager::AddGTGroup(std::unique_ptr<ZR_Group> group) {
 void ZR_FishManager::DestroyFish(std::uint32_t ID) {
   auto it = mFishDic.find(ID);
   if (it == mFishDic.end()) return;
-  std::unique_ptr<ZR_Fish> fish = std::move(it->second);
-  mFishDic.erase(it);
+  FishDic::node_type node = mFishDic.extract(it);
+  std::unique_ptr<ZR_Fish> fish = std::move(node.mapped());
+  if (Spares().nodes.size() < MAX_SPARE_FISH) Spares().nodes.push_back(std::move(node));
   auto at = std::find(mFishList.begin(), mFishList.end(), fish.get());
   if (at != mFishList.end()) mFishList.erase(at);
+  if (!fish) return;
   fish->Destroy();
+  KeepFish(std::move(fish));
 }
 
 // --- catches and effects ---------------------------------------------------------------------
