@@ -106,11 +106,13 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
   static const char* kVerbs[] = {"wait", "status", "find",   "click",      "click-if", "press",
                                  "gone", "type",   "expect", "lobby",      "dump",     "ground",
-                                 "room", "hold",   "leave",  "catch-coins", "shot"};
+                                 "room", "hold",   "leave",  "catch-coins", "shot",
+                                 "loop", "end",    "memory", "state",      "dismiss",  "sync"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
   int number = 0;
+  bool openLoop = false;
   while (std::getline(lines, raw)) {
     ++number;
     const std::string line = Trim(raw);
@@ -122,7 +124,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
     step.line = number;
     bool known = false;
     for (const char* v : kVerbs) known = known || step.verb == v;
-    const bool needsArg = step.verb != "lobby" && step.verb != "dump" && step.verb != "leave";
+    const bool needsArg = step.verb != "lobby" && step.verb != "dump" && step.verb != "leave" &&
+                          step.verb != "end" && step.verb != "memory" && step.verb != "sync";
     long n = 0;
     std::string path;
     if (!known) {
@@ -139,11 +142,24 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
       error = "line " + std::to_string(number) + ": hold takes a path and a number of frames";
     } else if (step.verb == "catch-coins" && !ParseCount(step.arg, n)) {
       error = "line " + std::to_string(number) + ": catch-coins takes a number of seconds";
-    } else if (step.verb == "leave" && !step.arg.empty()) {
-      error = "line " + std::to_string(number) + ": leave takes no argument";
+    } else if ((step.verb == "leave" || step.verb == "end" || step.verb == "memory" || step.verb == "sync") &&
+               !step.arg.empty()) {
+      error = "line " + std::to_string(number) + ": " + step.verb + " takes no argument";
+    } else if (step.verb == "loop" && (!ParseCount(step.arg, n) || n == 0)) {
+      error = "line " + std::to_string(number) + ": loop takes a number of seconds";
+    } else if (step.verb == "loop" && openLoop) {
+      error = "line " + std::to_string(number) + ": a loop inside a loop";
+    } else if (step.verb == "end" && !openLoop) {
+      error = "line " + std::to_string(number) + ": end without a loop";
     }
+    if (step.verb == "loop") openLoop = true;
+    if (step.verb == "end") openLoop = false;
     if (!error.empty()) return std::nullopt;
     script.mSteps.push_back(std::move(step));
+  }
+  if (openLoop) {
+    error = "the loop has no end";
+    return std::nullopt;
   }
   return script;
 }
@@ -162,6 +178,17 @@ bool ClientScript::OutOfTime() const {
 }
 
 bool ClientScript::Advance() {
+  // What the player closes whenever it shows (message boxes after a lost connection): one a
+  // frame, before the step looks at the screen.
+  for (const std::string& path : mDismiss) {
+    if (!Shows(path)) continue;
+    const bool landed = widgets::Click(path);
+    ++mDismissed[path];
+    if (mWorld.print)
+      mWorld.print("dismissed " + path + (landed ? "" : " (the click did not land)") + ", time " +
+                   std::to_string(mDismissed[path]));
+    if (landed) return true;
+  }
   while (mNext < mSteps.size() && !Failed()) {
     const Step& step = mSteps[mNext];
     if (!mStepStartedAt && mRealClock) mStepStartedAt = mRealClock();
@@ -183,6 +210,17 @@ bool ClientScript::Advance() {
     if (mWorld.print && step.verb != "dump")
       mWorld.print("step " + step.verb + (step.arg.empty() ? "" : " " + step.arg) + ": done");
     ++mNext;
+    if (step.verb == "end" && mLoopStart) {
+      // Another pass while the loop's time has not run out.
+      ++mLoopPass;
+      const double elapsed = Now() - mLoopBegan;
+      if (mWorld.print) {
+        char line[96];
+        std::snprintf(line, sizeof line, "loop pass %d ended, %.1f s of %ld", mLoopPass, elapsed, mLoopSeconds);
+        mWorld.print(line);
+      }
+      if (elapsed < static_cast<double>(mLoopSeconds)) mNext = *mLoopStart + 1;
+    }
     mFramesInStep = 0;
     mStepStartedAt.reset();
     mStepBegun = false;
@@ -277,9 +315,64 @@ bool ClientScript::Try(const Step& step) {
     return !Failed();
   }
   if (v == "catch-coins") return TryCatchCoins(step);
+  if (v == "loop") {
+    long seconds = 0;
+    ParseCount(step.arg, seconds);
+    mLoopStart = mNext;
+    mLoopSeconds = seconds;
+    mLoopBegan = Now();
+    mLoopPass = 0;
+    return true;
+  }
+  if (v == "end") return true;
+  if (v == "sync") {
+    // One request at a time; a failed answer asks again until the step's bounds.
+    if (!mWorld.sync) {
+      Fail(step, "this run cannot sync the player's record");
+      return false;
+    }
+    if (mSyncAnswer && *mSyncAnswer) {
+      mSyncAnswer.reset();
+      mSyncOut = false;
+      return true;
+    }
+    if (!mSyncOut || (mSyncAnswer && !*mSyncAnswer)) {
+      mSyncAnswer.reset();
+      mSyncOut = true;
+      auto answer = mSyncToken = std::make_shared<std::optional<bool>>();
+      mWorld.sync([this, answer](bool ok) {
+        if (answer == mSyncToken) mSyncAnswer = ok;
+      });
+    }
+    return false;
+  }
+  if (v == "dismiss") {
+    for (const std::string& path : Alternatives(step.arg)) mDismiss.push_back(path);
+    return true;
+  }
+  if (v == "memory") {
+    const long kb = mWorld.residentKB ? mWorld.residentKB() : -1;
+    if (kb < 0) {
+      Fail(step, "the resident memory cannot be read");
+      return false;
+    }
+    if (mWorld.print) mWorld.print("resident memory " + std::to_string(kb) + " kB");
+    return true;
+  }
+  if (v == "state") {
+    std::string error;
+    if (!mWorld.state) {
+      Fail(step, "this run cannot write its state");
+    } else if (!mWorld.state(step.arg, error)) {
+      Fail(step, error);
+    }
+    return true;
+  }
   Fail(step, "unknown step");
   return false;
 }
+
+double ClientScript::Now() const { return mRealClock ? mRealClock() : engine::Time::time(); }
 
 bool ClientScript::TryCatchCoins(const Step& step) {
   long seconds = 0;
