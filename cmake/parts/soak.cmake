@@ -7,3 +7,7 @@ function(fish_soak_link_targets)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL fish_soak_link_targets)
+
+add_executable(soakcheck ${CMAKE_SOURCE_DIR}/tools/soakcheck.cpp)
+target_compile_options(soakcheck PRIVATE ${FISH_WARNINGS})
+target_link_libraries(soakcheck PRIVATE testserver)

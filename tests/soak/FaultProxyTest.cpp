@@ -253,7 +253,7 @@ TEST_F(FaultProxyTest, DroppedPacketsVanishAndTheStreamStaysFramed) {
 }
 
 // A cut sends part of a packet, inside its head or its body, and closes the connection.
-TEST(FaultProxyTest, ACutEndsTheConnectionInsideTheHeadOrTheBody) {
+TEST(FaultProxyCutTest, ACutEndsTheConnectionInsideTheHeadOrTheBody) {
   int inHead = 0, inBody = 0;
   for (int seed = 1; seed <= 12; ++seed) {
     Rig r;
@@ -285,7 +285,7 @@ TEST_F(FaultProxyTest, ADroppedHttpAnswerClosesTheConnectionWithoutIt) {
   EXPECT_TRUE(c.Read(SIZE_MAX, ended).empty());
   EXPECT_TRUE(ended);
   EXPECT_EQ(Counts().drop, 1);
-  EXPECT_EQ(LogCount("#1 fault drop: drops an answer of 87 bytes and closes"), 1u);
+  EXPECT_EQ(LogCount("#1 fault drop: drops an answer of " + std::to_string(kAnswer.size()) + " bytes and closes"), 1u);
   // The request itself reached the server: the server acted, only its answer was lost.
   std::lock_guard<std::mutex> lock(mMutex);
   EXPECT_EQ(std::string(mUpstreamGot.begin(), mUpstreamGot.end()),
@@ -395,7 +395,7 @@ TEST(FaultSpecTest, ParsesRatesTimesAndSeedAndRefusesTheRest) {
 TEST(FaultSpecTest, AnswerLengthsFollowTheHeadAndContentLength) {
   EXPECT_EQ(testserver::HttpAnswerLength(kAnswer), kAnswer.size());
   EXPECT_EQ(testserver::HttpAnswerLength(kAnswer.substr(0, kAnswer.size() - 1)), 0u);
-  EXPECT_EQ(testserver::HttpAnswerLength("HTTP/1.1 200 OK\r\ncontent-length:  0 \r\n\r\nnext"), 41u);
+  EXPECT_EQ(testserver::HttpAnswerLength("HTTP/1.1 200 OK\r\ncontent-length:  0 \r\n\r\nnext"), 40u);
   EXPECT_EQ(testserver::HttpAnswerLength("HTTP/1.1 200 OK\r\nContent-Length: 1x\r\n\r\nab"), 0u);
   EXPECT_EQ(testserver::HttpAnswerLength("HTTP/1.1 200 OK\r\n\r\nab"), 0u);  // ends with the close
   const Bytes p = Packet(1, 2, 3, 0);
