@@ -135,13 +135,15 @@ std::optional<FaultSpec> FaultSpec::Parse(std::string_view text, std::string& er
 }
 
 std::string FaultSpec::Describe() const {
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "seed=%llu,delay=%g,cut=%g,stall=%g,drop=%g,refuse=%g,delay-ms=%lld,stall-ms=%lld,refuse-ms=%lld",
-                static_cast<unsigned long long>(seed), delay, cut, stall, drop, refuse,
-                static_cast<long long>(delayTime.count()), static_cast<long long>(stallTime.count()),
-                static_cast<long long>(refuseTime.count()));
-  return text;
+  // Rates in their shortest form that reads back as the same number.
+  const auto rate = [](double r) {
+    char text[32];
+    const auto res = std::to_chars(text, text + sizeof text, r);
+    return std::string(text, res.ptr);
+  };
+  return "seed=" + std::to_string(seed) + ",delay=" + rate(delay) + ",cut=" + rate(cut) + ",stall=" + rate(stall) +
+         ",drop=" + rate(drop) + ",refuse=" + rate(refuse) + ",delay-ms=" + std::to_string(delayTime.count()) +
+         ",stall-ms=" + std::to_string(stallTime.count()) + ",refuse-ms=" + std::to_string(refuseTime.count());
 }
 
 const char* FaultKindName(FaultKind kind) {
