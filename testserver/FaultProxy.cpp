@@ -399,6 +399,14 @@ FaultProxy::~FaultProxy() {
 }
 
 bool FaultProxy::Listen(std::uint16_t port, std::string& error) {
+  if (!Bind(port, error)) return false;
+  mPort = mAcceptor.local_endpoint().port();
+  mStarted = std::chrono::steady_clock::now();
+  Accept();
+  return true;
+}
+
+bool FaultProxy::Bind(std::uint16_t port, std::string& error) {
   asio::error_code ec;
   const asio::ip::tcp::endpoint at(asio::ip::make_address_v4("127.0.0.1"), port);
   mAcceptor.open(at.protocol(), ec);
@@ -412,9 +420,6 @@ bool FaultProxy::Listen(std::uint16_t port, std::string& error) {
     mAcceptor.close(ignored);
     return false;
   }
-  mPort = mAcceptor.local_endpoint().port();
-  mStarted = std::chrono::steady_clock::now();
-  Accept();
   return true;
 }
 
@@ -422,6 +427,7 @@ void FaultProxy::Close() {
   mClosed = true;
   asio::error_code ignored;
   mAcceptor.close(ignored);
+  if (mReopen) mReopen->cancel();
   const auto links = mLinks;  // each Close erases itself
   for (const auto& link : links) link->Close();
   mLinks.clear();
@@ -438,26 +444,58 @@ void FaultProxy::Accept() {
     }
     const int id = self->mNextConnection++;
     ++self->mTally.connections;
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= self->mRefuseUntil && self->mOptions.spec.refuse > 0) {
-      std::uniform_real_distribution<double> unit(0, 1);
-      if (unit(self->mRandom) < self->mOptions.spec.refuse) {
-        self->mRefuseUntil = now + self->mOptions.spec.refuseTime;
-        self->Note(FaultKind::Refuse, id,
-                   "refuses new connections for " + std::to_string(self->mOptions.spec.refuseTime.count()) + " ms");
-      }
-    }
-    if (now < self->mRefuseUntil) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    if (self->mOptions.spec.refuse > 0 && unit(self->mRandom) < self->mOptions.spec.refuse) {
+      // This connection is reset, and for the refusal's time nothing listens: a connect is
+      // refused by the peer's system, as when a server is down.
+      self->Note(FaultKind::Refuse, id,
+                 "resets this connection and refuses new ones for " +
+                     std::to_string(self->mOptions.spec.refuseTime.count()) + " ms");
       ++self->mTally.refused;
-      self->Log("#" + std::to_string(id) + " refused");
       asio::error_code ignored;
+      socket.set_option(asio::socket_base::linger(true, 0), ignored);
       socket.close(ignored);
-    } else {
-      auto link = std::make_shared<Link>(weak, std::move(socket), id, self->mOptions.framing);
-      self->mLinks.insert(link);
-      link->Start(self->mOptions.upstreamPort);
+      self->Refuse();
+      return;
     }
+    auto link = std::make_shared<Link>(weak, std::move(socket), id, self->mOptions.framing);
+    self->mLinks.insert(link);
+    link->Start(self->mOptions.upstreamPort);
     self->Accept();
+  });
+}
+
+void FaultProxy::Refuse() {
+  asio::error_code ignored;
+  mAcceptor.close(ignored);
+  if (!mReopen) mReopen.emplace(mIo);
+  mReopen->expires_after(mOptions.spec.refuseTime);
+  std::weak_ptr<FaultProxy> weak = weak_from_this();
+  mReopen->async_wait([weak](const asio::error_code& ec) {
+    auto self = weak.lock();
+    if (ec || !self || self->mClosed) return;
+    self->Reopen(0);
+  });
+}
+
+void FaultProxy::Reopen(int attempt) {
+  std::string error;
+  if (Bind(mPort, error)) {
+    Log("listens again");
+    Accept();
+    return;
+  }
+  // The port is taken meanwhile: a few more tries, then the proxy stays shut and says so.
+  if (attempt >= 50) {
+    Log("cannot listen again: " + error);
+    return;
+  }
+  mReopen->expires_after(std::chrono::milliseconds(100));
+  std::weak_ptr<FaultProxy> weak = weak_from_this();
+  mReopen->async_wait([weak, attempt](const asio::error_code& ec) {
+    auto self = weak.lock();
+    if (ec || !self || self->mClosed) return;
+    self->Reopen(attempt + 1);
   });
 }
 

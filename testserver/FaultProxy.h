@@ -10,8 +10,9 @@
 //   stall   nothing more is sent to the client for stall-ms, the connection kept open
 //   drop    the unit is never sent (an HTTP answer: the connection is closed without it; a
 //           packet: the stream goes on with the next one)
-// and each new connection may start a refusal: for refuse-ms every connection is closed at
-// once. Every fault is logged with the time since the proxy started, the proxy's name and the
+// and each new connection may start a refusal: it is reset, and for refuse-ms nothing listens
+// on the port (a connect is refused by the system), then the proxy listens there again.
+// Every fault is logged with the time since the proxy started, the proxy's name and the
 // connection's number. What the client sends is forwarded as it comes.
 //
 // Everything runs on the io_context it is given; Close() ends the listener and every
@@ -69,7 +70,7 @@ class FaultProxy : public std::enable_shared_from_this<FaultProxy> {
   struct Tally {
     int connections = 0;
     int delay = 0, cut = 0, stall = 0, drop = 0, refuse = 0;
-    int refused = 0;  // connections closed at once inside a refusal
+    int refused = 0;  // connections reset as a refusal began
     int Faults() const { return delay + cut + stall + drop + refuse; }
   };
 
@@ -92,6 +93,10 @@ class FaultProxy : public std::enable_shared_from_this<FaultProxy> {
  private:
   friend class Link;
   void Accept();
+  bool Bind(std::uint16_t port, std::string& error);
+  // A refusal: the listener closes, and opens again on its port after the refusal's time.
+  void Refuse();
+  void Reopen(int attempt);
   // One draw for a unit of a connection: the fault it meets, if any.
   std::optional<FaultKind> Draw();
   void Note(FaultKind kind, int connection, const std::string& detail);
@@ -103,7 +108,7 @@ class FaultProxy : public std::enable_shared_from_this<FaultProxy> {
   Options mOptions;
   std::mt19937_64 mRandom;
   std::chrono::steady_clock::time_point mStarted;
-  std::chrono::steady_clock::time_point mRefuseUntil{};
+  std::optional<asio::steady_timer> mReopen;
   std::set<std::shared_ptr<Link>> mLinks;
   std::uint16_t mPort = 0;
   int mNextConnection = 1;

@@ -143,7 +143,9 @@ SoakReport RunSoakChecks(const SoakInput& in) {
     kinds += (kinds.empty() ? "" : ", ") + kind + " " + std::to_string(n);
   }
   figure("faults injected", std::to_string(faults) + (kinds.empty() ? "" : " (" + kinds + ")"));
-  const std::size_t passes = Count(in.clientLog, "fishclient: loop pass ");
+  std::size_t passes = 0;
+  for (const std::string& l : clientLines)
+    passes += l.find("fishclient: loop pass ") != std::string::npos && l.find(" ended") != std::string::npos;
   figure("loop passes", std::to_string(passes));
   // A table left for its sync again while the player sat at it: the room socket came back.
   int roomReturns = 0;
@@ -161,9 +163,11 @@ SoakReport RunSoakChecks(const SoakInput& in) {
   figure("game reconnections", std::to_string(Count(in.clientLog, "game status ReConnect")));
   figure("message boxes closed", std::to_string(Count(in.clientLog, "fishclient: dismissed ")));
   figure("catches shown", std::to_string(Count(in.clientLog, " caught ")));
-  check("faults-injected", faults > 0 && byKind.size() >= 2 && passes >= 2,
+  const std::size_t recovered = Count(in.clientLog, " recovers (");
+  figure("passes recovered", std::to_string(recovered));
+  check("faults-injected", faults > 0 && byKind.size() >= 2 && passes >= 2 && recovered < passes,
         std::to_string(faults) + " faults of " + std::to_string(byKind.size()) + " kinds over " +
-            std::to_string(passes) + " loop passes");
+            std::to_string(passes) + " loop passes, " + std::to_string(recovered) + " of them recovered");
 
   // The records and the state the remaining checks compare.
   const std::optional<Json> records = ParseJson(in.records);

@@ -107,12 +107,14 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
   static const char* kVerbs[] = {"wait", "status", "find",   "click",      "click-if", "press",
                                  "gone", "type",   "expect", "lobby",      "dump",     "ground",
                                  "room", "hold",   "leave",  "catch-coins", "shot",
-                                 "loop", "end",    "memory", "state",      "dismiss",  "sync"};
+                                 "loop", "end",    "memory", "state",      "dismiss",  "sync",
+                                 "recover", "click-while", "leave-if"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
   int number = 0;
   bool openLoop = false;
+  bool loopRecover = false;
   while (std::getline(lines, raw)) {
     ++number;
     const std::string line = Trim(raw);
@@ -125,7 +127,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
     bool known = false;
     for (const char* v : kVerbs) known = known || step.verb == v;
     const bool needsArg = step.verb != "lobby" && step.verb != "dump" && step.verb != "leave" &&
-                          step.verb != "end" && step.verb != "memory" && step.verb != "sync";
+                          step.verb != "end" && step.verb != "memory" && step.verb != "sync" &&
+                          step.verb != "recover" && step.verb != "leave-if";
     long n = 0;
     std::string path;
     if (!known) {
@@ -142,7 +145,8 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
       error = "line " + std::to_string(number) + ": hold takes a path and a number of frames";
     } else if (step.verb == "catch-coins" && !ParseCount(step.arg, n)) {
       error = "line " + std::to_string(number) + ": catch-coins takes a number of seconds";
-    } else if ((step.verb == "leave" || step.verb == "end" || step.verb == "memory" || step.verb == "sync") &&
+    } else if ((step.verb == "leave" || step.verb == "end" || step.verb == "memory" || step.verb == "sync" ||
+                step.verb == "recover" || step.verb == "leave-if") &&
                !step.arg.empty()) {
       error = "line " + std::to_string(number) + ": " + step.verb + " takes no argument";
     } else if (step.verb == "loop" && (!ParseCount(step.arg, n) || n == 0)) {
@@ -151,7 +155,13 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
       error = "line " + std::to_string(number) + ": a loop inside a loop";
     } else if (step.verb == "end" && !openLoop) {
       error = "line " + std::to_string(number) + ": end without a loop";
+    } else if (step.verb == "recover" && (!openLoop || loopRecover)) {
+      error = "line " + std::to_string(number) + ": recover belongs once inside a loop";
+    } else if (step.verb == "click-while" && (!SplitPathCount(step.arg, path, n) || n == 0)) {
+      error = "line " + std::to_string(number) + ": click-while takes a path and a number of frames";
     }
+    if (step.verb == "recover") loopRecover = true;
+    if (step.verb == "loop") loopRecover = false;
     if (step.verb == "loop") openLoop = true;
     if (step.verb == "end") openLoop = false;
     if (!error.empty()) return std::nullopt;
@@ -193,9 +203,9 @@ bool ClientScript::Advance() {
     const Step& step = mSteps[mNext];
     if (!mStepStartedAt && mRealClock) mStepStartedAt = mRealClock();
     if (!Try(step)) {
-      if (Failed()) return false;
-      ++mFramesInStep;
-      if (OutOfTime()) {
+      if (!Failed()) {
+        ++mFramesInStep;
+        if (!OutOfTime()) return true;  // try again after the next frame
         std::string bound = std::to_string(mStepFrames) + " frames";
         if (mRealClock) {
           char seconds[32];
@@ -203,31 +213,64 @@ bool ClientScript::Advance() {
           bound += std::string(" and ") + seconds + " s";
         }
         Fail(step, "not reached within " + bound);
-        return false;
       }
-      return true;  // try again after the next frame
+      // A step of a loop's pass that fails sends the pass to its recovery, when it has one.
+      if (!Recover()) return false;
+      continue;
     }
     if (mWorld.print && step.verb != "dump")
       mWorld.print("step " + step.verb + (step.arg.empty() ? "" : " " + step.arg) + ": done");
     ++mNext;
+    if (step.verb == "recover") {
+      // The pass went well: its recovery is skipped.
+      while (mNext < mSteps.size() && mSteps[mNext].verb != "end") ++mNext;
+      mRecovering = false;
+    }
     if (step.verb == "end" && mLoopStart) {
       // Another pass while the loop's time has not run out.
       ++mLoopPass;
+      mRecovering = false;
       const double elapsed = Now() - mLoopBegan;
       if (mWorld.print) {
         char line[96];
         std::snprintf(line, sizeof line, "loop pass %d ended, %.1f s of %ld", mLoopPass, elapsed, mLoopSeconds);
         mWorld.print(line);
       }
-      if (elapsed < static_cast<double>(mLoopSeconds)) mNext = *mLoopStart + 1;
+      if (elapsed < static_cast<double>(mLoopSeconds)) {
+        // The next pass starts on the next frame, so that time passes even when none of
+        // its steps waits.
+        mNext = *mLoopStart + 1;
+        NextStep();
+        return true;
+      }
     }
-    mFramesInStep = 0;
-    mStepStartedAt.reset();
-    mStepBegun = false;
+    NextStep();
     // A wait step counts frames: it ends the steps of this frame.
     if (step.verb == "wait") return mNext < mSteps.size();
   }
   return false;
+}
+
+void ClientScript::NextStep() {
+  mFramesInStep = 0;
+  mStepStartedAt.reset();
+  mStepBegun = false;
+}
+
+bool ClientScript::Recover() {
+  if (!mLoopStart || mRecovering) return false;
+  std::size_t recover = mNext;
+  while (recover < mSteps.size() && mSteps[recover].verb != "recover" && mSteps[recover].verb != "end") ++recover;
+  if (recover >= mSteps.size() || mSteps[recover].verb != "recover") return false;
+  ++mRecoveries;
+  if (mWorld.print)
+    mWorld.print("loop pass " + std::to_string(mLoopPass + 1) + " recovers (" + std::to_string(mRecoveries) +
+                 " so far) after " + mError);
+  mError.clear();
+  mRecovering = true;
+  mNext = recover + 1;
+  NextStep();
+  return true;
 }
 
 bool ClientScript::Try(const Step& step) {
@@ -324,7 +367,29 @@ bool ClientScript::Try(const Step& step) {
     mLoopPass = 0;
     return true;
   }
-  if (v == "end") return true;
+  if (v == "end" || v == "recover") return true;
+  if (v == "click-while") {
+    std::string path;
+    long every = 0;
+    SplitPathCount(step.arg, path, every);
+    if (!Shows(path)) return true;
+    // Once now, then again every so many frames while it shows (a click that does not land,
+    // under a waiting indicator, waits for the next turn).
+    if (!mStepBegun || mFramesInStep - mBegunAt >= every) {
+      mStepBegun = true;
+      mBegunAt = mFramesInStep;
+      widgets::Click(path);
+    }
+    return false;
+  }
+  if (v == "leave-if") {
+    const std::string room = mWorld.roomStatus ? mWorld.roomStatus() : std::string("None");
+    if (room == "None") return true;
+    if (room == "Play" && !mStepBegun) {
+      if (mWorld.leaveRoom && mWorld.leaveRoom()) mStepBegun = true;
+    }
+    return false;
+  }
   if (v == "sync") {
     // One request at a time; a failed answer asks again until the step's bounds.
     if (!mWorld.sync) {

@@ -28,6 +28,11 @@
 //                      folder when the name is relative); fails when it cannot be written
 //   loop S ... end     run the steps between again and again until S seconds (real time when
 //                      the program gives a clock, else game time) have passed at an "end"
+//   recover            inside a loop: the steps from here to "end" run only when a step of the
+//                      pass before it failed (the failure is printed and counted); a pass that
+//                      goes well skips them, and a failure inside them ends the script
+//   click-while PATH N click the object, and again every N frames, for as long as it shows
+//   leave-if           leave the table if the player sits at one; wait until there is none
 //   dismiss PATH | ... from now on, click any of the objects whenever it shows (one a frame,
 //                      before the step), printing each time: the boxes a lost connection opens
 //   memory             print the program's resident memory in kB
@@ -109,6 +114,9 @@ class ClientScript {
   // Whether the waiting step has used up its bounds (frames counted by the caller).
   bool OutOfTime() const;
   double Now() const;
+  // Sends a failed step of a loop's pass to the pass's recovery; false when there is none.
+  bool Recover();
+  void NextStep();
 
   std::vector<Step> mSteps;
   std::size_t mNext = 0;
@@ -126,6 +134,8 @@ class ClientScript {
   long mLoopSeconds = 0;
   double mLoopBegan = 0;
   int mLoopPass = 0;
+  bool mRecovering = false;
+  int mRecoveries = 0;
   std::vector<std::string> mDismiss;
   bool mSyncOut = false;
   std::optional<bool> mSyncAnswer;

@@ -316,20 +316,51 @@ TEST_F(FaultProxyTest, AnAnswerEndedByTheCloseIsOneUnit) {
   EXPECT_EQ(Counts().delay, 1);
 }
 
-TEST_F(FaultProxyTest, ARefusalClosesNewConnectionsAtOnceForItsTime) {
+TEST_F(FaultProxyTest, ARefusalResetsTheConnectionAndRefusesNewOnesForItsTime) {
   Start(FaultProxy::Framing::Packets, "seed=2,refuse=1,refuse-ms=60000", Join(kPackets), false);
-  for (int i = 0; i < 3; ++i) {
+  {
     Client c;
     ASSERT_TRUE(c.Connect(mProxy->Port()));
     bool ended = false;
     EXPECT_TRUE(c.Read(SIZE_MAX, ended).empty());
     EXPECT_TRUE(ended);
   }
+  // Nothing listens now (once the proxy's thread is past the reset): the connect itself is
+  // refused.
+  EXPECT_EQ(Counts().refuse, 1);
+  for (int i = 0; i < 2; ++i) {
+    Client c;
+    EXPECT_FALSE(c.Connect(mProxy->Port()));
+  }
   const FaultProxy::Tally t = Counts();
-  EXPECT_EQ(t.refuse, 1);  // one refusal window, three connections inside it
-  EXPECT_EQ(t.refused, 3);
-  EXPECT_EQ(LogCount("#1 fault refuse: refuses new connections for 60000 ms"), 1u);
-  EXPECT_EQ(LogCount(" refused"), 3u);
+  EXPECT_EQ(t.refuse, 1);
+  EXPECT_EQ(t.refused, 1);
+  EXPECT_EQ(LogCount("#1 fault refuse: resets this connection and refuses new ones for 60000 ms"), 1u);
+}
+
+// After its time the proxy listens on the same port again and forwards as before.
+TEST_F(FaultProxyTest, AfterARefusalTheSamePortAnswersAgain) {
+  Start(FaultProxy::Framing::Packets, "seed=2,refuse=0.5,refuse-ms=50", Join(kPackets), false);
+  int refusals = 0;
+  int served = 0;
+  // Bounded: each try either is served, reset, or refused; the proxy reopens between.
+  for (int i = 0; i < 400 && served < 3; ++i) {
+    Client c;
+    if (!c.Connect(mProxy->Port())) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    bool ended = false;
+    const Bytes got = c.Read(Join(kPackets).size(), ended);
+    if (got == Join(kPackets)) {
+      ++served;
+    } else {
+      ++refusals;
+    }
+  }
+  EXPECT_EQ(served, 3);
+  EXPECT_EQ(Counts().refuse, refusals);
+  EXPECT_GE(LogCount("listens again"), static_cast<std::size_t>(refusals > 0 ? 1 : 0));
 }
 
 // Closing the proxy ends its connections, even one in a long stall, and its timers.

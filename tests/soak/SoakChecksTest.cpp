@@ -118,6 +118,12 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
          in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended, 200.0 s of 120\n";
        },
        "faults-injected", "over 1 loop passes"},
+      {"every pass recovered",
+       [](SoakInput& in) {
+         in.clientLog += "fishclient: loop pass 1 recovers (1 so far) after script line 40 (find X): ...\n"
+                         "fishclient: loop pass 2 recovers (2 so far) after script line 40 (find X): ...\n";
+       },
+       "faults-injected", "2 of them recovered"},
       {"the client holds more coins",
        [](SoakInput& in) { in.state = R"({"userID": 10001, "items": {"1": 512100, "2": 9, "5": 1}})"; },
        "items-match", "item 1: the client holds 512100, the account 512000"},
