@@ -192,12 +192,11 @@ bool ClientScript::Advance() {
   // frame, before the step looks at the screen.
   for (const std::string& path : mDismiss) {
     if (!Shows(path)) continue;
-    const bool landed = widgets::Click(path);
+    // A click that does not land (the box still plays its opening) is tried again next frame.
+    if (!widgets::Click(path)) continue;
     ++mDismissed[path];
-    if (mWorld.print)
-      mWorld.print("dismissed " + path + (landed ? "" : " (the click did not land)") + ", time " +
-                   std::to_string(mDismissed[path]));
-    if (landed) return true;
+    if (mWorld.print) mWorld.print("dismissed " + path + ", time " + std::to_string(mDismissed[path]));
+    return true;
   }
   while (mNext < mSteps.size() && !Failed()) {
     const Step& step = mSteps[mNext];
