@@ -470,6 +470,11 @@ bool RoomServer::Listen(const std::string& address, std::uint16_t port, std::str
   return true;
 }
 
+void RoomServer::AdvertisePort(std::uint16_t port) {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  mShared->port = port;
+}
+
 void RoomServer::Close() {
   asio::error_code ignored;
   mAcceptor.close(ignored);

@@ -88,6 +88,9 @@ class RoomServer {
 
   bool Listen(const std::string& address, std::uint16_t port, std::string& error);
   std::uint16_t Port() const { return mPort; }
+  // The port the hall's answers name for this server (a proxy in front of it); Listen sets
+  // its own.
+  void AdvertisePort(std::uint16_t port);
   void Close();
 
   // The hall's answers to one packet (none for a kick-out or a record it cannot read).

@@ -54,6 +54,7 @@ TestServer::~TestServer() {
   mHttp.reset();
   mHall.reset();
   mRoom.reset();
+  mProxies.clear();
 }
 
 bool TestServer::Start(const Options& options, std::string& error) {
@@ -76,16 +77,45 @@ bool TestServer::Start(const Options& options, std::string& error) {
     }
     tcp = std::make_shared<const Narvo::Net::TCP::TCPSettings>(std::move(*loaded));
   }
+  const bool faulty = options.faults.has_value();
+  // Behind a faulty network the servers take free ports and the proxies the asked ones.
+  const auto proxy = [&](const char* name, FaultProxy::Framing framing, std::uint16_t upstream,
+                         std::uint16_t port) -> std::shared_ptr<FaultProxy> {
+    FaultProxy::Options po;
+    po.name = name;
+    po.framing = framing;
+    po.upstreamPort = upstream;
+    po.spec = *options.faults;
+    po.log = options.faultLog ? options.faultLog : options.log;
+    auto p = std::make_shared<FaultProxy>(mIo, std::move(po));
+    if (!p->Listen(port, error)) return nullptr;
+    mProxies.push_back(p);
+    return p;
+  };
   auto room = std::make_unique<RoomServer>(mIo, tcp, RoomOptions(options));
-  if (!room->Listen(ADDRESS, options.roomPort, error)) return false;
+  if (!room->Listen(ADDRESS, faulty ? 0 : options.roomPort, error)) return false;
+  std::shared_ptr<FaultProxy> roomProxy, hallProxy, webProxy;
+  if (faulty) {
+    roomProxy = proxy("room", FaultProxy::Framing::Packets, room->Port(), options.roomPort);
+    if (!roomProxy) return false;
+    room->AdvertisePort(roomProxy->Port());
+  }
   HallServer::Options hallOptions;
   hallOptions.heartbeat = options.heartbeat;
   hallOptions.log = options.log;
   hallOptions.answer = [r = room.get()](const HallPacket& p) { return r->AnswerHall(p); };
   auto hall = std::make_unique<HallServer>(mIo, std::move(tcp), hallOptions);
-  if (!hall->Listen(ADDRESS, options.hallPort, error)) return false;
+  if (!hall->Listen(ADDRESS, faulty ? 0 : options.hallPort, error)) return false;
   auto http = std::make_unique<HttpServer>([this](const HttpRequest& r) { return Handle(r); });
-  if (!http->Listen(ADDRESS, options.port, error)) return false;
+  if (!http->Listen(ADDRESS, faulty ? 0 : options.port, error)) return false;
+  if (faulty) {
+    hallProxy = proxy("hall", FaultProxy::Framing::Packets, hall->Port(), options.hallPort);
+    if (!hallProxy) return false;
+    webProxy = proxy("web", FaultProxy::Framing::Http, http->Port(), options.port);
+    if (!webProxy) return false;
+  }
+  const std::uint16_t webPort = webProxy ? webProxy->Port() : http->Port();
+  const std::uint16_t hallPort = hallProxy ? hallProxy->Port() : hall->Port();
   WebApi::Settings web = options.web;
   const std::filesystem::path contentPath =
       options.lobbyContent.empty() ? LobbyContent::DefaultPath() : options.lobbyContent;
@@ -96,9 +126,9 @@ bool TestServer::Start(const Options& options, std::string& error) {
     web.content = std::move(*content);
   }
   mNotice = WebDumpJson(WebToJson(web.content.Notice)).value_or("{}");
-  web.payURL = std::string("http://") + ADDRESS + ":" + std::to_string(http->Port()) + PAY_PATH;
+  web.payURL = std::string("http://") + ADDRESS + ":" + std::to_string(webPort) + PAY_PATH;
   mWeb = std::make_unique<WebApi>(std::move(web));
-  mWeb->SetLobbyPort(hall->Port());
+  mWeb->SetLobbyPort(hallPort);
   mHall = std::move(hall);
   mRoom = std::move(room);
   mHttp = std::move(http);
@@ -106,11 +136,27 @@ bool TestServer::Start(const Options& options, std::string& error) {
   return true;
 }
 
-std::uint16_t TestServer::Port() const { return mHttp ? mHttp->Port() : 0; }
+// With faults on, the proxies stand where the client connects: web, hall, room.
+std::uint16_t TestServer::Port() const {
+  if (mProxies.size() == 3) return mProxies[2]->Port();
+  return mHttp ? mHttp->Port() : 0;
+}
 
-std::uint16_t TestServer::HallPort() const { return mHall ? mHall->Port() : 0; }
+std::uint16_t TestServer::HallPort() const {
+  if (mProxies.size() == 3) return mProxies[1]->Port();
+  return mHall ? mHall->Port() : 0;
+}
 
-std::uint16_t TestServer::RoomPort() const { return mRoom ? mRoom->Port() : 0; }
+std::uint16_t TestServer::RoomPort() const {
+  if (mProxies.size() == 3) return mProxies[0]->Port();
+  return mRoom ? mRoom->Port() : 0;
+}
+
+std::vector<std::pair<std::string, FaultProxy::Tally>> TestServer::FaultCounts() const {
+  std::vector<std::pair<std::string, FaultProxy::Tally>> counts;
+  for (const auto& p : mProxies) counts.emplace_back(p->Name(), p->Counts());
+  return counts;
+}
 
 void TestServer::SnapshotClientTables() {
   SnapshotSignInRules();
@@ -271,6 +317,7 @@ void TestServer::Stop() {
     if (mHttp) mHttp->Close();
     if (mHall) mHall->Close();
     if (mRoom) mRoom->Close();
+    for (const auto& p : mProxies) p->Close();
     mWork.reset();
     mIo.stop();
   });

@@ -25,6 +25,7 @@
 
 #include "net/tcp/Common.h"
 #include "room/fish/ZR_PathManager.h"
+#include "testserver/FaultProxy.h"
 #include "testserver/HallServer.h"
 #include "testserver/HttpServer.h"
 #include "testserver/ResourceHost.h"
@@ -74,6 +75,11 @@ class TestServer {
     // The web API's clock in ms since 1970 (server times, days of the daily allowances);
     // unset: the system clock.
     std::function<std::int64_t()> clock;
+    // A faulty network in front of the web API's port, the hall and the room server (see
+    // FaultProxy.h): the ports above are then the proxies', and the servers listen on free
+    // ports behind them. Unset: no proxy. Its lines go to faultLog, else to log.
+    std::optional<FaultSpec> faults;
+    std::function<void(const std::string&)> faultLog;
   };
 
   TestServer();
@@ -103,6 +109,9 @@ class TestServer {
   WebApi& Web() { return *mWeb; }
   HallServer& Hall() { return *mHall; }
   RoomServer& Room() { return *mRoom; }
+  // The faults each proxy met so far, by name ("web", "hall", "room"); empty without faults.
+  // On the serving thread, or once it has ended.
+  std::vector<std::pair<std::string, FaultProxy::Tally>> FaultCounts() const;
   // Copies the client's tables as they are loaded now into the room's rules, for a client in
   // this process: the default rules read the table managers from the server's thread.
   void SnapshotClientTables();
@@ -136,6 +145,7 @@ class TestServer {
   std::unique_ptr<HttpServer> mHttp;
   std::unique_ptr<HallServer> mHall;
   std::unique_ptr<RoomServer> mRoom;
+  std::vector<std::shared_ptr<FaultProxy>> mProxies;  // web, hall, room when faults are on
   std::shared_ptr<const ZR_PathManager::PathTable> mPaths;  // of the hosted path file
   std::vector<std::int32_t> mGroundTypes;
   bool mClientRules = false;  // the room plays by the table managers, read live

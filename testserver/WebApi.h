@@ -85,6 +85,12 @@ class WebApi {
     std::int32_t newAccountGroundGuideStep = 1;
     // The redeem codes GetRedeemCodeReward accepts, each once per account, with their rewards.
     std::map<std::string, std::vector<RewardItemBase>> redeemCodes;
+    // Every cash order is paid the moment it is made (no test marks it): a player who always
+    // pays, for long unattended runs.
+    bool payAtOnce = false;
+    // A system mail with a reward arrives whenever a player opens a box that holds no reward
+    // left to take (WebApiRecords.cpp): a mail reward to collect on every visit.
+    bool mailOnEmptyBox = false;
   };
 
   // The answer to a web-API action carried by the room socket.
@@ -205,6 +211,11 @@ class WebApi {
   void SetItemCount(std::uint32_t userID, std::int32_t itemType, std::int64_t count);
   // The players' accounts (the scripted partner not counted).
   std::size_t AccountCount() const;
+  // Every player's account as a record for a soak's checks, and the answers of the actions
+  // that grant or book (WebApiRecords.cpp).
+  WebJson RecordsJson() const;
+  // The reward each mail of mailOnEmptyBox carries.
+  static std::vector<RewardItemBase> RefillMailRewards();
   // Marks the order of that check token or order id as paid (the payment provider's word);
   // false when there is no such order.
   bool MarkOrderPaid(const std::string& tokenOrOrderInfo);
@@ -335,6 +346,7 @@ class WebApi {
   void GiveStartContent(Account& account, std::int64_t nowMs);
   void AddPartner(std::int64_t nowMs);
   void PutMail(Account& to, const LobbyMail& mail, std::int64_t nowMs);
+  void RefillRewardMail(Account& to, std::int64_t nowMs);
   Answer RedPoint(Account& caller);
   Answer EmailList(const WebJson& data, Account& caller);
   Answer EmailDetail(const WebJson& data, Account& caller);

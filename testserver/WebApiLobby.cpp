@@ -281,6 +281,7 @@ std::optional<WebApi::Answer> WebApi::DispatchLobby(EActionID action, const WebJ
     case EActionID::GetRedPointInfo:
       return RedPoint(caller);
     case EActionID::GetEmailList:
+      if (mSettings.mailOnEmptyBox) RefillRewardMail(caller, nowMs);
       return EmailList(data, caller);
     case EActionID::GetEmail:
       return EmailDetail(data, caller);
@@ -1014,6 +1015,7 @@ WebApi::Answer WebApi::CashOrder(const WebJson& data, Account& caller, std::int6
   order.price = goods->Price;
   order.time = nowMs;
   order.rewards = goods->Rewards;
+  order.paid = mSettings.payAtOnce;  // the pay channel of a soak pays as the order is made
   caller.orders.push_back(order);
   WebResponse_CashOrderData reply;
   reply.PayType = order.payType;

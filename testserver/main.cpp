@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -27,6 +28,10 @@ struct Options {
   std::set<std::string> inviteCodes;
   bool noviceGuide = false;
   long houseSeats = 0;
+  std::optional<testserver::FaultSpec> faults;
+  bool payAtOnce = false;
+  bool mailOnEmptyBox = false;
+  std::string records;
 };
 
 void PrintHelp() {
@@ -42,6 +47,18 @@ void PrintHelp() {
       "  --novice-guide  new accounts start before the novice tutorial\n"
       "  --house-seats N every table starts with N of its chairs (at most 3) taken by players\n"
       "                  without a connection\n"
+      "  --faults SPEC   put a faulty network between the client and the web API, the hall\n"
+      "                  and the room server (off by default; loopback only), e.g.\n"
+      "                  seed=7,delay=0.02,cut=0.003,stall=0.001,drop=0.003,refuse=0.01\n"
+      "                  rates from 0 to 1: delay, cut, stall and drop per HTTP answer or\n"
+      "                  per packet the server sends, refuse per new connection; rate=R\n"
+      "                  sets all five; delay-ms, stall-ms, refuse-ms how long each lasts\n"
+      "                  (400, 8000, 2000). Every fault is printed, also with --quiet\n"
+      "  --pay-at-once   every cash order is paid the moment it is made\n"
+      "  --mail-refill   a reward mail arrives whenever a player opens a box with no reward\n"
+      "                  left to take\n"
+      "  --records FILE  on stopping, write the players' accounts (items, orders, mails,\n"
+      "                  gifts, exchanges) and the counts of faults as JSON to FILE\n"
       "  --quiet         print nothing but errors\n"
       "  --help          show this text");
 }
@@ -94,6 +111,19 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "fishtestserver: --house-seats takes 0 to 3\n");
         return false;
       }
+    } else if (a == "--faults" && i + 1 < argc) {
+      std::string why;
+      o.faults = testserver::FaultSpec::Parse(argv[++i], why);
+      if (!o.faults) {
+        std::fprintf(stderr, "fishtestserver: --faults: %s\n", why.c_str());
+        return false;
+      }
+    } else if (a == "--mail-refill") {
+      o.mailOnEmptyBox = true;
+    } else if (a == "--pay-at-once") {
+      o.payAtOnce = true;
+    } else if (a == "--records" && i + 1 < argc) {
+      o.records = argv[++i];
     } else if (a == "--novice-guide") {
       o.noviceGuide = true;
     } else if (a == "--quiet") {
@@ -134,6 +164,10 @@ int main(int argc, char** argv) {
   so.room.houseSeats = static_cast<int>(opt.houseSeats);
   so.resources = opt.resources.empty() ? DefaultResources() : std::filesystem::path(opt.resources);
   if (!opt.quiet) so.log = Print;
+  so.faults = opt.faults;
+  so.web.payAtOnce = opt.payAtOnce;
+  so.web.mailOnEmptyBox = opt.mailOnEmptyBox;
+  so.faultLog = Print;
   std::string error;
   if (!server.Start(so, error)) {
     std::fprintf(stderr, "fishtestserver: %s\n", error.c_str());
@@ -156,6 +190,7 @@ int main(int argc, char** argv) {
     });
   }
 
+  if (opt.faults) Print("faults on: " + opt.faults->Describe());
   if (!opt.quiet) {
     Print("listening on " + server.Url("") + ", hall on 127.0.0.1:" + std::to_string(server.HallPort()) +
           ", room on 127.0.0.1:" + std::to_string(server.RoomPort()) + ", hosting " +
@@ -169,6 +204,25 @@ int main(int argc, char** argv) {
   server.Run();
   signals.cancel();
   deadline.cancel();
+  for (const auto& [name, t] : server.FaultCounts())
+    Print("faults " + name + ": " + std::to_string(t.connections) + " connections, delay " +
+          std::to_string(t.delay) + ", cut " + std::to_string(t.cut) + ", stall " + std::to_string(t.stall) +
+          ", drop " + std::to_string(t.drop) + ", refuse " + std::to_string(t.refuse) + " (" +
+          std::to_string(t.refused) + " connections refused)");
+  if (!opt.records.empty()) {
+    WebJson doc = server.Web().RecordsJson();
+    WebJson faults = WebJson::object();
+    for (const auto& [name, t] : server.FaultCounts())
+      faults[name] = {{"connections", t.connections}, {"delay", t.delay}, {"cut", t.cut}, {"stall", t.stall},
+                      {"drop", t.drop}, {"refuse", t.refuse}, {"refused", t.refused}};
+    doc["faults"] = std::move(faults);
+    std::FILE* f = std::fopen(opt.records.c_str(), "w");
+    const std::string text = doc.dump(1) + "\n";
+    if (!f || std::fputs(text.c_str(), f) < 0 || std::fclose(f) != 0) {
+      std::fprintf(stderr, "fishtestserver: cannot write the records to %s\n", opt.records.c_str());
+      return 1;
+    }
+  }
   if (!opt.quiet) Print("stopped");
   return 0;
 }

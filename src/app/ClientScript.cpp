@@ -106,11 +106,15 @@ std::optional<ClientScript> ClientScript::Load(const std::string& path, std::str
 std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::string& error) {
   static const char* kVerbs[] = {"wait", "status", "find",   "click",      "click-if", "press",
                                  "gone", "type",   "expect", "lobby",      "dump",     "ground",
-                                 "room", "hold",   "leave",  "catch-coins", "shot"};
+                                 "room", "hold",   "leave",  "catch-coins", "shot",
+                                 "loop", "end",    "memory", "state",      "dismiss",  "sync",
+                                 "recover", "click-while", "leave-if"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
   int number = 0;
+  bool openLoop = false;
+  bool loopRecover = false;
   while (std::getline(lines, raw)) {
     ++number;
     const std::string line = Trim(raw);
@@ -122,7 +126,9 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
     step.line = number;
     bool known = false;
     for (const char* v : kVerbs) known = known || step.verb == v;
-    const bool needsArg = step.verb != "lobby" && step.verb != "dump" && step.verb != "leave";
+    const bool needsArg = step.verb != "lobby" && step.verb != "dump" && step.verb != "leave" &&
+                          step.verb != "end" && step.verb != "memory" && step.verb != "sync" &&
+                          step.verb != "recover" && step.verb != "leave-if";
     long n = 0;
     std::string path;
     if (!known) {
@@ -139,11 +145,31 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
       error = "line " + std::to_string(number) + ": hold takes a path and a number of frames";
     } else if (step.verb == "catch-coins" && !ParseCount(step.arg, n)) {
       error = "line " + std::to_string(number) + ": catch-coins takes a number of seconds";
-    } else if (step.verb == "leave" && !step.arg.empty()) {
-      error = "line " + std::to_string(number) + ": leave takes no argument";
+    } else if ((step.verb == "leave" || step.verb == "end" || step.verb == "memory" || step.verb == "sync" ||
+                step.verb == "recover" || step.verb == "leave-if") &&
+               !step.arg.empty()) {
+      error = "line " + std::to_string(number) + ": " + step.verb + " takes no argument";
+    } else if (step.verb == "loop" && (!ParseCount(step.arg, n) || n == 0)) {
+      error = "line " + std::to_string(number) + ": loop takes a number of seconds";
+    } else if (step.verb == "loop" && openLoop) {
+      error = "line " + std::to_string(number) + ": a loop inside a loop";
+    } else if (step.verb == "end" && !openLoop) {
+      error = "line " + std::to_string(number) + ": end without a loop";
+    } else if (step.verb == "recover" && (!openLoop || loopRecover)) {
+      error = "line " + std::to_string(number) + ": recover belongs once inside a loop";
+    } else if (step.verb == "click-while" && (!SplitPathCount(step.arg, path, n) || n == 0)) {
+      error = "line " + std::to_string(number) + ": click-while takes a path and a number of frames";
     }
+    if (step.verb == "recover") loopRecover = true;
+    if (step.verb == "loop") loopRecover = false;
+    if (step.verb == "loop") openLoop = true;
+    if (step.verb == "end") openLoop = false;
     if (!error.empty()) return std::nullopt;
     script.mSteps.push_back(std::move(step));
+  }
+  if (openLoop) {
+    error = "the loop has no end";
+    return std::nullopt;
   }
   return script;
 }
@@ -162,13 +188,23 @@ bool ClientScript::OutOfTime() const {
 }
 
 bool ClientScript::Advance() {
+  // What the player closes whenever it shows (message boxes after a lost connection): one a
+  // frame, before the step looks at the screen.
+  for (const std::string& path : mDismiss) {
+    if (!Shows(path)) continue;
+    // A click that does not land (the box still plays its opening) is tried again next frame.
+    if (!widgets::Click(path)) continue;
+    ++mDismissed[path];
+    if (mWorld.print) mWorld.print("dismissed " + path + ", time " + std::to_string(mDismissed[path]));
+    return true;
+  }
   while (mNext < mSteps.size() && !Failed()) {
     const Step& step = mSteps[mNext];
     if (!mStepStartedAt && mRealClock) mStepStartedAt = mRealClock();
     if (!Try(step)) {
-      if (Failed()) return false;
-      ++mFramesInStep;
-      if (OutOfTime()) {
+      if (!Failed()) {
+        ++mFramesInStep;
+        if (!OutOfTime()) return true;  // try again after the next frame
         std::string bound = std::to_string(mStepFrames) + " frames";
         if (mRealClock) {
           char seconds[32];
@@ -176,20 +212,64 @@ bool ClientScript::Advance() {
           bound += std::string(" and ") + seconds + " s";
         }
         Fail(step, "not reached within " + bound);
-        return false;
       }
-      return true;  // try again after the next frame
+      // A step of a loop's pass that fails sends the pass to its recovery, when it has one.
+      if (!Recover()) return false;
+      continue;
     }
     if (mWorld.print && step.verb != "dump")
       mWorld.print("step " + step.verb + (step.arg.empty() ? "" : " " + step.arg) + ": done");
     ++mNext;
-    mFramesInStep = 0;
-    mStepStartedAt.reset();
-    mStepBegun = false;
+    if (step.verb == "recover") {
+      // The pass went well: its recovery is skipped.
+      while (mNext < mSteps.size() && mSteps[mNext].verb != "end") ++mNext;
+      mRecovering = false;
+    }
+    if (step.verb == "end" && mLoopStart) {
+      // Another pass while the loop's time has not run out.
+      ++mLoopPass;
+      mRecovering = false;
+      const double elapsed = Now() - mLoopBegan;
+      if (mWorld.print) {
+        char line[96];
+        std::snprintf(line, sizeof line, "loop pass %d ended, %.1f s of %ld", mLoopPass, elapsed, mLoopSeconds);
+        mWorld.print(line);
+      }
+      if (elapsed < static_cast<double>(mLoopSeconds)) {
+        // The next pass starts on the next frame, so that time passes even when none of
+        // its steps waits.
+        mNext = *mLoopStart + 1;
+        NextStep();
+        return true;
+      }
+    }
+    NextStep();
     // A wait step counts frames: it ends the steps of this frame.
     if (step.verb == "wait") return mNext < mSteps.size();
   }
   return false;
+}
+
+void ClientScript::NextStep() {
+  mFramesInStep = 0;
+  mStepStartedAt.reset();
+  mStepBegun = false;
+}
+
+bool ClientScript::Recover() {
+  if (!mLoopStart || mRecovering) return false;
+  std::size_t recover = mNext;
+  while (recover < mSteps.size() && mSteps[recover].verb != "recover" && mSteps[recover].verb != "end") ++recover;
+  if (recover >= mSteps.size() || mSteps[recover].verb != "recover") return false;
+  ++mRecoveries;
+  if (mWorld.print)
+    mWorld.print("loop pass " + std::to_string(mLoopPass + 1) + " recovers (" + std::to_string(mRecoveries) +
+                 " so far) after " + mError);
+  mError.clear();
+  mRecovering = true;
+  mNext = recover + 1;
+  NextStep();
+  return true;
 }
 
 bool ClientScript::Try(const Step& step) {
@@ -277,9 +357,86 @@ bool ClientScript::Try(const Step& step) {
     return !Failed();
   }
   if (v == "catch-coins") return TryCatchCoins(step);
+  if (v == "loop") {
+    long seconds = 0;
+    ParseCount(step.arg, seconds);
+    mLoopStart = mNext;
+    mLoopSeconds = seconds;
+    mLoopBegan = Now();
+    mLoopPass = 0;
+    return true;
+  }
+  if (v == "end" || v == "recover") return true;
+  if (v == "click-while") {
+    std::string path;
+    long every = 0;
+    SplitPathCount(step.arg, path, every);
+    if (!Shows(path)) return true;
+    // Once now, then again every so many frames while it shows (a click that does not land,
+    // under a waiting indicator, waits for the next turn).
+    if (!mStepBegun || mFramesInStep - mBegunAt >= every) {
+      mStepBegun = true;
+      mBegunAt = mFramesInStep;
+      widgets::Click(path);
+    }
+    return false;
+  }
+  if (v == "leave-if") {
+    const std::string room = mWorld.roomStatus ? mWorld.roomStatus() : std::string("None");
+    if (room == "None") return true;
+    if (room == "Play" && !mStepBegun) {
+      if (mWorld.leaveRoom && mWorld.leaveRoom()) mStepBegun = true;
+    }
+    return false;
+  }
+  if (v == "sync") {
+    // One request at a time; a failed answer asks again until the step's bounds.
+    if (!mWorld.sync) {
+      Fail(step, "this run cannot sync the player's record");
+      return false;
+    }
+    if (mSyncAnswer && *mSyncAnswer) {
+      mSyncAnswer.reset();
+      mSyncOut = false;
+      return true;
+    }
+    if (!mSyncOut || (mSyncAnswer && !*mSyncAnswer)) {
+      mSyncAnswer.reset();
+      mSyncOut = true;
+      auto answer = mSyncToken = std::make_shared<std::optional<bool>>();
+      mWorld.sync([this, answer](bool ok) {
+        if (answer == mSyncToken) mSyncAnswer = ok;
+      });
+    }
+    return false;
+  }
+  if (v == "dismiss") {
+    for (const std::string& path : Alternatives(step.arg)) mDismiss.push_back(path);
+    return true;
+  }
+  if (v == "memory") {
+    const long kb = mWorld.residentKB ? mWorld.residentKB() : -1;
+    if (kb < 0) {
+      Fail(step, "the resident memory cannot be read");
+      return false;
+    }
+    if (mWorld.print) mWorld.print("resident memory " + std::to_string(kb) + " kB");
+    return true;
+  }
+  if (v == "state") {
+    std::string error;
+    if (!mWorld.state) {
+      Fail(step, "this run cannot write its state");
+    } else if (!mWorld.state(step.arg, error)) {
+      Fail(step, error);
+    }
+    return true;
+  }
   Fail(step, "unknown step");
   return false;
 }
+
+double ClientScript::Now() const { return mRealClock ? mRealClock() : engine::Time::time(); }
 
 bool ClientScript::TryCatchCoins(const Step& step) {
   long seconds = 0;

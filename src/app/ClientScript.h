@@ -26,9 +26,24 @@
 //                      less the shots echoed since); fails otherwise, and when no catch came
 //   shot FILE          draw the frame and write it as PNG to FILE (below the program's shot
 //                      folder when the name is relative); fails when it cannot be written
+//   loop S ... end     run the steps between again and again until S seconds (real time when
+//                      the program gives a clock, else game time) have passed at an "end"
+//   recover            inside a loop: the steps from here to "end" run only when a step of the
+//                      pass before it failed (the failure is printed and counted); a pass that
+//                      goes well skips them, and a failure inside them ends the script
+//   click-while PATH N click the object, and again every N frames, for as long as it shows
+//   leave-if           leave the table if the player sits at one; wait until there is none
+//   dismiss PATH | ... from now on, click any of the objects whenever it shows (one a frame,
+//                      before the step), printing each time: the boxes a lost connection opens
+//   memory             print the program's resident memory in kB
+//   state FILE         write the player's coins, diamonds and items as JSON to FILE
+//   sync               ask the server for the player's whole record and wait until one such
+//                      request has answered with it (a failed one is asked again)
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,6 +82,12 @@ class ClientScript {
     // Draws the frame into the named PNG file; false with the reason when it cannot. Unset:
     // the run takes no pictures and a shot step fails.
     std::function<bool(const std::string& file, std::string& error)> shot;
+    // The program's resident memory in kB; negative when unknown.
+    std::function<long()> residentKB;
+    // Writes the player's state to the file; false with the reason.
+    std::function<bool(const std::string& file, std::string& error)> state;
+    // Starts a sync of the player's record; done gets whether it was replaced.
+    std::function<void(std::function<void(bool)> done)> sync;
   };
 
   // Reads the steps; nullopt with the reason for a file that cannot be read or a bad line.
@@ -92,6 +113,10 @@ class ClientScript {
   void Fail(const Step& step, const std::string& why);
   // Whether the waiting step has used up its bounds (frames counted by the caller).
   bool OutOfTime() const;
+  double Now() const;
+  // Sends a failed step of a loop's pass to the pass's recovery; false when there is none.
+  bool Recover();
+  void NextStep();
 
   std::vector<Step> mSteps;
   std::size_t mNext = 0;
@@ -104,4 +129,16 @@ class ClientScript {
   World mWorld;
   std::function<double()> mRealClock;
   std::string mError;
+  // The loop: the index of its "loop" step, its seconds, when it began and its passes.
+  std::optional<std::size_t> mLoopStart;
+  long mLoopSeconds = 0;
+  double mLoopBegan = 0;
+  int mLoopPass = 0;
+  bool mRecovering = false;
+  int mRecoveries = 0;
+  std::vector<std::string> mDismiss;
+  bool mSyncOut = false;
+  std::optional<bool> mSyncAnswer;
+  std::shared_ptr<std::optional<bool>> mSyncToken;  // the request whose answer counts
+  std::map<std::string, int> mDismissed;
 };

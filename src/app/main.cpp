@@ -1,5 +1,6 @@
 // fishclient: builds the engine and the start-up scene and runs frames.
 
+#include <any>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,9 +25,11 @@
 #include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/WebView.h"
 #include "render/DesktopWindow.h"
 #include "render/FrameRenderer.h"
 #include "lobby/MainWndController.h"
+#include "player/PlayerDataGLOBAL.h"
 #include "room/RoomBattleScene.h"
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_BulletManager.h"
@@ -57,6 +60,26 @@ struct Options {
   int height = render::DEFAULT_HEIGHT;
   std::string shotDir;
   bool window = false;
+  bool noBrowser = false;  // web pages are printed, not opened in the system browser
+};
+
+// A web view that opens nothing: it prints the pages it is asked to load, and closes when its
+// owner closes it (for unattended runs, where a system browser must not start).
+class PrintedWebView : public engine::WebView {
+ public:
+  void Load(const std::string& url) override {
+    std::printf("fishclient: frame %lld, web view page %s\n", static_cast<long long>(engine::Time::frameCount()),
+                url.c_str());
+  }
+  void Show(double) override {}
+  void SetFrame(const engine::WebViewFrame&) override {}
+  void CleanCache() override {}
+};
+class PrintedWebViewHost : public engine::WebViewHost {
+ public:
+  std::unique_ptr<engine::WebView> Create(const engine::WebViewSettings&) override {
+    return std::make_unique<PrintedWebView>();
+  }
 };
 
 // Draws the frame and writes it as PNG; relative names go below the shot folder.
@@ -160,6 +183,47 @@ std::string OwnCoinLabel() {
   return {};
 }
 
+// The resident memory of this process in kB, from /proc; -1 when it cannot be read.
+long ResidentKB() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+  std::fclose(f);
+  return kb;
+}
+
+// The player's record as the client holds it: ids, and the count of every item.
+bool WriteState(const std::string& file, std::string& error) {
+  const std::shared_ptr<PlayerData> player = PlayerDataGLOBAL::mPlayerData;
+  if (!player) {
+    error = "there is no player record";
+    return false;
+  }
+  std::string text = "{\"userID\": " + std::to_string(player->mUserID) +
+                     ", \"gameID\": " + std::to_string(player->mRoleBaseData.iGameID) + ", \"items\": {";
+  bool first = true;
+  for (const auto& [type, item] : player->mRoleItemPackage.drDatas) {
+    text += (first ? "\"" : ", \"") + std::to_string(type) + "\": " + std::to_string(item.lItemCount);
+    first = false;
+  }
+  text += "}}\n";
+  std::FILE* f = std::fopen(file.c_str(), "w");
+  if (!f) {
+    error = "cannot write " + file;
+    return false;
+  }
+  const bool ok = std::fputs(text.c_str(), f) >= 0;
+  if (std::fclose(f) != 0 || !ok) {
+    error = "cannot write " + file;
+    return false;
+  }
+  std::printf("fishclient: state written to %s: %s", file.c_str(), text.c_str());
+  return true;
+}
+
 void PrintHelp() {
   std::puts(
       "usage: fishclient [options]\n"
@@ -171,6 +235,8 @@ void PrintHelp() {
       "  --screenshot FILE  draw the last frame and write it as PNG to FILE\n"
       "  --size WxH     the size of pictures and of the window (default 1280x720)\n"
       "  --shot-dir DIR the folder the script's relative shot names are written to\n"
+      "  --no-browser   print the web pages the client opens (payment pages) instead of\n"
+      "                 opening them in the system browser\n"
       "  --window       show the frames in a desktop window: the mouse is the finger, the\n"
       "                 keyboard types into the selected input, closing it quits; without a\n"
       "                 display the client says so and ends with status 1\n"
@@ -196,6 +262,11 @@ void PrintHelp() {
       "                   catch-coins S     S s after the last own catch, the HUD's own coin\n"
       "                                     label shows the server's count after it\n"
       "                   shot FILE         draw the frame and write it as PNG to FILE\n"
+      "                   loop S ... end    repeat the steps between until S seconds passed\n"
+      "                   dismiss PATH | PATH  from now on click these whenever they show\n"
+      "                   memory            print the resident memory in kB\n"
+      "                   sync              fetch the player's record from the server\n"
+      "                   state FILE        write the player's items as JSON to FILE\n"
       "                 PATH is \"WindowName/Child/...\"; a waiting step gives up once it\n"
       "                 has passed both the --step-frames and the --step-seconds bound\n"
       "  --step-frames N  frames a waiting script step may take (default 3600)\n"
@@ -261,6 +332,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.height = static_cast<int>(h);
     } else if (a == "--shot-dir" && i + 1 < argc) {
       o.shotDir = argv[++i];
+    } else if (a == "--no-browser") {
+      o.noBrowser = true;
     } else if (a == "--window") {
       o.window = true;
     } else if (a == "--verbose") {
@@ -416,7 +489,14 @@ int main(int argc, char** argv) {
                         return true;
                       },
                       [] { return ShownTable::LastCatch(); }, [] { return OwnCoinLabel(); },
-                      [&opt](const std::string& file, std::string& error) { return WriteShot(opt, file, true, error); }});
+                      [&opt](const std::string& file, std::string& error) { return WriteShot(opt, file, true, error); },
+                      ResidentKB, WriteState,
+                      [](std::function<void(bool)> done) {
+                        PlayerDataGLOBAL::SyncPlayerData([done](const GLOBAL::Params& p) {
+                          const bool* ok = p.empty() ? nullptr : std::any_cast<bool>(&p[0]);
+                          done(ok && *ok);
+                        });
+                      }});
   }
   std::unique_ptr<render::DesktopWindow> window;
   if (opt.window) {
@@ -427,6 +507,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (opt.noBrowser) engine::WebViewHost::Install(std::make_unique<PrintedWebViewHost>());
   engine::SceneManager::LoadScene("Start");
 
   using Clock = std::chrono::steady_clock;

@@ -1,0 +1,183 @@
+// The soak's checks on small fixtures: a run that passes, and one broken thing at a time,
+// each named as the first failed check with what it found.
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "testserver/SoakChecks.h"
+
+namespace {
+
+using testserver::RunSoakChecks;
+using testserver::SoakInput;
+using Json = nlohmann::json;
+
+Json Records() {
+  return Json::parse(R"({
+    "accounts": [{
+      "account": "machine-1", "userID": 10001, "gameID": 20001,
+      "items": {"1": 512000, "2": 9, "5": 1},
+      "orders": [
+        {"orderInfo": "O1", "payType": 2, "shopID": 1, "paid": true, "collected": true, "rewards": []},
+        {"orderInfo": "O2", "payType": 2, "shopID": 1, "paid": true, "collected": true, "rewards": []}],
+      "mails": [
+        {"recordID": 3, "emailType": 1, "hasAttachment": true, "taken": true, "items": []},
+        {"recordID": 4, "emailType": 1, "hasAttachment": false, "taken": false, "items": []},
+        {"recordID": 7, "emailType": 1, "hasAttachment": true, "taken": true, "items": []},
+        {"recordID": 8, "emailType": 2, "hasAttachment": true, "taken": false, "items": []},
+        {"recordID": 9, "emailType": 1, "hasAttachment": true, "taken": false, "items": []}],
+      "gifts": [], "exchanged": {}}],
+    "answers": [
+      {"action": 2000, "errorCode": 0, "status": 200, "data": {"OrderInfo": "O1"}},
+      {"action": 2000, "errorCode": 1034, "status": 200, "data": {"OrderInfo": "O1"}},
+      {"action": 2000, "errorCode": 0, "status": 200, "data": {"OrderInfo": "O2"}},
+      {"action": 2102, "errorCode": 0, "status": 200, "data": {"EmailType": 1, "RecordIds": [3]}},
+      {"action": 2102, "errorCode": 0, "status": 200, "data": {"EmailType": 1, "RecordIds": [7]}}],
+    "faults": {}
+  })");
+}
+
+const char* kState = R"({"userID": 10001, "gameID": 20001, "items": {"1": 512000, "2": 9, "5": 1}})";
+
+const char* kClientLog =
+    "fishclient: resident memory 90000 kB\n"
+    "fishclient: frame 900, chair 0 caught fish 3 (kind 1) for 2 coins, its coins 500301\n"
+    "fishclient: frame 940, room status Play\n"
+    "fishclient: frame 950, room status Sync\n"
+    "fishclient: dismissed SysMessageWnd/MessageBox/NormalMsg1/BtnOk, time 1\n"
+    "fishclient: resident memory 100000 kB\n"
+    "fishclient: loop pass 1 ended, 70.0 s of 120\n"
+    "fishclient: resident memory 104000 kB\n"
+    "fishclient: loop pass 2 ended, 140.0 s of 120\n"
+    "fishclient: resident memory 109000 kB\n";
+
+const char* kServerLog =
+    "fishtestserver: fault proxy room t=20.924 s #1 fault delay: holds an answer of 8 bytes for 400 ms\n"
+    "fishtestserver: fault proxy web t=86.186 s #74 fault drop: drops an answer of 120 bytes and closes\n"
+    "fishtestserver: fault proxy hall t=90.000 s #3 fault cut: cuts at byte 3 of 20 (mid-head)\n";
+
+SoakInput Passing() {
+  SoakInput in;
+  in.records = Records().dump();
+  in.state = kState;
+  in.clientLog = kClientLog;
+  in.serverLog = kServerLog;
+  return in;
+}
+
+TEST(SoakChecksTest, AHealthyRunPassesEveryCheckWithItsFigures) {
+  const testserver::SoakReport report = RunSoakChecks(Passing());
+  for (const auto& c : report.checks) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
+  EXPECT_EQ(report.FirstFailure(), nullptr);
+  ASSERT_EQ(report.checks.size(), 6u);
+  const auto has = [&](const std::string& line) {
+    for (const auto& f : report.figures)
+      if (f == line) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("faults injected: 3 (cut 1, delay 1, drop 1)"));
+  EXPECT_TRUE(has("loop passes: 2"));
+  EXPECT_TRUE(has("room reconnections: 1"));
+  EXPECT_TRUE(has("orders taken: 2, credited 2"));
+  EXPECT_TRUE(has("reward mails: 3, taken 2"));
+  EXPECT_TRUE(has("resident memory: 90000 kB before the loop, 100000 kB after its first pass, 109000 kB at the end"));
+}
+
+struct BrokenCase {
+  const char* what;
+  std::function<void(SoakInput&)> breakIt;
+  const char* check;
+  const char* detail;  // a part of the failed check's detail
+};
+
+TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
+  const auto records = [](const std::function<void(Json&)>& edit) {
+    return [edit](SoakInput& in) {
+      Json r = Records();
+      edit(r);
+      in.records = r.dump();
+    };
+  };
+  const BrokenCase cases[] = {
+      {"a step ran out of time",
+       [](SoakInput& in) {
+         in.clientLog += "fishclient: script line 67 (ground 21): not reached within 7200 frames and 120 s\n";
+         in.clientExitCode = 1;
+       },
+       "no-stuck-wait", "script line 67 (ground 21)"},
+      {"the client ended badly", [](SoakInput& in) { in.clientExitCode = 143; }, "no-stuck-wait", "exit code 143"},
+      {"the sanitizer spoke",
+       [](SoakInput& in) { in.clientLog += "==1==ERROR: LeakSanitizer: detected memory leaks\n"; },
+       "no-stuck-wait", "LeakSanitizer"},
+      {"no faults", [](SoakInput& in) { in.serverLog.clear(); }, "faults-injected", "0 faults"},
+      {"one loop pass only",
+       [](SoakInput& in) {
+         in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended, 200.0 s of 120\n";
+       },
+       "faults-injected", "over 1 loop passes"},
+      {"every pass recovered",
+       [](SoakInput& in) {
+         in.clientLog += "fishclient: loop pass 1 recovers (1 so far) after script line 40 (find X): ...\n"
+                         "fishclient: loop pass 2 recovers (2 so far) after script line 40 (find X): ...\n";
+       },
+       "faults-injected", "2 of them recovered"},
+      {"the client holds more coins",
+       [](SoakInput& in) { in.state = R"({"userID": 10001, "items": {"1": 512100, "2": 9, "5": 1}})"; },
+       "items-match", "item 1: the client holds 512100, the account 512000"},
+      {"the client lacks an item",
+       [](SoakInput& in) { in.state = R"({"userID": 10001, "items": {"1": 512000, "2": 9}})"; }, "items-match",
+       "item 5: the client holds 0, the account 1"},
+      {"no state", [](SoakInput& in) { in.state.clear(); }, "items-match", "no readable state"},
+      {"another user", [](SoakInput& in) { in.state = R"({"userID": 5, "items": {}})"; }, "items-match",
+       "no account of the client's user id 5"},
+      {"a paid order left uncredited", records([](Json& r) { r["accounts"][0]["orders"][1]["collected"] = false; }),
+       "orders-once", "order O2 was paid but never credited"},
+      {"an order credited twice",
+       records([](Json& r) {
+         r["answers"].push_back({{"action", 2000}, {"errorCode", 0}, {"status", 200}, {"data", {{"OrderInfo", "O2"}}}});
+       }),
+       "orders-once", "order O2 was credited by 2 answers"},
+      {"no order at all", records([](Json& r) { r["accounts"][0]["orders"] = Json::array(); }), "orders-once",
+       "the server took no order"},
+      {"a mail granted twice",
+       records([](Json& r) {
+         r["answers"].push_back(
+             {{"action", 2102}, {"errorCode", 0}, {"status", 200}, {"data", {{"EmailType", 1}, {"RecordIds", {3}}}}});
+       }),
+       "mail-rewards-once", "mail 3 was granted by 2 answers"},
+      {"an older mail's reward lost", records([](Json& r) { r["accounts"][0]["mails"][2]["taken"] = false; }),
+       "mail-rewards-once", "the reward of mail 7 was never taken"},
+      {"memory grew",
+       [](SoakInput& in) { in.clientLog += "fishclient: resident memory 111000 kB\n"; }, "memory-flat",
+       "100000 kB after the first pass, 111000 kB at the end (+11.0%)"},
+      {"memory never printed after the loop",
+       [](SoakInput& in) {
+         in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended\nfishclient: loop pass 2 ended\n";
+       },
+       "memory-flat", "printed its memory 1 times"},
+  };
+  for (const BrokenCase& c : cases) {
+    SoakInput in = Passing();
+    c.breakIt(in);
+    const testserver::SoakReport report = RunSoakChecks(in);
+    const testserver::SoakCheck* failed = report.FirstFailure();
+    ASSERT_NE(failed, nullptr) << c.what;
+    EXPECT_EQ(failed->name, c.check) << c.what << ": " << failed->detail;
+    EXPECT_NE(failed->detail.find(c.detail), std::string::npos) << c.what << ": " << failed->detail;
+  }
+}
+
+TEST(SoakChecksTest, RecordsThatDoNotReadFailWithoutCrashing) {
+  for (const char* records : {"", "{", "[]", R"({"accounts": 5})", R"({"accounts": [{"userID": "x"}]})", R"({"accounts": [{"userID": 10001, "items": 3, "orders": {}, "mails": 1}]})"}) {
+    SoakInput in = Passing();
+    in.records = records;
+    const testserver::SoakReport report = RunSoakChecks(in);
+    ASSERT_NE(report.FirstFailure(), nullptr) << records;
+    EXPECT_EQ(report.FirstFailure()->name, "items-match") << records;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "testserver/SoakChecks.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace testserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Action ids of the web API the checks read (the client's own numbering).
+constexpr int ACTION_CASH_ORDER_REWARD = 2000;
+constexpr int ACTION_EMAIL_REWARD = 2102;
+constexpr int ACTION_GIVE_FRIEND_PROP = 60;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + part.size())) ++n;
+  return n;
+}
+
+std::optional<Json> ParseJson(const std::string& text) {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded()) return std::nullopt;
+  return j;
+}
+
+std::int64_t Int(const Json& j, const char* key, std::int64_t fallback = 0) {
+  if (!j.is_object()) return fallback;
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number_integer()) return fallback;
+  return it->get<std::int64_t>();
+}
+
+bool Bool(const Json& j, const char* key) {
+  if (!j.is_object()) return false;
+  auto it = j.find(key);
+  return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::string Str(const Json& j, const char* key) {
+  if (!j.is_object()) return {};
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The array or object under key; an empty one when it is missing or of another kind.
+const Json& Member(const Json& j, const char* key, bool array) {
+  static const Json emptyArray = Json::array();
+  static const Json emptyObject = Json::object();
+  if (j.is_object()) {
+    auto it = j.find(key);
+    if (it != j.end() && (array ? it->is_array() : it->is_object())) return *it;
+  }
+  return array ? emptyArray : emptyObject;
+}
+
+// The counts of an items object {"type": count}; types that do not read are skipped.
+std::map<int, std::int64_t> Items(const Json& items) {
+  std::map<int, std::int64_t> out;
+  if (!items.is_object()) return out;
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (!it.value().is_number_integer()) continue;
+    try {
+      out[std::stoi(it.key())] = it.value().get<std::int64_t>();
+    } catch (...) {
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+const SoakCheck* SoakReport::FirstFailure() const {
+  for (const SoakCheck& c : checks)
+    if (!c.passed) return &c;
+  return nullptr;
+}
+
+SoakReport RunSoakChecks(const SoakInput& in) {
+  SoakReport report;
+  auto check = [&](const char* name, bool passed, std::string detail) {
+    report.checks.push_back({name, passed, std::move(detail)});
+  };
+  auto figure = [&](const std::string& name, const std::string& value) {
+    report.figures.push_back(name + ": " + value);
+  };
+  const std::vector<std::string> clientLines = Lines(in.clientLog);
+
+  // 1. The client was never stuck: every waiting step of the script ended within its
+  // bounds, the script ran to its end, and neither sanitizer reported anything.
+  {
+    std::string failed;
+    for (const std::string& l : clientLines)
+      if (l.find("fishclient: script line ") != std::string::npos) failed = l;
+    std::string sanitizer;
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
+      const std::size_t at = in.clientLog.find(mark);
+      if (at != std::string::npos && sanitizer.empty()) {
+        const std::size_t end = in.clientLog.find('\n', at);
+        sanitizer = in.clientLog.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      }
+    }
+    if (!failed.empty())
+      check("no-stuck-wait", false, failed.substr(failed.find("script line ")));
+    else if (!sanitizer.empty())
+      check("no-stuck-wait", false, "the sanitizer reported: " + sanitizer);
+    else if (in.clientExitCode != 0)
+      check("no-stuck-wait", false, "fishclient ended with exit code " + std::to_string(in.clientExitCode));
+    else
+      check("no-stuck-wait", true, "every step ended within its bounds; the client ended with 0");
+  }
+
+  // 2. The network was faulty: faults of several kinds were injected, and the client played
+  // on through them (at least two loop passes, each a full round of play).
+  std::map<std::string, int> byKind;
+  for (const std::string& l : Lines(in.serverLog)) {
+    // "fault proxy NAME t=T s #N fault KIND: what it did"
+    const std::size_t proxy = l.find("fault proxy ");
+    const std::size_t hash = proxy == std::string::npos ? proxy : l.find(" #", proxy);
+    const std::size_t at = hash == std::string::npos ? hash : l.find(" fault ", hash);
+    if (at == std::string::npos) continue;
+    const std::size_t colon = l.find(':', at + 7);
+    if (colon == std::string::npos) continue;
+    ++byKind[l.substr(at + 7, colon - at - 7)];
+  }
+  int faults = 0;
+  std::string kinds;
+  for (const auto& [kind, n] : byKind) {
+    faults += n;
+    kinds += (kinds.empty() ? "" : ", ") + kind + " " + std::to_string(n);
+  }
+  figure("faults injected", std::to_string(faults) + (kinds.empty() ? "" : " (" + kinds + ")"));
+  std::size_t passes = 0;
+  for (const std::string& l : clientLines)
+    passes += l.find("fishclient: loop pass ") != std::string::npos && l.find(" ended") != std::string::npos;
+  figure("loop passes", std::to_string(passes));
+  // A table left for its sync again while the player sat at it: the room socket came back.
+  int roomReturns = 0;
+  bool playing = false;
+  for (const std::string& l : clientLines) {
+    if (l.find("room status Play") != std::string::npos) playing = true;
+    if (l.find("room status None") != std::string::npos) playing = false;
+    if (playing && (l.find("room status Sync") != std::string::npos ||
+                    l.find("room status Reconnect") != std::string::npos)) {
+      ++roomReturns;
+      playing = false;
+    }
+  }
+  figure("room reconnections", std::to_string(roomReturns));
+  figure("game reconnections", std::to_string(Count(in.clientLog, "game status ReConnect")));
+  figure("message boxes closed", std::to_string(Count(in.clientLog, "fishclient: dismissed ")));
+  figure("catches shown", std::to_string(Count(in.clientLog, " caught ")));
+  const std::size_t recovered = Count(in.clientLog, " recovers (");
+  figure("passes recovered", std::to_string(recovered));
+  check("faults-injected", faults > 0 && byKind.size() >= 2 && passes >= 2 && recovered < passes,
+        std::to_string(faults) + " faults of " + std::to_string(byKind.size()) + " kinds over " +
+            std::to_string(passes) + " loop passes, " + std::to_string(recovered) + " of them recovered");
+
+  // The records and the state the remaining checks compare.
+  const std::optional<Json> records = ParseJson(in.records);
+  const std::optional<Json> state = in.state.empty() ? std::nullopt : ParseJson(in.state);
+  const Json* account = nullptr;
+  if (records && state) {
+    const std::int64_t user = Int(*state, "userID", -1);
+    for (const Json& a : Member(*records, "accounts", true))
+      if (Int(a, "userID", -2) == user) account = &a;
+  }
+
+  // 3. The client's items equal the account's after the last sync: nothing shown that the
+  // server did not grant, nothing granted that the client does not hold.
+  if (!records) {
+    check("items-match", false, "the server's records do not read as JSON");
+  } else if (!state) {
+    check("items-match", false, "the client wrote no readable state");
+  } else if (!account) {
+    check("items-match", false, "no account of the client's user id " + std::to_string(Int(*state, "userID", -1)));
+  } else {
+    const auto mine = Items(Member(*state, "items", false));
+    const auto theirs = Items(Member(*account, "items", false));
+    std::set<int> types;
+    for (const auto& [t, n] : mine) types.insert(t);
+    for (const auto& [t, n] : theirs) types.insert(t);
+    std::string mismatch;
+    for (int t : types) {
+      const std::int64_t a = mine.count(t) ? mine.at(t) : 0;
+      const std::int64_t b = theirs.count(t) ? theirs.at(t) : 0;
+      if (a != b && mismatch.empty())
+        mismatch = "item " + std::to_string(t) + ": the client holds " + std::to_string(a) + ", the account " +
+                   std::to_string(b);
+    }
+    figure("coins at the end", std::to_string(theirs.count(1) ? theirs.at(1) : 0));
+    check("items-match", mismatch.empty(),
+          mismatch.empty() ? std::to_string(types.size()) + " item types equal" : mismatch);
+  }
+
+  // The granting answers of the API, in order.
+  std::map<std::string, int> orderGrants;
+  std::map<std::int64_t, int> mailGrants;
+  int gifts = 0;
+  if (records) {
+    for (const Json& a : Member(*records, "answers", true)) {
+      if (Int(a, "status") != 200 || Int(a, "errorCode", -1) != 0) continue;
+      const Json& data = Member(a, "data", false);
+      const std::int64_t action = Int(a, "action");
+      if (action == ACTION_CASH_ORDER_REWARD) ++orderGrants[Str(data, "OrderInfo")];
+      if (action == ACTION_EMAIL_REWARD)
+        for (const Json& id : Member(data, "RecordIds", true))
+          if (id.is_number_integer()) ++mailGrants[id.get<std::int64_t>()];
+      if (action == ACTION_GIVE_FRIEND_PROP) ++gifts;
+    }
+  }
+
+  // 4. Every order the server took is credited exactly once: paid orders are all collected
+  // by the end (those whose reply was dropped too, through the unfinished-order recovery),
+  // and no order was granted by two answers.
+  if (account) {
+    int taken = 0, collected = 0;
+    std::string problem;
+    for (const Json& o : Member(*account, "orders", true)) {
+      ++taken;
+      const std::string id = Str(o, "orderInfo");
+      collected += Bool(o, "collected");
+      if (Bool(o, "paid") && !Bool(o, "collected") && problem.empty())
+        problem = "order " + id + " was paid but never credited";
+      if (orderGrants[id] > 1 && problem.empty())
+        problem = "order " + id + " was credited by " + std::to_string(orderGrants[id]) + " answers";
+    }
+    figure("orders taken", std::to_string(taken) + ", credited " + std::to_string(collected));
+    check("orders-once", problem.empty() && taken > 0,
+          !problem.empty() ? problem
+          : taken == 0     ? std::string("the server took no order")
+                           : std::to_string(taken) + " orders, each credited once");
+  } else {
+    check("orders-once", false, "no account to read the orders of");
+  }
+
+  // 5. No mail reward was granted twice or lost: each reward mail is granted by one answer at
+  // most, and every one but the newest was taken (the newest may have arrived on the last
+  // visit, after which the box was not opened again).
+  if (account) {
+    int rewardMails = 0, taken = 0;
+    std::string problem;
+    std::int64_t newest = -1;
+    // The soak collects the system box (type 1); the friends' box it leaves alone.
+    const auto collected = [](const Json& m) { return Bool(m, "hasAttachment") && Int(m, "emailType") == 1; };
+    for (const Json& m : Member(*account, "mails", true))
+      if (collected(m)) newest = std::max(newest, Int(m, "recordID"));
+    for (const Json& m : Member(*account, "mails", true)) {
+      if (!collected(m)) continue;
+      ++rewardMails;
+      const std::int64_t id = Int(m, "recordID");
+      taken += Bool(m, "taken");
+      if (mailGrants[id] > 1 && problem.empty())
+        problem = "mail " + std::to_string(id) + " was granted by " + std::to_string(mailGrants[id]) + " answers";
+      if (!Bool(m, "taken") && id != newest && problem.empty())
+        problem = "the reward of mail " + std::to_string(id) + " was never taken";
+    }
+    figure("reward mails", std::to_string(rewardMails) + ", taken " + std::to_string(taken));
+    figure("gifts given", std::to_string(gifts));
+    check("mail-rewards-once", problem.empty() && taken > 0,
+          !problem.empty() ? problem
+          : taken == 0     ? std::string("no mail reward was taken")
+                           : std::to_string(taken) + " mail rewards, each granted once");
+  } else {
+    check("mail-rewards-once", false, "no account to read the mails of");
+  }
+
+  // 6. Memory stays flat: the resident memory at the end is within the bound of the one
+  // after the first loop pass.
+  {
+    std::vector<long> kb;
+    for (const std::string& l : clientLines) {
+      long n = 0;
+      const std::size_t at = l.find("fishclient: resident memory ");
+      if (at != std::string::npos && std::sscanf(l.c_str() + at, "fishclient: resident memory %ld kB", &n) == 1)
+        kb.push_back(n);
+    }
+    // The first line is before the loop, the second after its first pass.
+    if (kb.size() < 3) {
+      check("memory-flat", false, "the client printed its memory " + std::to_string(kb.size()) + " times, not 3");
+    } else {
+      const long first = kb[1];
+      const long last = kb.back();
+      figure("resident memory", std::to_string(kb[0]) + " kB before the loop, " + std::to_string(first) +
+                                    " kB after its first pass, " + std::to_string(last) + " kB at the end");
+      const bool flat = static_cast<double>(last) <= static_cast<double>(first) * (1.0 + in.memoryGrowth);
+      char detail[160];
+      std::snprintf(detail, sizeof detail, "%ld kB after the first pass, %ld kB at the end (%+.1f%%)", first, last,
+                    100.0 * (static_cast<double>(last) - static_cast<double>(first)) / static_cast<double>(first));
+      check("memory-flat", flat, detail);
+    }
+  }
+  return report;
+}
+
+}  // namespace testserver
