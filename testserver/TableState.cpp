@@ -141,7 +141,11 @@ void TableState::IssueIDs(std::uint16_t chair, bool add, TableOut& out) {
     // Ids are unique across the table; 0 is never handed out.
     if (mNextBulletID == 0) ++mNextBulletID;
     id = mNextBulletID++;
-    seat.issued.insert(std::lower_bound(seat.issued.begin(), seat.issued.end(), id), id);
+    // Ids rise, so each one normally goes at the end; only a wrapped counter needs a search.
+    if (seat.issued.empty() || seat.issued.back() < id)
+      seat.issued.push_back(id);
+    else
+      seat.issued.insert(std::lower_bound(seat.issued.begin(), seat.issued.end(), id), id);
   }
   To(chair, ids, Map::MDM_GF_GAME, Map::SUB_S_BULLET_ID, out);
 }
