@@ -2,6 +2,7 @@
 // table (common logic): the action id and the request's JSON text as a peer sends them, for
 // one account with the lobby content loaded.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,60 +21,66 @@ struct World {
   std::uint32_t userID = 0;
 };
 
-testserver::WebApi::Settings Settings() {
-  testserver::WebApi::Settings settings;
-  std::string error;
-  if (auto content =
-          testserver::LobbyContent::Load(FUZZ_SOURCE_DIR "/assets/config/testserver/lobby.json", error))
-    settings.content = std::move(*content);
+// The lobby content, read once.
+const testserver::WebApi::Settings& Settings() {
+  static const testserver::WebApi::Settings settings = [] {
+    testserver::WebApi::Settings s;
+    std::string error;
+    if (auto content =
+            testserver::LobbyContent::Load(FUZZ_SOURCE_DIR "/assets/config/testserver/lobby.json", error))
+      s.content = std::move(*content);
+    return s;
+  }();
   return settings;
 }
 
-World& TheWorld() {
-  static World* world = [] {
-    auto* w = new World{testserver::WebApi(Settings()), 0};
-    testserver::HttpRequest login;
-    login.method = "POST";
-    login.body =
-        nlohmann::json{{"ActionId", 4},
-                       {"Data", {{"Account", "999FUZZ"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}}}}
-            .dump();
-    w->web.Handle(login, NOW);
-    // Month days 1 to 31, a month chest and the catch-up price of VIP level 0.
-    testserver::WebApi::SignInRules rules;
-    for (int d = 1; d <= 31; ++d) {
-      ZR_SigninConfig row;
-      row.SignInID = 100 + d;
-      row.SignInType = 3;
-      row.DayNum = d;
-      row.ItemReward1Type = 1;
-      row.ItemReward1Num = 1000;
-      rules.rows.push_back(row);
-    }
-    ZR_SigninConfig chest;
-    chest.SignInID = 151;
-    chest.SignInType = 4;
-    chest.ItemReward1Type = 2;
-    chest.ItemReward1Num = 20;
-    rules.rows.push_back(chest);
-    ZR_VIPLevelConfig vip;
-    vip.MonthSignRestroactiveTime = 3;
-    vip.MonthSignRestroactiveFirstConsumeItemType = 2;
-    vip.MonthSignRestroactiveFirstConsumeItemNum = 10;
-    vip.MonthSignRestroactiveConsumeAddNum = 5;
-    rules.vip[0] = vip;
-    rules.zoneMs = 23400000;
-    w->web.SetSignInRules(std::move(rules));
-    if (auto account = w->web.FindAccount("999FUZZ")) w->userID = account->player.mUserID;
-    return w;
-  }();
-  return *world;
+// A fresh world for every input: what one action stored (orders, mails, records) must not
+// carry into the next. Kept across inputs, the state grew without end (the memory by about
+// 8 KB an input, the time of each action with it) and a finding depended on the inputs
+// before it.
+std::unique_ptr<World> NewWorld() {
+  std::unique_ptr<World> w(new World{testserver::WebApi(Settings()), 0});
+  testserver::HttpRequest login;
+  login.method = "POST";
+  login.body =
+      nlohmann::json{{"ActionId", 4},
+                     {"Data", {{"Account", "999FUZZ"}, {"Password", ""}, {"PlatformID", 2}, {"Origin", 1}}}}
+          .dump();
+  w->web.Handle(login, NOW);
+  // Month days 1 to 31, a month chest and the catch-up price of VIP level 0.
+  testserver::WebApi::SignInRules rules;
+  for (int d = 1; d <= 31; ++d) {
+    ZR_SigninConfig row;
+    row.SignInID = 100 + d;
+    row.SignInType = 3;
+    row.DayNum = d;
+    row.ItemReward1Type = 1;
+    row.ItemReward1Num = 1000;
+    rules.rows.push_back(row);
+  }
+  ZR_SigninConfig chest;
+  chest.SignInID = 151;
+  chest.SignInType = 4;
+  chest.ItemReward1Type = 2;
+  chest.ItemReward1Num = 20;
+  rules.rows.push_back(chest);
+  ZR_VIPLevelConfig vip;
+  vip.MonthSignRestroactiveTime = 3;
+  vip.MonthSignRestroactiveFirstConsumeItemType = 2;
+  vip.MonthSignRestroactiveFirstConsumeItemNum = 10;
+  vip.MonthSignRestroactiveConsumeAddNum = 5;
+  rules.vip[0] = vip;
+  rules.zoneMs = 23400000;
+  w->web.SetSignInRules(std::move(rules));
+  if (auto account = w->web.FindAccount("999FUZZ")) w->userID = account->player.mUserID;
+  return w;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  World& world = TheWorld();
+  const std::unique_ptr<World> fresh = NewWorld();
+  World& world = *fresh;
   FuzzInput in(data, size);
   // The table's actions, one it does not carry, then the cannon equip and the sign-in (added
   // last, so the seeds written before them keep their actions).

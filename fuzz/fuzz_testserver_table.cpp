@@ -7,9 +7,10 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <map>
 #include <set>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "FuzzInput.h"
@@ -48,8 +49,51 @@ void Put(Bytes& b, std::uint64_t v, int width) {
   for (int i = 0; i < width; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
+// The bullet ids handed out so far. A table hands out thousands in one input and the check
+// runs for each: open addressing in one array keeps it to a few compares and no allocation
+// per id.
+class IdSet {
+ public:
+  // False when the id was there already.
+  bool Insert(std::uint32_t id) {
+    if (id == 0) return !std::exchange(mZero, true);  // 0 marks a free slot
+    if (2 * (mCount + 1) > mSlots.size()) Grow();
+    const std::size_t mask = mSlots.size() - 1;
+    for (std::size_t i = Slot(id, mask);; i = (i + 1) & mask) {
+      if (mSlots[i] == id) return false;
+      if (mSlots[i] == 0) {
+        mSlots[i] = id;
+        ++mCount;
+        return true;
+      }
+    }
+  }
+
+ private:
+  static std::size_t Slot(std::uint32_t id, std::size_t mask) { return (id * 2654435761u) & mask; }
+  void Grow() {
+    std::vector<std::uint32_t> old(std::max<std::size_t>(1024, 2 * mSlots.size()), 0);
+    old.swap(mSlots);
+    const std::size_t mask = mSlots.size() - 1;
+    for (std::uint32_t id : old) {
+      if (id == 0) continue;
+      std::size_t i = Slot(id, mask);
+      while (mSlots[i] != 0) i = (i + 1) & mask;
+      mSlots[i] = id;
+    }
+  }
+
+  std::vector<std::uint32_t> mSlots;
+  std::size_t mCount = 0;
+  bool mZero = false;
+};
+
+using SeatIDs = std::vector<std::uint32_t>[TableState::CHAIRS];
+
 // The size each record the table sends must have; a tail record its fixed part and element.
-void CheckSends(const TableOut& out, std::unordered_set<std::uint32_t>& issued) {
+// The bullet ids of a batch are checked unique and kept for its seat's shots (a batch that
+// does not add replaces them), in one pass over what a step sent.
+void CheckSends(const TableOut& out, IdSet& issued, SeatIDs& ids) {
   for (const auto& s : out) {
     FUZZ_CHECK(s.chair < TableState::CHAIRS);
     const std::size_t n = s.payload.size();
@@ -77,10 +121,13 @@ void CheckSends(const TableOut& out, std::unordered_set<std::uint32_t>& issued) 
         break;
       case 200205: {
         FUZZ_CHECK(n == 1025);
+        auto& seat = ids[s.chair];
+        if (s.payload[0] == 0) seat.clear();
         for (std::size_t i = 0; i < 256; ++i) {
-          std::uint32_t id = 0;
-          for (int k = 0; k < 4; ++k) id |= static_cast<std::uint32_t>(s.payload[1 + 4 * i + k]) << (8 * k);
-          FUZZ_CHECK(issued.insert(id).second);  // never handed out twice
+          const std::uint8_t* b = &s.payload[1 + 4 * i];
+          const std::uint32_t id = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+          FUZZ_CHECK(issued.Insert(id));  // never handed out twice
+          seat.push_back(id);
         }
         break;
       }
@@ -123,20 +170,6 @@ void CheckSends(const TableOut& out, std::unordered_set<std::uint32_t>& issued) 
   }
 }
 
-std::vector<std::uint32_t> IdsIn(const TableOut& out, std::uint16_t chair) {
-  std::vector<std::uint32_t> ids;
-  for (const auto& s : out) {
-    if (s.chair != chair || s.mainID != 200 || s.subID != 205 || s.payload.size() != 1025) continue;
-    if (s.payload[0] == 0) ids.clear();
-    for (std::size_t i = 0; i < 256; ++i) {
-      std::uint32_t id = 0;
-      for (int k = 0; k < 4; ++k) id |= static_cast<std::uint32_t>(s.payload[1 + 4 * i + k]) << (8 * k);
-      ids.push_back(id);
-    }
-  }
-  return ids;
-}
-
 void FuzzTable(FuzzInput& in) {
   testserver::TableSettings settings;
   settings.catchPercent = in.Byte() % 101;
@@ -153,9 +186,8 @@ void FuzzTable(FuzzInput& in) {
   settings.shoalMs = 2000;
   settings.shoals = {0, 6};
   TableState table(0, settings, Rules(), 0);
-  std::unordered_set<std::uint32_t> issued;
-  issued.reserve(4096);
-  std::vector<std::uint32_t> ids[TableState::CHAIRS];
+  IdSet issued;
+  SeatIDs ids;
   std::int64_t now = 0;
   TableOut out;
   for (std::uint16_t c : {0, 1}) {
@@ -165,9 +197,8 @@ void FuzzTable(FuzzInput& in) {
     u.fishCoin = 5000;
     table.Sit(c, u, out);
     table.GameOption(c, now, out);
-    ids[c] = IdsIn(out, c);
   }
-  CheckSends(out, issued);
+  CheckSends(out, issued, ids);
   for (int step = 0; step < 256 && !in.Empty(); ++step) {
     out.clear();
     const std::uint16_t chair = in.Byte() % 3;  // chair 2 is empty or joins later
@@ -220,10 +251,7 @@ void FuzzTable(FuzzInput& in) {
         SeatUser u;
         u.userID = 200 + chair;
         u.fishCoin = in.U16();
-        if (table.Sit(chair, u, out)) {
-          table.GameOption(chair, now, out);
-          ids[chair] = IdsIn(out, chair);
-        }
+        if (table.Sit(chair, u, out)) table.GameOption(chair, now, out);
         break;
       }
       case 7: {  // the dice play awarded, then a guess, a cash-out or a bet of no kind
@@ -236,18 +264,18 @@ void FuzzTable(FuzzInput& in) {
         table.Receive(chair, 303, std::vector<std::uint8_t>{in.Byte(), 0, 0, 0}, now, out);
         break;
     }
-    CheckSends(out, issued);
-    for (std::uint16_t c = 0; c < TableState::CHAIRS; ++c) {
+    CheckSends(out, issued, ids);
+    for (std::uint16_t c = 0; c < TableState::CHAIRS; ++c)
       if (const SeatUser* u = table.User(c)) FUZZ_CHECK(u->fishCoin >= 0);
-      for (std::uint32_t id : IdsIn(out, c)) ids[c].push_back(id);
-    }
-    const auto alive = table.AliveFish();
-    FUZZ_CHECK(std::set<std::uint32_t>(alive.begin(), alive.end()).size() == alive.size());
+    auto alive = table.AliveFish();
+    std::sort(alive.begin(), alive.end());
+    FUZZ_CHECK(std::adjacent_find(alive.begin(), alive.end()) == alive.end());
   }
 }
 
 void FuzzHall(FuzzInput& in) {
-  asio::io_context io;
+  // The room server never runs its context here (no socket, no timer armed): one serves every input.
+  static asio::io_context io;
   testserver::RoomServer::Options options;
   options.grounds = {{1, 1}, {2, 2}};
   options.tablesPerGround = 2;

@@ -66,8 +66,19 @@ void TableState::To(std::uint16_t chair, const ZR_INetCmdBase& record, std::uint
 
 void TableState::ToReady(const ZR_INetCmdBase& record, std::uint16_t mainID, std::uint16_t subID,
                          TableOut& out, std::optional<std::uint16_t> except) const {
-  for (std::uint16_t c = 0; c < CHAIRS; ++c)
-    if (mSeats[c].used && mSeats[c].ready && c != except) To(c, record, mainID, subID, out);
+  // Written once, then copied to every seat that gets it.
+  std::optional<std::size_t> first;
+  for (std::uint16_t c = 0; c < CHAIRS; ++c) {
+    if (!mSeats[c].used || !mSeats[c].ready || c == except) continue;
+    if (!first) {
+      first = out.size();
+      To(c, record, mainID, subID, out);
+      if (out.size() == *first) return;  // the record cannot go out to anyone
+    } else {
+      ZR_NetBytes payload = out[*first].payload;
+      out.push_back(TableSend{c, mainID, subID, std::move(payload)});
+    }
+  }
 }
 
 tagUserInfoHead TableState::Head(std::uint16_t chair) const {
@@ -141,7 +152,11 @@ void TableState::IssueIDs(std::uint16_t chair, bool add, TableOut& out) {
     // Ids are unique across the table; 0 is never handed out.
     if (mNextBulletID == 0) ++mNextBulletID;
     id = mNextBulletID++;
-    seat.issued.insert(std::lower_bound(seat.issued.begin(), seat.issued.end(), id), id);
+    // Ids rise, so each one normally goes at the end; only a wrapped counter needs a search.
+    if (seat.issued.empty() || seat.issued.back() < id)
+      seat.issued.push_back(id);
+    else
+      seat.issued.insert(std::lower_bound(seat.issued.begin(), seat.issued.end(), id), id);
   }
   To(chair, ids, Map::MDM_GF_GAME, Map::SUB_S_BULLET_ID, out);
 }

@@ -1,5 +1,7 @@
 #include "net/cmd/ZR_NetCmdBase.h"
 
+#include <cstring>
+
 #include "engine/TextEncoding.h"
 
 namespace {
@@ -27,10 +29,10 @@ std::string TrimNuls(std::string s) {
   return s.substr(first, last - first + 1);
 }
 
-void AppendUtf16Le(ZR_NetBytes& out, const std::u16string& units) {
+void PutUtf16Le(std::uint8_t* out, const std::u16string& units) {
   for (char16_t u : units) {
-    out.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(u >> 8));
+    *out++ = static_cast<std::uint8_t>(u & 0xFF);
+    *out++ = static_cast<std::uint8_t>(u >> 8);
   }
 }
 
@@ -42,19 +44,22 @@ ZR_NetWriter& ZR_NetWriter::FixedText(const std::string& s, std::size_t units) {
     mOk = false;
     return *this;
   }
-  AppendUtf16Le(mBytes, utf16);
-  mBytes.insert(mBytes.end(), 2 * (units - utf16.size()), 0);
+  if (units == 0) return *this;
+  std::uint8_t* at = Room(2 * units);
+  PutUtf16Le(at, utf16);
+  if (utf16.size() < units) std::memset(at + 2 * utf16.size(), 0, 2 * (units - utf16.size()));
   return *this;
 }
 
 ZR_NetWriter& ZR_NetWriter::FreeText(const std::string& s) {
-  AppendUtf16Le(mBytes, engine::TextEncoding::Utf8ToUtf16(s));
+  const auto utf16 = engine::TextEncoding::Utf8ToUtf16(s);
+  PutUtf16Le(Room(2 * utf16.size()), utf16);
   return *this;
 }
 
 ZR_NetWriter& ZR_NetWriter::FreeTextUtf8(const std::string& s) {
   const auto b = AsBytes(s);
-  mBytes.insert(mBytes.end(), b.begin(), b.end());
+  Raw(b.data(), b.size());
   return *this;
 }
 
@@ -64,10 +69,10 @@ void ZR_NetWriter::Descriptor(std::uint16_t kind, const std::string& text) {
     mOk = false;
     return;
   }
-  PutLE(text.size(), 2);
-  PutLE(kind, 2);
+  PutLE(static_cast<std::uint16_t>(text.size()));
+  PutLE(kind);
   const auto b = AsBytes(text);
-  mBytes.insert(mBytes.end(), b.begin(), b.end());
+  Raw(b.data(), b.size());
 }
 
 ZR_NetReader& ZR_NetReader::FixedText(std::string& s, std::size_t units) {
@@ -100,10 +105,10 @@ void ZR_NetReader::ReadDescriptors(const ZR_NetDescriptor<std::string>* list, st
   if (!mOk) return;
   for (std::size_t k = 0; k < n; ++k) list[k].mText->clear();
   while (Remaining() >= 4) {
-    std::uint64_t size = 0;
-    std::uint64_t kind = 0;
-    GetLE(size, 2);
-    GetLE(kind, 2);
+    std::uint16_t size = 0;
+    std::uint16_t kind = 0;
+    GetLE(size);
+    GetLE(kind);
     if (size == 0 || kind == 0) break;
     const bool runsPast = size > Remaining();
     const auto data = mBytes.subspan(mPos, runsPast ? Remaining() : size);

@@ -10,10 +10,12 @@
 // 4, int64_t and double 8, enumerations their underlying type, std::array N elements back to
 // back, a nested record its own fields. All little-endian, no padding, no length prefixes.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -87,11 +89,18 @@ struct ZR_NetDescriptor {
 };
 
 // Builds a payload. A field that cannot be encoded marks the writer as failed.
+// The bytes go in at a write position inside room made ahead (Reserve, or doubling when a
+// tail runs past it), so a field costs one copy and no growth check per byte; Bytes() cuts
+// the buffer to what was written.
 class ZR_NetWriter {
  public:
   ZR_NetWriter() : mBytes(mOwn) {}
   // Appends to a buffer of the caller's.
-  explicit ZR_NetWriter(ZR_NetBytes& into) : mBytes(into) {}
+  explicit ZR_NetWriter(ZR_NetBytes& into) : mBytes(into), mEnd(into.size()) {}
+  // A caller's buffer is left holding exactly the bytes written.
+  ~ZR_NetWriter() {
+    if (&mBytes != &mOwn) mBytes.resize(mEnd);
+  }
   ZR_NetWriter(const ZR_NetWriter&) = delete;
   ZR_NetWriter& operator=(const ZR_NetWriter&) = delete;
 
@@ -102,11 +111,18 @@ class ZR_NetWriter {
     } else if constexpr (std::is_enum_v<T>) {
       Field(static_cast<std::underlying_type_t<T>>(v));
     } else if constexpr (std::is_integral_v<T>) {
-      PutLE(static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<T>>(v)), sizeof(T));
+      PutLE(static_cast<std::make_unsigned_t<T>>(v));
     } else if constexpr (std::is_same_v<T, double>) {
-      PutLE(std::bit_cast<std::uint64_t>(v), 8);
+      PutLE(std::bit_cast<std::uint64_t>(v));
     } else if constexpr (ZR_NetIsStdArray<T>::value) {
-      for (const auto& e : v) Field(e);
+      using E = typename T::value_type;
+      if constexpr (std::endian::native == std::endian::little && std::is_integral_v<E> &&
+                    !std::is_same_v<E, bool>) {
+        // An array of integers is its memory on a little-endian machine: one copy for all.
+        Raw(reinterpret_cast<const std::uint8_t*>(v.data()), sizeof(E) * v.size());
+      } else {
+        for (const auto& e : v) Field(e);
+      }
     } else {
       static_assert(IsNetRecord<T>, "not a wire type");
       T::Fields(*this, v);
@@ -132,21 +148,51 @@ class ZR_NetWriter {
     return *this;
   }
 
+  // Room for n more bytes without growing.
+  void Reserve(std::size_t n) {
+    if (mBytes.size() - mEnd < n) mBytes.resize(mEnd + n);
+  }
+
   bool Ok() const { return mOk; }
-  ZR_NetBytes& Bytes() { return mBytes; }
+  // The buffer, holding exactly the bytes written so far.
+  ZR_NetBytes& Bytes() {
+    mBytes.resize(mEnd);
+    return mBytes;
+  }
 
  private:
   ZR_NetWriter& Byte(std::uint8_t b) {
-    mBytes.push_back(b);
+    Raw(&b, 1);
     return *this;
   }
-  void PutLE(std::uint64_t v, std::size_t width) {
-    for (std::size_t i = 0; i < width; ++i) mBytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  // A field's bytes go in with one append, not one growth check per byte.
+  template <class U>
+  void PutLE(U v) {
+    static_assert(std::is_unsigned_v<U>);
+    std::uint8_t b[sizeof(U)];
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(b, &v, sizeof(U));
+    } else {
+      for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+    Raw(b, sizeof(U));
+  }
+  void Raw(const std::uint8_t* p, std::size_t n) {
+    if (n == 0) return;
+    std::memcpy(Room(n), p, n);
+  }
+  // n bytes at the write position, which moves past them.
+  std::uint8_t* Room(std::size_t n) {
+    if (mBytes.size() - mEnd < n) mBytes.resize(std::max(mEnd + n, 2 * mBytes.size()));
+    std::uint8_t* at = mBytes.data() + mEnd;
+    mEnd += n;
+    return at;
   }
   void Descriptor(std::uint16_t kind, const std::string& text);
 
   ZR_NetBytes mOwn;
   ZR_NetBytes& mBytes;
+  std::size_t mEnd = 0;  // the write position: bytes past it are room, not payload
   bool mOk = true;
 };
 
@@ -159,18 +205,18 @@ class ZR_NetReader {
   template <class T>
   ZR_NetReader& Field(T& v) {
     if constexpr (std::is_same_v<T, bool>) {
-      std::uint64_t u = 0;
-      if (GetLE(u, 1)) v = u != 0;
+      std::uint8_t u = 0;
+      if (GetLE(u)) v = u != 0;
     } else if constexpr (std::is_enum_v<T>) {
       std::underlying_type_t<T> u{};
       Field(u);
       if (mOk) v = static_cast<T>(u);
     } else if constexpr (std::is_integral_v<T>) {
-      std::uint64_t u = 0;
-      if (GetLE(u, sizeof(T))) v = static_cast<T>(static_cast<std::make_unsigned_t<T>>(u));
+      std::make_unsigned_t<T> u = 0;
+      if (GetLE(u)) v = static_cast<T>(u);
     } else if constexpr (std::is_same_v<T, double>) {
       std::uint64_t u = 0;
-      if (GetLE(u, 8)) v = std::bit_cast<double>(u);
+      if (GetLE(u)) v = std::bit_cast<double>(u);
     } else if constexpr (ZR_NetIsStdArray<T>::value) {
       for (auto& e : v) Field(e);
     } else {
@@ -202,14 +248,20 @@ class ZR_NetReader {
   std::size_t Remaining() const { return mBytes.size() - mPos; }
 
  private:
-  bool GetLE(std::uint64_t& v, std::size_t width) {
-    if (!mOk || Remaining() < width) {
+  template <class U>
+  bool GetLE(U& v) {
+    static_assert(std::is_unsigned_v<U>);
+    if (!mOk || Remaining() < sizeof(U)) {
       mOk = false;
       return false;
     }
-    v = 0;
-    for (std::size_t i = 0; i < width; ++i) v |= static_cast<std::uint64_t>(mBytes[mPos + i]) << (8 * i);
-    mPos += width;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, mBytes.data() + mPos, sizeof(U));
+    } else {
+      v = 0;
+      for (std::size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(U{mBytes[mPos + i]} << (8 * i));
+    }
+    mPos += sizeof(U);
     return true;
   }
   std::span<const std::uint8_t> TakeRest();
@@ -257,12 +309,15 @@ class ZR_NetSizer {
   std::size_t mSize = 0;
 };
 
-// Size of a wire type's fixed part.
+// Size of a wire type's fixed part. It depends on the type alone, so it is measured once.
 template <class T>
 std::size_t ZR_NetWireSize() {
-  ZR_NetSizer sizer;
-  sizer.Field(T{});
-  return sizer.Size();
+  static const std::size_t size = [] {
+    ZR_NetSizer sizer;
+    sizer.Field(T{});
+    return sizer.Size();
+  }();
+  return size;
 }
 
 template <class T>
@@ -286,6 +341,7 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
  public:
   std::optional<ZR_NetBytes> ToBytes() const override {
     ZR_NetWriter w;
+    w.Reserve(WireSize());
     Derived::Fields(w, static_cast<const Derived&>(*this));
     if (!w.Ok()) return std::nullopt;
     return std::move(w.Bytes());
@@ -294,7 +350,9 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
   bool WriteBytes(ZR_NetBytes& out) const override {
     out.clear();
     ZR_NetWriter w(out);
+    w.Reserve(WireSize());
     Derived::Fields(w, static_cast<const Derived&>(*this));
+    w.Bytes();
     return w.Ok();
   }
 
