@@ -25,6 +25,7 @@
 #include "minigames/KingKongGuideWndController.h"
 #include "minigames/PearlSmallGameGuideWndController.h"
 #include "player/LanguageChooseWnd.h"
+#include "player/LevelExpShare.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/LuckyTreasureWndController.h"
@@ -442,15 +443,8 @@ void MainWnd::RefreshBase() {
   const int level = player.mRoleLevel.iLevel;
   SetText(mLevel, engine::StringFormat::Format(LEVEL_FORMAT, level));
 
-  // The share of the level's exp already made; 0 at the top level (no next row) and for a
-  // row that asks for no exp (it would divide by zero).
-  const ZR_PlayerLevelConfigManager& levels = ZR_PlayerLevelConfigManager::Instance();
-  const ZR_PlayerLevelConfig* row = levels.GetItem(level);
-  float fill = 0;
-  if (row && levels.GetItem(level + 1) && row->OpenNeedExp > 0)
-    fill = static_cast<float>(player.mRoleLevel.lLevelExp) / static_cast<float>(row->OpenNeedExp);
   if (widgets::UISprite* bar = mExpBar.Get()) {
-    bar->SetFillAmount(fill);
+    bar->SetFillAmount(LevelExpShare(player));
     engine::GameObject& go = bar->GetGameObject();
     engine::Vector3 position = go.GetLocalPosition();
     position.x = static_cast<float>(mLevel ? mLevel->GetWidth() : 0) + EXPBAR_GAP;

@@ -27,14 +27,7 @@ KingKongGuideWndController::KingKongGuideWndController() {
 }
 
 bool KingKongGuideWndController::ShowWnd() {
-  const int limit = ZR_ConstantConfigManager::Instance().Const()->KingKongCannonLevelLimit;
-  if (PlayerDataGLOBAL::ClassicCannonLevel() < limit) return false;
-  const std::string key = GuideKey();
-  if (engine::PlayerPrefs::GetInt(key, 0) == 1) return false;
-  mWindow->Show();
-  engine::PlayerPrefs::SetInt(key, 1);
-  engine::PlayerPrefs::Save();
-  return true;
+  return mWindow->ShowOnce(ZR_ConstantConfigManager::Instance().Const()->KingKongCannonLevelLimit, GuideKey());
 }
 
 void KingKongGuideWndController::HideWnd() { mWindow->Hide(); }

@@ -13,6 +13,7 @@
 #include "minigames/KingKongTipsWndController.h"
 #include "minigames/PearlExchangeWndController.h"
 #include "player/LanguageChooseWnd.h"
+#include "player/LevelExpShare.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "shop/ShopWndNew.h"
@@ -625,14 +626,8 @@ void KingKongMainWnd::RefreshBase() {
   LanguageChooseWndController::SetNickName(player.mRoleBaseData.szNickName, mName.Get(), false);
   const int level = player.mRoleLevel.iLevel;
   panelpath::SetLabel(mLevel.Get(), "[b]LV" + std::to_string(level) + "[/b]");
-  const ZR_PlayerLevelConfigManager& levels = ZR_PlayerLevelConfigManager::Instance();
-  const ZR_PlayerLevelConfig* row = levels.GetItem(level);
-  float fill = 0;
-  // A row asking for no exp would divide by zero: the bar stays empty.
-  if (row && levels.GetItem(level + 1) && row->OpenNeedExp > 0)
-    fill = static_cast<float>(player.mRoleLevel.lLevelExp) / static_cast<float>(row->OpenNeedExp);
   if (widgets::UISprite* bar = mExpBar.Get()) {
-    bar->SetFillAmount(fill);
+    bar->SetFillAmount(LevelExpShare(player));
     engine::GameObject& go = bar->GetGameObject();
     engine::Vector3 position = go.GetLocalPosition();
     position.x = static_cast<float>((mLevel ? mLevel->GetWidth() : 0) + EXPBAR_GAP);

@@ -25,13 +25,7 @@ PearlSmallGameGuideWndController::PearlSmallGameGuideWndController() {
 }
 
 bool PearlSmallGameGuideWndController::ShowWnd() {
-  if (PlayerDataGLOBAL::ClassicCannonLevel() < MIN_CANNON_LEVEL) return false;
-  const std::string key = GuideKey();
-  if (engine::PlayerPrefs::GetInt(key, 0) == 1) return false;
-  mWindow->Show();
-  engine::PlayerPrefs::SetInt(key, 1);
-  engine::PlayerPrefs::Save();
-  return true;
+  return mWindow->ShowOnce(MIN_CANNON_LEVEL, GuideKey());
 }
 
 void PearlSmallGameGuideWndController::HideWnd() { mWindow->Hide(); }

@@ -1,6 +1,8 @@
 #include "minigames/StepGuideWnd.h"
 
+#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "player/PlayerDataGLOBAL.h"
 #include "widgets/UIEventListener.h"
 #include "windows/PanelPath.h"
 
@@ -85,4 +87,13 @@ void StepGuideWnd::OnStep2Press() {
   panelpath::SetActive(mStep2Obj, false);
   mNotifyMsg.cmd = BUTTON_CLOSE;
   SendMessage(&mNotifyMsg);
+}
+
+bool StepGuideWnd::ShowOnce(int minCannonLevel, const std::string& key) {
+  if (PlayerDataGLOBAL::ClassicCannonLevel() < minCannonLevel) return false;
+  if (engine::PlayerPrefs::GetInt(key, 0) == 1) return false;
+  Show();
+  engine::PlayerPrefs::SetInt(key, 1);
+  engine::PlayerPrefs::Save();
+  return true;
 }

@@ -33,6 +33,10 @@ class StepGuideWnd : public Window {
   void OnShow() override;
   void OnUpdate() override;
 
+  // Shows the guide once per stored key from a classic cannon level: false below the level or
+  // when the key already holds 1; else shows it, stores 1 and saves at once.
+  bool ShowOnce(int minCannonLevel, const std::string& key);
+
   Message mNotifyMsg;
   engine::Ref<engine::GameObject> mMask__;
   engine::Ref<engine::GameObject> mStep1Obj;

@@ -45,12 +45,6 @@ class FestivalRoadTest : public PaidRoadFixture {
     std::ofstream(file) << content->ToJson().dump();
     options.lobbyContent = file;
   }
-  std::int64_t ServerGold() {
-    auto account = mServer.Web().FindAccount(kDevice);
-    if (!account) return -1;
-    auto it = account->player.mRoleItemPackage.drDatas.find(1);
-    return it == account->player.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
-  }
 };
 
 TEST_F(FestivalRoadTest, TheLobbyEntryShowsTheGiftWhichIsClaimedOnceOnBothSides) {

@@ -14,12 +14,6 @@ namespace {
 class GemMazeRoadTest : public PaidRoadFixture {
  protected:
   GemMazeRoadTest() : PaidRoadFixture("fishgemmazeroad", "999GEMMAZEDEVICE") {}
-  std::int64_t ServerGold() {
-    auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
-    if (!account) return -1;
-    auto it = account->player.mRoleItemPackage.drDatas.find(1);
-    return it == account->player.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
-  }
   int Bets() {
     int n = 0;
     for (const auto& r : mServer.Web().Log()) n += r.actionId == 49 ? 1 : 0;

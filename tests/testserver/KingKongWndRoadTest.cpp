@@ -36,17 +36,6 @@ class KingKongWndRoadTest : public PaidRoadFixture {
   KingKongWndRoadTest() : PaidRoadFixture("fishkingkongwnd", "999KINGKONGWNDDEVICE") {}
 
   static KingKongMainWnd& W() { return KingKongMainWnd::Instance(); }
-  std::int64_t ServerGold() {
-    auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
-    if (!account) return -1;
-    auto it = account->player.mRoleItemPackage.drDatas.find(1);
-    return it == account->player.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
-  }
-  int Requests(int action) {
-    int n = 0;
-    for (const auto& r : mServer.Web().Log()) n += r.actionId == action ? 1 : 0;
-    return n;
-  }
   void Open(std::int64_t gold, bool toIdle = true) {
     ToLobby();
     auto rich = [gold](PlayerData& p) {

@@ -91,6 +91,19 @@ class PaidRoadFixture : public engine::testing::EngineTest {
     widgets::UILabel* label = go ? go->GetComponent<widgets::UILabel>() : nullptr;
     return label ? label->GetText() : std::string("<missing>");
   }
+  // The gold the server's account of this client holds; -1 without the account.
+  std::int64_t ServerGold() {
+    auto account = mServer.Web().FindAccount(mDevice);
+    if (!account) return -1;
+    auto it = account->player.mRoleItemPackage.drDatas.find(1);
+    return it == account->player.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
+  }
+  // How many requests of an action the web API has taken.
+  int Requests(int action) {
+    int n = 0;
+    for (const auto& r : mServer.Web().Log()) n += r.actionId == action ? 1 : 0;
+    return n;
+  }
   std::vector<testserver::WebApi::Order> Orders() {
     auto account = mServer.Web().FindAccount(GLOBAL::GetMachineID());
     return account ? account->orders : std::vector<testserver::WebApi::Order>{};

@@ -33,12 +33,6 @@ constexpr const char* kHeroGet = "HeroGameRewardWnd/AniMove/GetBtn";
 class TimedActivityRoadTest : public PaidRoadFixture {
  protected:
   TimedActivityRoadTest() : PaidRoadFixture("fishtimedroad", kDevice) {}
-  std::int64_t ServerGold() {
-    auto account = mServer.Web().FindAccount(kDevice);
-    if (!account) return -1;
-    auto it = account->player.mRoleItemPackage.drDatas.find(1);
-    return it == account->player.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
-  }
 };
 
 TEST_F(TimedActivityRoadTest, TheLobbysVideoAndCrossPromotionButtonsPay) {
