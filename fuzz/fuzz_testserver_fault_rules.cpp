@@ -1,7 +1,7 @@
-// The fault proxy's readers: the --faults spec an operator writes, and the lengths it cuts
+// The fault proxy's readers: the --faults rules an operator writes, and the lengths it cuts
 // the server's stream into (an HTTP answer's head and Content-Length, a packet's head). The
-// first byte picks the reader; the rest is its input. A spec that parses must describe
-// itself as a spec that parses to the same thing.
+// first byte picks the reader; the rest is its input. Rules that parse must describe
+// themselves as rules that parse to the same thing.
 
 #include <string>
 #include <string_view>
@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
   if (mode == 0) {
     std::string error;
-    const auto spec = testserver::FaultSpec::Parse(text, error);
-    if (spec) {
-      const auto again = testserver::FaultSpec::Parse(spec->Describe(), error);
-      if (!again || again->Describe() != spec->Describe()) __builtin_trap();
+    const auto rules = testserver::FaultSpec::Parse(text, error);
+    if (rules) {
+      const auto again = testserver::FaultSpec::Parse(rules->Describe(), error);
+      if (!again || again->Describe() != rules->Describe()) __builtin_trap();
     }
   } else if (mode == 1) {
     const std::size_t head = testserver::HttpHeadLength(text);
