@@ -63,7 +63,12 @@ HttpRequest ToRequest(const httplib::Request& req) {
   return out;
 }
 
+// Set by the handler of the connection this thread serves when its answer is to be lost:
+// every write of the connection then fails, so nothing of the answer leaves.
+thread_local bool tDropAnswer = false;
+
 void Fill(const HttpResponse& answer, httplib::Response& res) {
+  if (answer.drop) tDropAnswer = true;
   res.status = answer.status;
   res.set_content(answer.body, answer.contentType.c_str());
 }
@@ -91,7 +96,7 @@ class DeadlineStream final : public httplib::Stream {
   }
 
   ssize_t write(const char* ptr, size_t size) override {
-    if (!Wait(POLLOUT)) return -1;
+    if (tDropAnswer || !Wait(POLLOUT)) return -1;
     ssize_t n;
     do {
       n = ::send(mSock, ptr, size, MSG_NOSIGNAL);
@@ -160,7 +165,9 @@ class DeadlineServer final : public httplib::Server {
   bool process_and_close_socket(socket_t sock) override {
     DeadlineStream stream(sock, each, DeadlineStream::Clock::now() + whole);
     bool closed = false;
+    tDropAnswer = false;
     const bool ok = process_request(stream, true, closed, nullptr);
+    tDropAnswer = false;
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
     return ok;

@@ -34,6 +34,8 @@ struct HttpResponse {
   int status = 200;
   std::string contentType = "text/plain; charset=utf-8";
   std::string body;
+  // Not sent at all: the connection closes without a byte of the answer.
+  bool drop = false;
 
   static HttpResponse Bytes(int status, std::string body, std::string contentType);
   // A short text answer (errors and refusals).

@@ -312,7 +312,21 @@ void TestServer::RunInBackground() {
   mThread = std::thread([this] { mIo.run(); });
 }
 
+void TestServer::DropNextWebAnswer(std::int32_t actionId) {
+  std::lock_guard<std::mutex> lock(mAnswerMutex);
+  mDropAction = actionId;
+}
+
+void TestServer::HoldWebAnswers(bool hold) {
+  {
+    std::lock_guard<std::mutex> lock(mAnswerMutex);
+    mHoldAnswers = hold;
+  }
+  if (!hold) mAnswerReleased.notify_all();
+}
+
 void TestServer::Stop() {
+  HoldWebAnswers(false);
   asio::post(mIo, [this] {
     if (mHttp) mHttp->Close();
     if (mHall) mHall->Close();
@@ -388,11 +402,23 @@ HttpResponse TestServer::Handle(const HttpRequest& request) {
         "<body><p>fishtestserver: this order is paid once the test marks it so.</p></body></html>\n",
         "text/html; charset=utf-8");
   } else if (request.path == WEB_API_PATH) {
+    {
+      std::unique_lock<std::mutex> lock(mAnswerMutex);
+      mAnswerReleased.wait_for(lock, MAX_WEB_HOLD, [this] { return !mHoldAnswers; });
+    }
     WebApi::Outcome outcome;
     response = mWeb->Handle(request, Now(), &outcome);
     if (outcome.envelope)
       note =
           " action " + std::to_string(outcome.actionId) + " error code " + std::to_string(outcome.errorCode);
+    if (outcome.envelope && outcome.actionId != 0) {
+      std::lock_guard<std::mutex> lock(mAnswerMutex);
+      if (outcome.actionId == mDropAction) {
+        mDropAction = 0;
+        response.drop = true;
+        note += " answer dropped";
+      }
+    }
   } else {
     response = HttpResponse::Text(404, "not found\n");
   }

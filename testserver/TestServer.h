@@ -13,6 +13,7 @@
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -130,6 +131,16 @@ class TestServer {
   // thread; the next fetch of the record carries it.
   void SetNoticeURL(const std::string& url);
 
+  // Controls of the web API's answers, safe from any thread. The next answer to actionId is
+  // made as usual (the server acts) and then lost: the connection closes without a byte of
+  // it, as when a reply dies on the way.
+  void DropNextWebAnswer(std::int32_t actionId);
+  // While held, the web API's requests wait before they are handled (each at most
+  // MAX_WEB_HOLD, then it is answered anyway); releasing answers them in arrival order
+  // as far as the worker threads go. Stop() releases them.
+  void HoldWebAnswers(bool hold);
+  static constexpr std::chrono::seconds MAX_WEB_HOLD{10};
+
   // One request's answer (what the HTTP server calls, on the I/O thread).
   HttpResponse Handle(const HttpRequest& request);
 
@@ -155,6 +166,10 @@ class TestServer {
   std::thread mThread;
   mutable std::mutex mNoticeMutex;
   std::string mNoticeURL;
+  std::mutex mAnswerMutex;
+  std::condition_variable mAnswerReleased;
+  bool mHoldAnswers = false;
+  std::int32_t mDropAction = 0;
   std::string mNotice;  // the content's notice document as JSON text
 };
 

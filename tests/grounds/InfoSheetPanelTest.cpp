@@ -120,6 +120,8 @@ TEST_F(InfoSheetPanelTest, TheRoughSheetSendsItsOwnCommandsAndResetsItsDayOnATab
   EXPECT_TRUE(On(In(kRough, "MyInfo/Rewards/Item2")));
   EXPECT_FLOAT_EQ(X(In(kRough, "MyInfo/Rewards/Item2")), 70.0f);
   TakeCalls();
+  // The answers wait while the tabs are looked at, so none lands between the clicks.
+  mServer->HoldWebAnswers(true);
   ASSERT_TRUE(Click(In(kRough, "MyInfo/YesterdayInfoBtn")));
   EXPECT_FALSE(On(In(kRough, "SupperScrollView/ScrollView")));
   EXPECT_FALSE(On(In(kRough, "ScrollViewObj/FastMovePanel")));
@@ -131,6 +133,11 @@ TEST_F(InfoSheetPanelTest, TheRoughSheetSendsItsOwnCommandsAndResetsItsDayOnATab
   EXPECT_FALSE(On(In(kRough, "Sheet1/Sheet1Btn/Selected")));
   // Each command reloads the ranking behind the waiting cover.
   EXPECT_EQ(TakeCalls(), (Strings{"rough 7 2", "wait 100 delayed", "rough 6 2", "wait 100 delayed"}));
+  mServer->HoldWebAnswers(false);
+  ASSERT_TRUE(Settle());
+  // The late yesterday list of sheet 1 is not drawn over sheet 2.
+  EXPECT_TRUE(On(In(kRough, "Sheet2/Sheet2Btn/Selected")));
+  EXPECT_TRUE(On(In(kRough, "MyInfo/YesterdayInfoBtn")));
   RoughInfoWnd::Instance().Hide();
   Frames(30);
   RoughInfoWnd::Instance().Show();

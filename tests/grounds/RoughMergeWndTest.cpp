@@ -303,6 +303,26 @@ TEST_F(RoughMergeWndTest, AServerErrorAndALostReplyBothReturnToIdle) {
   EXPECT_EQ(Counts(), "X1 X1 X1");  // the late reply changed the data, not the idle window
 }
 
+TEST_F(RoughMergeWndTest, AReplyLostOnTheWayGoesBackToIdleWithTheCountsItHas) {
+  Pieces(1, 1, 1);
+  Open();
+  // The server merges, but its answer never reaches the client.
+  mServer->DropNextWebAnswer(1017);
+  ASSERT_TRUE(Click("MergeBtn/MergeBtn"));
+  EXPECT_EQ(Wnd().mStatu, RoughMergeWnd::STATU_REQUEST);
+  ASSERT_TRUE(WaitReply());
+  Frames(2);
+  EXPECT_EQ(Merges(), std::vector<std::string>{"1/0"});
+  EXPECT_EQ(ServerItem(141), 0);
+  EXPECT_EQ(Wnd().mStatu, RoughMergeWnd::STATU_IDLE);
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(141), 1);  // nothing booked from an answer never read
+  EXPECT_EQ(Counts(), "X1 X1 X1");
+  // Idle means the buttons act again.
+  mServer->Web().SetItemCount(mUser, 141, 1);
+  ASSERT_TRUE(Click("MergeBtn/MergeBtn"));
+  EXPECT_EQ(Wnd().mStatu, RoughMergeWnd::STATU_REQUEST);
+}
+
 TEST_F(RoughMergeWndTest, ClosingGoesBackToTheInfoWindowWhichReloadsFromTheStart) {
   Pieces(1, 1, 1);
   RoughInfoWndController& info = RoughInfoWndController::Instance();

@@ -1,5 +1,6 @@
 #include <poll.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -222,6 +223,47 @@ TEST_F(WebApiTest, WhatIsNotARequestEnvelopeIsRefused) {
     EXPECT_EQ(Post(Port(), TestServer::WEB_API_PATH, c.body).status, c.status);
   }
   EXPECT_EQ(Get(Port(), TestServer::WEB_API_PATH).status, 405);
+}
+
+// The answer controls: a dropped answer is made (the server acted) but never sent, and held
+// answers wait until released.
+TEST_F(WebApiTest, ADroppedAnswerLeavesNothingOnTheWireAfterTheServerActedAndOnlyOnce) {
+  Serve();
+  const nlohmann::json phone = {{"PhoneNum", "09201234567"}, {"SendType", 1}};
+  mServer->DropNextWebAnswer(2);  // another action: the next answer to 1 is not the one
+  EXPECT_TRUE(Action(Port(), 1, phone).ok);
+  mServer->DropNextWebAnswer(1);
+  const std::string body = nlohmann::json{{"ActionId", 1}, {"Lang", "en"}, {"ClientVersion", "1"},
+                                          {"MachineID", "DEV"}, {"Data", phone}}.dump();
+  const std::string request = "POST " + std::string(TestServer::WEB_API_PATH) +
+                              " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\n\r\n" + body;
+  const int fd = Connect(Port());
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+  EXPECT_EQ(ReadToEnd(fd), "");  // closed without a byte
+  ::close(fd);
+  EXPECT_EQ(mServer->Web().Log().size(), 2u);  // it was handled all the same
+  EXPECT_TRUE(Action(Port(), 1, phone).ok);   // the next one is answered
+}
+
+TEST_F(WebApiTest, HeldAnswersWaitUntilReleased) {
+  Serve();
+  const nlohmann::json phone = {{"PhoneNum", "09201234567"}, {"SendType", 1}};
+  mServer->HoldWebAnswers(true);
+  RawReply reply;
+  std::atomic<bool> answered{false};
+  std::thread asker([&] {
+    reply = Action(Port(), 1, phone);
+    answered = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(mServer->Web().Log().empty());  // not handled while held
+  EXPECT_FALSE(answered);
+  mServer->HoldWebAnswers(false);
+  asker.join();
+  EXPECT_TRUE(reply.ok);
+  EXPECT_EQ(mServer->Web().Log().size(), 1u);
 }
 
 // --- HTTP at the edges ------------------------------------------------------------------------
