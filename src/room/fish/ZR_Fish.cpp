@@ -204,7 +204,7 @@ void ZR_Fish::MoveAlongPath() {
   float speed = 0;
   int eventID = 0;
   const bool over = mPathData->GetPosRotSpeed(mFishType, pathTime, mLastPointIndex, mLastPointTime, pos, rot, speed,
-                                              eventID, mPathTimeScale);
+                                              eventID, mPathTimeScale, &mSlerpEnds);
   if (eventID != mLastEventID) {
     mLastEventID = eventID;
     if (eventID != 0) StartEvent(eventID);
