@@ -15,7 +15,8 @@
 // operator new counts on the main thread only. Counters: fish and bullets on the table (mean),
 // allocations per frame, catches per second, the colliders the rays are cast against, and at
 // 300 fish the process's peak resident memory (VmHWM) and its resident memory now (VmRSS), in
-// MB (the in-process test server and its resources included).
+// MB (the in-process test server and its resources included), the latter split into the
+// process's own pages (RssAnon) and those of the program's and libraries' files (RssFile).
 //
 // What the downloaded bundles would bring (fish models, the cannons' bullet, muzzle and net
 // effects with their recycling, death effects, sounds) is written as plain stand-ins into a
@@ -738,6 +739,10 @@ void BM_BusyTable(benchmark::State& state) {
   if (fish == 300) {
     state.counters["peak_rss_MB"] = StatusMB("VmHWM:");
     state.counters["rss_MB"] = StatusMB("VmRSS:");
+    // Of the resident memory now: the process's own (heap, stacks) and the pages of the
+    // program's and libraries' files.
+    state.counters["rss_anon_MB"] = StatusMB("RssAnon:");
+    state.counters["rss_file_MB"] = StatusMB("RssFile:");
   }
 }
 BENCHMARK(BM_BusyTable)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -37,18 +37,32 @@ void AudioSource::Play() {
   mTime = 0;
 }
 
-void AudioSource::PlayOneShot(std::string clip, double length, float volumeScale) {
+void AudioSource::PlayOneShot(std::string_view clip, double length, float volumeScale) {
   if (!IsActiveAndEnabled()) return;
   if (!std::isfinite(volumeScale) || volumeScale < 0) volumeScale = 0;
-  mOneShots.push_back({std::move(clip), length > 0 ? length : 0, volumeScale, 0});
+  std::string name;
+  if (!mSpareClipNames.empty()) {
+    name = std::move(mSpareClipNames.back());
+    mSpareClipNames.pop_back();
+  }
+  name.assign(clip);
+  mOneShots.push_back({std::move(name), length > 0 ? length : 0, volumeScale, 0});
   mPaused = false;
+}
+
+// Drops the one-shots from keep on, keeping their names' room.
+void AudioSource::EndOneShots(std::size_t keep) {
+  while (mOneShots.size() > keep) {
+    mSpareClipNames.push_back(std::move(mOneShots.back().clip));
+    mOneShots.pop_back();
+  }
 }
 
 void AudioSource::Stop() {
   mClipPlaying = false;
   mPaused = false;
   mTime = 0;
-  mOneShots.clear();
+  EndOneShots(0);
 }
 
 void AudioSource::Pause() {
@@ -78,10 +92,16 @@ void AudioSource::Update() {
       }
     }
   }
-  for (auto& s : mOneShots) s.time += dt;
-  mOneShots.erase(std::remove_if(mOneShots.begin(), mOneShots.end(),
-                                 [](const OneShot& s) { return s.time >= s.length - kEndSlack; }),
-                  mOneShots.end());
+  // The playing ones move to the front in their order, the ended ones behind them.
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < mOneShots.size(); ++i) {
+    OneShot& shot = mOneShots[i];
+    shot.time += dt;
+    if (shot.time >= shot.length - kEndSlack) continue;
+    if (keep != i) std::swap(mOneShots[keep], shot);
+    ++keep;
+  }
+  EndOneShots(keep);
 }
 
 }  // namespace engine

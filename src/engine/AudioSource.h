@@ -4,6 +4,7 @@
 // the clip's length unless it loops. Nothing is heard.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -38,7 +39,7 @@ class AudioSource : public Cloneable<AudioSource> {
   // or its object inactive (as on the target engines).
   void Play();
   // Plays a clip once over whatever plays, at volume × volumeScale; same conditions as Play.
-  void PlayOneShot(std::string clip, double length, float volumeScale = 1);
+  void PlayOneShot(std::string_view clip, double length, float volumeScale = 1);
   // Stops the clip and every one-shot; the clip starts again from its beginning.
   void Stop();
   // Holds the clip and the one-shots where they are; UnPause goes on from there.
@@ -68,6 +69,10 @@ class AudioSource : public Cloneable<AudioSource> {
   bool mPaused = false;
   double mTime = 0;
   std::vector<OneShot> mOneShots;
+  // The names of one-shots that ended, kept for the next ones (a table plays one a catch).
+  std::vector<std::string> mSpareClipNames;
+
+  void EndOneShots(std::size_t keep);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -20,6 +21,8 @@ class Object {
 
   const std::string& GetName() const { return mName; }
   void SetName(std::string name) { mName = std::move(name); }
+  // Copies the name into the one the object keeps, reusing its room.
+  void SetNameCopy(std::string_view name) { mName.assign(name); }
   std::int64_t GetInstanceID() const { return mInstanceId; }
   // True until the object is destroyed (or once Destroy was asked for and the frame ended).
   bool IsAlive() const { return *mAlive; }

@@ -334,18 +334,20 @@ void SoundManager::PlayClassicRoomCartoonSound(int groundID) {
 }
 
 void SoundManager::PlayGoldDropSound(float delayTime) {
+  // Kept: every catch plays it.
+  static const std::string kGoldDrop(FISH_LARGE_COINS_COLLEC);
   if (delayTime > 0) {
-    mOtherSoundDelayPlays.emplace_back(engine::Time::time() + delayTime, FISH_LARGE_COINS_COLLEC);
+    mOtherSoundDelayPlays.emplace_back(engine::Time::time() + delayTime, kGoldDrop);
     return;
   }
-  OtherSound(FISH_LARGE_COINS_COLLEC);
+  OtherSound(kGoldDrop);
 }
 
 void SoundManager::OtherSoundDelayUpdate() {
   const double now = engine::Time::time();
   for (auto it = mOtherSoundDelayPlays.begin(); it != mOtherSoundDelayPlays.end(); ++it) {
     if (it->PlayTime <= now) {
-      std::string name = std::move(it->SoundName);
+      const std::string& name = *it->SoundName;
       mOtherSoundDelayPlays.erase(it);
       OtherSound(name);
       return;

@@ -23,11 +23,13 @@ class GameObject;
 class SoundManager : public ManagerBase<SoundManager> {
  public:
   // A sound of the "others" family to play at PlayTime (frame clock).
+  // A sound waiting for its time; the name is a kept one (the delayed sounds are the
+  // manager's own), so queueing one makes no string.
   struct OtherSoundDelayPlayData {
-    OtherSoundDelayPlayData(double playTime, std::string soundName)
-        : PlayTime(playTime), SoundName(std::move(soundName)) {}
+    OtherSoundDelayPlayData(double playTime, const std::string& soundName)
+        : PlayTime(playTime), SoundName(&soundName) {}
     double PlayTime;
-    std::string SoundName;
+    const std::string* SoundName;
   };
 
   // The families of short sounds; each has its folder under "QXSound/" and its cache.

@@ -422,8 +422,18 @@ void RoomPlayer::RefreshCannonCoin(std::int32_t level) {
 void RoomPlayer::ChangeCannonCoin(std::int32_t level) {
   if (mBaseStyle != -1 && mRoot) mRoot->SetActive(true);
   const int cannonType = mCannonTypeConfig ? mCannonTypeConfig->CannonType : mBaseStyle;
-  if (engine::GameObject* effect = ZR_CannonTypeConfigManager::GetCoinChangeEffectObj(cannonType))
+  // The seat's last effect of this cannon, while it stands, is shown again from its start; a
+  // new one is made only when it has gone (an effect that takes itself away) or the cannon
+  // changed, so that the effects of a robot's many changes do not pile up under the cannon.
+  engine::GameObject* kept = mCoinChangeEffect.Get();
+  if (kept && mCoinChangeEffectType == cannonType && kept->GetParent() == mCannonRoot.Get()) {
+    kept->SetActive(false);
+    kept->SetActive(true);
+  } else if (engine::GameObject* effect = ZR_CannonTypeConfigManager::GetCoinChangeEffectObj(cannonType)) {
     PlaceUnder(*effect, mCannonRoot.Get());
+    mCoinChangeEffect = effect;
+    mCoinChangeEffectType = cannonType;
+  }
   if (mChair == MyChair()) SoundManager::Instance().PlayCannonCoinChangeSound(cannonType);
   RefreshCannonCoin(level);
 }

@@ -269,6 +269,9 @@ class RoomPlayer {
   std::int64_t mBulletNum = 0;
   engine::Ref<engine::GameObject> mRoot;
   engine::Ref<engine::GameObject> mCannonRoot;
+  // The last coin-change effect shown under the cannon, and its cannon type.
+  engine::Ref<engine::GameObject> mCoinChangeEffect;
+  int mCoinChangeEffectType = -1;
   std::optional<ZR_CannonTypeConfig> mCannonTypeConfig;
   engine::Ref<engine::GameObject> mCannonModel;
   engine::Ref<engine::Animator> mCannonModelAnim;

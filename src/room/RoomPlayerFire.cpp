@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "foundation/GLOBAL.h"
@@ -449,7 +450,10 @@ void RoomPlayer::UpdateLockEffect() {
 bool RoomPlayer::RobotFire(float angle) {
   const ZR_GroundCfg& ground = Ground();
   if (mBulletNum >= ground.MaxPlayerBullet) {
-    GLOBAL::LogError("RoomPlayer RobotFire: too many bullets, chair " + std::to_string(mChair));
+    // Written in place: a robot at its cap tries again every few frames.
+    char text[64];
+    std::snprintf(text, sizeof text, "RoomPlayer RobotFire: too many bullets, chair %u", unsigned{mChair});
+    GLOBAL::LogError(text);
     return false;
   }
   int level = mCannonLv;

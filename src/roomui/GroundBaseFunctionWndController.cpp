@@ -248,7 +248,7 @@ void GroundBaseFunctionWndController::RefreshNoviceTaskInfo() {
   mMsg.mNoviceTaskInfoTargetProgress = target;
   mMsg.mNoviceTaskInfoRewardNum = row->Reward1ItemNum;
   mMsg.mNoviceTaskInfoEndFlag = PlayerDataGLOBAL::IsNoviceTaskAllFinished();
-  mMsg.mNoviceTaskInfoContent = NoviceContent(row->TaskConditionType, cur, target);
+  NoviceContentInto(mMsg.mNoviceTaskInfoContent, row->TaskConditionType, cur, target);
   mMsg.updateNoviceTaskInfo = true;
   Push();
   if (cur >= target && NoviceStage() == 0)
@@ -259,15 +259,32 @@ void GroundBaseFunctionWndController::RefreshNoviceTaskInfo() {
 
 std::string GroundBaseFunctionWndController::NoviceContent(int conditionType, std::int64_t curPross,
                                                            std::int64_t targetPross) {
+  std::string text;
+  NoviceContentInto(text, conditionType, curPross, targetPross);
+  return text;
+}
+
+void GroundBaseFunctionWndController::NoviceContentInto(std::string& out, int conditionType,
+                                                        std::int64_t curPross, std::int64_t targetPross) {
+  // The table's text read in place and formatted into the caller's string: every catch
+  // refreshes the task's progress.
+  auto text = [](int id) -> std::string_view {
+    const ZR_StringCfg* row = ZR_StringCfgManager::Instance().GetItem(id);
+    return row ? std::string_view(row->Content_MW) : std::string_view();
+  };
   if (conditionType == 6) {
     const ZR_CannonLevelConfigManager& levels = ZR_CannonLevelConfigManager::Instance();
-    return engine::StringFormat::Format(Text(3233), levels.GetCoin(static_cast<int>(curPross)),
-                                        levels.GetCoin(static_cast<int>(targetPross)));
+    engine::StringFormat::FormatInto(out, text(3233), levels.GetCoin(static_cast<int>(curPross)),
+                                     levels.GetCoin(static_cast<int>(targetPross)));
+    return;
   }
   static constexpr int kTexts[] = {3232, 3234, 3235, 3236, 3237, 3238, 3239};  // conditions 12 .. 18
-  if (conditionType >= 12 && conditionType <= 18)
-    return engine::StringFormat::Format(Text(kTexts[conditionType - 12]), std::min(curPross, targetPross), targetPross);
-  return std::string();
+  if (conditionType >= 12 && conditionType <= 18) {
+    engine::StringFormat::FormatInto(out, text(kTexts[conditionType - 12]), std::min(curPross, targetPross),
+                                     targetPross);
+    return;
+  }
+  out.clear();
 }
 
 void GroundBaseFunctionWndController::RefreshColorInfo(std::int64_t color1, std::int64_t color2, std::int64_t color3,

@@ -97,6 +97,8 @@ class GroundBaseFunctionWndController : public ZR_Singleton<GroundBaseFunctionWn
 
   // The novice task's text for its condition.
   static std::string NoviceContent(int conditionType, std::int64_t curPross, std::int64_t targetPross);
+  // The same text written into out, reusing its room.
+  static void NoviceContentInto(std::string& out, int conditionType, std::int64_t curPross, std::int64_t targetPross);
 
   GroundBaseFunctionWnd* mWindow = nullptr;
   GroundBaseFunctionWndUpdateMsg mMsg;

@@ -37,8 +37,15 @@ T* FindComponent(engine::GameObject* parent, std::string_view path) {
   return go ? go->GetComponent<T>() : nullptr;
 }
 
-inline void SetText(const engine::Ref<widgets::UILabel>& label, std::string text) {
-  if (widgets::UILabel* l = label.Get()) l->SetText(std::move(text));
+// Copied into the text the label keeps, so that a changed value reuses its room.
+inline void SetText(const engine::Ref<widgets::UILabel>& label, std::string_view text) {
+  if (widgets::UILabel* l = label.Get()) l->SetTextCopy(text);
+}
+
+// Formatted into the label's kept text.
+template <class... Args>
+void SetTextFormat(const engine::Ref<widgets::UILabel>& label, std::string_view pattern, const Args&... args) {
+  if (widgets::UILabel* l = label.Get()) l->SetTextFormat(pattern, args...);
 }
 
 }  // namespace groundpanel

@@ -249,7 +249,7 @@ void NoviceTaskInfo::Refresh(std::int64_t curProgress, std::int64_t targetProgre
   const bool done = curProgress >= targetProgress;
   SetActive(mFingerObj, done && NoviceStage() >= 1);
   SetText(mProgressValue, content);
-  SetText(mRewardNum, engine::StringFormat::Format("{0}", rewardNum));
+  SetTextFormat(mRewardNum, "{0}", rewardNum);
   SetActive(mFinishedBtn, done);
   SetActive(mProgress, !done);
 

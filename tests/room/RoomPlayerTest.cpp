@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RoomBaseFakes.h"
 #include "RoomBaseKit.h"
 #include "engine/GameObject.h"
@@ -318,6 +320,15 @@ TEST_F(RoomPlayerTest, LevelCoin) {
   EXPECT_EQ(Hud().size(), 1u);
   engine::GameObject* effect = me.mCannonRoot->FindChild("CoinChange");
   ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->GetLocalPosition(), (engine::Vector3{0, 1, 0}));
+  // The next change shows the same effect again from its start: none piles up.
+  me.ChangeCannonCoin(7);
+  me.ChangeCannonCoin(8);
+  EXPECT_EQ(me.mCannonRoot->FindChild("CoinChange"), effect);
+  EXPECT_EQ(std::count_if(me.mCannonRoot->GetChildren().begin(), me.mCannonRoot->GetChildren().end(),
+                          [](const auto& child) { return child->GetName() == "CoinChange"; }),
+            1);
+  EXPECT_TRUE(effect->GetActiveSelf());
   EXPECT_EQ(effect->GetLocalPosition(), (engine::Vector3{0, 1, 0}));
 
   RecSeat& other = Seated(1, 0, Ground(3, 3));

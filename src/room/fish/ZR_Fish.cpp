@@ -1,9 +1,11 @@
 #include "room/fish/ZR_Fish.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "foundation/GLOBAL.h"
 #include "tables/ZR_FishCfg.h"
@@ -119,11 +121,23 @@ bool ZR_Fish::InitFor(bool test, std::int64_t delayTime, std::uint32_t serverID,
   engine::GameObject* model = ZR_FishTypeCfgManager::GetGroundFishObj(mFishType, InvFlag, ShoalFlag, mTemplateName);
   if (!model) return false;
 
-  const std::string nodeName = std::to_string(serverID) + "-" + std::to_string(fishID) + "-" +
-                               std::to_string(pathID) + "-" + (InvFlag ? "True" : "False");
+  // "{serverID}-{fishID}-{pathID}-{True|False}", written in place: a busy table has births
+  // every few frames.
+  char nameBuffer[64];
+  char* end = nameBuffer;
+  char* const last = nameBuffer + sizeof nameBuffer;
+  end = std::to_chars(end, last, serverID).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, last, fishID).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, last, pathID).ptr;
+  *end++ = '-';
+  const std::string_view flag = InvFlag ? "True" : "False";
+  end = std::copy(flag.begin(), flag.end(), end);
+  const std::string_view nodeName(nameBuffer, static_cast<std::size_t>(end - nameBuffer));
   engine::GameObject* holder = parent;
   if (group) {
-    engine::GameObject& node = engine::GameObject::Create(nodeName, parent);
+    engine::GameObject& node = engine::GameObject::Create(std::string(nodeName), parent);
     node.SetLocalPosition(engine::Vector3::Zero());
     node.SetLocalRotation(engine::Quaternion::Identity());
     node.SetLocalScale(engine::Vector3::One());
@@ -135,7 +149,8 @@ bool ZR_Fish::InitFor(bool test, std::int64_t delayTime, std::uint32_t serverID,
     mGroupTargetZ = 0;
   }
 
-  model->SetName(std::to_string(serverID));
+  model->SetNameCopy(std::string_view(nameBuffer, static_cast<std::size_t>(
+                                                      std::find(nameBuffer, end, '-') - nameBuffer)));
   mModel = model;
   mModelTransform = model;
   engine::BoxCollider* collider = model->GetComponent<engine::BoxCollider>();
@@ -147,7 +162,7 @@ bool ZR_Fish::InitFor(bool test, std::int64_t delayTime, std::uint32_t serverID,
 
   mAnim = nullptr;
   if (engine::GameObject* first = model->GetChild(0)) {
-    first->SetName(nodeName);
+    first->SetNameCopy(nodeName);
     mAnim = first->GetComponent<engine::Animator>();
   }
   SetAnimSpeed(mSpeedChangeBuff.mSpeedChangeBuffInfo.ID != 0 ? mSpeedChangeBuff.mSpeedChangeBuffInfo.SpeedRate : 1.0f);
@@ -189,7 +204,7 @@ void ZR_Fish::MoveAlongPath() {
   float speed = 0;
   int eventID = 0;
   const bool over = mPathData->GetPosRotSpeed(mFishType, pathTime, mLastPointIndex, mLastPointTime, pos, rot, speed,
-                                              eventID, mPathTimeScale);
+                                              eventID, mPathTimeScale, &mSlerpEnds);
   if (eventID != mLastEventID) {
     mLastEventID = eventID;
     if (eventID != 0) StartEvent(eventID);

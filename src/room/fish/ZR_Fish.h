@@ -136,6 +136,8 @@ class ZR_Fish {
   float mPathTimeScale = 1;
   double mAttackAniTime = 0;
   std::string mTemplateName;
+  // The ends of the path segment the fish turns along, kept from frame to frame.
+  ZR_PathMath::SlerpEnds mSlerpEnds;
   bool mEscapeToLeft = false;
   float mEscapeSpeed = 0;
   bool mInvFlag = false;

@@ -131,8 +131,12 @@ void KeepFish(std::unique_ptr<ZR_Fish> fish) {
   // Only plain fish: a kept object is made again as a ZR_Fish in its own room.
   if (!fish || typeid(*fish) != typeid(ZR_Fish) || kept.size() >= MAX_SPARE_FISH) return;
   ZR_Fish* room = fish.release();
+  // The template name's room goes on to the new fish: the next birth writes its name there.
+  std::string name = std::move(room->mTemplateName);
+  name.clear();
   room->~ZR_Fish();
   fish.reset(::new (room) ZR_Fish());
+  fish->mTemplateName = std::move(name);
   kept.push_back(std::move(fish));
 }
 

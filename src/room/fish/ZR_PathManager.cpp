@@ -96,7 +96,7 @@ void ZR_PathData::FitToFixedTime(int fishType, float timeScale) {
 
 bool ZR_PathData::GetPosRotSpeed(int fishType, float PathTime, int& lastPointIndex, float& lastPointTime,
                                  engine::Vector3& pos, engine::Quaternion& rot, float& speed, int& eventID,
-                                 float timeScale) const {
+                                 float timeScale, ZR_PathMath::SlerpEnds* slerpEnds) const {
   eventID = 0;
   const int n = static_cast<int>(mPointDatas.size());
   if (n == 0) return true;
@@ -142,7 +142,8 @@ bool ZR_PathData::GetPosRotSpeed(int fishType, float PathTime, int& lastPointInd
     eventID = pts[i].eventType;
   }
   pos = engine::Vector3::Lerp(pts[i].pos, pts[i + 1].pos, d);
-  rot = ZR_PathMath::Slerp(pts[i].rot, pts[i + 1].rot, d);
+  rot = slerpEnds ? ZR_PathMath::Slerp(pts[i].rot, pts[i + 1].rot, d, *slerpEnds)
+                  : ZR_PathMath::Slerp(pts[i].rot, pts[i + 1].rot, d);
   speed = pts[i].speed + (pts[i + 1].speed - pts[i].speed) * d;
   return false;
 }

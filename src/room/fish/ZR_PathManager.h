@@ -12,6 +12,7 @@
 #include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
+#include "room/fish/ZR_PathMath.h"
 
 struct ZR_PathPointData {
   engine::Vector3 pos;       // scene units (file value / 100), relative to the parent node
@@ -49,7 +50,7 @@ class ZR_PathData {
   // it travels). True when the path is over.
   bool GetPosRotSpeed(int fishType, float PathTime, int& lastPointIndex, float& lastPointTime,
                       engine::Vector3& pos, engine::Quaternion& rot, float& speed, int& eventID,
-                      float timeScale) const;
+                      float timeScale, ZR_PathMath::SlerpEnds* slerpEnds = nullptr) const;
 
   // Each point but the last faces the next one; the last keeps the facing of the one before it.
   void ComputeRotations();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using engine::Quaternion;
@@ -36,19 +37,34 @@ Quaternion ZR_PathMath::LookRotation(Vector3 forward, Vector3 up) {
 }
 
 Quaternion ZR_PathMath::Slerp(Quaternion a, Quaternion b, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  float d = Dot(a, b);
-  if (d < 0) {
-    b = {-b.x, -b.y, -b.z, -b.w};
-    d = -d;
+  SlerpEnds ends;
+  return Slerp(a, b, t, ends);
+}
+
+Quaternion ZR_PathMath::Slerp(Quaternion a, Quaternion b, float t, SlerpEnds& ends) {
+  if (!ends.valid || std::memcmp(&a, &ends.a, sizeof a) != 0 || std::memcmp(&b, &ends.b, sizeof b) != 0) {
+    ends.a = a;
+    ends.b = b;
+    float d = Dot(a, b);
+    if (d < 0) {
+      b = {-b.x, -b.y, -b.z, -b.w};
+      d = -d;
+    }
+    ends.bNear = b;
+    ends.angled = d < 0.9995f;
+    if (ends.angled) {
+      ends.theta = std::acos(std::min(d, 1.0f));
+      ends.sinTheta = std::sin(ends.theta);
+    }
+    ends.valid = true;
   }
+  b = ends.bNear;
+  t = std::clamp(t, 0.0f, 1.0f);
   float wa = 1 - t;
   float wb = t;
-  if (d < 0.9995f) {
-    const float theta = std::acos(std::min(d, 1.0f));
-    const float s = std::sin(theta);
-    wa = std::sin((1 - t) * theta) / s;
-    wb = std::sin(t * theta) / s;
+  if (ends.angled) {
+    wa = std::sin((1 - t) * ends.theta) / ends.sinTheta;
+    wb = std::sin(t * ends.theta) / ends.sinTheta;
   }
   const Quaternion q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
   const float n = std::sqrt(Dot(q, q));
