@@ -219,7 +219,9 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
        "100000 kB after the first pass, 111000 kB at the end (+11.0%)"},
       {"memory never printed after the loop",
        [](SoakInput& in) {
-         in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended\nfishclient: loop pass 2 ended\n";
+         in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended\nfishclient: loop pass 2 ended\n"
+                        "fishclient: step click FriendGiveItemWnd/SecondSurePanel/MessageBox/BtnOk: done\n"
+                        "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done\n";
        },
        "memory-flat", "printed its memory 1 times"},
   };

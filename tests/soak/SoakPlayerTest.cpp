@@ -118,8 +118,11 @@ TEST_F(SoakPlayerTest, AGiftAndAnExchangeAreInTheRecordsAndPassTheChecks) {
       "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done\n";
   in.state = Json{{"userID", (*mine)["userID"]}, {"items", (*mine)["items"]}}.dump();
   const testserver::SoakReport report = testserver::RunSoakChecks(in);
-  for (const auto& c : report.checks)
-    if (c.name == "gifts-once" || c.name == "exchanges-once") EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
+  for (const auto& c : report.checks) {
+    if (c.name == "gifts-once" || c.name == "exchanges-once") {
+      EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
+    }
+  }
   mServer.Stop();
 }
 
