@@ -17,6 +17,13 @@ using Json = nlohmann::json;
 constexpr int ACTION_CASH_ORDER_REWARD = 2000;
 constexpr int ACTION_EMAIL_REWARD = 2102;
 constexpr int ACTION_GIVE_FRIEND_PROP = 60;
+constexpr int ACTION_MALL_EXCHANGE = 1031;
+constexpr int ACTION_MALL_EXCHANGE_CHECKED = 2103;
+
+// The script's taps that send a gift and an exchange (scripts/soak.steps): one request each
+// at most, so the server grants no more than these.
+constexpr const char* GIFT_TAP = "fishclient: step click FriendGiveItemWnd/SecondSurePanel/MessageBox/BtnOk: done";
+constexpr const char* EXCHANGE_TAP = "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -210,6 +217,8 @@ SoakReport RunSoakChecks(const SoakInput& in) {
   std::map<std::string, int> orderGrants;
   std::map<std::int64_t, int> mailGrants;
   int gifts = 0;
+  std::map<std::int64_t, std::int64_t> giftItems;  // item type -> count granted
+  std::map<std::int64_t, int> exchangeGrants;      // offer id -> granting answers
   if (records) {
     for (const Json& a : Member(*records, "answers", true)) {
       if (Int(a, "status") != 200 || Int(a, "errorCode", -1) != 0) continue;
@@ -219,7 +228,11 @@ SoakReport RunSoakChecks(const SoakInput& in) {
       if (action == ACTION_EMAIL_REWARD)
         for (const Json& id : Member(data, "RecordIds", true))
           if (id.is_number_integer()) ++mailGrants[id.get<std::int64_t>()];
-      if (action == ACTION_GIVE_FRIEND_PROP) ++gifts;
+      if (action == ACTION_GIVE_FRIEND_PROP) {
+        ++gifts;
+        giftItems[Int(data, "ItemType")] += Int(data, "ItemCount");
+      }
+      if (action == ACTION_MALL_EXCHANGE || action == ACTION_MALL_EXCHANGE_CHECKED) ++exchangeGrants[Int(data, "ShopID")];
     }
   }
 
@@ -269,7 +282,6 @@ SoakReport RunSoakChecks(const SoakInput& in) {
         problem = "the reward of mail " + std::to_string(id) + " was never taken";
     }
     figure("reward mails", std::to_string(rewardMails) + ", taken " + std::to_string(taken));
-    figure("gifts given", std::to_string(gifts));
     check("mail-rewards-once", problem.empty() && taken > 0,
           !problem.empty() ? problem
           : taken == 0     ? std::string("no mail reward was taken")
@@ -278,7 +290,78 @@ SoakReport RunSoakChecks(const SoakInput& in) {
     check("mail-rewards-once", false, "no account to read the mails of");
   }
 
-  // 6. Memory stays flat: the resident memory at the end is within the bound of the one
+  // 6. No gift was granted twice or lost: every granting answer of a gift booked one gift
+  // given by the player, with the items the request named, each such gift is in the friend's
+  // records as well (what left the player reached the friend), and the server granted no more
+  // gifts than the player confirmed (a request sent again would grant once more).
+  if (account) {
+    const std::int64_t me = Int(*account, "gameID", -1);
+    std::map<std::int64_t, const Json*> byGameID;
+    for (const Json& a : Member(*records, "accounts", true)) byGameID[Int(a, "gameID", -1)] = &a;
+    int booked = 0;
+    std::map<std::int64_t, std::int64_t> bookedItems;
+    std::string problem;
+    for (const Json& g : Member(*account, "gifts", true)) {
+      if (Int(g, "GiverGameID", -1) != me) continue;
+      ++booked;
+      for (const Json& item : Member(g, "Items", true)) bookedItems[Int(item, "ItemType")] += Int(item, "ItemNum");
+      const std::int64_t id = Int(g, "RecordID", -1);
+      const std::int64_t getter = Int(g, "GetterGameID", -1);
+      bool arrived = false;
+      if (byGameID.count(getter))
+        for (const Json& h : Member(*byGameID.at(getter), "gifts", true))
+          arrived |= Int(h, "RecordID", -2) == id && Int(h, "GiverGameID", -1) == me;
+      if (!arrived && problem.empty())
+        problem = "gift " + std::to_string(id) + " left the player but is not in the records of " +
+                  std::to_string(getter);
+    }
+    const std::size_t taps = Count(in.clientLog, GIFT_TAP);
+    if (problem.empty() && booked != gifts)
+      problem = std::to_string(gifts) + " gift answers granted, " + std::to_string(booked) + " gifts booked";
+    if (problem.empty() && bookedItems != giftItems) problem = "the gifts booked other items than their requests named";
+    if (problem.empty() && static_cast<std::size_t>(gifts) > taps)
+      problem = std::to_string(gifts) + " gifts granted for " + std::to_string(taps) + " confirmations";
+    figure("gifts given", std::to_string(gifts) + " of " + std::to_string(taps) + " confirmed");
+    check("gifts-once", problem.empty() && gifts > 0,
+          !problem.empty() ? problem
+          : gifts == 0     ? std::string("no gift was given")
+                           : std::to_string(gifts) + " gifts, each granted once and received");
+  } else {
+    check("gifts-once", false, "no account to read the gifts of");
+  }
+
+  // 7. No exchange was granted twice or lost: every granting answer of an exchange booked one
+  // exchange record of the player for that offer and no record is without its answer, and
+  // the server granted no more exchanges than the player tapped.
+  if (account) {
+    std::map<std::int64_t, int> booked;
+    for (const Json& r : Member(*account, "exchanges", true)) ++booked[Int(r, "shopID")];
+    int granted = 0;
+    for (const auto& [id, n] : exchangeGrants) granted += n;
+    const std::size_t taps = Count(in.clientLog, EXCHANGE_TAP);
+    std::string problem;
+    std::set<std::int64_t> offers;
+    for (const auto& [id, n] : booked) offers.insert(id);
+    for (const auto& [id, n] : exchangeGrants) offers.insert(id);
+    for (std::int64_t id : offers) {
+      const int a = exchangeGrants.count(id) ? exchangeGrants.at(id) : 0;
+      const int b = booked.count(id) ? booked.at(id) : 0;
+      if (a != b && problem.empty())
+        problem = "offer " + std::to_string(id) + ": " + std::to_string(a) + " exchange answers granted, " +
+                  std::to_string(b) + " exchanges booked";
+    }
+    if (problem.empty() && static_cast<std::size_t>(granted) > taps)
+      problem = std::to_string(granted) + " exchanges granted for " + std::to_string(taps) + " taps";
+    figure("exchanges", std::to_string(granted) + " of " + std::to_string(taps) + " tapped");
+    check("exchanges-once", problem.empty() && granted > 0,
+          !problem.empty() ? problem
+          : granted == 0   ? std::string("no exchange was granted")
+                           : std::to_string(granted) + " exchanges, each granted once and booked");
+  } else {
+    check("exchanges-once", false, "no account to read the exchanges of");
+  }
+
+  // 8. Memory stays flat: the resident memory at the end is within the bound of the one
   // after the first loop pass.
   {
     std::vector<long> kb;

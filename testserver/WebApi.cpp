@@ -317,8 +317,11 @@ WebApi::Answer WebApi::Login(const WebJson& data, std::int64_t nowMs) {
   switch (request->PlatformID) {
     case ELoginPlatform::visitor:
       // A visitor is its device: the first login makes the account.
-      if (it == mAccounts.end())
-        return {0, LoginReply(NewAccount(name, "", ELoginPlatform::visitor, nowMs), true)};
+      if (it == mAccounts.end()) {
+        Account& made = NewAccount(name, "", ELoginPlatform::visitor, nowMs);
+        if (mSettings.boundPlayersVIP) BindNewPlayer(made);
+        return {0, LoginReply(made, true)};
+      }
       if (it->second.platform != ELoginPlatform::visitor) return {NetErrorCode::NotAVisitor, std::nullopt};
       return {0, LoginReply(it->second, true)};
     case ELoginPlatform::phone:

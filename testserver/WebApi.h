@@ -91,6 +91,10 @@ class WebApi {
     // A system mail with a reward arrives whenever a player opens a box that holds no reward
     // left to take (WebApiRecords.cpp): a mail reward to collect on every visit.
     bool mailOnEmptyBox = false;
+    // New visitors' accounts start as bound phones of at least this VIP level and as
+    // friends of the content's partner (WebApiRecords.cpp): the friend gifts and the
+    // exchanges, closed to visitors, are open to a soak's player.
+    std::optional<std::int32_t> boundPlayersVIP;
   };
 
   // The answer to a web-API action carried by the room socket.
@@ -347,6 +351,8 @@ class WebApi {
   void AddPartner(std::int64_t nowMs);
   void PutMail(Account& to, const LobbyMail& mail, std::int64_t nowMs);
   void RefillRewardMail(Account& to, std::int64_t nowMs);
+  // What boundPlayersVIP makes of a new visitor's account.
+  void BindNewPlayer(Account& account);
   Answer RedPoint(Account& caller);
   Answer EmailList(const WebJson& data, Account& caller);
   Answer EmailDetail(const WebJson& data, Account& caller);

@@ -31,6 +31,7 @@ struct Options {
   std::optional<testserver::FaultSpec> faults;
   bool payAtOnce = false;
   bool mailOnEmptyBox = false;
+  long boundPlayersVIP = -1;
   std::string records;
 };
 
@@ -57,6 +58,9 @@ void PrintHelp() {
       "  --pay-at-once   every cash order is paid the moment it is made\n"
       "  --mail-refill   a reward mail arrives whenever a player opens a box with no reward\n"
       "                  left to take\n"
+      "  --bound-players VIP  new visitors' accounts start as bound phones of at least\n"
+      "                  that VIP level and as friends of the content's partner, so the\n"
+      "                  friend gifts and the exchanges are open to them\n"
       "  --records FILE  on stopping, write the players' accounts (items, orders, mails,\n"
       "                  gifts, exchanges) and the counts of faults as JSON to FILE\n"
       "  --quiet         print nothing but errors\n"
@@ -120,6 +124,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       }
     } else if (a == "--mail-refill") {
       o.mailOnEmptyBox = true;
+    } else if (a == "--bound-players" && i + 1 < argc) {
+      if (!ParseNumber(argv[++i], 100, o.boundPlayersVIP)) {
+        std::fprintf(stderr, "fishtestserver: --bound-players takes a VIP level\n");
+        return false;
+      }
     } else if (a == "--pay-at-once") {
       o.payAtOnce = true;
     } else if (a == "--records" && i + 1 < argc) {
@@ -167,6 +176,7 @@ int main(int argc, char** argv) {
   so.faults = opt.faults;
   so.web.payAtOnce = opt.payAtOnce;
   so.web.mailOnEmptyBox = opt.mailOnEmptyBox;
+  if (opt.boundPlayersVIP >= 0) so.web.boundPlayersVIP = static_cast<std::int32_t>(opt.boundPlayersVIP);
   so.faultLog = Print;
   std::string error;
   if (!server.Start(so, error)) {

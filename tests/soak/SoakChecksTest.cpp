@@ -1,5 +1,6 @@
 // The soak's checks on small fixtures: a run that passes, and one broken thing at a time,
-// each named as the first failed check with what it found.
+// each named as the first failed check with what it found. The fixture's player gave one
+// gift and received one (only what it gave counts), and made one exchange on two taps.
 
 #include <functional>
 #include <string>
@@ -29,13 +30,25 @@ Json Records() {
         {"recordID": 7, "emailType": 1, "hasAttachment": true, "taken": true, "items": []},
         {"recordID": 8, "emailType": 2, "hasAttachment": true, "taken": false, "items": []},
         {"recordID": 9, "emailType": 1, "hasAttachment": true, "taken": false, "items": []}],
-      "gifts": [], "exchanged": {}}],
+      "gifts": [
+        {"RecordID": 11, "GiverGameID": 20001, "GetterGameID": 30001, "Items": [{"ItemType": 101, "ItemNum": 1, "BindFlag": false}]},
+        {"RecordID": 13, "GiverGameID": 30001, "GetterGameID": 20001, "Items": [{"ItemType": 101, "ItemNum": 4, "BindFlag": false}]}],
+      "exchanged": {"1": 1},
+      "exchanges": [{"recordID": 12, "shopID": 1, "orderNo": "TS1000012"}]},
+     {"account": "partner", "userID": 30001, "gameID": 30001, "scripted": true, "items": {},
+      "orders": [], "mails": [], "exchanged": {}, "exchanges": [],
+      "gifts": [
+        {"RecordID": 11, "GiverGameID": 20001, "GetterGameID": 30001, "Items": [{"ItemType": 101, "ItemNum": 1, "BindFlag": false}]},
+        {"RecordID": 13, "GiverGameID": 30001, "GetterGameID": 20001, "Items": [{"ItemType": 101, "ItemNum": 4, "BindFlag": false}]}]}],
     "answers": [
       {"action": 2000, "errorCode": 0, "status": 200, "data": {"OrderInfo": "O1"}},
       {"action": 2000, "errorCode": 1034, "status": 200, "data": {"OrderInfo": "O1"}},
       {"action": 2000, "errorCode": 0, "status": 200, "data": {"OrderInfo": "O2"}},
       {"action": 2102, "errorCode": 0, "status": 200, "data": {"EmailType": 1, "RecordIds": [3]}},
-      {"action": 2102, "errorCode": 0, "status": 200, "data": {"EmailType": 1, "RecordIds": [7]}}],
+      {"action": 2102, "errorCode": 0, "status": 200, "data": {"EmailType": 1, "RecordIds": [7]}},
+      {"action": 60, "errorCode": 0, "status": 200, "data": {"FriendID": 30001, "ItemType": 101, "ItemCount": 1}},
+      {"action": 60, "errorCode": 1004, "status": 200, "data": {"FriendID": 30001, "ItemType": 101, "ItemCount": 99}},
+      {"action": 1031, "errorCode": 0, "status": 200, "data": {"ShopID": 1}}],
     "faults": {}
   })");
 }
@@ -49,7 +62,10 @@ const char* kClientLog =
     "fishclient: frame 950, room status Sync\n"
     "fishclient: dismissed SysMessageWnd/MessageBox/NormalMsg1/BtnOk, time 1\n"
     "fishclient: resident memory 100000 kB\n"
+    "fishclient: step click FriendGiveItemWnd/SecondSurePanel/MessageBox/BtnOk: done\n"
+    "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done\n"
     "fishclient: loop pass 1 ended, 70.0 s of 120\n"
+    "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done\n"
     "fishclient: resident memory 104000 kB\n"
     "fishclient: loop pass 2 ended, 140.0 s of 120\n"
     "fishclient: resident memory 109000 kB\n";
@@ -72,7 +88,7 @@ TEST(SoakChecksTest, AHealthyRunPassesEveryCheckWithItsFigures) {
   const testserver::SoakReport report = RunSoakChecks(Passing());
   for (const auto& c : report.checks) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
   EXPECT_EQ(report.FirstFailure(), nullptr);
-  ASSERT_EQ(report.checks.size(), 6u);
+  ASSERT_EQ(report.checks.size(), 8u);
   const auto has = [&](const std::string& line) {
     for (const auto& f : report.figures)
       if (f == line) return true;
@@ -83,6 +99,8 @@ TEST(SoakChecksTest, AHealthyRunPassesEveryCheckWithItsFigures) {
   EXPECT_TRUE(has("room reconnections: 1"));
   EXPECT_TRUE(has("orders taken: 2, credited 2"));
   EXPECT_TRUE(has("reward mails: 3, taken 2"));
+  EXPECT_TRUE(has("gifts given: 1 of 1 confirmed"));
+  EXPECT_TRUE(has("exchanges: 1 of 2 tapped"));
   EXPECT_TRUE(has("resident memory: 90000 kB before the loop, 100000 kB after its first pass, 109000 kB at the end"));
 }
 
@@ -150,12 +168,60 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
        "mail-rewards-once", "mail 3 was granted by 2 answers"},
       {"an older mail's reward lost", records([](Json& r) { r["accounts"][0]["mails"][2]["taken"] = false; }),
        "mail-rewards-once", "the reward of mail 7 was never taken"},
+      {"a gift granted twice for one confirmation",
+       records([](Json& r) {
+         Json gift = r["accounts"][0]["gifts"][0];
+         gift["RecordID"] = 21;
+         r["accounts"][0]["gifts"].push_back(gift);
+         r["accounts"][1]["gifts"].push_back(gift);
+         r["answers"].push_back(
+             {{"action", 60}, {"errorCode", 0}, {"status", 200}, {"data", {{"FriendID", 30001}, {"ItemType", 101}, {"ItemCount", 1}}}});
+       }),
+       "gifts-once", "2 gifts granted for 1 confirmations"},
+      {"a gift that never reached the friend",
+       records([](Json& r) { r["accounts"][1]["gifts"].erase(0); }), "gifts-once",
+       "gift 11 left the player but is not in the records of 30001"},
+      {"a gift granted but not booked",
+       records([](Json& r) { r["accounts"][0]["gifts"].erase(0); }), "gifts-once", "1 gift answers granted, 0 gifts booked"},
+      {"a gift booked with other items",
+       records([](Json& r) { r["accounts"][0]["gifts"][0]["Items"][0]["ItemNum"] = 2; }), "gifts-once",
+       "other items than their requests named"},
+      {"no gift at all",
+       records([](Json& r) {
+         r["accounts"][0]["gifts"].erase(0);
+         r["answers"].erase(5);
+       }),
+       "gifts-once", "no gift was given"},
+      {"an exchange granted twice for its taps",
+       records([](Json& r) {
+         for (int i = 0; i < 2; ++i) {
+           r["accounts"][0]["exchanges"].push_back({{"recordID", 30 + i}, {"shopID", 1}, {"orderNo", "x"}});
+           r["answers"].push_back({{"action", 2103}, {"errorCode", 0}, {"status", 200}, {"data", {{"ShopID", 1}}}});
+         }
+       }),
+       "exchanges-once", "3 exchanges granted for 2 taps"},
+      {"an exchange granted without its record",
+       records([](Json& r) {
+         r["answers"].push_back({{"action", 1031}, {"errorCode", 0}, {"status", 200}, {"data", {{"ShopID", 1}}}});
+       }),
+       "exchanges-once", "offer 1: 2 exchange answers granted, 1 exchanges booked"},
+      {"an exchange booked without its answer",
+       records([](Json& r) { r["accounts"][0]["exchanges"].push_back({{"recordID", 40}, {"shopID", 3}, {"orderNo", "y"}}); }),
+       "exchanges-once", "offer 3: 0 exchange answers granted, 1 exchanges booked"},
+      {"no exchange at all",
+       records([](Json& r) {
+         r["accounts"][0]["exchanges"] = Json::array();
+         r["answers"].erase(7);
+       }),
+       "exchanges-once", "no exchange was granted"},
       {"memory grew",
        [](SoakInput& in) { in.clientLog += "fishclient: resident memory 111000 kB\n"; }, "memory-flat",
        "100000 kB after the first pass, 111000 kB at the end (+11.0%)"},
       {"memory never printed after the loop",
        [](SoakInput& in) {
-         in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended\nfishclient: loop pass 2 ended\n";
+         in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended\nfishclient: loop pass 2 ended\n"
+                        "fishclient: step click FriendGiveItemWnd/SecondSurePanel/MessageBox/BtnOk: done\n"
+                        "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done\n";
        },
        "memory-flat", "printed its memory 1 times"},
   };
