@@ -29,8 +29,12 @@ function(fish_fuzz_target target source)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PRIVATE $<TARGET_FILE:testserver> gamebase PkgConfig::CPP_HTTPLIB)
     if(FISH_FUZZ)
-      target_compile_options(${target} PRIVATE
-        -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage/fuzz_testserver_table.ignore)
+      set(ignore ${CMAKE_SOURCE_DIR}/fuzz/coverage/fuzz_testserver_table.ignore)
+      target_compile_options(${target} PRIVATE -fsanitize-coverage-ignorelist=${ignore})
+      # An edited list compiles these again; the compiler cache, which does not read the list
+      # (it took an object made with an older one), is left out for them.
+      set_property(SOURCE ${source} ${FISH_FUZZ_TABLE_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${ignore})
+      set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
     endif()
   elseif(source MATCHES "fuzz_testserver_")
     target_link_libraries(${target} PRIVATE testserver)
