@@ -15,7 +15,7 @@ function(fish_fuzz_target target source)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
   target_compile_definitions(${target} PRIVATE FUZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE gamebase)
-  if(source MATCHES "fuzz_testserver_table")
+  if(FISH_FUZZ AND source MATCHES "fuzz_testserver_table")
     # The table's harness runs the test server's table and hall code and the records they
     # write, nothing of the client above them: it links the test server's archive with
     # gamebase alone, not the whole joined client that `testserver` brings (every object of the
@@ -28,14 +28,12 @@ function(fish_fuzz_target target source)
     add_dependencies(${target} testserver)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PRIVATE $<TARGET_FILE:testserver> gamebase PkgConfig::CPP_HTTPLIB)
-    if(FISH_FUZZ)
-      set(ignore ${CMAKE_SOURCE_DIR}/fuzz/coverage/fuzz_testserver_table.ignore)
-      target_compile_options(${target} PRIVATE -fsanitize-coverage-ignorelist=${ignore})
-      # An edited list compiles these again; the compiler cache, which does not read the list
-      # (it took an object made with an older one), is left out for them.
-      set_property(SOURCE ${source} ${FISH_FUZZ_TABLE_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${ignore})
-      set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
-    endif()
+    set(ignore ${CMAKE_SOURCE_DIR}/fuzz/coverage/fuzz_testserver_table.ignore)
+    target_compile_options(${target} PRIVATE -fsanitize-coverage-ignorelist=${ignore})
+    # An edited list compiles these again; the compiler cache, which does not read the list
+    # (it took an object made with an older one), is left out for them.
+    set_property(SOURCE ${source} ${FISH_FUZZ_TABLE_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${ignore})
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
   elseif(source MATCHES "fuzz_testserver_")
     target_link_libraries(${target} PRIVATE testserver)
   endif()
