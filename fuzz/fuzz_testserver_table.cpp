@@ -3,7 +3,7 @@
 // records the harness also fires with ids the table issued and hits fish it knows alive, so
 // that catches, bombs and drops are reached. What must hold: every answer has its record's
 // size, coins never go below zero, ids handed out are unique and the hall's seats are never
-// given twice.
+// given twice. Inputs are at most 512 bytes (fuzz_testserver_table.options).
 
 #include <asio.hpp>
 
@@ -242,15 +242,24 @@ void FuzzTable(FuzzInput& in) {
         table.Receive(chair, sub, payload, now, out);
         break;
       }
-      case 2: {  // a shot with an issued id
-        if (ids[chair].empty()) break;
+      case 2: {  // a shot with an issued id, or a volley of up to 32 with the ids after it
+        const auto& seat = ids[chair];
+        if (seat.empty()) break;
+        const std::size_t pick = in.Pick(seat.size());
         Bytes b;
-        Put(b, ids[chair][in.Pick(ids[chair].size())], 4);
+        Put(b, seat[pick], 4);
         Put(b, in.Byte() % 12, 4);
         for (int i = 0; i < 3; ++i) Put(b, in.U32(), 4);
-        Put(b, in.Byte() % 2 ? 201 : 0, 4);
+        const std::uint8_t last = in.Byte();
+        Put(b, last % 2 ? 201 : 0, 4);
         Put(b, 0, 4);
-        table.Receive(chair, 300, b, now, out);
+        // A seat fires a few hundred shots before the table refills its ids: one step for a
+        // volley keeps that within a short input.
+        for (std::size_t k = 0, shots = 1 + (last >> 1) % 32; k < shots; ++k) {
+          const std::uint32_t id = seat[(pick + k) % seat.size()];
+          for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(id >> (8 * i));
+          table.Receive(chair, 300, b, now, out);
+        }
         break;
       }
       case 3: {  // a hit of a live fish with a live bullet, maybe a bomb with others
