@@ -107,8 +107,9 @@ class TestServer {
   asio::io_context& Io() { return mIo; }
   const ResourceHost& Resources() const { return mResources; }
   WebApi& Web() { return *mWeb; }
-  // Replaces the web API by a fresh one with the settings it started with: no account, order,
-  // mail or record of the requests before is kept. False before Start.
+  // Replaces the web API by a fresh one with the settings it started with (rules given since,
+  // such as SnapshotSignInRules, are not kept): no account, order, mail or record of the
+  // requests before is kept. On the serving thread, or while nothing serves. False before Start.
   bool ResetWeb();
   HallServer& Hall() { return *mHall; }
   RoomServer& Room() { return *mRoom; }
