@@ -462,6 +462,18 @@ void RoomTables() {
   shot(0, 3, 1, 0);
   hit(0, 1, 2);
   Write("fuzz_testserver_table", "play_stages", play);
+  // A new sitter firing volleys of 32 until the table refills its ids (after 193 shots).
+  Bytes volleys{0, 100, 0, 8, 0};
+  Append(volleys, Bytes{2, 5});
+  u16(volleys, 60000);  // coins for every shot
+  for (std::uint16_t k = 0; k < 8; ++k) {
+    Append(volleys, Bytes{2, 2});
+    u16(volleys, static_cast<std::uint16_t>(32 * k));
+    volleys.push_back(1);
+    for (std::uint32_t v : {90000u, 0u, 0u}) u32(volleys, v);
+    volleys.push_back(31 << 1);  // a volley of 32, no wild skill
+  }
+  Write("fuzz_testserver_table", "volleys", volleys);
   Bytes raw{0, 50, 0, 1, 0};
   for (std::uint16_t sub : {0, 1, 2, 3, 4}) {
     Append(raw, Bytes{0, 1});

@@ -65,7 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (body.size() > HttpServer::MAX_BODY) return 0;  // refused with 413 before routing
     request.body = std::string(body);
   }
-  const testserver::HttpResponse response = Server().Handle(request);
+  // The server (its resource tree and ports) is made once; its web API starts afresh for every
+  // input. Kept across inputs, the accounts, orders and mails of every input piled up (the memory
+  // doubled in a minute, each request slower than the one before) and a finding depended on the
+  // inputs before it.
+  testserver::TestServer& server = Server();
+  server.ResetWeb();
+  const testserver::HttpResponse response = server.Handle(request);
   FUZZ_CHECK(response.status >= 200 && response.status < 600);
   return 0;
 }

@@ -3,13 +3,15 @@
 // records the harness also fires with ids the table issued and hits fish it knows alive, so
 // that catches, bombs and drops are reached. What must hold: every answer has its record's
 // size, coins never go below zero, ids handed out are unique and the hall's seats are never
-// given twice.
+// given twice. Inputs are at most 512 bytes (fuzz_testserver_table.options).
 
 #include <asio.hpp>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -170,35 +172,61 @@ void CheckSends(const TableOut& out, IdSet& issued, SeatIDs& ids) {
   }
 }
 
-void FuzzTable(FuzzInput& in) {
+// A table with its two first players seated and ready, and the ids its sends handed out.
+struct Start {
+  TableState table;
+  IdSet issued;
+  SeatIDs ids;
+};
+
+// The table at the start of an input, one for each choice of settings the input can make:
+// built (and its sends checked) the first time, then copied for every input that chooses
+// the same. The copy is the state the same calls build, so an input plays the same alone as
+// after others; building it anew (two sit-downs with their syncs) took most of a short input.
+const Start& Started(std::uint8_t catchPercent, std::uint8_t dropEvery, std::uint8_t seed, bool stages) {
+  static std::unordered_map<std::uint32_t, std::unique_ptr<const Start>> made;
+  const std::uint32_t key = catchPercent | dropEvery << 8 | seed << 16 | static_cast<std::uint32_t>(stages) << 24;
+  if (auto it = made.find(key); it != made.end()) return *it->second;
+  if (made.size() >= 4096) made.clear();  // bounded: some tens of megabytes at most
   testserver::TableSettings settings;
-  settings.catchPercent = in.Byte() % 101;
-  settings.dropEvery = in.Byte() % 4;
+  settings.catchPercent = catchPercent;
+  settings.dropEvery = dropEvery;
   settings.dropCardItemType = 301;
   settings.birthEveryMs = 500;
   settings.birthGroups = {1, 3, 4, 8};
-  settings.seed = in.Byte();
+  settings.seed = seed;
   // Odd seeds play a magic-hunt ground, whose drops hold magic gold.
   settings.groundType = settings.seed % 2 ? 11 : 1;
-  settings.stages = in.Byte() % 2;
+  settings.stages = stages;
   settings.clutterMs = 3000;
   settings.interimMs = 700;
   settings.shoalMs = 2000;
   settings.shoals = {0, 6};
-  TableState table(0, settings, Rules(), 0);
-  IdSet issued;
-  SeatIDs ids;
-  std::int64_t now = 0;
+  auto start = std::make_unique<Start>(Start{TableState(0, settings, Rules(), 0), IdSet(), {}});
   TableOut out;
   for (std::uint16_t c : {0, 1}) {
     SeatUser u;
     u.userID = 100 + c;
     u.nickName = "P";
     u.fishCoin = 5000;
-    table.Sit(c, u, out);
-    table.GameOption(c, now, out);
+    start->table.Sit(c, u, out);
+    start->table.GameOption(c, 0, out);
   }
-  CheckSends(out, issued, ids);
+  CheckSends(out, start->issued, start->ids);
+  return *made.emplace(key, std::move(start)).first->second;
+}
+
+void FuzzTable(FuzzInput& in) {
+  const std::uint8_t catchPercent = in.Byte() % 101;
+  const std::uint8_t dropEvery = in.Byte() % 4;
+  const std::uint8_t seed = in.Byte();
+  const bool stages = in.Byte() % 2;
+  Start start = Started(catchPercent, dropEvery, seed, stages);
+  TableState& table = start.table;
+  IdSet& issued = start.issued;
+  SeatIDs& ids = start.ids;
+  std::int64_t now = 0;
+  TableOut out;
   for (int step = 0; step < 256 && !in.Empty(); ++step) {
     out.clear();
     const std::uint16_t chair = in.Byte() % 3;  // chair 2 is empty or joins later
@@ -214,15 +242,24 @@ void FuzzTable(FuzzInput& in) {
         table.Receive(chair, sub, payload, now, out);
         break;
       }
-      case 2: {  // a shot with an issued id
-        if (ids[chair].empty()) break;
+      case 2: {  // a shot with an issued id, or a volley of up to 32 with the ids after it
+        const auto& seat = ids[chair];
+        if (seat.empty()) break;
+        const std::size_t pick = in.Pick(seat.size());
         Bytes b;
-        Put(b, ids[chair][in.Pick(ids[chair].size())], 4);
+        Put(b, seat[pick], 4);
         Put(b, in.Byte() % 12, 4);
         for (int i = 0; i < 3; ++i) Put(b, in.U32(), 4);
-        Put(b, in.Byte() % 2 ? 201 : 0, 4);
+        const std::uint8_t last = in.Byte();
+        Put(b, last % 2 ? 201 : 0, 4);
         Put(b, 0, 4);
-        table.Receive(chair, 300, b, now, out);
+        // A seat fires a few hundred shots before the table refills its ids: one step for a
+        // volley keeps that within a short input.
+        for (std::size_t k = 0, shots = 1 + (last >> 1) % 32; k < shots; ++k) {
+          const std::uint32_t id = seat[(pick + k) % seat.size()];
+          for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(id >> (8 * i));
+          table.Receive(chair, 300, b, now, out);
+        }
         break;
       }
       case 3: {  // a hit of a live fish with a live bullet, maybe a bomb with others

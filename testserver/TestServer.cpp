@@ -127,6 +127,8 @@ bool TestServer::Start(const Options& options, std::string& error) {
   }
   mNotice = WebDumpJson(WebToJson(web.content.Notice)).value_or("{}");
   web.payURL = std::string("http://") + ADDRESS + ":" + std::to_string(webPort) + PAY_PATH;
+  mWebSettings = web;
+  mLobbyPort = hallPort;
   mWeb = std::make_unique<WebApi>(std::move(web));
   mWeb->SetLobbyPort(hallPort);
   mHall = std::move(hall);
@@ -156,6 +158,13 @@ std::vector<std::pair<std::string, FaultProxy::Tally>> TestServer::FaultCounts()
   std::vector<std::pair<std::string, FaultProxy::Tally>> counts;
   for (const auto& p : mProxies) counts.emplace_back(p->Name(), p->Counts());
   return counts;
+}
+
+bool TestServer::ResetWeb() {
+  if (!mWeb) return false;
+  mWeb = std::make_unique<WebApi>(mWebSettings);
+  mWeb->SetLobbyPort(mLobbyPort);
+  return true;
 }
 
 void TestServer::SnapshotClientTables() {

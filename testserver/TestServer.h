@@ -108,6 +108,10 @@ class TestServer {
   asio::io_context& Io() { return mIo; }
   const ResourceHost& Resources() const { return mResources; }
   WebApi& Web() { return *mWeb; }
+  // Replaces the web API by a fresh one with the settings it started with (rules given since,
+  // such as SnapshotSignInRules, are not kept): no account, order, mail or record of the
+  // requests before is kept. On the serving thread, or while nothing serves. False before Start.
+  bool ResetWeb();
   HallServer& Hall() { return *mHall; }
   RoomServer& Room() { return *mRoom; }
   // The faults each proxy met so far, by name ("web", "hall", "room"); empty without faults.
@@ -161,6 +165,8 @@ class TestServer {
   std::vector<std::int32_t> mGroundTypes;
   bool mClientRules = false;  // the room plays by the table managers, read live
   std::unique_ptr<WebApi> mWeb;
+  WebApi::Settings mWebSettings;  // what mWeb started with, for ResetWeb
+  std::uint16_t mLobbyPort = 0;
   ResourceHost mResources;
   Options mOptions;
   std::thread mThread;

@@ -5,13 +5,36 @@
 
 file(GLOB FISH_FUZZ_HARNESSES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/fuzz_*.cpp)
 set(FISH_FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/fuzz/FuzzSupport.cpp)
+# The test server's table and hall code that fuzz_testserver_table reads with.
+file(GLOB FISH_FUZZ_TABLE_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/testserver/TableState*.cpp ${CMAKE_SOURCE_DIR}/testserver/RoomServer*.cpp
+     ${CMAKE_SOURCE_DIR}/testserver/HallProtocol.cpp)
 
 function(fish_fuzz_target target source)
   target_compile_options(${target} PRIVATE ${FISH_WARNINGS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
   target_compile_definitions(${target} PRIVATE FUZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE gamebase)
-  if(source MATCHES "fuzz_testserver_")
+  if(FISH_FUZZ AND source MATCHES "fuzz_testserver_table")
+    # The table's harness runs the test server's table and hall code and the records they
+    # write, nothing of the client above them: it links the test server's archive with
+    # gamebase alone, not the whole joined client that `testserver` brings (every object of the
+    # entry layer), so that libFuzzer keeps and scans after every input only the counters of
+    # the code it can reach.
+    # The table and hall code is compiled again here, with the record writer and the harness's
+    # checks left out of the coverage instrumentation (fuzz/coverage/); these objects stand
+    # before the archive, whose own copies of them are then never taken.
+    target_sources(${target} PRIVATE ${FISH_FUZZ_TABLE_SOURCES})
+    add_dependencies(${target} testserver)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE $<TARGET_FILE:testserver> gamebase PkgConfig::CPP_HTTPLIB)
+    set(ignore ${CMAKE_SOURCE_DIR}/fuzz/coverage/fuzz_testserver_table.ignore)
+    target_compile_options(${target} PRIVATE -fsanitize-coverage-ignorelist=${ignore})
+    # An edited list compiles these again; the compiler cache, which does not read the list
+    # (it took an object made with an older one), is left out for them.
+    set_property(SOURCE ${source} ${FISH_FUZZ_TABLE_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${ignore})
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  elseif(source MATCHES "fuzz_testserver_")
     target_link_libraries(${target} PRIVATE testserver)
   endif()
 endfunction()
