@@ -101,6 +101,13 @@ SoakReport RunSoakChecks(const SoakInput& in) {
   auto check = [&](const char* name, bool passed, std::string detail) {
     report.checks.push_back({name, passed, std::move(detail)});
   };
+  // A check of things that must each happen once: it passes when no problem was found and
+  // there was at least one; the detail is the problem, that there was none, or the count.
+  auto checkOnce = [&](const char* name, const std::string& problem, int count, const char* none,
+                       const std::string& counted) {
+    check(name, problem.empty() && count > 0,
+          !problem.empty() ? problem : count == 0 ? std::string(none) : std::to_string(count) + counted);
+  };
   auto figure = [&](const std::string& name, const std::string& value) {
     report.figures.push_back(name + ": " + value);
   };
@@ -252,10 +259,7 @@ SoakReport RunSoakChecks(const SoakInput& in) {
         problem = "order " + id + " was credited by " + std::to_string(orderGrants[id]) + " answers";
     }
     figure("orders taken", std::to_string(taken) + ", credited " + std::to_string(collected));
-    check("orders-once", problem.empty() && taken > 0,
-          !problem.empty() ? problem
-          : taken == 0     ? std::string("the server took no order")
-                           : std::to_string(taken) + " orders, each credited once");
+    checkOnce("orders-once", problem, taken, "the server took no order", " orders, each credited once");
   } else {
     check("orders-once", false, "no account to read the orders of");
   }
@@ -282,10 +286,7 @@ SoakReport RunSoakChecks(const SoakInput& in) {
         problem = "the reward of mail " + std::to_string(id) + " was never taken";
     }
     figure("reward mails", std::to_string(rewardMails) + ", taken " + std::to_string(taken));
-    check("mail-rewards-once", problem.empty() && taken > 0,
-          !problem.empty() ? problem
-          : taken == 0     ? std::string("no mail reward was taken")
-                           : std::to_string(taken) + " mail rewards, each granted once");
+    checkOnce("mail-rewards-once", problem, taken, "no mail reward was taken", " mail rewards, each granted once");
   } else {
     check("mail-rewards-once", false, "no account to read the mails of");
   }
@@ -322,10 +323,7 @@ SoakReport RunSoakChecks(const SoakInput& in) {
     if (problem.empty() && static_cast<std::size_t>(gifts) > taps)
       problem = std::to_string(gifts) + " gifts granted for " + std::to_string(taps) + " confirmations";
     figure("gifts given", std::to_string(gifts) + " of " + std::to_string(taps) + " confirmed");
-    check("gifts-once", problem.empty() && gifts > 0,
-          !problem.empty() ? problem
-          : gifts == 0     ? std::string("no gift was given")
-                           : std::to_string(gifts) + " gifts, each granted once and received");
+    checkOnce("gifts-once", problem, gifts, "no gift was given", " gifts, each granted once and received");
   } else {
     check("gifts-once", false, "no account to read the gifts of");
   }
@@ -353,10 +351,7 @@ SoakReport RunSoakChecks(const SoakInput& in) {
     if (problem.empty() && static_cast<std::size_t>(granted) > taps)
       problem = std::to_string(granted) + " exchanges granted for " + std::to_string(taps) + " taps";
     figure("exchanges", std::to_string(granted) + " of " + std::to_string(taps) + " tapped");
-    check("exchanges-once", problem.empty() && granted > 0,
-          !problem.empty() ? problem
-          : granted == 0   ? std::string("no exchange was granted")
-                           : std::to_string(granted) + " exchanges, each granted once and booked");
+    checkOnce("exchanges-once", problem, granted, "no exchange was granted", " exchanges, each granted once and booked");
   } else {
     check("exchanges-once", false, "no account to read the exchanges of");
   }
