@@ -3,12 +3,17 @@
 // list, the web API with its accounts, the hall and the room server, until SIGINT or
 // SIGTERM, or until --seconds have passed.
 
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
 #include <asio.hpp>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -178,18 +183,37 @@ int main(int argc, char** argv) {
   so.web.mailOnEmptyBox = opt.mailOnEmptyBox;
   if (opt.boundPlayersVIP >= 0) so.web.boundPlayersVIP = static_cast<std::int32_t>(opt.boundPlayersVIP);
   so.faultLog = Print;
+  // SIGINT and SIGTERM are blocked in every thread (the server's threads inherit the mask) and
+  // read from a signal descriptor on the server's loop: no handler runs at an arbitrary point of
+  // some thread, and a signal sent during the start waits until the loop runs.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::string error;
   if (!server.Start(so, error)) {
     std::fprintf(stderr, "fishtestserver: %s\n", error.c_str());
     return 1;
   }
 
-  asio::signal_set signals(server.Io(), SIGINT, SIGTERM);
-  signals.async_wait([&](const asio::error_code& ec, int signal) {
-    if (ec) return;
-    if (!opt.quiet) Print(std::string("stopping on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
-    server.Stop();
-  });
+  const int signalFd = signalfd(-1, &stopSignals, SFD_CLOEXEC | SFD_NONBLOCK);
+  if (signalFd < 0) {
+    std::fprintf(stderr, "fishtestserver: cannot wait for SIGINT and SIGTERM\n");
+    return 1;
+  }
+  asio::posix::stream_descriptor signals(server.Io(), signalFd);
+  signalfd_siginfo received{};
+  std::function<void()> waitForSignal = [&] {
+    signals.async_read_some(asio::buffer(&received, sizeof received), [&](const asio::error_code& ec, std::size_t n) {
+      if (ec) return;
+      if (n != sizeof received) return waitForSignal();
+      const int signal = static_cast<int>(received.ssi_signo);
+      if (!opt.quiet) Print(std::string("stopping on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+      server.Stop();
+    });
+  };
+  waitForSignal();
   asio::steady_timer deadline(server.Io());
   if (opt.seconds >= 0) {
     deadline.expires_after(std::chrono::seconds(opt.seconds));
