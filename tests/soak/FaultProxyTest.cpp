@@ -49,16 +49,19 @@ const std::string kAnswer =
     "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 26\r\n\r\nabcdefghijklmnopqrstuvwxyz";
 
 // The proxy and a scripted upstream on one I/O thread. The upstream sends `script` to each
-// connection, then echoes what it reads, and closes after the script when asked.
+// connection (at once, or as a web server does, once the request's first bytes came), then
+// echoes what it reads, and closes after the script when asked.
 class Rig {
  public:
   ~Rig() { Stop(); }
-  void Start(FaultProxy::Framing framing, const std::string& spec, Bytes script, bool closeAfter) {
+  void Start(FaultProxy::Framing framing, const std::string& spec, Bytes script, bool closeAfter,
+             bool answerAfterRequest = false) {
     std::string error;
     auto parsed = FaultSpec::Parse(spec, error);
     ASSERT_TRUE(parsed) << error;
     mScript = std::move(script);
     mCloseAfter = closeAfter;
+    mAnswerAfterRequest = answerAfterRequest;
     mUpstream.open(asio::ip::tcp::v4());
     mUpstream.bind({asio::ip::make_address_v4("127.0.0.1"), 0});
     mUpstream.listen();
@@ -95,15 +98,34 @@ class Rig {
       if (ec) return;
       auto socket = std::make_shared<asio::ip::tcp::socket>(std::move(s));
       mServed.push_back(socket);
-      asio::async_write(*socket, asio::buffer(mScript), [this, socket](const asio::error_code& wec, std::size_t) {
-        if (wec) return;
-        if (mCloseAfter) {
-          asio::error_code ignored;
-          socket->shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-        }
-        Echo(socket);
-      });
+      if (mAnswerAfterRequest)
+        ReadThenAnswer(socket);
+      else
+        Answer(socket);
       AcceptUpstream();
+    });
+  }
+
+  void Answer(std::shared_ptr<asio::ip::tcp::socket> socket) {
+    asio::async_write(*socket, asio::buffer(mScript), [this, socket](const asio::error_code& wec, std::size_t) {
+      if (wec) return;
+      if (mCloseAfter) {
+        asio::error_code ignored;
+        socket->shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+      }
+      Echo(socket);
+    });
+  }
+
+  void ReadThenAnswer(std::shared_ptr<asio::ip::tcp::socket> socket) {
+    auto buf = std::make_shared<std::array<std::uint8_t, 4096>>();
+    socket->async_read_some(asio::buffer(*buf), [this, socket, buf](const asio::error_code& ec, std::size_t n) {
+      if (ec) return;
+      {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mUpstreamGot.insert(mUpstreamGot.end(), buf->begin(), buf->begin() + n);
+      }
+      Answer(socket);
     });
   }
 
@@ -182,6 +204,7 @@ class Rig {
   std::thread mThread;
   Bytes mScript;
   bool mCloseAfter = false;
+  bool mAnswerAfterRequest = false;
   std::mutex mMutex;
   std::vector<std::string> mLog;
   Bytes mUpstreamGot;
@@ -277,7 +300,7 @@ TEST(FaultProxyCutTest, ACutEndsTheConnectionInsideTheHeadOrTheBody) {
 }
 
 TEST_F(FaultProxyTest, ADroppedHttpAnswerClosesTheConnectionWithoutIt) {
-  Start(FaultProxy::Framing::Http, "seed=1,drop=1", Text(kAnswer), true);
+  Start(FaultProxy::Framing::Http, "seed=1,drop=1", Text(kAnswer), true, /*answerAfterRequest=*/true);
   Client c;
   ASSERT_TRUE(c.Connect(mProxy->Port()));
   c.Send(Text("POST /api HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}"));
