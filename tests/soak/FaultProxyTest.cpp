@@ -117,26 +117,26 @@ class Rig {
     });
   }
 
-  void ReadThenAnswer(std::shared_ptr<asio::ip::tcp::socket> socket) {
+  // Reads what comes next, keeps it, then goes on with then(buffer, count).
+  template <class Then>
+  void ReadSome(std::shared_ptr<asio::ip::tcp::socket> socket, Then then) {
     auto buf = std::make_shared<std::array<std::uint8_t, 4096>>();
-    socket->async_read_some(asio::buffer(*buf), [this, socket, buf](const asio::error_code& ec, std::size_t n) {
+    socket->async_read_some(asio::buffer(*buf), [this, socket, buf, then](const asio::error_code& ec, std::size_t n) {
       if (ec) return;
       {
         std::lock_guard<std::mutex> lock(mMutex);
         mUpstreamGot.insert(mUpstreamGot.end(), buf->begin(), buf->begin() + n);
       }
-      Answer(socket);
+      then(buf, n);
     });
   }
 
+  void ReadThenAnswer(std::shared_ptr<asio::ip::tcp::socket> socket) {
+    ReadSome(socket, [this, socket](auto, std::size_t) { Answer(socket); });
+  }
+
   void Echo(std::shared_ptr<asio::ip::tcp::socket> socket) {
-    auto buf = std::make_shared<std::array<std::uint8_t, 4096>>();
-    socket->async_read_some(asio::buffer(*buf), [this, socket, buf](const asio::error_code& ec, std::size_t n) {
-      if (ec) return;
-      {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mUpstreamGot.insert(mUpstreamGot.end(), buf->begin(), buf->begin() + n);
-      }
+    ReadSome(socket, [this, socket](std::shared_ptr<std::array<std::uint8_t, 4096>> buf, std::size_t n) {
       if (mCloseAfter) return Echo(socket);
       asio::async_write(*socket, asio::buffer(buf->data(), n),
                         [this, socket, buf](const asio::error_code& wec, std::size_t) {
