@@ -29,6 +29,12 @@ class Object {
   // True from the Destroy call on, before the end-of-frame destruction.
   bool IsDestroyPending() const { return mDestroyPending; }
 
+  // For pools that reuse an object as a new one: every handle taken so far reads null from
+  // now on, as if the object had been destroyed, and it gets a new instance id; the object
+  // itself stays as it is. Flags no handle holds any more are reused, so a pool in steady
+  // use allocates nothing here. Main thread only.
+  void RenewHandles();
+
   // Shared flag that turns false when the object dies; read by Ref.
   const std::shared_ptr<bool>& AliveFlag() const { return mAlive; }
 

@@ -591,6 +591,8 @@ WebRequest WebRequest::Post(std::string url, std::string body) {
   impl->url = std::move(url);
   impl->method = Method::Post;
   impl->body = std::move(body);
+  // A post mostly carries its content type and a token: room for them at once.
+  impl->headers.reserve(2);
   return WebRequest(std::move(impl));
 }
 

@@ -3,17 +3,18 @@
 // use and dropped by Clear; objects are held weakly, so one that went with its parent while it
 // waited is skipped and forgotten instead of being handed out.
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/RingQueue.h"
 
 class ZR_ObjectPool {
  public:
-  using List = std::deque<engine::Ref<engine::GameObject>>;
+  // A ring that keeps its room: a busy table's pools take and put every frame.
+  using List = engine::RingQueue<engine::Ref<engine::GameObject>>;
 
   // An empty map (replacing any there was, without destroying its objects).
   void Make() { mCachObjs.emplace(); }
@@ -41,8 +42,9 @@ class ZR_ObjectPool {
   void Clear() {
     if (mCachObjs) {
       for (auto& [name, list] : *mCachObjs)
-        for (auto& ref : list)
+        list.ForEach([](engine::Ref<engine::GameObject>& ref) {
           if (engine::GameObject* obj = ref.Get()) engine::DestroyImmediate(obj);
+        });
     }
     mCachObjs.reset();
   }

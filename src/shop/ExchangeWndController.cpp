@@ -205,7 +205,10 @@ bool ExchangeWndController::CheckRedPoint(int itemType) {
   if (!mHttp_ExchangeConfigs || mHttp_ExchangeConfigs->Configs.empty()) return false;
   const std::int64_t owned = PlayerDataGLOBAL::ItemNum(itemType);
   if (owned <= 0) return false;
-  for (const Http_ExchangeConfig* config : ExchangeConfigs()) {
+  // In the configured order, without a list: red points are checked after every web reply.
+  for (std::int32_t id : mExchangeConfigOrder) {
+    const Http_ExchangeConfig* config = GetHttpExchangeConfig(id);
+    if (!config) continue;
     if (config->ConsumeItem.ItemType != itemType || config->ConsumeItem.ItemNum < 1) continue;
     if (owned < config->ConsumeItem.ItemNum) continue;
     if (ExchangedCount(config->ID) < config->NumLimit) return true;

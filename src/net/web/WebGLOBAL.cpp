@@ -1,5 +1,6 @@
 #include "net/web/WebGLOBAL.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,7 +81,9 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
     if (callback) callback(WebGLOBAL::FailureParams());
     return;
   }
-  const std::string text = www.Text();
+  // Read in place: the body is not copied first.
+  const std::vector<std::uint8_t>& bytes = www.Bytes();
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::optional<IWebResponse> envelope;
   if (!text.empty()) {
     envelope = WebParse<IWebResponse>(text);

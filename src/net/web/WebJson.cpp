@@ -8,16 +8,52 @@ namespace {
 // copying and freeing a hostile document cheap.
 constexpr int MAX_DEPTH = 64;
 
+// Whether some value, key or array or object of the text lies inside more than MAX_DEPTH
+// arrays and objects, counted in one pass without parsing (brackets inside texts do not
+// count). For JSON text this is the parser's own nesting; text that is not JSON fails the
+// parse anyway. Keeps the parser free of a callback and of the stacks it would keep.
+bool NestsTooDeep(std::string_view text) {
+  int open = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inText = false;
+      continue;
+    }
+    switch (c) {
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\r':
+      case ',':
+      case ':':
+        continue;
+      case ']':
+      case '}':
+        if (open > 0) --open;
+        continue;
+      default:
+        break;
+    }
+    if (open > MAX_DEPTH) return true;
+    if (c == '[' || c == '{')
+      ++open;
+    else if (c == '"')
+      inText = true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<WebJson> WebParseJson(std::string_view text) {
-  bool tooDeep = false;
-  WebJson::parser_callback_t limit = [&tooDeep](int depth, WebJson::parse_event_t, WebJson&) {
-    if (depth > MAX_DEPTH) tooDeep = true;
-    return !tooDeep;
-  };
-  WebJson json = WebJson::parse(text.begin(), text.end(), limit, /*allow_exceptions=*/false);
-  if (tooDeep || json.is_discarded()) return std::nullopt;
+  if (NestsTooDeep(text)) return std::nullopt;
+  WebJson json = WebJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return std::nullopt;
   return json;
 }
 

@@ -20,6 +20,7 @@
 #include "fx/ZR_FishEnterEffectManager.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishObjectPoolManager.h"
+#include "room/fish/ZR_Group.h"
 #include "room/fish/ZR_PathMath.h"
 
 namespace {
@@ -137,10 +138,8 @@ bool ZR_Fish::InitFor(bool test, std::int64_t delayTime, std::uint32_t serverID,
   const std::string_view nodeName(nameBuffer, static_cast<std::size_t>(end - nameBuffer));
   engine::GameObject* holder = parent;
   if (group) {
-    engine::GameObject& node = engine::GameObject::Create(std::string(nodeName), parent);
-    node.SetLocalPosition(engine::Vector3::Zero());
-    node.SetLocalRotation(engine::Quaternion::Identity());
-    node.SetLocalScale(engine::Vector3::One());
+    // A kept node when one waits: a busy table has group births every few frames.
+    engine::GameObject& node = ZR_Group::TakeNode(nodeName, parent);
     mGroupOffsetTran = &node;
     mGroupTargetZ = groupTargetZ / 10.0f;
     holder = &node;

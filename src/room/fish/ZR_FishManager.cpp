@@ -51,6 +51,10 @@ void ZR_FishManager::Initialize() {
   ZR_FishDeadEffectManager::Instance().Initialize();
 }
 
+namespace {
+void KeepGroup(std::unique_ptr<ZR_Group> group);
+}  // namespace
+
 void ZR_FishManager::Update() {
   mDestroyIDList.clear();
   const float frameMs = static_cast<float>(engine::Time::deltaTime() * 1000.0);
@@ -70,7 +74,10 @@ void ZR_FishManager::Update() {
   for (const std::unique_ptr<ZR_Group>& group : mGroupList) group->Update(frameMs);
   // At most one ended group leaves the list per frame.
   auto ended = std::find_if(mGroupList.begin(), mGroupList.end(), [](const auto& g) { return g->IsEnd(); });
-  if (ended != mGroupList.end()) mGroupList.erase(ended);
+  if (ended != mGroupList.end()) {
+    KeepGroup(std::move(*ended));
+    mGroupList.erase(ended);
+  }
 
   // The stage-change wave: swimming fish it has reached start to flee before it.
   const InterimManager& interim = InterimManager::Instance();
@@ -96,6 +103,7 @@ void ZR_FishManager::Clear() {
   // The fish are gone already: a group takes only its node (and any models left under it).
   for (const std::unique_ptr<ZR_Group>& group : mGroupList) group->Destroy();
   mGroupList.clear();
+  ZR_Group::DropSpareNodes();
   ZR_FishDeadEffectManager::Instance().Clear();
 }
 
@@ -111,6 +119,8 @@ using FishDic = std::unordered_map<std::uint32_t, std::unique_ptr<ZR_Fish>>;
 struct FishSpares {
   std::vector<std::unique_ptr<ZR_Fish>> fish;
   std::vector<FishDic::node_type> nodes;
+  // Groups that ended, made again in their own room at the next group birth.
+  std::vector<std::unique_ptr<ZR_Group>> groups;
 };
 constexpr std::size_t MAX_SPARE_FISH = 256;
 FishSpares& Spares() {
@@ -140,6 +150,31 @@ void KeepFish(std::unique_ptr<ZR_Fish> fish) {
   kept.push_back(std::move(fish));
 }
 
+// A group that ended waits, emptied of its handles and its path; only plain groups.
+void KeepGroup(std::unique_ptr<ZR_Group> group) {
+  auto& kept = Spares().groups;
+  if (!group || typeid(*group) != typeid(ZR_Group) || kept.size() >= MAX_SPARE_FISH) return;
+  if (kept.capacity() == 0) kept.reserve(MAX_SPARE_FISH);
+  ZR_Group* room = group.release();
+  room->~ZR_Group();
+  group.reset(::new (room) ZR_Group());
+  kept.push_back(std::move(group));
+}
+
+// A new group, made in the room of one that ended when there is one.
+std::unique_ptr<ZR_Group> TakeGroup(std::int64_t serverCreateTime, std::uint32_t startServerID,
+                                    const ZR_GroupConfig& config, int fishCount, bool invFlag) {
+  auto& kept = Spares().groups;
+  if (kept.empty())
+    return std::make_unique<ZR_Group>(0, serverCreateTime, startServerID, config, fishCount, invFlag, 1.0f);
+  std::unique_ptr<ZR_Group> group = std::move(kept.back());
+  kept.pop_back();
+  ZR_Group* room = group.release();
+  room->~ZR_Group();
+  group.reset(::new (room) ZR_Group(0, serverCreateTime, startServerID, config, fishCount, invFlag, 1.0f));
+  return group;
+}
+
 // Puts the fish into the map in a kept node when there is one.
 void Insert(FishDic& dic, std::uint32_t id, std::unique_ptr<ZR_Fish> fish) {
   auto& nodes = Spares().nodes;
@@ -155,7 +190,6 @@ void Insert(FishDic& dic, std::uint32_t id, std::unique_ptr<ZR_Fish> fish) {
 }
 
 }  // namespace
-
 
 ZR_Fish* ZR_FishManager::CreateFish(std::int64_t delayTime, std::int64_t serverCreatTime,
                                     std::uint32_t serverID, int fishID, int pathID, engine::Vector3 offset,
@@ -200,8 +234,8 @@ void ZR_FishManager::CreateFishForGroup(std::uint32_t startServerID, int groupID
   engine::GameObject* parent = mFishRoot.Get();
   float targetZ = 0;
   if (groupConfig) {
-    group = std::make_unique<ZR_Group>(0, serverCreateTime, startServerID, *groupConfig,
-                                       static_cast<int>(rows->size()), InvertedChair(), 1.0f);
+    group = TakeGroup(serverCreateTime, startServerID, *groupConfig, static_cast<int>(rows->size()),
+                      InvertedChair());
     parent = group->Parent();
     targetZ = static_cast<float>(groupConfig->PathTargetZ);
   }
@@ -217,18 +251,19 @@ void ZR_FishManager::CreateFishForGroup(std::uint32_t startServerID, int groupID
 }
 
 ZR_Fish* ZR_FishManager::CreateFishForTest(std::int64_t delayTime, std::int64_t serverCreatTime,
-                                           std::uint32_t serverID, int fishID, int pathID, engine::Vector3 offset,
-                                           float timeScale, engine::GameObject* parent, int cycleIndex,
-                                           ZR_Group* group, float groupTargetZ, bool ShoalFlag, bool invFlag) {
+                                           std::uint32_t serverID, int fishID, int pathID,
+                                           engine::Vector3 offset, float timeScale,
+                                           engine::GameObject* parent, int cycleIndex, ZR_Group* group,
+                                           float groupTargetZ, bool ShoalFlag, bool invFlag) {
   if (mFishDic.count(serverID)) {
     GLOBAL::LogError("存在相同的鱼ID:" + std::to_string(serverID));
     return nullptr;
   }
-  GLOBAL::LogWarning("CreateFishForTest!serverID:" + std::to_string(serverID) + ",fishID:" + std::to_string(fishID) +
-                     ",pathID:" + std::to_string(pathID));
+  GLOBAL::LogWarning("CreateFishForTest!serverID:" + std::to_string(serverID) +
+                     ",fishID:" + std::to_string(fishID) + ",pathID:" + std::to_string(pathID));
   auto fish = std::make_unique<ZR_Fish>();
-  if (!fish->InitForTest(delayTime, serverID, fishID, pathID, serverCreatTime, offset, timeScale, invFlag, parent,
-                         cycleIndex, group, groupTargetZ, ShoalFlag)) {
+  if (!fish->InitForTest(delayTime, serverID, fishID, pathID, serverCreatTime, offset, timeScale, invFlag,
+                         parent, cycleIndex, group, groupTargetZ, ShoalFlag)) {
     GLOBAL::LogError("CreateFish Error!ServerID:" + std::to_string(serverID) +
                      "  fishID:" + std::to_string(fishID));
     return nullptr;
@@ -239,8 +274,8 @@ ZR_Fish* ZR_FishManager::CreateFishForTest(std::int64_t delayTime, std::int64_t 
   return made;
 }
 
-void ZR_FishManager::CreateFishForGroupTest(std::uint32_t startServerID, int groupID, std::int64_t serverCreateTime,
-                                            bool ShoalFlag, bool invFlag) {
+void ZR_FishManager::CreateFishForGroupTest(std::uint32_t startServerID, int groupID,
+                                            std::int64_t serverCreateTime, bool ShoalFlag, bool invFlag) {
   const ZR_GroupCfgManager::Group* rows = ZR_GroupCfgManager::Instance().GetCollection(groupID);
   if (!rows || rows->empty()) {
     GLOBAL::LogError("GroupCfg Not Found! groupID:" + std::to_string(groupID));
@@ -251,16 +286,15 @@ void ZR_FishManager::CreateFishForGroupTest(std::uint32_t startServerID, int gro
   engine::GameObject* parent = nullptr;
   float targetZ = 0;
   if (groupConfig) {
-    group = std::make_unique<ZR_Group>(0, serverCreateTime, startServerID, *groupConfig,
-                                       static_cast<int>(rows->size()), invFlag, 1.0f);
+    group = TakeGroup(serverCreateTime, startServerID, *groupConfig, static_cast<int>(rows->size()), invFlag);
     parent = group->Parent();
     targetZ = static_cast<float>(groupConfig->PathTargetZ);
   }
   std::uint32_t id = startServerID;
   for (const ZR_GroupCfg* row : *rows) {
     CreateFishForTest(row->DelayTime, serverCreateTime, id, row->FishID, row->PathID,
-                      GLOBAL::String2Vector3(row->PathOffset), row->TimeScale, parent, row->CycleIndex, group.get(),
-                      targetZ, ShoalFlag, invFlag);
+                      GLOBAL::String2Vector3(row->PathOffset), row->TimeScale, parent, row->CycleIndex,
+                      group.get(), targetZ, ShoalFlag, invFlag);
     ++id;
   }
   if (group) mGroupList.push_back(std::move(group));

@@ -59,8 +59,9 @@ void ZR_FishObjectPoolManager::FishRecycle(const std::string& name, engine::Game
 
 void ZR_FishObjectPoolManager::Clear() {
   for (auto& [name, list] : mFishObjDic)
-    for (auto& ref : list)
+    list.ForEach([](engine::Ref<engine::GameObject>& ref) {
       if (engine::GameObject* obj = ref.Get()) engine::DestroyImmediate(obj);
+    });
   mFishObjDic.clear();
   mFishObjSourceDic.clear();
   ++mGeneration;

@@ -5,7 +5,6 @@
 // stall a frame.
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "foundation/ZR_Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutTemplate.h"
+#include "engine/RingQueue.h"
 #include "engine/Task.h"
 
 class ZR_FishObjectPoolManager : public ManagerBase<ZR_FishObjectPoolManager> {
@@ -37,7 +37,7 @@ class ZR_FishObjectPoolManager : public ManagerBase<ZR_FishObjectPoolManager> {
  private:
   engine::Task Preload(int groundID, std::uint64_t generation);
 
-  std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> mFishObjDic;
+  std::map<std::string, engine::RingQueue<engine::Ref<engine::GameObject>>> mFishObjDic;
   std::map<std::string, std::shared_ptr<engine::LayoutTemplate>> mFishObjSourceDic;
   // Moves on at every clear, so a preload of an earlier room stores nothing.
   std::uint64_t mGeneration = 0;

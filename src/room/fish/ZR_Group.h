@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -33,7 +34,8 @@ class ZR_Group {
   // room clock; at the path's end the group destroys itself and stops.
   void Update(float deltaTime);
   // Removes every fish of the id range from the fish manager, then the node (with whatever
-  // is still under it).
+  // is still under it). The node and its fish's offset nodes are kept for the next births
+  // (KeepNode): handles to them read null from here on, as for destroyed ones.
   void Destroy();
   void AddBuff(const ZR_SpeedChangeBuffInfo& buffInfo);
   // Time lost to buffs up to curServerTime, in ms.
@@ -45,6 +47,17 @@ class ZR_Group {
   std::int64_t ProduceTime() const { return mProduceTime; }
   // The group node: the parent of its fish's offset nodes (null once destroyed).
   engine::GameObject* Parent() const { return mModelNode.Get(); }
+
+  // Group and offset nodes are plain empty objects that a busy table makes and drops every
+  // few frames; the ones that went wait (inactive) for the next births. TakeNode gives a kept
+  // node, renamed and placed at the origin under parent (a scene root when null), or a new
+  // one. KeepNode ends a node's use: its children are destroyed, its handles read null and
+  // it waits; a node that carries components or is being destroyed is destroyed instead.
+  // DropSpareNodes destroys what waits (a room's end). Main thread only.
+  static engine::GameObject& TakeNode(std::string_view name, engine::GameObject* parent);
+  static void KeepNode(engine::GameObject& node);
+  static void DropSpareNodes();
+  static std::size_t SpareNodeCount();
 
   std::uint32_t mServerID = 0;
   int mGroupID = 0;
