@@ -346,7 +346,13 @@ void FuzzHall(FuzzInput& in) {
     o.clock = [] { return std::int64_t{0}; };
     return o;
   }();
-  testserver::RoomServer room(io, settings, options);
+  // Built once: the hall's answers change only which seats it has handed out, forgotten
+  // before every input; nobody ever sits at its tables here, which every input checks.
+  static testserver::RoomServer room(io, settings, options);
+  room.ForgetHolds();
+  for (std::int32_t ground : {1, 2})
+    for (std::uint16_t t = 0; t < 2; ++t)
+      for (std::uint16_t c = 0; c < TableState::CHAIRS; ++c) FUZZ_CHECK(!room.SeatedUser(ground, t, c));
   for (int step = 0; step < 64 && !in.Empty(); ++step) {
     HallPacket p;
     p.mainID = in.Byte() % 8 == 0 ? in.U16() : 300;

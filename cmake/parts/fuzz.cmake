@@ -8,7 +8,10 @@ set(FISH_FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/fuzz/FuzzSupport.cpp)
 # The test server's table and hall code that fuzz_testserver_table reads with.
 file(GLOB FISH_FUZZ_TABLE_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/testserver/TableState*.cpp ${CMAKE_SOURCE_DIR}/testserver/RoomServer*.cpp
-     ${CMAKE_SOURCE_DIR}/testserver/HallProtocol.cpp)
+     ${CMAKE_SOURCE_DIR}/testserver/HallProtocol.cpp
+     # The client's record reader and text decoder the hall's requests are read with, compiled
+     # here too so that the standard library's functions they use go without coverage as well.
+     ${CMAKE_SOURCE_DIR}/src/net/cmd/ZR_NetCmdBase.cpp ${CMAKE_SOURCE_DIR}/src/engine/TextEncoding.cpp)
 
 function(fish_fuzz_target target source)
   target_compile_options(${target} PRIVATE ${FISH_WARNINGS})
