@@ -12,7 +12,6 @@
 #include <memory>
 #include <span>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -203,11 +202,19 @@ struct Start {
 // built (and its sends checked) the first time, then copied for every input that chooses
 // the same. The copy is the state the same calls build, so an input plays the same alone as
 // after others; building it anew (two sit-downs with their syncs) took most of a short input.
+// The starts are kept in 4,096 slots, one for each of a set of settings: a new choice takes
+// its slot's place and frees the one there, whose allocations match its own, so that an
+// input that builds a start frees as much as it keeps (libFuzzer runs every input that keeps
+// more once again, looking for a leak).
 const Start& Started(std::uint8_t catchPercent, std::uint8_t dropEvery, std::uint8_t seed, bool stages) {
-  static std::unordered_map<std::uint32_t, std::unique_ptr<const Start>> made;
+  struct Slot {
+    std::uint32_t key = 0;
+    std::unique_ptr<const Start> start;
+  };
+  static std::array<Slot, 4096> made;  // some tens of megabytes at most
   const std::uint32_t key = catchPercent | dropEvery << 8 | seed << 16 | static_cast<std::uint32_t>(stages) << 24;
-  if (auto it = made.find(key); it != made.end()) return *it->second;
-  if (made.size() >= 4096) made.clear();  // bounded: some tens of megabytes at most
+  Slot& slot = made[(key * 2654435761u) >> 20];
+  if (slot.start && slot.key == key) return *slot.start;
   testserver::TableSettings settings;
   settings.catchPercent = catchPercent;
   settings.dropEvery = dropEvery;
@@ -233,7 +240,9 @@ const Start& Started(std::uint8_t catchPercent, std::uint8_t dropEvery, std::uin
     start->table.GameOption(c, 0, out);
   }
   CheckSends(out, start->issued, start->ids);
-  return *made.emplace(key, std::move(start)).first->second;
+  slot.key = key;
+  slot.start = std::move(start);
+  return *slot.start;
 }
 
 void FuzzTable(FuzzInput& in) {
@@ -324,6 +333,7 @@ void FuzzTable(FuzzInput& in) {
     std::sort(fish.begin(), fish.end());
     FUZZ_CHECK(std::adjacent_find(fish.begin(), fish.end()) == fish.end());
   }
+  out.clear();  // what the input made is freed within it
 }
 
 void FuzzHall(FuzzInput& in) {
@@ -383,6 +393,7 @@ void FuzzHall(FuzzInput& in) {
     std::sort(seats.begin(), seats.begin() + held);
     FUZZ_CHECK(std::adjacent_find(seats.begin(), seats.begin() + held) == seats.begin() + held);
   }
+  room.ForgetHolds();  // what the input made is freed within it
 }
 
 }  // namespace
