@@ -36,6 +36,9 @@ function(fish_fuzz_target target source)
     # An edited list compiles these again; the compiler cache, which does not read the list
     # (it took an object made with an older one), is left out for them.
     set_property(SOURCE ${source} ${FISH_FUZZ_TABLE_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${ignore})
+    # The harness's own steps keep their edges but not their traced compares: it picks what
+    # to send from its input, and the fuzzer learns nothing from its loops and bounds checks.
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
   elseif(source MATCHES "fuzz_testserver_")
     target_link_libraries(${target} PRIVATE testserver)
