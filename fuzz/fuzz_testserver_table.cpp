@@ -8,10 +8,10 @@
 #include <asio.hpp>
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <memory>
-#include <set>
-#include <unordered_map>
+#include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,6 +50,25 @@ using Bytes = std::vector<std::uint8_t>;
 void Put(Bytes& b, std::uint64_t v, int width) {
   for (int i = 0; i < width; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
+
+// A record the harness writes for a seat, in a fixed buffer: a step costs no allocation for
+// it (the largest, a bomb hit with seven others, is 132 bytes).
+class Record {
+ public:
+  Record& Put(std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) mBytes[mSize++] = static_cast<std::uint8_t>(v >> (8 * i));
+    return *this;
+  }
+  // Writes v over the first four bytes.
+  void SetFirst(std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) mBytes[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+  std::span<const std::uint8_t> Bytes() const { return {mBytes.data(), mSize}; }
+
+ private:
+  std::array<std::uint8_t, 160> mBytes{};
+  std::size_t mSize = 0;
+};
 
 // The bullet ids handed out so far. A table hands out thousands in one input and the check
 // runs for each: open addressing in one array keeps it to a few compares and no allocation
@@ -183,11 +202,19 @@ struct Start {
 // built (and its sends checked) the first time, then copied for every input that chooses
 // the same. The copy is the state the same calls build, so an input plays the same alone as
 // after others; building it anew (two sit-downs with their syncs) took most of a short input.
+// The starts are kept in 4,096 slots, one for each of a set of settings: a new choice takes
+// its slot's place and frees the one there, whose allocations match its own, so that an
+// input that builds a start frees as much as it keeps (libFuzzer runs every input that keeps
+// more once again, looking for a leak).
 const Start& Started(std::uint8_t catchPercent, std::uint8_t dropEvery, std::uint8_t seed, bool stages) {
-  static std::unordered_map<std::uint32_t, std::unique_ptr<const Start>> made;
+  struct Slot {
+    std::uint32_t key = 0;
+    std::unique_ptr<const Start> start;
+  };
+  static std::array<Slot, 4096> made;  // some tens of megabytes at most
   const std::uint32_t key = catchPercent | dropEvery << 8 | seed << 16 | static_cast<std::uint32_t>(stages) << 24;
-  if (auto it = made.find(key); it != made.end()) return *it->second;
-  if (made.size() >= 4096) made.clear();  // bounded: some tens of megabytes at most
+  Slot& slot = made[(key * 2654435761u) >> 20];
+  if (slot.start && slot.key == key) return *slot.start;
   testserver::TableSettings settings;
   settings.catchPercent = catchPercent;
   settings.dropEvery = dropEvery;
@@ -213,7 +240,9 @@ const Start& Started(std::uint8_t catchPercent, std::uint8_t dropEvery, std::uin
     start->table.GameOption(c, 0, out);
   }
   CheckSends(out, start->issued, start->ids);
-  return *made.emplace(key, std::move(start)).first->second;
+  slot.key = key;
+  slot.start = std::move(start);
+  return *slot.start;
 }
 
 void FuzzTable(FuzzInput& in) {
@@ -226,7 +255,9 @@ void FuzzTable(FuzzInput& in) {
   IdSet& issued = start.issued;
   SeatIDs& ids = start.ids;
   std::int64_t now = 0;
-  TableOut out;
+  // Kept across inputs with their room: the records of a step, the fish alive, a seat's bullets.
+  static TableOut out;
+  static std::vector<std::uint32_t> fish, bullets;
   for (int step = 0; step < 256 && !in.Empty(); ++step) {
     out.clear();
     const std::uint16_t chair = in.Byte() % 3;  // chair 2 is empty or joins later
@@ -246,38 +277,30 @@ void FuzzTable(FuzzInput& in) {
         const auto& seat = ids[chair];
         if (seat.empty()) break;
         const std::size_t pick = in.Pick(seat.size());
-        Bytes b;
-        Put(b, seat[pick], 4);
-        Put(b, in.Byte() % 12, 4);
-        for (int i = 0; i < 3; ++i) Put(b, in.U32(), 4);
+        Record b;
+        b.Put(seat[pick]).Put(in.Byte() % 12);
+        for (int i = 0; i < 3; ++i) b.Put(in.U32());
         const std::uint8_t last = in.Byte();
-        Put(b, last % 2 ? 201 : 0, 4);
-        Put(b, 0, 4);
+        b.Put(last % 2 ? 201 : 0).Put(0);
         // A seat fires a few hundred shots before the table refills its ids: one step for a
         // volley keeps that within a short input.
         for (std::size_t k = 0, shots = 1 + (last >> 1) % 32; k < shots; ++k) {
-          const std::uint32_t id = seat[(pick + k) % seat.size()];
-          for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(id >> (8 * i));
-          table.Receive(chair, 300, b, now, out);
+          b.SetFirst(seat[(pick + k) % seat.size()]);
+          table.Receive(chair, 300, b.Bytes(), now, out);
         }
         break;
       }
       case 3: {  // a hit of a live fish with a live bullet, maybe a bomb with others
-        const auto bullets = table.LiveBullets(chair);
-        const auto fish = table.AliveFish();
+        table.LiveBullets(chair, bullets);
+        table.AliveFish(fish);
         if (bullets.empty() || fish.empty()) break;
-        Bytes b;
-        Put(b, bullets[in.Pick(bullets.size())], 4);
-        Put(b, fish[in.Pick(fish.size())], 4);
-        Put(b, in.U32(), 4);
-        Put(b, in.U32(), 4);
-        Put(b, in.U32(), 4);
+        Record b;
+        b.Put(bullets[in.Pick(bullets.size())]).Put(fish[in.Pick(fish.size())]);
+        b.Put(in.U32()).Put(in.U32()).Put(in.U32());
         const bool bomb = in.Byte() % 2;
-        for (std::size_t i = 0, n = bomb ? in.Byte() % 8 : 0; i < n; ++i) {
-          Put(b, fish[in.Pick(fish.size())], 4);
-          for (int k = 0; k < 3; ++k) Put(b, 0, 4);
-        }
-        table.Receive(chair, bomb ? 302 : 301, b, now, out);
+        for (std::size_t i = 0, n = bomb ? in.Byte() % 8 : 0; i < n; ++i)
+          b.Put(fish[in.Pick(fish.size())]).Put(0).Put(0).Put(0);
+        table.Receive(chair, bomb ? 302 : 301, b.Bytes(), now, out);
         break;
       }
       case 4:
@@ -293,39 +316,53 @@ void FuzzTable(FuzzInput& in) {
       }
       case 7: {  // the dice play awarded, then a guess, a cash-out or a bet of no kind
         table.AwardDice(chair, in.U16(), now, out);
-        table.Receive(chair, 308, std::vector<std::uint8_t>{static_cast<std::uint8_t>(in.Byte() % 4), 0, 0, 0}, now,
-                      out);
+        const std::uint8_t bet[] = {static_cast<std::uint8_t>(in.Byte() % 4), 0, 0, 0};
+        table.Receive(chair, 308, bet, now, out);
         break;
       }
-      default:
-        table.Receive(chair, 303, std::vector<std::uint8_t>{in.Byte(), 0, 0, 0}, now, out);
+      default: {
+        const std::uint8_t level[] = {in.Byte(), 0, 0, 0};
+        table.Receive(chair, 303, level, now, out);
         break;
+      }
     }
     CheckSends(out, issued, ids);
     for (std::uint16_t c = 0; c < TableState::CHAIRS; ++c)
       if (const SeatUser* u = table.User(c)) FUZZ_CHECK(u->fishCoin >= 0);
-    auto alive = table.AliveFish();
-    std::sort(alive.begin(), alive.end());
-    FUZZ_CHECK(std::adjacent_find(alive.begin(), alive.end()) == alive.end());
+    table.AliveFish(fish);
+    std::sort(fish.begin(), fish.end());
+    FUZZ_CHECK(std::adjacent_find(fish.begin(), fish.end()) == fish.end());
   }
+  out.clear();  // what the input made is freed within it
 }
 
 void FuzzHall(FuzzInput& in) {
   // The room server never runs its context here (no socket, no timer armed): one serves every input.
   static asio::io_context io;
-  testserver::RoomServer::Options options;
-  options.grounds = {{1, 1}, {2, 2}};
-  options.tablesPerGround = 2;
-  options.logon = [](std::uint32_t id, const std::string& pass) -> std::optional<SeatUser> {
-    if (pass != "p") return std::nullopt;
-    SeatUser u;
-    u.userID = id;
-    return u;
-  };
-  options.tick = std::chrono::milliseconds(0);
-  testserver::RoomServer room(io, std::make_shared<const Narvo::Net::TCP::TCPSettings>(FuzzTcpSettings()),
-                              options);
-  std::map<std::pair<int, int>, std::uint32_t> given;  // (table, chair) of ground 1 -> user
+  static const auto settings = std::make_shared<const Narvo::Net::TCP::TCPSettings>(FuzzTcpSettings());
+  static const testserver::RoomServer::Options options = [] {
+    testserver::RoomServer::Options o;
+    o.grounds = {{1, 1}, {2, 2}};
+    o.tablesPerGround = 2;
+    o.logon = [](std::uint32_t id, const std::string& pass) -> std::optional<SeatUser> {
+      if (pass != "p") return std::nullopt;
+      SeatUser u;
+      u.userID = id;
+      return u;
+    };
+    o.tick = std::chrono::milliseconds(0);
+    // A clock that stands: no hold ends here (none is left by a closed socket), and an input
+    // plays the same whenever it runs.
+    o.clock = [] { return std::int64_t{0}; };
+    return o;
+  }();
+  // Built once: the hall's answers change only which seats it has handed out, forgotten
+  // before every input; nobody ever sits at its tables here, which every input checks.
+  static testserver::RoomServer room(io, settings, options);
+  room.ForgetHolds();
+  for (std::int32_t ground : {1, 2})
+    for (std::uint16_t t = 0; t < 2; ++t)
+      for (std::uint16_t c = 0; c < TableState::CHAIRS; ++c) FUZZ_CHECK(!room.SeatedUser(ground, t, c));
   for (int step = 0; step < 64 && !in.Empty(); ++step) {
     HallPacket p;
     p.mainID = in.Byte() % 8 == 0 ? in.U16() : 300;
@@ -349,16 +386,14 @@ void FuzzHall(FuzzInput& in) {
       FUZZ_CHECK(a.subID == 150 || a.subID == 151 || a.subID == 152);
     }
     // No chair is held by two users.
-    std::set<std::tuple<int, int, int>> seats;
-    int held = 0;
-    for (std::uint32_t id = 0; id < 6; ++id) {
-      if (auto h = room.HeldSeat(id)) {
-        ++held;
-        seats.insert({h->groundID, h->tableID, h->chairID});
-      }
-    }
-    FUZZ_CHECK(static_cast<int>(seats.size()) == held);
+    std::array<std::tuple<int, int, int>, 6> seats;
+    std::size_t held = 0;
+    for (std::uint32_t id = 0; id < 6; ++id)
+      if (auto h = room.HeldSeat(id)) seats[held++] = {h->groundID, h->tableID, h->chairID};
+    std::sort(seats.begin(), seats.begin() + held);
+    FUZZ_CHECK(std::adjacent_find(seats.begin(), seats.begin() + held) == seats.begin() + held);
   }
+  room.ForgetHolds();  // what the input made is freed within it
 }
 
 }  // namespace

@@ -397,9 +397,10 @@ std::vector<HallPacket> RoomServer::Shared::Answer(const HallPacket& packet) {
       result.dwResult = NetHallErrorCode::AUTO_DISPATCH_RESULT_SUCCESS;
       result.wServerPort = port;
       result.szServerAddr = ADDRESS;
-      Log("hall: user " + std::to_string(ask->dwUserID) + " dispatched to ground " +
-          std::to_string(ask->iGroundID) + ", table " + std::to_string(seat->tableID) + ", chair " +
-          std::to_string(seat->chairID));
+      if (options.log)  // the line is built only for a log that takes it
+        Log("hall: user " + std::to_string(ask->dwUserID) + " dispatched to ground " +
+            std::to_string(ask->iGroundID) + ", table " + std::to_string(seat->tableID) + ", chair " +
+            std::to_string(seat->chairID));
       return {HallAnswer(HallMap::SUB_DISPATCH_POS_RESULT, result)};
     }
     default:
@@ -607,6 +608,11 @@ bool RoomServer::AwardDice(std::uint32_t userID, std::int64_t coin) {
 std::vector<HallPacket> RoomServer::AnswerHall(const HallPacket& packet) {
   std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
   return mShared->Answer(packet);
+}
+
+void RoomServer::ForgetHolds() {
+  std::lock_guard<std::recursive_mutex> lock(mShared->mutex);
+  mShared->held.clear();
 }
 
 std::optional<RoomServer::Held> RoomServer::HeldSeat(std::uint32_t userID) const {

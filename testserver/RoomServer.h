@@ -95,6 +95,9 @@ class RoomServer {
 
   // The hall's answers to one packet (none for a kick-out or a record it cannot read).
   std::vector<HallPacket> AnswerHall(const HallPacket& packet);
+  // Forgets every seat the hall handed out (who sits at the tables stays as it is): a room
+  // server that has only answered the hall is then as it was built.
+  void ForgetHolds();
   // Advances every table to the clock now.
   void Advance();
   // Replaces every table's rules (thread-safe): for a client in the same process, the rules

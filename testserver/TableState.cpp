@@ -530,15 +530,25 @@ void TableState::DiceBet(std::uint16_t chair, std::int32_t betType, TableOut& ou
 
 std::vector<std::uint32_t> TableState::AliveFish() const {
   std::vector<std::uint32_t> ids;
-  for (const auto& [first, group] : mGroups) ids.insert(ids.end(), group.alive.begin(), group.alive.end());
+  AliveFish(ids);
   return ids;
+}
+
+void TableState::AliveFish(std::vector<std::uint32_t>& into) const {
+  into.clear();
+  for (const auto& [first, group] : mGroups) into.insert(into.end(), group.alive.begin(), group.alive.end());
 }
 
 std::vector<std::uint32_t> TableState::LiveBullets(std::uint16_t chair) const {
   std::vector<std::uint32_t> ids;
-  for (const auto& [id, bullet] : mBullets)
-    if (bullet.fire.wChair == chair) ids.push_back(id);
+  LiveBullets(chair, ids);
   return ids;
+}
+
+void TableState::LiveBullets(std::uint16_t chair, std::vector<std::uint32_t>& into) const {
+  into.clear();
+  for (const auto& [id, bullet] : mBullets)
+    if (bullet.fire.wChair == chair) into.push_back(id);
 }
 
 std::size_t TableState::IssuedIDs(std::uint16_t chair) const {

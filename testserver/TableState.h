@@ -191,6 +191,10 @@ class TableState {
   // --- views for the tests and the log ---
   std::vector<std::uint32_t> AliveFish() const;
   std::vector<std::uint32_t> LiveBullets(std::uint16_t chair) const;
+  // The same into a list of the caller's, cleared first and its room kept (a check that runs
+  // after every record need not allocate each time).
+  void AliveFish(std::vector<std::uint32_t>& into) const;
+  void LiveBullets(std::uint16_t chair, std::vector<std::uint32_t>& into) const;
   std::size_t IssuedIDs(std::uint16_t chair) const;
   int Catches() const { return mCatches; }
   enGameStage Stage() const { return mStage; }

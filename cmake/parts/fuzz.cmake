@@ -8,7 +8,10 @@ set(FISH_FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/fuzz/FuzzSupport.cpp)
 # The test server's table and hall code that fuzz_testserver_table reads with.
 file(GLOB FISH_FUZZ_TABLE_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/testserver/TableState*.cpp ${CMAKE_SOURCE_DIR}/testserver/RoomServer*.cpp
-     ${CMAKE_SOURCE_DIR}/testserver/HallProtocol.cpp)
+     ${CMAKE_SOURCE_DIR}/testserver/HallProtocol.cpp
+     # The client's record reader and text decoder the hall's requests are read with, compiled
+     # here too so that the standard library's functions they use go without coverage as well.
+     ${CMAKE_SOURCE_DIR}/src/net/cmd/ZR_NetCmdBase.cpp ${CMAKE_SOURCE_DIR}/src/engine/TextEncoding.cpp)
 
 function(fish_fuzz_target target source)
   target_compile_options(${target} PRIVATE ${FISH_WARNINGS})
@@ -33,6 +36,9 @@ function(fish_fuzz_target target source)
     # An edited list compiles these again; the compiler cache, which does not read the list
     # (it took an object made with an older one), is left out for them.
     set_property(SOURCE ${source} ${FISH_FUZZ_TABLE_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${ignore})
+    # The harness's own steps keep their edges but not their traced compares: it picks what
+    # to send from its input, and the fuzzer learns nothing from its loops and bounds checks.
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
   elseif(source MATCHES "fuzz_testserver_")
     target_link_libraries(${target} PRIVATE testserver)
