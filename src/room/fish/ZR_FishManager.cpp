@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <new>
 #include <memory>
+#include <utility>
 
 #include "foundation/GLOBAL.h"
 #include "tables/ZR_FishCfg.h"
@@ -128,6 +129,14 @@ FishSpares& Spares() {
   return *spares;
 }
 
+// Ends the object p holds and makes a new one in its room.
+template <class T, class... Args>
+void RemakeInPlace(std::unique_ptr<T>& p, Args&&... args) {
+  T* room = p.release();
+  room->~T();
+  p.reset(::new (room) T(std::forward<Args>(args)...));
+}
+
 std::unique_ptr<ZR_Fish> TakeFish() {
   auto& kept = Spares().fish;
   if (kept.empty()) return std::make_unique<ZR_Fish>();
@@ -140,12 +149,10 @@ void KeepFish(std::unique_ptr<ZR_Fish> fish) {
   auto& kept = Spares().fish;
   // Only plain fish: a kept object is made again as a ZR_Fish in its own room.
   if (!fish || typeid(*fish) != typeid(ZR_Fish) || kept.size() >= MAX_SPARE_FISH) return;
-  ZR_Fish* room = fish.release();
   // The template name's room goes on to the new fish: the next birth writes its name there.
-  std::string name = std::move(room->mTemplateName);
+  std::string name = std::move(fish->mTemplateName);
   name.clear();
-  room->~ZR_Fish();
-  fish.reset(::new (room) ZR_Fish());
+  RemakeInPlace(fish);
   fish->mTemplateName = std::move(name);
   kept.push_back(std::move(fish));
 }
@@ -155,9 +162,7 @@ void KeepGroup(std::unique_ptr<ZR_Group> group) {
   auto& kept = Spares().groups;
   if (!group || typeid(*group) != typeid(ZR_Group) || kept.size() >= MAX_SPARE_FISH) return;
   if (kept.capacity() == 0) kept.reserve(MAX_SPARE_FISH);
-  ZR_Group* room = group.release();
-  room->~ZR_Group();
-  group.reset(::new (room) ZR_Group());
+  RemakeInPlace(group);
   kept.push_back(std::move(group));
 }
 
@@ -169,9 +174,7 @@ std::unique_ptr<ZR_Group> TakeGroup(std::int64_t serverCreateTime, std::uint32_t
     return std::make_unique<ZR_Group>(0, serverCreateTime, startServerID, config, fishCount, invFlag, 1.0f);
   std::unique_ptr<ZR_Group> group = std::move(kept.back());
   kept.pop_back();
-  ZR_Group* room = group.release();
-  room->~ZR_Group();
-  group.reset(::new (room) ZR_Group(0, serverCreateTime, startServerID, config, fishCount, invFlag, 1.0f));
+  RemakeInPlace(group, 0, serverCreateTime, startServerID, config, fishCount, invFlag, 1.0f);
   return group;
 }
 

@@ -29,23 +29,23 @@ engine::GameObject& ZR_Group::TakeNode(std::string_view name, engine::GameObject
   SpareNodes& spares = Spares();
   engine::GameObject* holder = spares.holder.Get();
   if (!holder) spares.nodes.clear();
-  while (!spares.nodes.empty()) {
-    engine::GameObject* node = spares.nodes.back().Get();
+  engine::GameObject* node = nullptr;
+  while (!node && !spares.nodes.empty()) {
+    node = spares.nodes.back().Get();
     spares.nodes.pop_back();
-    if (!node || node->IsDestroyPending() || node->GetParent() != holder) continue;
+    if (!node || node->IsDestroyPending() || node->GetParent() != holder) node = nullptr;
+  }
+  if (node) {
     node->SetNameCopy(name);
     node->SetActive(true);
     node->SetParent(parent, false);
-    node->SetLocalPosition(engine::Vector3::Zero());
-    node->SetLocalRotation(engine::Quaternion::Identity());
-    node->SetLocalScale(engine::Vector3::One());
-    return *node;
+  } else {
+    node = &engine::GameObject::Create(std::string(name), parent);
   }
-  engine::GameObject& node = engine::GameObject::Create(std::string(name), parent);
-  node.SetLocalPosition(engine::Vector3::Zero());
-  node.SetLocalRotation(engine::Quaternion::Identity());
-  node.SetLocalScale(engine::Vector3::One());
-  return node;
+  node->SetLocalPosition(engine::Vector3::Zero());
+  node->SetLocalRotation(engine::Quaternion::Identity());
+  node->SetLocalScale(engine::Vector3::One());
+  return *node;
 }
 
 void ZR_Group::KeepNode(engine::GameObject& node) {
