@@ -23,7 +23,7 @@
 // copy of the built-in data, and the battle scene's cameras are placed as a room scene has them.
 //
 // For profiling: FISH_BENCH_ALLOC_TRACE=1 prints the call sites of every 64th counted
-// allocation, FISH_BENCH_LIVE_TRACE=1 those of the sampled allocations still held at the end of
+// allocation (=N: of every Nth), FISH_BENCH_LIVE_TRACE=1 those of the sampled allocations still held at the end of
 // a long run, as program offsets for addr2line; FISH_BENCH_VERBOSE=1 prints the client's log.
 
 // Asio first, as in the server's own files: its configuration depends on which standard
@@ -101,8 +101,9 @@ long gAllocations = 0;
 
 namespace {
 // FISH_BENCH_ALLOC_TRACE=1: every 64th counted allocation's return addresses, as offsets into
-// the program for addr2line, go to stderr.
+// the program for addr2line, go to stderr (=N for N above 1: every Nth).
 bool gTrace = false;
+long gTraceEvery = 64;
 thread_local bool tInTrace = false;
 extern "C" char __executable_start;
 // FISH_BENCH_LIVE_TRACE=1: the sampled allocations still held at the end, by call site.
@@ -151,7 +152,7 @@ void LiveDump() {
   }
 }
 void Trace() {
-  if (!gTrace || tInTrace || (gAllocations & 63) != 0) return;
+  if (!gTrace || tInTrace || gAllocations % gTraceEvery != 0) return;
   tInTrace = true;
   void* frames[12];
   const int n = backtrace(frames, 12);
@@ -699,10 +700,12 @@ void BM_BusyTable(benchmark::State& state) {
     gLiveTable = static_cast<LiveEntry*>(std::calloc(kLiveSlots, sizeof(LiveEntry)));
     gLive = true;
   }
-  if (std::getenv("FISH_BENCH_ALLOC_TRACE")) {
+  if (const char* every = std::getenv("FISH_BENCH_ALLOC_TRACE")) {
     void* warm[2];
     backtrace(warm, 2);
     gTrace = true;
+    const long n = std::strtol(every, nullptr, 10);
+    gTraceEvery = n > 1 ? n : 64;
   }
   if (!table.ok) {
     state.SkipWithError(table.error.c_str());
