@@ -252,8 +252,7 @@ RoomPlayer* Seat(std::uint16_t chair) {
 // Parses a record as the room socket does and hands it to the room phase.
 template <class T>
 void ToPhase(std::span<const std::uint8_t> data, void (RoomPlayPhase::*op)(const T&)) {
-  T cmd;
-  if (cmd.Bytes2Value(data, 0)) (RoomPlayPhase::Instance().*op)(cmd);
+  ZR_NetDecode<T>(data, [op](const T& cmd) { (RoomPlayPhase::Instance().*op)(cmd); });
 }
 
 // The room socket answered in-process by one table of the test server. The records the table
@@ -365,6 +364,7 @@ class TableSocket : public RoomSocketManager {
     return Send(chair, cmd);
   }
   bool Request_SUB_C_PING_CLIENT() override { return true; }
+  bool Request_CMD_C_OnGameRewardGet() override { return Send(mMyChair, CMD_C_OnGameRewardGet{}); }
 
   int Catches() const { return mTable.Catches(); }
 

@@ -267,10 +267,18 @@ std::string GLOBAL::URL_DYNAMIC_TIME() {
 }
 
 std::string GLOBAL::GetMachineID() {
-  if (!MashineID.empty()) return MashineID;
-  std::string id = "999" + engine::DeviceId::Get();
-  if (id.size() > 32) id.resize(32);
+  std::string id;
+  AssignMachineID(id);
   return id;
+}
+
+void GLOBAL::AssignMachineID(std::string& out) {
+  if (!MashineID.empty()) {
+    out.assign(MashineID);
+    return;
+  }
+  out.assign("999").append(engine::DeviceId::Get());
+  if (out.size() > 32) out.resize(32);
 }
 
 std::string GLOBAL::GetDomain(std::string_view url) {

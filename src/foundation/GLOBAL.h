@@ -84,6 +84,8 @@ class GLOBAL {
   static std::string URL_DYNAMIC_TIME();
   // MashineID when set; otherwise "999" and the device's identifier, at most 32 characters.
   static std::string GetMachineID();
+  // The same, written into a text the caller keeps (its room reused).
+  static void AssignMachineID(std::string& out);
   // The host part of an address: no "http://" or "https://", up to the first "/"; empty for
   // an empty address.
   static std::string GetDomain(std::string_view url);

@@ -14,6 +14,7 @@
 #include "foundation/ZR_Singleton.h"
 #include "engine/Animator.h"
 #include "engine/Asset.h"
+#include "engine/FlatMap.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -211,13 +212,15 @@ class BigTurntableManager : public ManagerBase<BigTurntableManager> {
   std::vector<std::unique_ptr<BigTurntable2RewardEffect>> mBigTurntable2RewardEffects;
   std::vector<std::unique_ptr<BigTurntable4RewardEffect>> mBigTurntable4RewardEffects;
   int mCount = 0;
-  std::map<std::uint32_t, std::int64_t> mCacheDropMagicGolds;
-  std::map<std::uint32_t, int> mCacheDropMagicGoldItemTypes;
-  std::map<std::uint32_t, std::int64_t> mCacheDropMagicHuntScores;
-  std::map<std::uint32_t, int> mCacheDropMagicHuntScoreItemTypes;
-  std::map<std::uint32_t, tagItemData> mCacheDropItems;
-  std::map<std::uint32_t, std::int64_t> mCacheDropRoughScores;
-  std::map<std::uint32_t, std::int64_t> mCacheDropRoughLuckScores;
+  // The drops of the fish caught next, cleared at every catch: kept in place, so that a
+  // drop caches without an allocation.
+  engine::FlatMap<std::uint32_t, std::int64_t> mCacheDropMagicGolds;
+  engine::FlatMap<std::uint32_t, int> mCacheDropMagicGoldItemTypes;
+  engine::FlatMap<std::uint32_t, std::int64_t> mCacheDropMagicHuntScores;
+  engine::FlatMap<std::uint32_t, int> mCacheDropMagicHuntScoreItemTypes;
+  engine::FlatMap<std::uint32_t, tagItemData> mCacheDropItems;
+  engine::FlatMap<std::uint32_t, std::int64_t> mCacheDropRoughScores;
+  engine::FlatMap<std::uint32_t, std::int64_t> mCacheDropRoughLuckScores;
   CostTurntableEffect mCostTurntableEffect;
 
  private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/SpareParams.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
@@ -101,7 +102,9 @@ void ItemDropEffectWnd::ItemFlyEffect::Start(int itemType, std::int64_t itemNum,
   mStartTime = startTime;
   mSpeed = speed;
   mCallback = std::move(callback);
-  mParams = std::move(params);
+  // The list given replaces the flight's own, whose room goes to the next sender.
+  std::swap(mParams, params);
+  spareparams::Give(std::move(params));
   mTweenFinished = false;
 
   go->SetLocalRotation(engine::Quaternion::Identity());
@@ -141,9 +144,10 @@ void ItemDropEffectWnd::ItemFlyEffect::Update() {
   if (d >= mDistFactor) {
     // Freed before the call, so that a callback may start another flight or close the window.
     GLOBAL::Callback callback = std::move(mCallback);
-    GLOBAL::Params params = std::move(mParams);
+    GLOBAL::Params params = spareparams::TakeOut(mParams);
     Release();
     if (callback) callback(params);
+    spareparams::Give(std::move(params));
     return;
   }
   const float f = d / mDistFactor;

@@ -251,16 +251,24 @@ void ZR_BroadCastManager::Update() {
 
 void ZR_BroadCastManager::SendSystem() {
   const std::uint64_t session = mSession;
+  if (mSystemRequest)
+    mSystemRequest->RefreshIdentity();
+  else
+    mSystemRequest.emplace();
   WebGLOBAL::SendActionInLogined(
-      WebRequest_GetSystemBroadcast(),
+      *mSystemRequest,
       [session](const GLOBAL::Params& Params) { ZR_BroadCastManager::Instance().OnSystemReply(Params, session); },
       true);
 }
 
 void ZR_BroadCastManager::SendNormal() {
   const std::uint64_t session = mSession;
+  if (mNormalRequest)
+    mNormalRequest->RefreshIdentity();
+  else
+    mNormalRequest.emplace();
   WebGLOBAL::SendActionInLogined(
-      WebRequest_GetBroadCastInfos(),
+      *mNormalRequest,
       [session](const GLOBAL::Params& Params) { ZR_BroadCastManager::Instance().OnNormalReply(Params, session); },
       true);
 }
@@ -268,22 +276,18 @@ void ZR_BroadCastManager::SendNormal() {
 void ZR_BroadCastManager::OnSystemReply(const GLOBAL::Params& Params, std::uint64_t session) {
   if (!mStartFlag || session != mSession) return;
   mSystemBroadCastNextGetTime = Now() + SYSTEM_POLL_SECONDS;
-  std::optional<WebResponse_GetSystemBroadcastData> data =
-      replyhelpers::SuccessRecord<WebResponse_GetSystemBroadcastData>(Params);
-  if (!data || data->Records.empty()) return;
+  if (!replyhelpers::SuccessRecordInto(Params, mSystemReply) || mSystemReply.Records.empty()) return;
   // Only the first record counts; one that does not read as a record is no record.
   DtoBroadcastSimple first;
-  if (!data->Records.front().is_object() || !first.FromJson(data->Records.front())) return;
+  if (!mSystemReply.Records.front().is_object() || !first.FromJson(mSystemReply.Records.front())) return;
   AddSystemBroadCastRecords({first});
 }
 
 void ZR_BroadCastManager::OnNormalReply(const GLOBAL::Params& Params, std::uint64_t session) {
   if (!mStartFlag || session != mSession) return;
   mNormalBroadCastNextGetTime = Now() + NORMAL_POLL_SECONDS;
-  std::optional<WebResponse_GetBroadCastInfosData> data =
-      replyhelpers::SuccessRecord<WebResponse_GetBroadCastInfosData>(Params);
-  if (!data || data->Records.empty()) return;
-  AddNormalBroadCastRecords(data->Records);
+  if (!replyhelpers::SuccessRecordInto(Params, mNormalReply) || mNormalReply.Records.empty()) return;
+  AddNormalBroadCastRecords(mNormalReply.Records);
 }
 
 void ZR_BroadCastManager::AddSystemBroadCastRecords(const std::vector<DtoBroadcastSimple>& records) {

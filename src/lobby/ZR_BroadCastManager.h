@@ -149,4 +149,9 @@ class ZR_BroadCastManager : public ManagerBase<ZR_BroadCastManager> {
 
   // Counts the Clear calls: a reply sent before the last one is not heard.
   std::uint64_t mSession = 0;
+  // Kept between polls, so that a poll's requests and replies reuse their room.
+  std::optional<WebRequest_GetSystemBroadcast> mSystemRequest;
+  std::optional<WebRequest_GetBroadCastInfos> mNormalRequest;
+  WebResponse_GetSystemBroadcastData mSystemReply;
+  WebResponse_GetBroadCastInfosData mNormalReply;
 };

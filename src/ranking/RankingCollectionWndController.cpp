@@ -339,8 +339,11 @@ void RankingCollectionWndController::OnType2ItemAddFriendCallback(const GLOBAL::
   SystemTipsWndController::Instance().ShowCenterWordTips(ADD_FRIEND_TIPS_SECONDS, TEXT_ADD_FRIEND_SENT);
 }
 
-std::string RankingCollectionWndController::RedPointKey() {
-  return engine::StringFormat::Format(SAVE_KEY_REDPOINT, Me().mUserID);
+const std::string& RankingCollectionWndController::RedPointKey() {
+  // Asked at every red-point refresh: formatted in place.
+  static std::string key;
+  engine::StringFormat::FormatInto(key, SAVE_KEY_REDPOINT, Me().mUserID);
+  return key;
 }
 
 bool RankingCollectionWndController::CheckRedPoint() {

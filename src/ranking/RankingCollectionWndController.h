@@ -78,7 +78,8 @@ class RankingCollectionWndController : public ZR_Singleton<RankingCollectionWndC
   static bool CheckRedPoint();
   // Marks the collection opened now.
   static void SetRedPointFlag();
-  static std::string RedPointKey();
+  // Formatted into a text kept for the calls to come; valid until the next call.
+  static const std::string& RedPointKey();
 
   // Whole seconds from a server date-time to the next full hour, rounded up (1 to 3600).
   static std::int64_t SecondsToNextHour(const engine::DateTime& now);

@@ -1,8 +1,10 @@
 // The room base's drops, ground scores and cost counter.
 
 #include <any>
+#include <initializer_list>
 #include <string>
 
+#include "foundation/SpareParams.h"
 #include "popups/SysMessageWnd.h"
 #include "windows/WindowManager.h"
 #include "engine/Camera.h"
@@ -169,6 +171,15 @@ void BaseRoom::GoldFlyFinishedCallback(const GLOBAL::Params& params) {
 
 // --- drops ---
 
+namespace {
+// A flight's parameter list in a list whose room was handed on (the flights give theirs back).
+GLOBAL::Params FlightParams(std::initializer_list<std::any> values) {
+  GLOBAL::Params params = spareparams::Take();
+  params.assign(values);
+  return params;
+}
+}  // namespace
+
 void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
   BigTurntableManager& turntables = BigTurntableManager::Instance();
   turntables.S_DropItem(cmd);
@@ -195,7 +206,7 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
     ItemDropEffectWndController::Instance().ShowItemFlyEffect(
         chair, item.iItemType, item.iCount, 0, FishToWindowLayer(ITEM_DROP_LAYER, dropPos), startTime,
         ITEM_SPEED, [this](const GLOBAL::Params& p) { ItemFlyFinishedCallback(p); },
-        GLOBAL::Params{std::any(chair), std::any(item.iItemType), std::any(item.iCount)});
+        FlightParams({std::any(chair), std::any(item.iItemType), std::any(item.iCount)}));
   };
 
   for (std::size_t i = 0; i < cmd.stItem.size(); ++i) {
@@ -212,7 +223,7 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
       hud.ShowDiamondEffect(
           chair, item.iCount, FishToWindowLayer(HUD_LAYER, scattered), 1, 1, t + FLY_START, DIAMOND_SPEED,
           [this](const GLOBAL::Params& p) { DiamondFlyFinishedCallback(p); },
-          GLOBAL::Params{std::any(chair), std::any(item.iCount)});
+          FlightParams({std::any(chair), std::any(item.iCount)}));
     } else if (type == COST_ITEM) {
       if (mine) {
         CostRandWndController& roll = CostRandWndController::Instance();
@@ -239,7 +250,7 @@ void BaseRoom::S_DropItem(const CMD_S_DropItem& cmd) {
       hud.ShowItemFlyEffect(
           chair, type, item.iCount, FishToWindowLayer(HUD_LAYER, scattered), t + FLY_START, ITEM_SPEED,
           [this](const GLOBAL::Params& p) { ItemFlyFinishedCallback(p); },
-          GLOBAL::Params{std::any(chair), std::any(item.iItemType), std::any(item.iCount)});
+          FlightParams({std::any(chair), std::any(item.iItemType), std::any(item.iCount)}));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/SpareParams.h"
 #include "tables/ZR_GroundCfg.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "engine/GameObject.h"
@@ -59,31 +60,6 @@ int RoomGroundType() {
 }
 
 std::uint16_t MyChair() { return RoomPlayPhase::Instance().mMyChairID; }
-
-// Parameter lists whose room a landing hands on: the landing takes a flight's list out (the
-// flight may be reused or destroyed by the callback) and gives the flight an empty one with
-// room in its place, so that pooled flights allocate no list. Main thread only.
-std::vector<GLOBAL::Params>& SpareParams() {
-  static auto* spare = new std::vector<GLOBAL::Params>();  // never destroyed, like the flights' owners
-  return *spare;
-}
-GLOBAL::Params TakeSpareParams(GLOBAL::Params& from) {
-  GLOBAL::Params out = std::move(from);
-  from.clear();
-  auto& spare = SpareParams();
-  if (!spare.empty()) {
-    from = std::move(spare.back());
-    spare.pop_back();
-  }
-  return out;
-}
-void GiveSpareParams(GLOBAL::Params&& params) {
-  constexpr std::size_t MAX_SPARE = 64;
-  auto& spare = SpareParams();
-  if (spare.size() >= MAX_SPARE || params.capacity() == 0) return;
-  params.clear();
-  spare.push_back(std::move(params));
-}
 
 void DestroyAll(auto& pool) {
   for (auto& e : pool)
@@ -230,12 +206,12 @@ void GoldEffecPanel::GoldEffect::Update() {
   if (d >= mDistFactor) {
     // Freed before the call, so that a callback may start new flights.
     GLOBAL::Callback callback = std::move(mCallback);
-    GLOBAL::Params params = TakeSpareParams(mParams);
+    GLOBAL::Params params = spareparams::TakeOut(mParams);
     mCallback = nullptr;
     go->SetActive(false);
     mIsShow = false;
     if (callback) callback(params);
-    GiveSpareParams(std::move(params));
+    spareparams::Give(std::move(params));
     return;
   }
   const float f = d / mDistFactor;
@@ -417,12 +393,12 @@ void GoldEffecPanel::ItemFlyEffect::Update() {
   const float d = e * e * mSpeed * 0.5f;
   if (d >= mDistFactor) {
     GLOBAL::Callback callback = std::move(mCallback);
-    GLOBAL::Params params = TakeSpareParams(mParams);
+    GLOBAL::Params params = spareparams::TakeOut(mParams);
     mCallback = nullptr;
     go->SetActive(false);
     mIsShow = false;
     if (callback) callback(params);
-    GiveSpareParams(std::move(params));
+    spareparams::Give(std::move(params));
     return;
   }
   go->SetLocalPosition(engine::Vector3::Lerp(mStartPos, mEndPos, d / mDistFactor));

@@ -359,7 +359,7 @@ void GroundBaseFunctionWnd::CannonLevelUpInfo::Set(int cannonLv, std::int64_t cu
   if (row->OpenConsumeItemType > 0 && row->OpenConsumeItemNum > 0 &&
       curDiamondNum < row->OpenConsumeItemNum) {
     SetActive(mUnActived, true);
-    SetText(mUnActivedValue, engine::StringFormat::Format("{0}/{1}", curDiamondNum, row->OpenConsumeItemNum));
+    SetTextFormat(mUnActivedValue, "{0}/{1}", curDiamondNum, row->OpenConsumeItemNum);
     SetBar(mUnActivedBar, Ratio(curDiamondNum, row->OpenConsumeItemNum));
     SetActive(mActived, false);
     if (mBox.mInfoStatu == PopOutBox::OPENING) mInfoStayTime = PopOutBox::STAY_SECONDS;
@@ -367,7 +367,7 @@ void GroundBaseFunctionWnd::CannonLevelUpInfo::Set(int cannonLv, std::int64_t cu
     return;
   }
   SetActive(mActived, true);
-  SetText(mActivedValue, engine::StringFormat::Format("{0}", row->OpenReward1ItemNum));
+  SetTextFormat(mActivedValue, "{0}", row->OpenReward1ItemNum);
   SetActive(mUnActived, false);
   StayOpen();
   SetActive(mFingerObj, row->Coin < FINGER_BELOW_COIN);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "foundation/SpareParams.h"
 #include "tables/ZR_StringCfg.h"
 #include "windows/EGameMsg.h"
 #include "windows/WindowManager.h"
@@ -562,12 +563,15 @@ void GroundBaseWnd::ShowDiamondEffect(std::uint16_t chair, std::int64_t diamondN
                                       float scalefrom, float scaleto, float startTime, float speed,
                                       GLOBAL::Callback callback, GLOBAL::Params Params) {
   mGoldEffecPanel.ShowDiamondEffect(chair, diamondNum, startPos, scalefrom, scaleto, startTime, speed,
-                                    std::move(callback), std::move(Params));
+                                    std::move(callback), Params);
+  // The flight copied the list into its own: its room goes to the next sender.
+  spareparams::Give(std::move(Params));
 }
 
 void GroundBaseWnd::ShowItemFlyEffect(std::uint16_t chair, int itemType, std::int64_t itemNum,
                                       engine::Vector3 startPos, float startTime, float speed,
                                       GLOBAL::Callback callback, GLOBAL::Params Params) {
   mGoldEffecPanel.ShowItemFlyEffect(chair, itemType, itemNum, startPos, startTime, speed, std::move(callback),
-                                    std::move(Params));
+                                    Params);
+  spareparams::Give(std::move(Params));
 }

@@ -165,7 +165,11 @@ void FriendChatManager::RemoveMyFriendsData(std::uint32_t userID) {
 void FriendChatManager::GetFriendApplyDatas() {
   if (!mStartFlag) return;
   mFriendApplyDatasNextGetTime = HoldPollTime();
-  WebGLOBAL::SendActionInLogined(WebRequest_GetApplyFriendsRecords(false),
+  if (mApplyRequest)
+    mApplyRequest->RefreshIdentity();
+  else
+    mApplyRequest.emplace(false);
+  WebGLOBAL::SendActionInLogined(*mApplyRequest,
                                  ToManager<&FriendChatManager::GetFriendApplyDatasCallback>(), true);
 }
 
@@ -175,12 +179,14 @@ void FriendChatManager::GetFriendApplyDatasCallback(const GLOBAL::Params& params
     mFriendApplyDatasNextGetTime = NextPollTime();
     return;
   }
-  auto reply = WebReplyRecord::ReadRecord<WebResponse_GetApplyFriendsRecordsData>(params);
+  const bool read = WebReplyRecord::ReadRecordInto(params, mApplyReply);
   const bool hadRecords = mFriendApplyDatas && !mFriendApplyDatas->empty();
-  if (reply && !reply->Records.empty()) {
-    const bool same = hadRecords && mFriendApplyDatas->size() == reply->Records.size() &&
-                      mFriendApplyDatas->front().RecordID == reply->Records.front().RecordID;
-    mFriendApplyDatas = std::move(reply->Records);
+  if (read && !mApplyReply.Records.empty()) {
+    const bool same = hadRecords && mFriendApplyDatas->size() == mApplyReply.Records.size() &&
+                      mFriendApplyDatas->front().RecordID == mApplyReply.Records.front().RecordID;
+    // Swapped in: the list it replaces keeps its room for the next reply.
+    if (!mFriendApplyDatas) mFriendApplyDatas.emplace();
+    mFriendApplyDatas->swap(mApplyReply.Records);
     SetFriendApplyNewRecordID(mFriendApplyDatas->front().RecordID);
     if (!same) FriendWndController::Instance().ForceRefreshSheet2();
   } else {
@@ -189,7 +195,11 @@ void FriendChatManager::GetFriendApplyDatasCallback(const GLOBAL::Params& params
   }
   // The window may have turned the manager off; the cycle then ends here.
   if (!mStartFlag) return;
-  WebGLOBAL::SendActionInLogined(WebRequest_GetApplyFriendsRecords(true),
+  if (mCheckRequest)
+    mCheckRequest->RefreshIdentity();
+  else
+    mCheckRequest.emplace(true);
+  WebGLOBAL::SendActionInLogined(*mCheckRequest,
                                  ToManager<&FriendChatManager::GetFriendCheckDatasCallback>(), true);
 }
 
@@ -197,11 +207,12 @@ void FriendChatManager::GetFriendCheckDatasCallback(const GLOBAL::Params& params
   if (!mStartFlag) return;
   mFriendApplyDatasNextGetTime = NextPollTime();
   if (!WebReplyRecord::Succeeded(params)) return;
-  auto reply = WebReplyRecord::ReadRecord<WebResponse_GetApplyFriendsRecordsData>(params);
-  if (reply && !reply->Records.empty())
-    mFriendCheckDatas = std::move(reply->Records);
-  else
+  if (WebReplyRecord::ReadRecordInto(params, mApplyReply) && !mApplyReply.Records.empty()) {
+    if (!mFriendCheckDatas) mFriendCheckDatas.emplace();
+    mFriendCheckDatas->swap(mApplyReply.Records);
+  } else {
     mFriendCheckDatas.reset();
+  }
 }
 
 bool FriendChatManager::IsFriendApplyRedPoint() const { return mFriendApplyDatas && !mFriendApplyDatas->empty(); }

@@ -132,17 +132,22 @@ void FriendChatManager::GetWorldChatSettingsCallback(const GLOBAL::Params& param
 void FriendChatManager::GetWorldChatRecords() {
   if (!mStartFlag) return;
   mGetWorldChatRecordsNextGetTime = HoldPollTime();
-  WebGLOBAL::SendActionInLogined(WebRequest_GetWorldChatRecords(mWorldChatLastRecordID),
+  if (mWorldChatRequest)
+    mWorldChatRequest->RefreshIdentity();
+  else
+    mWorldChatRequest.emplace(mWorldChatLastRecordID);
+  mWorldChatRequest->Data.LastRecordID = mWorldChatLastRecordID;
+  WebGLOBAL::SendActionInLogined(*mWorldChatRequest,
                                  ToManager<&FriendChatManager::GetWorldChatRecordsCallback>(), true);
 }
 
 void FriendChatManager::GetWorldChatRecordsCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   mGetWorldChatRecordsNextGetTime = NextPollTime();
-  if (auto reply = WebReplyRecord::ReadRecord<WebResponse_GetWorldChatRecordsData>(params)) {
-    SetWorldChatNewRecordID(reply->LastRecordID);
-    if (!reply->Records.empty()) {
-      AddWorldChatRecords(reply->Records);
+  if (WebReplyRecord::ReadRecordInto(params, mWorldChatReply)) {
+    SetWorldChatNewRecordID(mWorldChatReply.LastRecordID);
+    if (!mWorldChatReply.Records.empty()) {
+      AddWorldChatRecords(mWorldChatReply.Records);
       AllChatWndController::Instance().RefreshWordChatList();
     }
   }

@@ -65,8 +65,12 @@ void MailManager::CheckRedPoint() {
       mRandomRange ? mRandomRange(CHECK_INTERVAL_MIN, max) : engine::Random::Range(CHECK_INTERVAL_MIN, max);
   seconds = std::clamp(seconds, CHECK_INTERVAL_MIN, CHECK_INTERVAL_MAX);
   mNextCheckRedPointTime = engine::Time::time() + seconds;
+  if (mRedPointRequest)
+    mRedPointRequest->RefreshIdentity();
+  else
+    mRedPointRequest.emplace();
   WebGLOBAL::SendActionInLogined(
-      WebRequest_GetRedPointInfo(),
+      *mRedPointRequest,
       [](const GLOBAL::Params& params) {
         if (HasInstance()) Instance().CheckRedPointCallback(params);
       },
@@ -75,31 +79,50 @@ void MailManager::CheckRedPoint() {
 
 void MailManager::CheckRedPointCallback(const GLOBAL::Params& params) {
   if (!mCheckRedPointFlag) return;
-  std::optional<WebResponse_GetRedPointInfoData> reply = WebReplyRecord::Read<WebResponse_GetRedPointInfoData>(params);
-  if (!reply) {
+  if (!WebReplyRecord::ReadInto(params, mRedPointReply)) {
     mCheckRedPointFlag = false;  // off until the next game entry
     return;
   }
-  if (reply->HasGiveEmail) GetWebMailInfo(EMAIL_TYPE_FRIEND, nullptr);
+  if (mRedPointReply.HasGiveEmail) GetWebMailInfo(EMAIL_TYPE_FRIEND, nullptr);
   GetWebMailInfo(EMAIL_TYPE_SYSTEM, nullptr);
 }
 
 // --- mail lists -----------------------------------------------------------------------------
 
 void MailManager::GetWebMailInfo(std::int32_t emailType, GLOBAL::Callback callback) {
+  auto request = mMailListRequests.find(emailType);
+  if (request == mMailListRequests.end())
+    request = mMailListRequests.try_emplace(emailType, emailType).first;
+  else
+    request->second.RefreshIdentity();
+  if (!callback) {
+    // The poll's own lists: a callback small enough to travel without an allocation.
+    WebGLOBAL::SendActionInLogined(
+        request->second,
+        [emailType](const GLOBAL::Params& params) {
+          if (HasInstance()) Instance().OnMailList(emailType, params);
+        },
+        true);
+    return;
+  }
   WebGLOBAL::SendActionInLogined(
-      WebRequest_GetEmailList(emailType),
-      [callback = std::move(callback)](const GLOBAL::Params& params) {
-        std::optional<WebResponse_GetEmailListData> list = WebReplyRecord::Read<WebResponse_GetEmailListData>(params);
-        if (list && HasInstance()) {
-          MailManager& self = Instance();
-          if (!self.mEmailListDatas) self.mEmailListDatas.emplace();
-          const std::int32_t type = list->EmailType;
-          (*self.mEmailListDatas)[type] = std::move(*list);
-        }
-        Answer(callback, list.has_value());
+      request->second,
+      [emailType, callback = std::move(callback)](const GLOBAL::Params& params) {
+        const bool ok = HasInstance() ? Instance().OnMailList(emailType, params)
+                                      : WebReplyRecord::Read<WebResponse_GetEmailListData>(params).has_value();
+        Answer(callback, ok);
       },
       true);
+}
+
+bool MailManager::OnMailList(std::int32_t emailType, const GLOBAL::Params& params) {
+  // Read into the spare of the requested type, then swapped in under the type the reply
+  // names: the list it replaces becomes the spare, so steady polling reuses both.
+  WebResponse_GetEmailListData& spare = mMailListSpares[emailType];
+  if (!WebReplyRecord::ReadInto(params, spare)) return false;
+  if (!mEmailListDatas) mEmailListDatas.emplace();
+  std::swap((*mEmailListDatas)[spare.EmailType], spare);
+  return true;
 }
 
 const WebResponse_GetEmailListData* MailManager::GetEmailListData(std::int32_t emailType) const {

@@ -84,6 +84,15 @@ class MailManager : public ManagerBase<MailManager> {
  private:
   void CheckRedPoint();
   void CheckRedPointCallback(const GLOBAL::Params& params);
+  // Files a mail list reply under its type; false when it did not read.
+  bool OnMailList(std::int32_t emailType, const GLOBAL::Params& params);
+
+  // Kept between polls, so that a poll's request and reply reuse their room.
+  std::optional<WebRequest_GetRedPointInfo> mRedPointRequest;
+  WebResponse_GetRedPointInfoData mRedPointReply;
+  std::map<std::int32_t, WebRequest_GetEmailList> mMailListRequests;
+  // Per requested type: the list read last but one, whose room the next reply reuses.
+  std::map<std::int32_t, WebResponse_GetEmailListData> mMailListSpares;
   void SetEmailRead(std::int32_t emailType, std::int64_t recordID);
   bool CheckRedPoint(std::int32_t emailType) const;
   // Newest first.

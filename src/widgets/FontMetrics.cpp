@@ -111,7 +111,9 @@ std::vector<Glyph> FontMetrics::Parse(std::string_view text, bool encoding) {
 
 void FontMetrics::ParseInto(std::string_view text, bool encoding, std::vector<Glyph>& out) {
   out.clear();
-  out.reserve(text.size());  // never more glyphs than bytes
+  // Never more glyphs than bytes. The room is rounded up, so that a label whose number grows
+  // by a digit or a separator (a count, a coin total) does not need more room each time.
+  out.reserve((text.size() + 15) & ~std::size_t{15});
   int bold = 0, italic = 0, underline = 0, strike = 0;
   // The colours pushed by markup; the stack's room is kept from one text to the next.
   thread_local std::vector<engine::Color> colorStack;

@@ -247,6 +247,8 @@ struct CMD_S_UserDataSync : ZR_NetRecord<CMD_S_UserDataSync> {
 struct CMD_S_DropItem : ZR_NetRecord<CMD_S_DropItem> {
   static constexpr std::uint16_t MAIN_ID = NetRoomCmdMapping::MDM_GF_GAME;
   static constexpr std::uint16_t SUB_ID = NetRoomCmdMapping::SUB_S_DROP_ITEM;
+  // Every catch of a drop brings one: read into a kept record.
+  static constexpr bool KEEP_DECODED = true;
 
   std::uint32_t dwFishObjID = 0;
   std::int32_t iPosX = 0;

@@ -367,6 +367,21 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
     return Bytes2Value(reader);
   }
 
+  // As Bytes2Value, read straight into the record, without the copy that keeps it whole on a
+  // failure: on a failure it holds a mix of old and new values. On success every field holds
+  // the payload's value and the lists keep their room.
+  bool ReadInPlace(std::span<const std::uint8_t> bytes, std::size_t startIndex) {
+    if (startIndex > bytes.size()) return false;
+    auto view = bytes.subspan(startIndex);
+    if constexpr (ReadsInWindow()) {
+      if (view.size() < static_cast<std::size_t>(Derived::CMD_LENGTH)) return false;
+      view = view.first(static_cast<std::size_t>(Derived::CMD_LENGTH));
+    }
+    ZR_NetReader reader(view);
+    Derived::Fields(reader, static_cast<Derived&>(*this));
+    return reader.Ok();
+  }
+
   // Reads the fields from a shared reader at its position (nested records). On failure the record
   // keeps its previous values.
   bool Bytes2Value(ZR_NetReader& reader) {
@@ -389,3 +404,27 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
     }
   }
 };
+
+// Reads a received record and hands it to fn; false (fn not called) when the payload does not
+// read. A record type that declares `static constexpr bool KEEP_DECODED = true` (one that
+// arrives often and carries a list) is read into one record kept for the next messages, so
+// that its list keeps its room; a message handed over while that record is in use (from inside
+// fn) is read into a fresh one. Main thread only.
+template <class T, class Fn>
+bool ZR_NetDecode(std::span<const std::uint8_t> data, Fn&& fn) {
+  if constexpr (requires { T::KEEP_DECODED; }) {
+    static T kept;
+    static bool busy = false;
+    if (!busy) {
+      if (!kept.ReadInPlace(data, 0)) return false;
+      busy = true;
+      fn(static_cast<const T&>(kept));
+      busy = false;
+      return true;
+    }
+  }
+  T cmd;
+  if (!cmd.Bytes2Value(data, 0)) return false;
+  fn(static_cast<const T&>(cmd));
+  return true;
+}

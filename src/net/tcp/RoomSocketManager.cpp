@@ -41,10 +41,9 @@ IRoomSocketClient* Client() { return ClientSlot(); }
 // the message, and so does a socket without a room client.
 template <class T>
 bool ToRoom(std::span<const std::uint8_t> data, void (IRoomSocketClient::*op)(const T&)) {
-  T cmd;
-  if (!cmd.Bytes2Value(data, 0)) return false;
-  if (IRoomSocketClient* client = Client()) (client->*op)(cmd);
-  return true;
+  return ZR_NetDecode<T>(data, [op](const T& cmd) {
+    if (IRoomSocketClient* client = Client()) (client->*op)(cmd);
+  });
 }
 
 // Runs a call of the room client when there is one.

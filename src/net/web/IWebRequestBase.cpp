@@ -9,6 +9,11 @@ IWebRequestBase::IWebRequestBase()
 
 IWebRequestBase::IWebRequestBase(EActionID actionId) : IWebRequestBase() { ActionId = actionId; }
 
+void IWebRequestBase::RefreshIdentity() {
+  GLOBAL::AssignMachineID(MachineID);
+  Channel = static_cast<std::int32_t>(GLOBAL::PACKAGECHANNEL);
+}
+
 WebJson IWebRequestBase::ToJson() const {
   WebJsonWriter w;
   Fields(w, *this);

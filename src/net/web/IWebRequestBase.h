@@ -48,6 +48,10 @@ class IWebRequestBase : public IWebRequest, public WebRecordTag {
   std::string MachineID;
   std::int32_t Channel = 0;
 
+  // Fills the device id and the channel again, in place: for a request object that is kept
+  // and sent again (the preset device id may have changed since).
+  void RefreshIdentity();
+
   WebJson ToJson() const override;
   // Reads an envelope (the server's side of the exchange); false when it does not fit.
   bool FromJson(const WebJson& json);

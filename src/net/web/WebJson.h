@@ -297,6 +297,16 @@ std::optional<T> WebParse(std::string_view text) {
   return record;
 }
 
+// Reads a record from JSON text into one the caller keeps: on success it equals what
+// WebParse gives, on failure it is left as it was.
+template <class T>
+bool WebParseInto(std::string_view text, T& record) {
+  std::optional<T> parsed = WebParse<T>(text);
+  if (!parsed) return false;
+  record = std::move(*parsed);
+  return true;
+}
+
 // Base of a record: coding through its Fields list.
 template <class T>
 struct WebRecord : WebRecordTag {

@@ -29,6 +29,24 @@ class WebReplyRecord {
     return WebParse<T>(reply->Data);
   }
 
+  // As Read and ReadRecord, into a record the caller keeps (left as it was on failure).
+  template <class T>
+  static bool ReadInto(const GLOBAL::Params& params, T& kept) {
+    std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
+    if (!reply || reply->ErrorCode != 0) return false;
+    if (reply->Data.empty()) {
+      kept = T{};
+      return true;
+    }
+    return WebParseInto(reply->Data, kept);
+  }
+  template <class T>
+  static bool ReadRecordInto(const GLOBAL::Params& params, T& kept) {
+    std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
+    if (!reply || reply->ErrorCode != 0 || reply->Data.empty()) return false;
+    return WebParseInto(reply->Data, kept);
+  }
+
   // The fetch was done: the transport worked and the error code is 0, whatever the record.
   static bool Succeeded(const GLOBAL::Params& params) {
     std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
