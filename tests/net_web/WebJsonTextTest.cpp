@@ -173,7 +173,8 @@ TEST(WebJsonTextTest, EscapesTextsAsTheJsonLibraryDoes) {
       {"\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80", "\"\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80\""},
       // The edges of well-formed UTF-8.
       {"\xc2\x80\xdf\xbf", "\"\xc2\x80\xdf\xbf\""},
-      {"\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf", "\"\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf\""},
+      {"\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf",
+       "\"\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf\""},
       {"\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", "\"\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\""},
   };
   for (const TextCase& c : cases) {
@@ -189,19 +190,20 @@ TEST(WebJsonTextTest, EscapesTextsAsTheJsonLibraryDoes) {
 
 TEST(WebJsonTextTest, TextThatIsNotUtf8FailsTheWholeWriteAndLeavesTheBuffer) {
   const char* bad[] = {
-      "\x80",                // a lone continuation byte
-      "\xc0\xaf",            // overlong
-      "\xc1\xbf",            // overlong
-      "\xe0\x80\xaf",        // overlong
-      "\xf0\x80\x80\xaf",    // overlong
-      "\xed\xa0\x80",        // a surrogate
-      "\xf4\x90\x80\x80",    // past U+10FFFF
-      "\xf5\x80\x80\x80",    // no such lead byte
-      "\xff",                // no such byte
-      "ok\xc3",              // cut off at the end
-      "ok\xe4\xb8",          // cut off at the end
-      "\xc3(",               // a lead byte without its continuation
-      "\xe4\xb8" "a\xad",    // a continuation missing in the middle
+      "\x80",              // a lone continuation byte
+      "\xc0\xaf",          // overlong
+      "\xc1\xbf",          // overlong
+      "\xe0\x80\xaf",      // overlong
+      "\xf0\x80\x80\xaf",  // overlong
+      "\xed\xa0\x80",      // a surrogate
+      "\xf4\x90\x80\x80",  // past U+10FFFF
+      "\xf5\x80\x80\x80",  // no such lead byte
+      "\xff",              // no such byte
+      "ok\xc3",            // cut off at the end
+      "ok\xe4\xb8",        // cut off at the end
+      "\xc3(",             // a lead byte without its continuation
+      "\xe4\xb8"
+      "a\xad",  // a continuation missing in the middle
   };
   for (const char* text : bad) {
     SCOPED_TRACE(::testing::PrintToString(std::string(text)));

@@ -27,11 +27,10 @@ class WebRequestWriteOtherTest : public engine::testing::EngineTest {
 TEST_F(WebRequestWriteOtherTest, WritesAChatMessagesGoldenEnvelope) {
   std::string out;
   ASSERT_TRUE(FCM::WebRequest_SendChat("hi <b>\"you\"</b>\n\xe4\xbd\xa0", 0, 4000000001u).WriteJson(out));
-  EXPECT_EQ(out,
-            R"({"ActionId":56,"Lang":"zh","ClientVersion":"12.0.0","MachineID":"999dev","Channel":7,)"
-            R"("Data":{"Content":"hi <b>\"you\"</b>\n)"
-            "\xe4\xbd\xa0"
-            R"(","SendType":0,"FriendID":4000000001}})");
+  EXPECT_EQ(out, R"({"ActionId":56,"Lang":"zh","ClientVersion":"12.0.0","MachineID":"999dev","Channel":7,)"
+                 R"("Data":{"Content":"hi <b>\"you\"</b>\n)"
+                 "\xe4\xbd\xa0"
+                 R"(","SendType":0,"FriendID":4000000001}})");
   webwrite::ExpectRequestWritesItsDump<IWebRequest>(FCM::WebRequest_SendChat("x", 1, 2));
 }
 

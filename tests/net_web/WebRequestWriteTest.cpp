@@ -39,14 +39,15 @@ TEST_F(WebRequestWriteTest, WritesTheGoldenEnvelopes) {
             R"({"ActionId":13,)" + ENVELOPE + R"(,"Data":{"EmailType":2,"RecordIds":[5,-1,9000000000]}})");
   EXPECT_EQ(Text(WebRequest_SubmitFeedback("say \"hi\"\\\n\t\x01\x7f \xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80")),
             R"({"ActionId":32,)" + ENVELOPE +
-                R"(,"Data":{"Content":"say \"hi\"\\\n\t\u0001)" "\x7f \xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80\"}}");
+                R"(,"Data":{"Content":"say \"hi\"\\\n\t\u0001)"
+                "\x7f \xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80\"}}");
   EXPECT_EQ(Text(WebRequest_Register("pw", "Nick|1", "tk", WebText())),
             R"({"ActionId":3,)" + ENVELOPE +
                 R"(,"Data":{"Token":"tk","Password":"pw","NickName":"Nick|1","Spreader":null,"Origin":1}})");
   EXPECT_EQ(Text(WebRequest_GetActivitysData()), R"({"ActionId":41,)" + ENVELOPE + "}");
-  EXPECT_EQ(Text(WebRequest_GetRedPointInfo()), R"({"ActionId":)" +
-                                                     std::to_string(static_cast<int>(EActionID::GetRedPointInfo)) +
-                                                     "," + ENVELOPE + R"(,"Data":{}})");
+  EXPECT_EQ(Text(WebRequest_GetRedPointInfo()),
+            R"({"ActionId":)" + std::to_string(static_cast<int>(EActionID::GetRedPointInfo)) + "," +
+                ENVELOPE + R"(,"Data":{}})");
 
   // The Data record alone, as the room socket's common path sends it.
   const WebRequest_DeleteEmail mail(1, {});

@@ -49,12 +49,13 @@ class Filler {
                                        static_cast<T>(100)};
       v = values[n % values.size()];
     } else if constexpr (std::is_floating_point_v<T>) {
-      const std::array<double, 9> values = {0.1, 3.0, -0.0, 1e21, 1e-7, 123456.789,
-                                            std::nan(""), -HUGE_VAL, 5e-324};
+      const std::array<double, 9> values = {0.1,        3.0,          -0.0,      1e21,  1e-7,
+                                            123456.789, std::nan(""), -HUGE_VAL, 5e-324};
       v = static_cast<T>(values[n % values.size()]);
     } else if constexpr (std::is_same_v<T, std::string>) {
       static const std::array<const char*, 6> texts = {
-          "plain", "q\"b\\s/", "\b\f\n\r\t\x01\x1f\x7f", "\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80", "{\"Data\":1}", ""};
+          "plain",        "q\"b\\s/", "\b\f\n\r\t\x01\x1f\x7f", "\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80",
+          "{\"Data\":1}", ""};
       v = texts[n % texts.size()];
       if (v.empty()) v.push_back('\0');
     } else if constexpr (WebIsOptional<T>::value) {

@@ -10,8 +10,12 @@
 #include "foundation/GLOBAL.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
+#include "net/web/WebShopActions.h"
 #include "social/FriendChatManager.h"
 #include "support/EngineTest.h"
+
+// GCC takes the replacement functions below for a mismatched pair once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
 
@@ -40,7 +44,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   if (tCounting) ++gAllocations;
   return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
@@ -73,7 +79,7 @@ TEST_F(WebWriteAllocTest, ASecondWriteIntoTheSameBufferAllocatesNothing) {
   const WebRequest_DeleteEmail deleteMail(2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   const WebRequest_GetActivitysData noData;
   const IWebRequest* requests[] = {&redPoint, &broadcasts, &systemBroadcast, &applies,
-                                   &world, &deleteMail, &mailList, &noData};
+                                   &world,    &deleteMail, &mailList,        &noData};
 
   std::string out;
   for (const IWebRequest* request : requests) {
