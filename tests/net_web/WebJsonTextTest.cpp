@@ -228,6 +228,37 @@ TEST(WebJsonTextTest, TextThatIsNotUtf8FailsTheWholeWriteAndLeavesTheBuffer) {
   EXPECT_EQ(out, "kept");
 }
 
+TEST(WebJsonTextTest, WritesKeptTreesAsTheirDump) {
+  const WebJson parsed = WebJson::parse(
+      R"({"b":[],"a":{},"n":-5,"u":18446744073709551615,"f":1E2,"g":-0.0,"s":"\u0001\"\u00e9/","k\n":null,)"
+      R"("t":[true,false,{"z":0.25}]})");
+  std::string out;
+  ASSERT_TRUE(WebWriteJson(parsed, out));
+  EXPECT_EQ(out, R"({"b":[],"a":{},"n":-5,"u":18446744073709551615,"f":100.0,"g":-0.0,"s":"\u0001\")"
+                 "\xc3\xa9"
+                 R"(/","k\n":null,"t":[true,false,{"z":0.25}]})");
+
+  const WebJson others[] = {WebJson(),
+                            WebJson::binary({1, 2, 255}),
+                            WebJson::binary({7}, 3),
+                            WebJson(WebJson::value_t::discarded),
+                            WebJson(std::nan("")),
+                            WebJson::array()};
+  for (const WebJson& v : others) {
+    SCOPED_TRACE(::testing::PrintToString(static_cast<int>(v.type())));
+    webwrite::ExpectWritesItsDump(v);
+  }
+
+  // A key that is not UTF-8 fails the write as a value does.
+  WebJson badKey = WebJson::object();
+  badKey["ok"] = 1;
+  badKey["\xe4\xb8"] = 2;
+  out = "kept";
+  EXPECT_FALSE(WebWriteJson(badKey, out));
+  EXPECT_EQ(out, "kept");
+  EXPECT_FALSE(WebDumpJson(badKey));
+}
+
 TEST(WebJsonTextTest, AKeyNamedTwiceKeepsItsFirstPlaceAndLastValue) {
   std::string out;
   ASSERT_TRUE(WebWriteJson(Twice{}, out));

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace webjsontext {
 
@@ -111,10 +112,56 @@ void AppendDouble(std::string& out, double v) {
 }
 
 bool AppendJson(std::string& out, const WebJson& v) {
-  std::optional<std::string> text = WebDumpJson(v);
-  if (!text) return false;
-  out.append(*text);
-  return true;
+  switch (v.type()) {
+    case WebJson::value_t::null:
+      out.append("null");
+      return true;
+    case WebJson::value_t::boolean:
+      out.append(v.get<bool>() ? "true" : "false");
+      return true;
+    case WebJson::value_t::number_integer:
+      AppendSigned(out, v.get<std::int64_t>());
+      return true;
+    case WebJson::value_t::number_unsigned:
+      AppendUnsigned(out, v.get<std::uint64_t>());
+      return true;
+    case WebJson::value_t::number_float:
+      AppendDouble(out, v.get<double>());
+      return true;
+    case WebJson::value_t::string:
+      return AppendText(out, v.get_ref<const std::string&>());
+    case WebJson::value_t::array: {
+      out.push_back('[');
+      bool first = true;
+      for (const WebJson& e : v) {
+        if (!first) out.push_back(',');
+        first = false;
+        if (!AppendJson(out, e)) return false;
+      }
+      out.push_back(']');
+      return true;
+    }
+    case WebJson::value_t::object: {
+      out.push_back('{');
+      bool first = true;
+      for (auto it = v.begin(); it != v.end(); ++it) {
+        if (!first) out.push_back(',');
+        first = false;
+        if (!AppendText(out, it.key())) return false;
+        out.push_back(':');
+        if (!AppendJson(out, it.value())) return false;
+      }
+      out.push_back('}');
+      return true;
+    }
+    default: {
+      // Binary and discarded values, which no reply holds: the library's own dump.
+      std::optional<std::string> text = WebDumpJson(v);
+      if (!text) return false;
+      out.append(*text);
+      return true;
+    }
+  }
 }
 
 }  // namespace webjsontext

@@ -7,8 +7,8 @@
 // rest of UTF-8 as it is), numbers printed by the library's own number printer, non-finite
 // numbers as null. A text that is not valid UTF-8 fails the whole write, as the dump does.
 //
-// Once the buffer has its room, writing allocates nothing, except for WebJson members (kept
-// trees, dumped as they are). A record whose Fields list names a key twice is written through
+// Once the buffer has its room, writing allocates nothing; WebJson members (kept trees) are
+// written the same way, member by member. A record whose Fields list names a key twice is written through
 // its tree (the tree keeps the key's first place and last value); that is checked once per
 // record type.
 
@@ -30,7 +30,7 @@ void AppendSigned(std::string& out, long long v);
 void AppendUnsigned(std::string& out, unsigned long long v);
 // A number the way the JSON library prints a double: null when not finite.
 void AppendDouble(std::string& out, double v);
-// A kept tree, dumped; false when a text in it is not valid UTF-8.
+// A kept tree, as its dump writes it; false when a text in it is not valid UTF-8.
 bool AppendJson(std::string& out, const WebJson& v);
 
 // Collects a Fields list's keys to tell whether one is named twice.

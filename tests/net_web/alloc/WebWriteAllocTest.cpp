@@ -94,6 +94,17 @@ TEST_F(WebWriteAllocTest, ASecondWriteIntoTheSameBufferAllocatesNothing) {
   ASSERT_TRUE(chat.WriteJson(out));
   EXPECT_EQ(Allocations([&] { EXPECT_TRUE(chat.WriteJson(out)); }), 0);
   EXPECT_EQ(Allocations([&] { EXPECT_TRUE(deleteMail.Data.WriteJson(out)); }), 0);
+
+  // A kept tree, written member by member.
+  const WebJson kept =
+      WebJson::parse(R"({"Items":[{"Id":1,"Rate":0.5,"Name":"\u00e9\n"},null,true],"Big":-9})");
+  out.clear();
+  ASSERT_TRUE(WebWriteJson(kept, out));
+  EXPECT_EQ(Allocations([&] {
+              out.clear();
+              EXPECT_TRUE(WebWriteJson(kept, out));
+            }),
+            0);
 }
 
 }  // namespace
