@@ -20,7 +20,7 @@ class IWebRequest {
   virtual WebJson ToJson() const = 0;
   // The envelope's JSON text (the bytes of WebDumpJson(ToJson())) into out, which is cleared
   // first and keeps its room; false when a text is not valid UTF-8 (out is then empty). This
-  // one dumps ToJson; a class that overrides ToJson keeps to it or overrides this too.
+  // one dumps ToJson.
   virtual bool WriteJson(std::string& out) const;
 };
 
@@ -60,7 +60,8 @@ class IWebRequestBase : public IWebRequest, public WebRecordTag {
   std::int32_t Channel = 0;
 
   WebJson ToJson() const override;
-  // The envelope's fields, then the class's `Data`, written as text without the tree.
+  // The envelope's fields, then the class's `Data`, written as text without the tree; it does
+  // not call ToJson, so a class that overrides ToJson overrides this too.
   bool WriteJson(std::string& out) const override;
   // Reads an envelope (the server's side of the exchange); false when it does not fit.
   bool FromJson(const WebJson& json);
@@ -77,16 +78,17 @@ class IWebRequestBase : public IWebRequest, public WebRecordTag {
  protected:
   IWebRequestBase(const IWebRequestBase&) = default;
   IWebRequestBase& operator=(const IWebRequestBase&) = default;
-  // Adds the class's `Data` member, if it has one. A class that overrides WriteData overrides
-  // WriteDataText too, to write the same member as text.
+  // Adds the class's `Data` member, if it has one.
   virtual void WriteData(WebJson&) const {}
   // Writes what WriteData adds as members of the envelope's object (a failure shows in w);
-  // false when the class has no text form of it, and WriteJson then dumps ToJson.
+  // false when the class has no text form of it, and WriteJson then dumps ToJson. This one
+  // has a text form only when WriteData adds nothing.
   virtual bool WriteDataText(WebJsonTextWriter&) const;
   virtual bool ReadData(const WebJson&) { return true; }
 };
 
-// A request class with a `Data` record.
+// A request class with a `Data` record. Its envelope holds `Data` and nothing more: the tree
+// and the text are written by the one pair below.
 template <class D>
 class WebRequestWithData : public IWebRequestBase {
  public:
@@ -94,8 +96,11 @@ class WebRequestWithData : public IWebRequestBase {
   D Data;
 
  protected:
-  void WriteData(WebJson& json) const override { json["Data"] = WebToJson(Data); }
-  bool WriteDataText(WebJsonTextWriter& w) const override { return w.Field("Data", Data).Ok(); }
+  void WriteData(WebJson& json) const final { json["Data"] = WebToJson(Data); }
+  bool WriteDataText(WebJsonTextWriter& w) const final {
+    w.Field("Data", Data);
+    return true;
+  }
   bool ReadData(const WebJson& json) override { return WebJsonReader(json).Field("Data", Data).Ok(); }
 };
 
