@@ -26,3 +26,48 @@ bool IWebRequestBase::FromJson(const WebJson& json) {
   Fields(r, *this);
   return r.Ok() && ReadData(json);
 }
+
+bool IWebRequest::WriteJson(std::string& out) const {
+  out.clear();
+  std::optional<std::string> text = WebDumpJson(ToJson());
+  if (!text) return false;
+  out.append(*text);
+  return true;
+}
+
+bool IWebRequestData::WriteJson(std::string& out) const {
+  out.clear();
+  std::optional<std::string> text = WebDumpJson(ToJson());
+  if (!text) return false;
+  out.append(*text);
+  return true;
+}
+
+bool IWebRequestBase::WriteDataText(WebJsonTextWriter&) const {
+  // Only a class that adds nothing to the tree has nothing to write here.
+  WebJson probe;
+  WriteData(probe);
+  return probe.is_null();
+}
+
+bool IWebRequestBase::WriteJson(std::string& out) const {
+  // The envelope's keys and "Data" are each written once (the tree would merge a repeat).
+  static const bool distinct = [this] {
+    webjsontext::KeyList keys;
+    Fields(keys, *this);
+    keys.Field("Data", 0);
+    return keys.Distinct();
+  }();
+  out.clear();
+  if (distinct) {
+    WebJsonTextWriter w(out);
+    Fields(w, *this);
+    if (WriteDataText(w)) {
+      if (w.Close()) return true;
+      out.clear();
+      return false;
+    }
+    out.clear();
+  }
+  return IWebRequest::WriteJson(out);
+}

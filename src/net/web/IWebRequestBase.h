@@ -10,6 +10,7 @@
 
 #include "net/web/EActionID.h"
 #include "net/web/WebJson.h"
+#include "net/web/WebJsonText.h"
 
 // Carried by every request class.
 class IWebRequest {
@@ -17,6 +18,10 @@ class IWebRequest {
   virtual ~IWebRequest() = default;
   // The whole request envelope.
   virtual WebJson ToJson() const = 0;
+  // The envelope's JSON text (the bytes of WebDumpJson(ToJson())) into out, which is cleared
+  // first and keeps its room; false when a text is not valid UTF-8 (out is then empty). This
+  // one dumps ToJson.
+  virtual bool WriteJson(std::string& out) const;
 };
 
 // Carried by every request `Data` record.
@@ -24,12 +29,18 @@ class IWebRequestData {
  public:
   virtual ~IWebRequestData() = default;
   virtual WebJson ToJson() const = 0;
+  // As IWebRequest::WriteJson, for the record alone.
+  virtual bool WriteJson(std::string& out) const;
 };
 
 // Base of the `Data` records: coding through the record's Fields list.
 template <class T>
 struct WebRequestData : IWebRequestData, WebRecordTag {
   WebJson ToJson() const override { return WebToJson(static_cast<const T&>(*this)); }
+  bool WriteJson(std::string& out) const override {
+    out.clear();
+    return WebWriteJson(static_cast<const T&>(*this), out);
+  }
   bool FromJson(const WebJson& json) { return WebFromJson(json, static_cast<T&>(*this)); }
 };
 
@@ -53,6 +64,9 @@ class IWebRequestBase : public IWebRequest, public WebRecordTag {
   void RefreshIdentity();
 
   WebJson ToJson() const override;
+  // The envelope's fields, then the class's `Data`, written as text without the tree; it does
+  // not call ToJson, so a class that overrides ToJson overrides this too.
+  bool WriteJson(std::string& out) const override;
   // Reads an envelope (the server's side of the exchange); false when it does not fit.
   bool FromJson(const WebJson& json);
 
@@ -70,10 +84,15 @@ class IWebRequestBase : public IWebRequest, public WebRecordTag {
   IWebRequestBase& operator=(const IWebRequestBase&) = default;
   // Adds the class's `Data` member, if it has one.
   virtual void WriteData(WebJson&) const {}
+  // Writes what WriteData adds as members of the envelope's object (a failure shows in w);
+  // false when the class has no text form of it, and WriteJson then dumps ToJson. This one
+  // has a text form only when WriteData adds nothing.
+  virtual bool WriteDataText(WebJsonTextWriter&) const;
   virtual bool ReadData(const WebJson&) { return true; }
 };
 
-// A request class with a `Data` record.
+// A request class with a `Data` record. Its envelope holds `Data` and nothing more: the tree
+// and the text are written by the one pair below.
 template <class D>
 class WebRequestWithData : public IWebRequestBase {
  public:
@@ -81,7 +100,11 @@ class WebRequestWithData : public IWebRequestBase {
   D Data;
 
  protected:
-  void WriteData(WebJson& json) const override { json["Data"] = WebToJson(Data); }
+  void WriteData(WebJson& json) const final { json["Data"] = WebToJson(Data); }
+  bool WriteDataText(WebJsonTextWriter& w) const final {
+    w.Field("Data", Data);
+    return true;
+  }
   bool ReadData(const WebJson& json) override { return WebJsonReader(json).Field("Data", Data).Ok(); }
 };
 
