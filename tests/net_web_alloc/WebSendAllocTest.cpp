@@ -119,6 +119,20 @@ class WebSendAllocTest : public engine::testing::EngineTest {
   HttpTestServer server;
 };
 
+// Where the program's allocations are kept from being optimised away.
+void* volatile gSink = nullptr;
+
+TEST_F(WebSendAllocTest, TheCountSeesAnAllocation) {
+  long count = 0;
+  {
+    Counted counted;
+    gSink = new std::string(100, 'x');  // the string and its text
+    count = counted.Count();
+  }
+  delete static_cast<std::string*>(gSink);
+  EXPECT_EQ(count, 2);
+}
+
 TEST_F(WebSendAllocTest, ARepeatedRequestAndItsReplyAllocateNothingInTheEngine) {
   const std::string url = server.Url("/raw");
   const std::string body = "{\"Action\":\"GetVerificationCode\",\"Data\":{\"PhoneNum\":\"0912345678\"}}";
