@@ -92,12 +92,13 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
 
   struct Case {
     const char* name;
-    std::function<void(WebRequest&)> finish;  // runs the request before it to some end
+    // Runs the request before it to some end; given the server's request count before it.
+    std::function<void(WebRequest&, std::size_t)> finish;
     std::function<WebRequest()> make;
   };
   const std::vector<Case> cases = {
       {"an error reply with headers, a body and its MD5",
-       [&](WebRequest& r) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.ResponseCode(), 404); },
+       [&](WebRequest& r, std::size_t) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.ResponseCode(), 404); },
        [&] {
          WebRequest r = WebRequest::Post(server.Url("/refused"), std::string(2000, 'p'));
          r.SetRequestHeader("X-One", "1");
@@ -107,7 +108,7 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
          return r;
        }},
       {"a reply over the size limit",
-       [&](WebRequest& r) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Error(), "Response too large"); },
+       [&](WebRequest& r, std::size_t) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Error(), "Response too large"); },
        [&] {
          WebRequest::SetMaxResponseSize(1000);
          WebRequest r = WebRequest::Get(server.Url("/big"));
@@ -115,7 +116,7 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
          return r;
        }},
       {"a chain of redirects",
-       [&](WebRequest& r) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Text(), "end of hops"); },
+       [&](WebRequest& r, std::size_t) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Text(), "end of hops"); },
        [&] {
          WebRequest r = WebRequest::Post(server.Url("/hop0"), "{}");
          r.SetRequestHeader("X-One", "1");
@@ -123,20 +124,22 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
          return r;
        }},
       {"a transfer dropped while running",
-       [&](WebRequest&) { ASSERT_TRUE(TickUntil([&] { return server.RequestCount() > 0; })); },
+       [&](WebRequest&, std::size_t before) {
+         ASSERT_TRUE(TickUntil([&] { return server.RequestCount() > before; }));
+       },
        [&] {
          WebRequest r = WebRequest::Post(server.Url("/hang"), "{\"a\":1}");
          r.SetRequestHeader("X-One", "1");
          return r;
        }},
       {"an aborted transfer",
-       [&](WebRequest& r) {
-         ASSERT_TRUE(TickUntil([&] { return server.RequestCount() > 0; }));
+       [&](WebRequest& r, std::size_t before) {
+         ASSERT_TRUE(TickUntil([&] { return server.RequestCount() > before; }));
          r.Abort();
        },
        [&] { return WebRequest::Get(server.Url("/hang")); }},
       {"a file read with its MD5",
-       [&](WebRequest& r) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Bytes().size(), 3000u); },
+       [&](WebRequest& r, std::size_t) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Bytes().size(), 3000u); },
        [&] {
          WebRequest r = WebRequest::Get("file://" + (dir / "old.bin").string());
          r.ComputeBodyMd5();
@@ -150,8 +153,9 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
     {
       WebRequest old = c.make();
       state = &old.Bytes();
+      const std::size_t before = server.RequestCount();
       old.Send();
-      c.finish(old);
+      c.finish(old, before);
     }
     WebRequest::SetMaxResponseSize(WebRequest::DEFAULT_MAX_RESPONSE_SIZE);
 
