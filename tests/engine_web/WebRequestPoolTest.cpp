@@ -80,7 +80,8 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
   big.headers.emplace_back("X-Old", "left over");
   server.Route("/big", big);
   // Seven redirects: one short of the limit, so a count left over would end the next chain.
-  for (int i = 0; i < 7; ++i) server.Route("/hop" + std::to_string(i), Redirect("/hop" + std::to_string(i + 1)));
+  for (int i = 0; i < 7; ++i)
+    server.Route("/hop" + std::to_string(i), Redirect("/hop" + std::to_string(i + 1)));
   server.Route("/hop7", HttpTestResponse::Text(200, "end of hops"));
   HttpTestResponse hang;
   hang.neverAnswer = true;
@@ -98,7 +99,10 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
   };
   const std::vector<Case> cases = {
       {"an error reply with headers, a body and its MD5",
-       [&](WebRequest& r, std::size_t) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.ResponseCode(), 404); },
+       [&](WebRequest& r, std::size_t) {
+         ASSERT_TRUE(RunToEnd(r));
+         EXPECT_EQ(r.ResponseCode(), 404);
+       },
        [&] {
          WebRequest r = WebRequest::Post(server.Url("/refused"), std::string(2000, 'p'));
          r.SetRequestHeader("X-One", "1");
@@ -108,7 +112,10 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
          return r;
        }},
       {"a reply over the size limit",
-       [&](WebRequest& r, std::size_t) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Error(), "Response too large"); },
+       [&](WebRequest& r, std::size_t) {
+         ASSERT_TRUE(RunToEnd(r));
+         EXPECT_EQ(r.Error(), "Response too large");
+       },
        [&] {
          WebRequest::SetMaxResponseSize(1000);
          WebRequest r = WebRequest::Get(server.Url("/big"));
@@ -116,7 +123,10 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
          return r;
        }},
       {"a chain of redirects",
-       [&](WebRequest& r, std::size_t) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Text(), "end of hops"); },
+       [&](WebRequest& r, std::size_t) {
+         ASSERT_TRUE(RunToEnd(r));
+         EXPECT_EQ(r.Text(), "end of hops");
+       },
        [&] {
          WebRequest r = WebRequest::Post(server.Url("/hop0"), "{}");
          r.SetRequestHeader("X-One", "1");
@@ -139,7 +149,10 @@ TEST_F(WebRequestPoolTest, AReusedRequestCarriesNothingOfTheOneBefore) {
        },
        [&] { return WebRequest::Get(server.Url("/hang")); }},
       {"a file read with its MD5",
-       [&](WebRequest& r, std::size_t) { ASSERT_TRUE(RunToEnd(r)); EXPECT_EQ(r.Bytes().size(), 3000u); },
+       [&](WebRequest& r, std::size_t) {
+         ASSERT_TRUE(RunToEnd(r));
+         EXPECT_EQ(r.Bytes().size(), 3000u);
+       },
        [&] {
          WebRequest r = WebRequest::Get("file://" + (dir / "old.bin").string());
          r.ComputeBodyMd5();
@@ -298,7 +311,8 @@ TEST_F(WebRequestPoolTest, ManyRequestsInFlightAtOnceEachGetTheirOwnReply) {
     for (int i = 0; i < N; ++i) {
       const std::string path = "/n" + std::to_string(i);
       const std::string body = i % 2 ? std::string() : "body" + std::to_string(round);
-      requests.push_back(i % 2 ? WebRequest::Get(server.Url(path)) : WebRequest::Post(server.Url(path), body));
+      requests.push_back(i % 2 ? WebRequest::Get(server.Url(path))
+                               : WebRequest::Post(server.Url(path), body));
       requests.back().SetRequestHeader("X-Index", std::to_string(i));
       requests.back().Send();
       expected.push_back("reply of " + path + " " + body);
@@ -315,7 +329,8 @@ TEST_F(WebRequestPoolTest, ManyRequestsInFlightAtOnceEachGetTheirOwnReply) {
         if (!r.IsDone()) return false;
       return true;
     }));
-    for (int i = 0; i < N; ++i) EXPECT_EQ(requests[static_cast<std::size_t>(i)].Text(), expected[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i < N; ++i)
+      EXPECT_EQ(requests[static_cast<std::size_t>(i)].Text(), expected[static_cast<std::size_t>(i)]) << i;
     for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i].Text(), heldTexts[i]) << "held " << i;
     EXPECT_EQ(WebRequest::ActiveCount(), 0u);
     held.clear();

@@ -105,7 +105,8 @@ TEST_F(WebGLOBALReplyReuseTest, EachReplyInTurnShowsItsOwnCodeAndData) {
     std::optional<std::string> read;
     SendTo(path, [&](const GLOBAL::Params& p) {
       seen = Describe(p);
-      if (auto reply = WebGLOBAL::ReadReply(p)) read = "true " + std::to_string(reply->ErrorCode) + " " + reply->Data;
+      if (auto reply = WebGLOBAL::ReadReply(p))
+        read = "true " + std::to_string(reply->ErrorCode) + " " + reply->Data;
     });
     ASSERT_TRUE(RunUntil([&] { return seen.has_value(); }));
     EXPECT_EQ(*seen, steps[i].expected);

@@ -26,23 +26,27 @@ thread_local bool tCounting = false;
 long gAllocations = 0;
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Not inlined into this file's callers, so that the compiler pairs news and deletes by their
+// calls rather than by the malloc and free inside.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (tCounting) ++gAllocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   if (tCounting) ++gAllocations;
   return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -88,7 +92,8 @@ constexpr const char* kReply =
     "{\"ErrorCode\":0,\"Action\":\"GetVerificationCode\",\"Message\":\"\",\"ServerTime\":1700000000000,"
     "\"Data\":\"{\\\"Records\\\":[1,2,3],\\\"Text\\\":\\\"a reply record longer than a short string\\\"}\"}";
 
-constexpr std::string_view kData = "{\"Records\":[1,2,3],\"Text\":\"a reply record longer than a short string\"}";
+constexpr std::string_view kData =
+    "{\"Records\":[1,2,3],\"Text\":\"a reply record longer than a short string\"}";
 
 class WebSendAllocTest : public engine::testing::EngineTest {
  protected:

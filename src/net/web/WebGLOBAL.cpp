@@ -101,7 +101,8 @@ class ReplyDepth {
     --sDepth;
     std::string* text = mSlot->reply.size() == 3 ? std::any_cast<std::string>(&mSlot->reply[2]) : nullptr;
     if (text && text->capacity() > KEPT_REPLY_TEXT) std::string().swap(*text);
-    if (mSlot->envelope.Data && mSlot->envelope.Data->capacity() > KEPT_REPLY_TEXT) mSlot->envelope.Data.reset();
+    if (mSlot->envelope.Data && mSlot->envelope.Data->capacity() > KEPT_REPLY_TEXT)
+      mSlot->envelope.Data.reset();
   }
   ReplyDepth(const ReplyDepth&) = delete;
   ReplyDepth& operator=(const ReplyDepth&) = delete;
@@ -191,7 +192,8 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
     }
   }
   if (callback)
-    callback(kept.Reply(envelope->ErrorCode, envelope->Data ? std::string_view(*envelope->Data) : std::string_view()));
+    callback(kept.Reply(envelope->ErrorCode,
+                        envelope->Data ? std::string_view(*envelope->Data) : std::string_view()));
   if (gHooks.RefreshRedPoint) gHooks.RefreshRedPoint();
 }
 
@@ -253,8 +255,8 @@ WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, const std::s
     return Failure::Start;
   }
   // The task's first step, inside Start, takes the callback over.
-  if (SenderTasks().Start(main->GetGameObject(),
-                          Exchange(NewRequest(mURL, body, token), callback, showErrorMsg, LoginGeneration())) == 0) {
+  if (SenderTasks().Start(main->GetGameObject(), Exchange(NewRequest(mURL, body, token), callback,
+                                                          showErrorMsg, LoginGeneration())) == 0) {
     description = "the request could not be started";
     return Failure::Start;
   }
