@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <limits>
 #include <optional>
-#include <unordered_map>
 
 #include "engine/Files.h"
 #include "engine/FramePump.h"
@@ -126,7 +126,7 @@ std::string TransportErrorText(CURLcode code) {
 }
 
 // RFC 9110 token characters.
-bool IsHeaderName(const std::string& name) {
+bool IsHeaderName(std::string_view name) {
   if (name.empty()) return false;
   static constexpr std::string_view extra = "!#$%&'*+-.^_`|~";
   return std::all_of(name.begin(), name.end(), [](char c) {
@@ -134,7 +134,7 @@ bool IsHeaderName(const std::string& name) {
   });
 }
 
-bool IsHeaderValue(const std::string& value) {
+bool IsHeaderValue(std::string_view value) {
   return std::none_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
@@ -148,22 +148,30 @@ void GlobalInitOnce() {
 }  // namespace
 
 struct WebRequest::Impl {
+  static constexpr std::size_t NOT_ACTIVE = std::numeric_limits<std::size_t>::max();
+
   std::string url;
   Method method = Method::Get;
   std::string body;
+  // The first headerCount pairs are the request's; the rest are kept for reuse.
   std::vector<std::pair<std::string, std::string>> headers;
+  std::size_t headerCount = 0;
 
+  std::uint32_t slot = 0;  // the handle slot its Operations name
   bool sent = false;
-  std::shared_ptr<bool> done = std::make_shared<bool>(false);
+  bool done = false;
   Result result = Result::InProgress;
   std::string error;
   long code = 0;
   std::vector<std::uint8_t> bytes;
+  // The first responseHeaderCount pairs are the reply's; the rest are kept for reuse.
   std::vector<std::pair<std::string, std::string>> responseHeaders;
+  std::size_t responseHeaderCount = 0;
   curl_off_t dlNow = 0;
   curl_off_t dlTotal = 0;
   std::size_t maxBody = 0;  // 0: no limit
   // The body's MD5 as it arrives (when asked for), and its digits once done.
+  bool md5On = false;
   std::unique_ptr<Md5Stream> md5;
   std::string md5Hex;
   bool tooLarge = false;
@@ -179,15 +187,64 @@ struct WebRequest::Impl {
 
   bool fileRead = false;
   CURL* easy = nullptr;
+  std::size_t activeIndex = NOT_ACTIVE;  // its place among the running transfers
   curl_slist* headerList = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
-  ~Impl();
-  void Finish(Result r, std::string errorText) {
-    if (md5) md5Hex = r == Result::ConnectionError ? std::string() : md5->HexDigest();
+  void Finish(Result r, std::string_view errorText) {
+    if (md5On) {
+      if (r == Result::ConnectionError)
+        md5Hex.clear();
+      else
+        md5Hex = md5->HexDigest();
+    }
     result = r;
-    error = std::move(errorText);
-    *done = true;
+    error.assign(errorText);
+    done = true;
+  }
+
+  void AddResponseHeader(std::string_view name, std::string_view value) {
+    if (responseHeaderCount < responseHeaders.size()) {
+      responseHeaders[responseHeaderCount].first.assign(name);
+      responseHeaders[responseHeaderCount].second.assign(value);
+    } else {
+      responseHeaders.emplace_back(std::string(name), std::string(value));
+    }
+    ++responseHeaderCount;
+  }
+
+  // Back to the state of a new request, buffers kept (within bounds) for the next one. Its
+  // transfer is detached already.
+  void Clear() {
+    // A very large body or address is not kept for requests that mostly carry little.
+    constexpr std::size_t KEPT_BYTES = std::size_t{1} << 20;
+    url.clear();
+    if (url.capacity() > KEPT_BYTES) std::string().swap(url);
+    method = Method::Get;
+    body.clear();
+    if (body.capacity() > KEPT_BYTES) std::string().swap(body);
+    headerCount = 0;
+    sent = false;
+    done = false;
+    result = Result::InProgress;
+    error.clear();
+    code = 0;
+    bytes.clear();
+    if (bytes.capacity() > KEPT_BYTES) std::vector<std::uint8_t>().swap(bytes);
+    responseHeaderCount = 0;
+    dlNow = dlTotal = 0;
+    maxBody = 0;
+    md5On = false;
+    md5Hex.clear();
+    tooLarge = false;
+    redirects = 0;
+    inactivityTimeout = 0;
+    connected = false;
+    lastMove = {};
+    lastUl = 0;
+    fileRead = false;
+    activeIndex = NOT_ACTIVE;
+    errorBuffer[0] = '\0';
   }
 };
 
@@ -209,6 +266,14 @@ class WebService {
   void Detach(WebRequest::Impl& r);
   std::size_t ActiveCount() const { return mActive.size() + mPendingFiles.size(); }
 
+  // The pool: a request takes a cleared state and a handle slot, and gives both back when
+  // it is dropped. A slot's generation moves on at each return, so an Operation of a dropped
+  // request reads as done and never reaches the state's next user.
+  WebRequest::Impl* Acquire();
+  void Recycle(WebRequest::Impl* r);
+  bool OperationDone(std::uint32_t slot, std::uint64_t generation) const;
+  std::uint64_t Generation(const WebRequest::Impl& r) const { return mSlots[r.slot].generation; }
+
  private:
   WebService() : mPump("web requests", [] { Get().Pump(); }) {
     Registry::AddReset("engine.WebRequest", [] { Get().Reset(); });
@@ -219,13 +284,31 @@ class WebService {
   void ReadFile(WebRequest::Impl& r);
   void Complete(WebRequest::Impl& r, CURLcode code);
   bool Follow(WebRequest::Impl& r, const std::string& location, long status);
-  void Fail(WebRequest::Impl& r, std::string text);
-  void Release(WebRequest::Impl& r);
+  void Fail(WebRequest::Impl& r, std::string_view text);
+  // Ends the request's transfer, if any; a handle whose transfer came to its end is kept
+  // for the next one (curl_easy_reset), one cut in the middle is cleaned up.
+  void Release(WebRequest::Impl& r, bool transferEnded = false);
   bool StartTransfer(WebRequest::Impl& r);
+  void AddActive(WebRequest::Impl& r);
+  void RemoveActive(WebRequest::Impl& r);
+
+  struct Slot {
+    WebRequest::Impl* impl = nullptr;
+    std::uint64_t generation = 1;
+  };
+  static constexpr std::size_t KEPT_STATES = 64;
+  static constexpr std::size_t KEPT_HANDLES = 16;
 
   detail::FramePump mPump;
   CURLM* mMulti = nullptr;
-  std::unordered_map<CURL*, WebRequest::Impl*> mActive;
+  // Running transfers; each knows its place (activeIndex).
+  std::vector<WebRequest::Impl*> mActive;
+  std::vector<Slot> mSlots;
+  std::vector<std::uint32_t> mFreeSlots;
+  std::vector<WebRequest::Impl*> mFreeStates;
+  std::vector<CURL*> mFreeHandles;
+  // The header line being written for curl, reused.
+  std::string mLine;
   std::vector<WebRequest::Impl*> mPendingFiles;
   // Reused by every pump, so that a frame allocates nothing while requests wait.
   std::vector<WebRequest::Impl*> mFilesNow;
@@ -246,7 +329,7 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t n, void* user) {
   }
   r->bytes.insert(r->bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
                   reinterpret_cast<const std::uint8_t*>(data) + len);
-  if (r->md5) r->md5->Update({reinterpret_cast<const std::uint8_t*>(data), len});
+  if (r->md5On) r->md5->Update({reinterpret_cast<const std::uint8_t*>(data), len});
   return len;
 }
 
@@ -258,7 +341,7 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t n, void* user)
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (line.substr(0, 5) == "HTTP/") {
     // A new status line: interim replies and redirects start over.
-    r->responseHeaders.clear();
+    r->responseHeaderCount = 0;
     return len;
   }
   std::size_t colon = line.find(':');
@@ -281,7 +364,7 @@ std::size_t WriteHeader(char* data, std::size_t size, std::size_t n, void* user)
     // since the announcement is the server's word only.
     if (digits > 0 && r->bytes.empty()) r->bytes.reserve(std::min(announced, kMaxReserve));
   }
-  r->responseHeaders.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+  r->AddResponseHeader(line.substr(0, colon), value);
   return len;
 }
 
@@ -335,7 +418,13 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   GlobalInitOnce();
   if (!mMulti) mMulti = curl_multi_init();
   if (!mMulti) return false;
-  CURL* e = curl_easy_init();
+  CURL* e = nullptr;
+  if (!mFreeHandles.empty()) {
+    e = mFreeHandles.back();
+    mFreeHandles.pop_back();
+  } else {
+    e = curl_easy_init();
+  }
   if (!e) return false;
   r.easy = e;
   curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
@@ -367,10 +456,15 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   curl_easy_setopt(e, CURLOPT_PREREQDATA, &r);
 
   bool hasContentType = false;
-  for (auto& [name, value] : r.headers) {
+  for (std::size_t i = 0; i < r.headerCount; ++i) {
+    const auto& [name, value] = r.headers[i];
     if (EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
-    std::string line = value.empty() ? name + ";" : name + ": " + value;
-    r.headerList = curl_slist_append(r.headerList, line.c_str());
+    mLine.assign(name);
+    if (value.empty())
+      mLine.push_back(';');
+    else
+      mLine.append(": ").append(value);
+    r.headerList = curl_slist_append(r.headerList, mLine.c_str());
   }
   if (r.method == WebRequest::Method::Post) {
     curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -383,14 +477,35 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   if (r.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
 
   if (curl_multi_add_handle(mMulti, e) != CURLM_OK) return false;
-  mActive[e] = &r;
+  AddActive(r);
   return true;
 }
 
-void WebService::Release(WebRequest::Impl& r) {
+void WebService::AddActive(WebRequest::Impl& r) {
+  r.activeIndex = mActive.size();
+  mActive.push_back(&r);
+}
+
+void WebService::RemoveActive(WebRequest::Impl& r) {
+  const std::size_t i = r.activeIndex;
+  if (i >= mActive.size() || mActive[i] != &r) return;
+  mActive[i] = mActive.back();
+  mActive[i]->activeIndex = i;
+  mActive.pop_back();
+  r.activeIndex = WebRequest::Impl::NOT_ACTIVE;
+}
+
+void WebService::Release(WebRequest::Impl& r, bool transferEnded) {
   if (r.easy) {
-    if (mActive.erase(r.easy) && mMulti) curl_multi_remove_handle(mMulti, r.easy);
-    curl_easy_cleanup(r.easy);
+    const bool wasActive = r.activeIndex != WebRequest::Impl::NOT_ACTIVE;
+    RemoveActive(r);
+    if (wasActive && mMulti) curl_multi_remove_handle(mMulti, r.easy);
+    if (transferEnded && wasActive && mFreeHandles.size() < KEPT_HANDLES) {
+      curl_easy_reset(r.easy);
+      mFreeHandles.push_back(r.easy);
+    } else {
+      curl_easy_cleanup(r.easy);
+    }
     r.easy = nullptr;
   }
   if (r.headerList) {
@@ -404,21 +519,21 @@ void WebService::Detach(WebRequest::Impl& r) {
   Release(r);
 }
 
-void WebService::Fail(WebRequest::Impl& r, std::string text) {
-  Release(r);
+void WebService::Fail(WebRequest::Impl& r, std::string_view text) {
+  Release(r, true);
   r.code = 0;
   r.bytes.clear();
   r.bytes.shrink_to_fit();
-  r.responseHeaders.clear();
-  r.Finish(WebRequest::Result::ConnectionError, std::move(text));
+  r.responseHeaderCount = 0;
+  r.Finish(WebRequest::Result::ConnectionError, text);
 }
 
 // Sends the request again to a redirect's address, on the same handle.
 bool WebService::Follow(WebRequest::Impl& r, const std::string& location, long status) {
   curl_multi_remove_handle(mMulti, r.easy);
   r.bytes.clear();
-  if (r.md5) r.md5->Reset();
-  r.responseHeaders.clear();
+  if (r.md5On) r.md5->Reset();
+  r.responseHeaderCount = 0;
   r.dlNow = r.dlTotal = 0;
   r.lastUl = 0;
   r.connected = false;
@@ -426,7 +541,10 @@ bool WebService::Follow(WebRequest::Impl& r, const std::string& location, long s
   curl_easy_setopt(r.easy, CURLOPT_URL, location.c_str());
   if (r.method == WebRequest::Method::Post && (status == 301 || status == 302 || status == 303))
     curl_easy_setopt(r.easy, CURLOPT_HTTPGET, 1L);  // as browsers do; 307 and 308 send the body again
-  return curl_multi_add_handle(mMulti, r.easy) == CURLM_OK;
+  if (curl_multi_add_handle(mMulti, r.easy) == CURLM_OK) return true;
+  // Out of the multi handle now: not a running transfer any more.
+  RemoveActive(r);
+  return false;
 }
 
 void WebService::Complete(WebRequest::Impl& r, CURLcode code) {
@@ -451,7 +569,7 @@ void WebService::Complete(WebRequest::Impl& r, CURLcode code) {
       return;
     }
   }
-  Release(r);
+  Release(r, true);
   r.code = status;
   if (code != CURLE_OK) {
     r.code = 0;
@@ -494,7 +612,9 @@ void WebService::ReadFile(WebRequest::Impl& r) {
     r.Finish(WebRequest::Result::ConnectionError, TOO_LARGE_TEXT);
     return;
   }
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
+  // Read straight into the request's kept buffer.
+  std::vector<std::uint8_t>& data = r.bytes;
+  data.resize(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
   bool ok = true;
   while (got < data.size()) {
@@ -508,12 +628,12 @@ void WebService::ReadFile(WebRequest::Impl& r) {
   }
   ::close(fd);
   if (!ok) {
+    data.clear();
     r.Finish(WebRequest::Result::ConnectionError, std::string(CANNOT_READ_FILE_TEXT) + " " + path);
     return;
   }
   data.resize(got);  // a file that shrank while being read gives what it held
-  r.bytes = std::move(data);
-  if (r.md5) r.md5->Update(r.bytes);
+  if (r.md5On) r.md5->Update(r.bytes);
   r.dlNow = r.dlTotal = static_cast<curl_off_t>(got);
   r.code = 200;
   r.Finish(WebRequest::Result::Success, {});
@@ -531,14 +651,17 @@ void WebService::Pump() {
   int left = 0;
   while (CURLMsg* m = curl_multi_info_read(mMulti, &left)) {
     if (m->msg != CURLMSG_DONE) continue;
-    auto it = mActive.find(m->easy_handle);
-    if (it != mActive.end()) mFinished.emplace_back(it->second, m->data.result);
+    char* priv = nullptr;
+    curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &priv);
+    auto* r = reinterpret_cast<WebRequest::Impl*>(priv);
+    if (r && r->easy == m->easy_handle && r->activeIndex < mActive.size() && mActive[r->activeIndex] == r)
+      mFinished.emplace_back(r, m->data.result);
   }
   for (auto& [r, code] : mFinished) Complete(*r, code);
   mFinished.clear();
   // Transfers that stood still for too long since their connection came up.
   const auto now = std::chrono::steady_clock::now();
-  for (auto& [easy, r] : mActive)
+  for (WebRequest::Impl* r : mActive)
     if (r->connected && r->inactivityTimeout > 0 &&
         std::chrono::duration<double>(now - r->lastMove).count() >= r->inactivityTimeout)
       mStalled.push_back(r);
@@ -551,8 +674,7 @@ void WebService::Pump() {
 }
 
 void WebService::Reset() {
-  std::vector<WebRequest::Impl*> live;
-  for (auto& [easy, r] : mActive) live.push_back(r);
+  std::vector<WebRequest::Impl*> live(mActive.begin(), mActive.end());
   live.insert(live.end(), mPendingFiles.begin(), mPendingFiles.end());
   mPendingFiles.clear();
   for (WebRequest::Impl* r : live) {
@@ -565,42 +687,101 @@ void WebService::Reset() {
   mPump.Remove();
 }
 
-}  // namespace
-
-WebRequest::Impl::~Impl() { WebService::Get().Detach(*this); }
-
-void WebRequest::Operation::await_suspend(std::coroutine_handle<> h) const {
-  std::shared_ptr<const bool> done = mDone;
-  detail::Suspend(h, {detail::WaitKind::Until, 0, [done] { return *done; }});
+WebRequest::Impl* WebService::Acquire() {
+  WebRequest::Impl* r = nullptr;
+  if (!mFreeStates.empty()) {
+    r = mFreeStates.back();
+    mFreeStates.pop_back();
+  } else {
+    r = new WebRequest::Impl();
+    // A post mostly carries its content type and a token: room for them at once.
+    r->headers.reserve(2);
+  }
+  if (mFreeSlots.empty()) {
+    mFreeSlots.push_back(static_cast<std::uint32_t>(mSlots.size()));
+    mSlots.emplace_back();
+  }
+  r->slot = mFreeSlots.back();
+  mFreeSlots.pop_back();
+  mSlots[r->slot].impl = r;
+  return r;
 }
 
-WebRequest::WebRequest(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
-WebRequest::WebRequest(WebRequest&&) noexcept = default;
-WebRequest& WebRequest::operator=(WebRequest&&) noexcept = default;
-WebRequest::~WebRequest() = default;
+void WebService::Recycle(WebRequest::Impl* r) {
+  Detach(*r);
+  Slot& slot = mSlots[r->slot];
+  slot.impl = nullptr;
+  ++slot.generation;
+  mFreeSlots.push_back(r->slot);
+  if (mFreeStates.size() >= KEPT_STATES) {
+    delete r;
+    return;
+  }
+  r->Clear();
+  mFreeStates.push_back(r);
+}
+
+bool WebService::OperationDone(std::uint32_t slot, std::uint64_t generation) const {
+  if (generation == 0 || slot >= mSlots.size()) return true;
+  const Slot& s = mSlots[slot];
+  return s.generation != generation || !s.impl || s.impl->done;
+}
+
+}  // namespace
+
+bool WebRequest::Operation::await_ready() const noexcept {
+  return WebService::Get().OperationDone(mSlot, mGeneration);
+}
+
+void WebRequest::Operation::await_suspend(std::coroutine_handle<> h) const {
+  // Two plain numbers: the wait's function keeps them without an allocation.
+  detail::Suspend(h, {detail::WaitKind::Until, 0, [slot = mSlot, generation = mGeneration] {
+                        return WebService::Get().OperationDone(slot, generation);
+                      }});
+}
+
+WebRequest::WebRequest(WebRequest&& o) noexcept : mImpl(std::exchange(o.mImpl, nullptr)) {}
+
+WebRequest& WebRequest::operator=(WebRequest&& o) noexcept {
+  if (this != &o) {
+    if (mImpl) WebService::Get().Recycle(mImpl);
+    mImpl = std::exchange(o.mImpl, nullptr);
+  }
+  return *this;
+}
+
+WebRequest::~WebRequest() {
+  if (mImpl) WebService::Get().Recycle(mImpl);
+}
 
 WebRequest WebRequest::Get(std::string url) {
-  auto impl = std::make_unique<Impl>();
+  Impl* impl = WebService::Get().Acquire();
   impl->url = std::move(url);
   impl->method = Method::Get;
-  return WebRequest(std::move(impl));
+  return WebRequest(impl);
 }
 
 WebRequest WebRequest::Post(std::string url, std::string body) {
-  auto impl = std::make_unique<Impl>();
+  Impl* impl = WebService::Get().Acquire();
   impl->url = std::move(url);
   impl->method = Method::Post;
   impl->body = std::move(body);
-  // A post mostly carries its content type and a token: room for them at once.
-  impl->headers.reserve(2);
-  return WebRequest(std::move(impl));
+  return WebRequest(impl);
+}
+
+WebRequest WebRequest::Post(std::string_view url, std::string_view body) {
+  Impl* impl = WebService::Get().Acquire();
+  impl->url.assign(url);
+  impl->method = Method::Post;
+  impl->body.assign(body);
+  return WebRequest(impl);
 }
 
 namespace {
 const WebRequest::Impl& Empty() {
   static const WebRequest::Impl* empty = [] {
     auto* e = new WebRequest::Impl();
-    *e->done = true;
+    e->done = true;
     e->result = WebRequest::Result::ConnectionError;
     e->error = ABORTED_TEXT;
     return e;
@@ -609,43 +790,55 @@ const WebRequest::Impl& Empty() {
 }
 }  // namespace
 
-bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+bool WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
   if (!mImpl || mImpl->sent) return false;
   if (!IsHeaderName(name) || !IsHeaderValue(value)) {
-    LogWarning("web request: header refused: " + (IsHeaderName(name) ? name : std::string("(bad name)")));
+    LogWarning("web request: header refused: " +
+               (IsHeaderName(name) ? std::string(name) : std::string("(bad name)")));
     return false;
   }
   auto& h = mImpl->headers;
-  auto it = std::find_if(h.begin(), h.end(), [&](auto& p) { return EqualsIgnoreCase(p.first, name); });
-  if (it != h.end())
-    it->second = value;
-  else
-    h.emplace_back(name, value);
+  const auto end = h.begin() + static_cast<std::ptrdiff_t>(mImpl->headerCount);
+  auto it = std::find_if(h.begin(), end, [&](auto& p) { return EqualsIgnoreCase(p.first, name); });
+  if (it != end) {
+    it->second.assign(value);
+  } else if (mImpl->headerCount < h.size()) {
+    h[mImpl->headerCount].first.assign(name);
+    h[mImpl->headerCount].second.assign(value);
+    ++mImpl->headerCount;
+  } else {
+    h.emplace_back(std::string(name), std::string(value));
+    ++mImpl->headerCount;
+  }
   return true;
 }
 
 bool WebRequest::ComputeBodyMd5() {
   if (!mImpl || mImpl->sent) return false;
-  if (!mImpl->md5) mImpl->md5 = std::make_unique<Md5Stream>();
+  if (!mImpl->md5)
+    mImpl->md5 = std::make_unique<Md5Stream>();
+  else if (!mImpl->md5On)
+    mImpl->md5->Reset();
+  mImpl->md5On = true;
   return true;
 }
 
 const std::string& WebRequest::BodyMd5() const {
   static const std::string none;
-  return mImpl && *mImpl->done ? mImpl->md5Hex : none;
+  return mImpl && mImpl->done ? mImpl->md5Hex : none;
 }
 
 WebRequest::Operation WebRequest::Send() {
-  if (!mImpl) return Operation(nullptr);
+  if (!mImpl) return Operation();
   if (!mImpl->sent) {
     mImpl->sent = true;
     WebService::Get().Start(*mImpl);
   }
-  return Operation(mImpl->done);
+  return Operation(mImpl->slot, WebService::Get().Generation(*mImpl));
 }
 
 void WebRequest::Abort() {
-  if (!mImpl || !mImpl->sent || *mImpl->done) return;
+  if (!mImpl || !mImpl->sent || mImpl->done) return;
   WebService::Get().Detach(*mImpl);
   mImpl->code = 0;
   mImpl->Finish(Result::ConnectionError, ABORTED_TEXT);
@@ -654,14 +847,14 @@ void WebRequest::Abort() {
 const std::string& WebRequest::GetUrl() const { return mImpl ? mImpl->url : Empty().url; }
 WebRequest::Method WebRequest::GetMethod() const { return mImpl ? mImpl->method : Method::Get; }
 bool WebRequest::IsSent() const { return mImpl && mImpl->sent; }
-bool WebRequest::IsDone() const { return !mImpl || *mImpl->done; }
+bool WebRequest::IsDone() const { return !mImpl || mImpl->done; }
 WebRequest::Result WebRequest::GetResult() const { return mImpl ? mImpl->result : Empty().result; }
 const std::string& WebRequest::Error() const { return mImpl ? mImpl->error : Empty().error; }
 long WebRequest::ResponseCode() const { return mImpl ? mImpl->code : 0; }
 
 float WebRequest::DownloadProgress() const {
   if (!mImpl) return 0.0f;
-  if (*mImpl->done) return 1.0f;
+  if (mImpl->done) return 1.0f;
   if (mImpl->dlTotal <= 0) return 0.0f;
   double p = static_cast<double>(mImpl->dlNow) / static_cast<double>(mImpl->dlTotal);
   return static_cast<float>(std::clamp(p, 0.0, 1.0));
@@ -676,8 +869,8 @@ std::string WebRequest::Text() const {
 
 std::string WebRequest::GetResponseHeader(const std::string& name) const {
   if (!mImpl) return {};
-  for (auto& [n, v] : mImpl->responseHeaders)
-    if (EqualsIgnoreCase(n, name)) return v;
+  for (std::size_t i = 0; i < mImpl->responseHeaderCount; ++i)
+    if (EqualsIgnoreCase(mImpl->responseHeaders[i].first, name)) return mImpl->responseHeaders[i].second;
   return {};
 }
 

@@ -21,12 +21,15 @@
 // and nothing more is sent. "file://" addresses read only files inside the data and built-in
 // folders (Files::Resolve); any other path is a transport failure "Cannot read file".
 //
-// Requests are made, read and dropped on the main thread only.
+// Requests are made, read and dropped on the main thread only. A dropped request's state goes
+// back to a pool and is reused, cleared, by a later request, so that requests sent again and
+// again allocate nothing once their buffers have grown.
 
 #include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,22 +47,30 @@ class WebRequest {
     ProtocolError,    // a reply with status 400 or more
   };
 
+  struct Impl;
+
   // The awaitable Send returns: the awaiting task goes on in the frame the request is done.
+  // It names its request by a checked handle: once the request is dropped, it is ready.
   class Operation {
    public:
-    bool await_ready() const noexcept { return !mDone || *mDone; }
+    Operation() = default;
+    bool await_ready() const noexcept;
     void await_suspend(std::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
 
    private:
     friend class WebRequest;
-    explicit Operation(std::shared_ptr<const bool> done) : mDone(std::move(done)) {}
-    std::shared_ptr<const bool> mDone;
+    Operation(std::uint32_t slot, std::uint64_t generation) : mSlot(slot), mGeneration(generation) {}
+    std::uint32_t mSlot = 0;
+    std::uint64_t mGeneration = 0;  // 0: no request
   };
 
   static WebRequest Get(std::string url);
   // POST with a raw body; the body is sent as given, without "Expect: 100-continue".
   static WebRequest Post(std::string url, std::string body);
+  // The same, copying the address and the body into the request's kept storage (no
+  // allocation once a reused request's storage is large enough).
+  static WebRequest Post(std::string_view url, std::string_view body);
 
   WebRequest(WebRequest&&) noexcept;
   WebRequest& operator=(WebRequest&&) noexcept;
@@ -70,7 +81,7 @@ class WebRequest {
 
   // Adds a header (replacing one of the same name). Refused (false) once sent, or for a
   // name that is not a plain header token or a value carrying line breaks or NUL.
-  bool SetRequestHeader(const std::string& name, const std::string& value);
+  bool SetRequestHeader(std::string_view name, std::string_view value);
 
   // Takes the MD5 of the body as its bytes arrive, for BodyMd5 once done. Refused (false)
   // once sent.
@@ -124,11 +135,9 @@ class WebRequest {
   // Requests sent and not yet done.
   static std::size_t ActiveCount();
 
-  struct Impl;
-
  private:
-  explicit WebRequest(std::unique_ptr<Impl> impl);
-  std::unique_ptr<Impl> mImpl;
+  explicit WebRequest(Impl* impl) : mImpl(impl) {}
+  Impl* mImpl = nullptr;  // from the pool; back to it when the request is dropped
 };
 
 namespace detail {

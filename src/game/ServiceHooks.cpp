@@ -218,7 +218,7 @@ void InstallStandingHooks() {
 
 void InstallServiceHooks() {
   auto& web = WebGLOBAL::GetHooks();
-  Fill(web.LoginToken, [] { return PlayerDataGLOBAL::mToken; });
+  Fill(web.LoginTokenRef, []() -> const std::string& { return PlayerDataGLOBAL::mToken; });
   Fill(web.PlayerGameID, []() -> std::uint32_t {
     return PlayerDataGLOBAL::mPlayerData ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.iGameID : 0;
   });

@@ -51,7 +51,7 @@ namespace {
 std::optional<std::string> GoodData(const GLOBAL::Params& param) {
   std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(param);
   if (!reply || reply->ErrorCode != 0) return std::nullopt;
-  return std::move(reply->Data);
+  return reply->Data;
 }
 
 // A reply record parsed from a good answer's data; missing or unreadable data counts as a

@@ -1,5 +1,6 @@
 #include "net/web/WebGLOBAL.h"
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -58,7 +59,87 @@ engine::TaskScope& SenderTasks() {
                                 }),
      true);
 
-std::string Token() { return gHooks.LoginToken ? gHooks.LoginToken() : std::string(); }
+// The login token: read in place where the store offers it, else copied into a kept string.
+const std::string& Token() {
+  static std::string* kept = new std::string();
+  if (gHooks.LoginToken) {
+    *kept = gHooks.LoginToken();
+    return *kept;
+  }
+  if (gHooks.LoginTokenRef) return gHooks.LoginTokenRef();
+  kept->clear();
+  return *kept;
+}
+
+// The body of the request being built, kept between requests.
+std::string& RequestBody() {
+  static std::string* body = new std::string();
+  return *body;
+}
+
+// What a reply is read into and handed over in, kept between replies. A callback may send
+// again and be answered before it returns (a request that cannot start is answered at once),
+// so each depth of callbacks inside callbacks has a set of its own.
+struct ReplySlot {
+  IWebResponse envelope;
+  GLOBAL::Params reply;
+  GLOBAL::Params failure;
+};
+// Larger texts than this are not kept once their callback has returned.
+constexpr std::size_t KEPT_REPLY_TEXT = std::size_t{1} << 20;
+
+class ReplyDepth {
+ public:
+  ReplyDepth() {
+    // Never destroyed: a reply may come in while the program exits.
+    static auto* slots = new std::vector<std::unique_ptr<ReplySlot>>();
+    if (slots->size() <= sDepth) slots->push_back(std::make_unique<ReplySlot>());
+    mSlot = (*slots)[sDepth].get();
+    ++sDepth;
+  }
+  ~ReplyDepth() {
+    --sDepth;
+    std::string* text = mSlot->reply.size() == 3 ? std::any_cast<std::string>(&mSlot->reply[2]) : nullptr;
+    if (text && text->capacity() > KEPT_REPLY_TEXT) std::string().swap(*text);
+    if (mSlot->envelope.Data && mSlot->envelope.Data->capacity() > KEPT_REPLY_TEXT)
+      mSlot->envelope.Data.reset();
+  }
+  ReplyDepth(const ReplyDepth&) = delete;
+  ReplyDepth& operator=(const ReplyDepth&) = delete;
+
+  IWebResponse& Envelope() { return mSlot->envelope; }
+
+  // {true, errorCode, data}, its text assigned in place.
+  const GLOBAL::Params& Reply(std::uint32_t errorCode, std::string_view data) {
+    GLOBAL::Params& p = mSlot->reply;
+    bool* ok = p.size() == 3 ? std::any_cast<bool>(&p[0]) : nullptr;
+    std::uint32_t* code = p.size() == 3 ? std::any_cast<std::uint32_t>(&p[1]) : nullptr;
+    std::string* text = p.size() == 3 ? std::any_cast<std::string>(&p[2]) : nullptr;
+    if (!ok || !code || !text) {
+      p = WebGLOBAL::ReplyParams(errorCode, std::string(data));
+      return p;
+    }
+    *ok = true;
+    *code = errorCode;
+    text->assign(data);
+    return p;
+  }
+
+  // {false}.
+  const GLOBAL::Params& Failure() {
+    GLOBAL::Params& p = mSlot->failure;
+    bool* ok = p.size() == 1 ? std::any_cast<bool>(&p[0]) : nullptr;
+    if (!ok)
+      p = WebGLOBAL::FailureParams();
+    else
+      *ok = false;
+    return p;
+  }
+
+ private:
+  static inline std::size_t sDepth = 0;
+  ReplySlot* mSlot = nullptr;
+};
 
 void ShowCenterTips(int textId) {
   if (gHooks.ShowCenterTips) gHooks.ShowCenterTips(textId, WebGLOBAL::CENTER_TIPS_SECONDS);
@@ -69,6 +150,7 @@ void ShowKickOutTips() {
 
 // Reacts to a finished request and calls back.
 void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback, bool showErrorMsg) {
+  ReplyDepth kept;
   if (www.HasError()) {
     GLOBAL::LogError(www.Error());
     if (showErrorMsg) {
@@ -78,22 +160,22 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
         ShowCenterTips(WebGLOBAL::TEXT_NET_ERROR);
       }
     }
-    if (callback) callback(WebGLOBAL::FailureParams());
+    if (callback) callback(kept.Failure());
     return;
   }
   // Read in place: the body is not copied first.
   const std::vector<std::uint8_t>& bytes = www.Bytes();
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::optional<IWebResponse> envelope;
+  IWebResponse* envelope = nullptr;
   if (!text.empty()) {
-    envelope = WebParse<IWebResponse>(text);
+    if (WebGLOBAL::ReadReplyEnvelope(text, kept.Envelope())) envelope = &kept.Envelope();
     // A body that is not an envelope is answered like an empty one, so that the caller is
     // always called back.
     if (!envelope) GLOBAL::LogError("WebGLOBAL: the reply is not a reply envelope");
   }
   if (!envelope) {
     if (showErrorMsg) ShowCenterTips(WebGLOBAL::TEXT_EMPTY_REPLY);
-    if (callback) callback(WebGLOBAL::FailureParams());
+    if (callback) callback(kept.Failure());
     return;
   }
   if (envelope->ErrorCode == 0) {
@@ -109,8 +191,35 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
       gHooks.ShowErrorCode(envelope->ErrorCode, envelope->Message);
     }
   }
-  if (callback) callback(WebGLOBAL::ReplyParams(envelope->ErrorCode, envelope->Data.value_or(std::string())));
+  if (callback)
+    callback(kept.Reply(envelope->ErrorCode,
+                        envelope->Data ? std::string_view(*envelope->Data) : std::string_view()));
   if (gHooks.RefreshRedPoint) gHooks.RefreshRedPoint();
+}
+
+// A request with the sender's headers.
+engine::WebRequest NewRequest(std::string_view url, std::string_view body, std::string_view token) {
+  engine::WebRequest www = engine::WebRequest::Post(url, body);
+  www.SetRequestHeader("Content-Type", "application/json");
+  if (!token.empty() && !www.SetRequestHeader("Auth", token)) {
+    GLOBAL::LogError("WebGLOBAL: the login token cannot travel in a header");
+  }
+  return www;
+}
+
+// One request: wait, react, call back. Its first step runs inside the task's start and takes
+// the callback over; a task that does not start leaves it with the caller.
+engine::Task Exchange(engine::WebRequest www, GLOBAL::Callback& taken, bool showErrorMsg,
+                      std::uint64_t generation) {
+  GLOBAL::Callback callback = std::move(taken);
+  // The engine's connect and inactivity time-outs end a request that gets no answer.
+  co_await www.Send();
+  // Sent for an account or a session that is gone: the reply must not touch the new one.
+  if (generation != WebGLOBAL::LoginGeneration()) {
+    GLOBAL::Log("WebGLOBAL: a reply of an earlier login is dropped");
+    co_return;
+  }
+  HandleReply(www, callback, showErrorMsg);
 }
 
 }  // namespace
@@ -128,27 +237,15 @@ void WebGLOBAL::AnswerFailureLater(GLOBAL::Callback callback) {
 engine::Task WebGLOBAL::SendActionTask(std::string url, std::string body, std::string token,
                                        GLOBAL::Callback callback, bool showErrorMsg,
                                        std::uint64_t generation) {
-  engine::WebRequest www = engine::WebRequest::Post(std::move(url), std::move(body));
-  www.SetRequestHeader("Content-Type", "application/json");
-  if (!token.empty() && !www.SetRequestHeader("Auth", token)) {
-    GLOBAL::LogError("WebGLOBAL: the login token cannot travel in a header");
-  }
-  // The engine's connect and inactivity time-outs end a request that gets no answer.
-  co_await www.Send();
-  // Sent for an account or a session that is gone: the reply must not touch the new one.
-  if (generation != LoginGeneration()) {
-    GLOBAL::Log("WebGLOBAL: a reply of an earlier login is dropped");
-    co_return;
-  }
-  HandleReply(www, callback, showErrorMsg);
+  co_await Exchange(NewRequest(url, body, token), callback, showErrorMsg, generation);
 }
 
 // On a failure the callback is still the caller's, to be answered.
-WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string token,
+WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, const std::string& token,
                                         GLOBAL::Callback& callback, bool showErrorMsg,
                                         std::string& description) {
-  std::optional<std::string> body = WebDumpJson(request.ToJson());
-  if (!body) {
+  std::string& body = RequestBody();
+  if (!WebGLOBAL::WriteRequestBody(request, body)) {
     description = "the request holds a text that is not UTF-8";
     return Failure::Serialise;
   }
@@ -157,9 +254,9 @@ WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string 
     description = "the request could not be started";
     return Failure::Start;
   }
-  // The task gets a copy; the caller's goes only once the task runs.
-  if (SenderTasks().Start(main->GetGameObject(),
-                          SendActionTask(mURL, std::move(*body), std::move(token), callback, showErrorMsg)) == 0) {
+  // The task's first step, inside Start, takes the callback over.
+  if (SenderTasks().Start(main->GetGameObject(), Exchange(NewRequest(mURL, body, token), callback,
+                                                          showErrorMsg, LoginGeneration())) == 0) {
     description = "the request could not be started";
     return Failure::Start;
   }
@@ -169,7 +266,8 @@ WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, std::string 
 
 void WebGLOBAL::SendAction(const IWebRequest& request, GLOBAL::Callback callback) {
   std::string description;
-  if (StartHttp(request, std::string(), callback, true, description) == Failure::None) return;
+  static const std::string noToken;
+  if (StartHttp(request, noToken, callback, true, description) == Failure::None) return;
   GLOBAL::LogError("WebGLOBAL: " + description);
   if (gHooks.ShowMessageBox) gHooks.ShowMessageBox(MSG_NET_ERROR_BEFORE_LOGIN);
   AnswerFailureLater(std::move(callback));
@@ -218,6 +316,20 @@ void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
   // Nothing was sent: the caller learns it as a transport failure, on a later frame.
   GLOBAL::LogError("WebGLOBAL: " + description);
   AnswerFailureLater(std::move(callback));
+}
+
+bool WebGLOBAL::WriteRequestBody(const IWebRequest& request, std::string& out) {
+  std::optional<std::string> text = WebDumpJson(request.ToJson());
+  if (!text) return false;
+  out.assign(*text);
+  return true;
+}
+
+bool WebGLOBAL::ReadReplyEnvelope(std::string_view text, IWebResponse& envelope) {
+  std::optional<IWebResponse> read = WebParse<IWebResponse>(text);
+  if (!read) return false;
+  envelope = std::move(*read);
+  return true;
 }
 
 GLOBAL::Params WebGLOBAL::ReplyParams(std::uint32_t errorCode, std::string data) {

@@ -6,6 +6,9 @@
 //   reply:             {true, ErrorCode (std::uint32_t), Data (std::string: the reply record
 //                       as JSON text, empty when the envelope's Data was null or empty)}
 //   transport failure: {false}
+// The lists a callback receives are the sender's own, kept and refilled for the next reply
+// (one set per depth of callbacks answered inside callbacks): they hold while the callback
+// runs; a callback that needs them later keeps a copy.
 // The common-logic operations take the room socket instead while the player sits at a table,
 // and come back through the same callback with the same shapes.
 //
@@ -17,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/GLOBAL.h"
 #include "engine/Task.h"
@@ -36,6 +40,8 @@ class WebGLOBAL {
   struct Hooks {
     // The login token (the player data store's token); empty before login.
     std::function<std::string()> LoginToken;
+    // The same, read in place rather than copied; used when LoginToken is not set.
+    std::function<const std::string&()> LoginTokenRef;
     // The player's game id, for the task sync request; default 0.
     std::function<std::uint32_t()> PlayerGameID;
     // Forced log-out: mail polling stops, the kick-out message box returns to login.
@@ -74,6 +80,12 @@ class WebGLOBAL {
                                      GLOBAL::Callback callback, bool showErrorMsg,
                                      std::uint64_t generation = LoginGeneration());
 
+  // The two JSON steps of a request, on records and buffers the caller keeps: the request
+  // envelope as JSON text into out (false when the request holds a text that is not UTF-8),
+  // and a reply envelope read into a record (false when the text is not one).
+  static bool WriteRequestBody(const IWebRequest& request, std::string& out);
+  static bool ReadReplyEnvelope(std::string_view text, IWebResponse& envelope);
+
   // The login generation: the entry object's count of entries into the login phase (a
   // return to login starts a new one, which leaves the replies of older ones unheard).
   static std::uint64_t LoginGeneration();
@@ -83,7 +95,9 @@ class WebGLOBAL {
   static GLOBAL::Params FailureParams();
   struct Reply {
     std::uint32_t ErrorCode = 0;
-    std::string Data;
+    // The list's own text: valid as long as the list, so only within the callback for the
+    // lists the sender hands to callbacks.
+    const std::string& Data;
   };
   // The reply of a result list; nullopt for a transport failure (or a list of another shape).
   static std::optional<Reply> ReadReply(const GLOBAL::Params& params);
@@ -97,7 +111,7 @@ class WebGLOBAL {
 
  private:
   enum class Failure { None, Serialise, Start };
-  static Failure StartHttp(const IWebRequest& request, std::string token, GLOBAL::Callback& callback,
+  static Failure StartHttp(const IWebRequest& request, const std::string& token, GLOBAL::Callback& callback,
                            bool showErrorMsg, std::string& description);
   // Answers {false} on a later frame, unless a new login generation has started by then.
   static void AnswerFailureLater(GLOBAL::Callback callback);
