@@ -35,10 +35,12 @@ class FlatMap {
     return it->second;
   }
   iterator find(const K& key) {
-    return std::find_if(mEntries.begin(), mEntries.end(), [&](const value_type& e) { return e.first == key; });
+    return std::find_if(mEntries.begin(), mEntries.end(),
+                        [&](const value_type& e) { return e.first == key; });
   }
   const_iterator find(const K& key) const {
-    return std::find_if(mEntries.begin(), mEntries.end(), [&](const value_type& e) { return e.first == key; });
+    return std::find_if(mEntries.begin(), mEntries.end(),
+                        [&](const value_type& e) { return e.first == key; });
   }
   std::size_t count(const K& key) const { return find(key) == mEntries.end() ? 0 : 1; }
   bool contains(const K& key) const { return count(key) != 0; }

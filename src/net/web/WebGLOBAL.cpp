@@ -296,7 +296,9 @@ void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
                            const IWebRequestData& requestData, GLOBAL::Callback callback, bool showErrorMsg) {
   std::string description;
   if (gHooks.IsRoomSocketPlaying && gHooks.SendRoomCommonLogic && gHooks.IsRoomSocketPlaying()) {
-    std::optional<std::string> json = WebDumpJson(requestData.ToJson());
+    std::string text;
+    std::optional<std::string> json;
+    if (requestData.WriteJson(text)) json = std::move(text);
     if (json) {
       // The room socket answers at once when it cannot send; an answer that comes after a
       // return to the login phase is not heard.
@@ -319,10 +321,7 @@ void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
 }
 
 bool WebGLOBAL::WriteRequestBody(const IWebRequest& request, std::string& out) {
-  std::optional<std::string> text = WebDumpJson(request.ToJson());
-  if (!text) return false;
-  out.assign(*text);
-  return true;
+  return request.WriteJson(out);
 }
 
 bool WebGLOBAL::ReadReplyEnvelope(std::string_view text, IWebResponse& envelope) {

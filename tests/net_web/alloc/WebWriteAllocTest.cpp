@@ -14,45 +14,7 @@
 #include "social/FriendChatManager.h"
 #include "support/EngineTest.h"
 
-// GCC takes the replacement functions below for a mismatched pair once it inlines them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-thread_local bool tCounting = false;
-long gAllocations = 0;
-
-// The allocations made while f runs.
-template <class F>
-long Allocations(F&& f) {
-  gAllocations = 0;
-  tCounting = true;
-  f();
-  tCounting = false;
-  return gAllocations;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (tCounting) ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (tCounting) ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "AllocCount.h"
 
 namespace {
 
@@ -66,7 +28,7 @@ class WebWriteAllocTest : public engine::testing::EngineTest {
 };
 
 TEST_F(WebWriteAllocTest, CountsTheAllocationsItIsShown) {
-  EXPECT_EQ(Allocations([] { ::operator delete(::operator new(100)); }), 1);
+  EXPECT_EQ(alloccount::During([] { ::operator delete(::operator new(100)); }), 1);
 }
 
 TEST_F(WebWriteAllocTest, ASecondWriteIntoTheSameBufferAllocatesNothing) {
@@ -85,22 +47,22 @@ TEST_F(WebWriteAllocTest, ASecondWriteIntoTheSameBufferAllocatesNothing) {
   for (const IWebRequest* request : requests) {
     ASSERT_TRUE(request->WriteJson(out));  // the first write may grow the buffer
     const std::string first = out;
-    EXPECT_EQ(Allocations([&] { EXPECT_TRUE(request->WriteJson(out)); }), 0) << first;
+    EXPECT_EQ(alloccount::During([&] { EXPECT_TRUE(request->WriteJson(out)); }), 0) << first;
     EXPECT_EQ(out, first);
   }
   // The Data record alone, and the room socket's text of a longer message.
   FriendChatManager::WebRequest_SendWorldChatData chat;
   chat.Content = std::string(200, 'a') + "\n\"\xe4\xbd\xa0\"";
   ASSERT_TRUE(chat.WriteJson(out));
-  EXPECT_EQ(Allocations([&] { EXPECT_TRUE(chat.WriteJson(out)); }), 0);
-  EXPECT_EQ(Allocations([&] { EXPECT_TRUE(deleteMail.Data.WriteJson(out)); }), 0);
+  EXPECT_EQ(alloccount::During([&] { EXPECT_TRUE(chat.WriteJson(out)); }), 0);
+  EXPECT_EQ(alloccount::During([&] { EXPECT_TRUE(deleteMail.Data.WriteJson(out)); }), 0);
 
   // A kept tree, written member by member.
   const WebJson kept =
       WebJson::parse(R"({"Items":[{"Id":1,"Rate":0.5,"Name":"\u00e9\n"},null,true],"Big":-9})");
   out.clear();
   ASSERT_TRUE(WebWriteJson(kept, out));
-  EXPECT_EQ(Allocations([&] {
+  EXPECT_EQ(alloccount::During([&] {
               out.clear();
               EXPECT_TRUE(WebWriteJson(kept, out));
             }),

@@ -1,6 +1,6 @@
 // The web send path allocates nothing once a request of the same kind was sent and answered:
-// counted by this program's own operator new, on the main thread only (the loopback
-// server's threads are not counted), while a request goes out and its reply comes back.
+// counted by this program's own operator new (AllocCount.h), on the main thread only (the
+// loopback server's threads are not counted), while a request goes out and its reply comes back.
 
 #include <chrono>
 #include <cstdlib>
@@ -21,32 +21,7 @@
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
 
-namespace {
-thread_local bool tCounting = false;
-long gAllocations = 0;
-}  // namespace
-
-// Not inlined into this file's callers, so that the compiler pairs news and deletes by their
-// calls rather than by the malloc and free inside.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (tCounting) ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (tCounting) ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "AllocCount.h"
 
 namespace {
 
@@ -55,16 +30,7 @@ using engine::testing::HttpTestResponse;
 using engine::testing::HttpTestServer;
 using namespace std::chrono_literals;
 
-// Counts the allocations made on this thread while it lives.
-class Counted {
- public:
-  Counted() {
-    gAllocations = 0;
-    tCounting = true;
-  }
-  ~Counted() { tCounting = false; }
-  long Count() const { return gAllocations; }
-};
+using alloccount::Counted;
 
 // An entry object with nothing of its own to do: the sender's host and clock.
 class QuietEntry : public engine::Cloneable<QuietEntry, GameEntry> {
