@@ -375,7 +375,9 @@ void ExpectSameAsTree(const std::string& text) {
   const std::optional<T> tree = WebParseTree<T>(text);
   const std::optional<T> stream = WebParse<T>(text);
   ASSERT_EQ(stream.has_value(), tree.has_value());
-  if (tree) EXPECT_EQ(DumpOf(*stream), DumpOf(*tree));
+  if (tree) {
+    EXPECT_EQ(DumpOf(*stream), DumpOf(*tree));
+  }
 }
 
 TEST(WebJsonStreamTest, EveryTextReadsAsThroughATree) {
@@ -550,26 +552,25 @@ TEST(WebJsonStreamTest, KeptReplyRecordsFollowTheReadRules) {
   }
 }
 
-TEST(WebJsonStreamTest, AReadInsideAnotherReadOnTheSameThreadStandsApart) {
-  // A value kept as JSON text is read again while the outer read's scan is still in use.
-  const std::optional<IWebResponse> envelope =
-      WebParse<IWebResponse>(R"({"ErrorCode":0,"Data":"{\"Records\":[{\"RecordID\":3}]}"})");
-  ASSERT_TRUE(envelope && envelope->Data);
-  struct Outer {
-    std::string Inner;
-    std::int64_t Seen = 0;
-    template <class A, class R>
-    static void Fields(A& a, R& r) {
-      a.Field("Inner", r.Inner);
-      if constexpr (!std::is_const_v<R>) {
-        // Only the filling pass writes: read the inner text as a record of its own right away.
-        if (auto inner = WebParse<WebResponse_GetEmailListData>(r.Inner); inner && !inner->Records.empty())
-          r.Seen = inner->Records[0].RecordID;
-      }
+// A record whose filling reads another record from one of its texts right away, while the
+// outer read's scan is still in use.
+struct Outer {
+  std::string Inner;
+  std::int64_t Seen = 0;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("Inner", r.Inner);
+    if constexpr (std::is_same_v<A, webstream::Filler>) {
+      if (auto inner = WebParse<WebResponse_GetEmailListData>(r.Inner); inner && !inner->Records.empty())
+        r.Seen = inner->Records[0].RecordID;
     }
-  };
+  }
+};
+
+TEST(WebJsonStreamTest, AReadInsideAnotherReadOnTheSameThreadStandsApart) {
   Outer outer;
   ASSERT_TRUE(WebParseInto(R"({"Inner":"{\"Records\":[{\"RecordID\":3}]}"})", outer));
+  EXPECT_EQ(outer.Inner, R"({"Records":[{"RecordID":3}]})");
   EXPECT_EQ(outer.Seen, 3);
 }
 

@@ -16,7 +16,8 @@
 // into the member's own string, a list is resized in place and its entries read where they
 // stand, a dictionary keeps the entries whose keys come again, and a shared entry that nobody
 // else holds is read in place. Members absent from the text go back to the record type's
-// defaults. Members of type WebJson are still built as JSON values.
+// defaults (those of one default record of the type, made at its first read). Members of
+// type WebJson are still built as JSON values.
 
 #include <algorithm>
 #include <cassert>
@@ -394,6 +395,7 @@ void FillValue(Document& doc, const Node& n, T& v, [[maybe_unused]] const T* def
 // Checks and then fills a record from text; defaults as for Filler.
 template <class T>
 bool Read(std::string_view text, T& record, const T* defaults) {
+  static_assert(IsWebRecord<T>, "not a web record type");
   DocumentLease doc;
   if (!doc->Scan(text)) return false;
   const Node& root = doc->Root();
