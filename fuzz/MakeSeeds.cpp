@@ -184,6 +184,32 @@ void WebReplies() {
   Write("fuzz_web_reply", "envelope_error", seed);
 }
 
+// The stream reader beside the tree reader: a record's default text, read again or followed by
+// a second text (after the record's index and the first text's length).
+void WebStream() {
+  auto dump = [](const WebJson& j) { return WebDumpJson(j).value_or("{}"); };
+  auto seed = [](std::size_t i, const std::string& first, const std::string& second) {
+    Bytes b = Index(i);
+    Append(b, Index(first.size()));
+    Append(b, Bytes(first.begin(), first.end()));
+    Append(b, Bytes(second.begin(), second.end()));
+    return b;
+  };
+  std::vector<std::string> data{dump(WebToJson(IWebResponse{}))};
+#define R(T) data.push_back(dump(WebToJson(T{})));
+  FUZZ_WEB_RECORDS(R)
+#undef R
+  for (std::size_t i = 0; i < data.size(); ++i)
+    Write("fuzz_web_stream", "data_" + std::to_string(i), seed(i, data[i], data[i]));
+  IWebResponse reply;
+  reply.Action = "17";
+  reply.ServerTime = 1767225600000;
+  reply.Data = R"({"Records":[{"RecordID":1,"Title":"t\u00e9"}],"TotalCount":1})";
+  const std::string envelope = dump(reply.ToJson());
+  Write("fuzz_web_stream", "envelope", seed(0, envelope, R"({"errorcode":5,"Data":null,"Message":"m","Data":"x"})"));
+  Write("fuzz_web_stream", "envelope_bom", seed(0, "\xEF\xBB\xBF" + envelope, envelope + std::string(1, '\0') + "]"));
+}
+
 void Tables() {
   const auto& catalog = TableCatalog();
   for (std::size_t i = 0; i < catalog.size(); ++i) {
@@ -565,6 +591,7 @@ int main(int argc, char** argv) {
   TcpStream();
   WireRecords();
   WebReplies();
+  WebStream();
   Tables();
   Bundles(argc > 2 ? fs::path(argv[2]) : fs::path());
   ResourceLists();

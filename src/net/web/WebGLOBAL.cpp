@@ -325,10 +325,7 @@ bool WebGLOBAL::WriteRequestBody(const IWebRequest& request, std::string& out) {
 }
 
 bool WebGLOBAL::ReadReplyEnvelope(std::string_view text, IWebResponse& envelope) {
-  std::optional<IWebResponse> read = WebParse<IWebResponse>(text);
-  if (!read) return false;
-  envelope = std::move(*read);
-  return true;
+  return WebParseInto(text, envelope);
 }
 
 GLOBAL::Params WebGLOBAL::ReplyParams(std::uint32_t errorCode, std::string data) {

@@ -12,7 +12,7 @@ constexpr int MAX_DEPTH = 64;
 // arrays and objects, counted in one pass without parsing (brackets inside texts do not
 // count). For JSON text this is the parser's own nesting; text that is not JSON fails the
 // parse anyway. Keeps the parser free of a callback and of the stacks it would keep.
-bool NestsTooDeep(std::string_view text) {
+bool NestsTooDeepImpl(std::string_view text) {
   int open = 0;
   bool inText = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -50,8 +50,10 @@ bool NestsTooDeep(std::string_view text) {
 
 }  // namespace
 
+bool webstream::NestsTooDeep(std::string_view text) { return NestsTooDeepImpl(text); }
+
 std::optional<WebJson> WebParseJson(std::string_view text) {
-  if (NestsTooDeep(text)) return std::nullopt;
+  if (webstream::NestsTooDeep(text)) return std::nullopt;
   WebJson json = WebJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) return std::nullopt;
   return json;

@@ -286,27 +286,6 @@ bool WebFromJson(const WebJson& json, T& record) {
   return true;
 }
 
-// Parses a record from JSON text over a freshly constructed record; nullopt when the text is
-// not JSON, not an object, or does not fit the record.
-template <class T>
-std::optional<T> WebParse(std::string_view text) {
-  std::optional<WebJson> json = WebParseJson(text);
-  if (!json) return std::nullopt;
-  T record;
-  if (!WebFromJson(*json, record)) return std::nullopt;
-  return record;
-}
-
-// Reads a record from JSON text into one the caller keeps: on success it equals what
-// WebParse gives, on failure it is left as it was.
-template <class T>
-bool WebParseInto(std::string_view text, T& record) {
-  std::optional<T> parsed = WebParse<T>(text);
-  if (!parsed) return false;
-  record = std::move(*parsed);
-  return true;
-}
-
 // Base of a record: coding through its Fields list.
 template <class T>
 struct WebRecord : WebRecordTag {
@@ -314,3 +293,6 @@ struct WebRecord : WebRecordTag {
   bool FromJson(const WebJson& json) { return WebFromJson(json, static_cast<T&>(*this)); }
   bool operator==(const WebRecord&) const = default;
 };
+
+// WebParse, WebParseInto and WebParseTree: reading records straight from JSON text.
+#include "net/web/WebJsonStream.h"

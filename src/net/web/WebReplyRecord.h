@@ -5,6 +5,7 @@
 // defaults: an answer with nothing to list.
 
 #include <optional>
+#include <string_view>
 
 #include "foundation/GLOBAL.h"
 #include "net/web/WebGLOBAL.h"
@@ -29,17 +30,17 @@ class WebReplyRecord {
     return WebParse<T>(reply->Data);
   }
 
-  // As Read and ReadRecord, into a record the caller keeps (left as it was on failure).
+  // As Read, into a record the caller keeps (its lists and texts reuse their room): false
+  // and the record as it was on failure; a reply without a record sets it to its defaults.
   template <class T>
   static bool ReadInto(const GLOBAL::Params& params, T& kept) {
     std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
     if (!reply || reply->ErrorCode != 0) return false;
-    if (reply->Data.empty()) {
-      kept = T{};
-      return true;
-    }
+    if (reply->Data.empty()) return WebParseInto(std::string_view("{}"), kept);
     return WebParseInto(reply->Data, kept);
   }
+
+  // As ReadRecord, into a kept record: a reply without a record fails and leaves it as it was.
   template <class T>
   static bool ReadRecordInto(const GLOBAL::Params& params, T& kept) {
     std::optional<WebGLOBAL::Reply> reply = WebGLOBAL::ReadReply(params);
