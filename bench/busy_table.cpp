@@ -23,8 +23,9 @@
 // copy of the built-in data, and the battle scene's cameras are placed as a room scene has them.
 //
 // For profiling: FISH_BENCH_ALLOC_TRACE=1 prints the call sites of every 64th counted
-// allocation (=N: of every Nth), FISH_BENCH_LIVE_TRACE=1 those of the sampled allocations still held at the end of
-// a long run, as program offsets for addr2line; FISH_BENCH_VERBOSE=1 prints the client's log.
+// allocation (=N: of every Nth), FISH_BENCH_LIVE_TRACE=1 those of the sampled allocations still
+// held at the end of a long run, as program offsets for addr2line; FISH_BENCH_VERBOSE=1 prints
+// the client's log.
 
 // Asio first, as in the server's own files: its configuration depends on which standard
 // headers come before it.
