@@ -24,10 +24,11 @@ GLOBAL::Callback ToManager() {
   };
 }
 
-void Answer(const GLOBAL::Callback& callback, GLOBAL::Params params) {
+// {ok} to the callback, when there is one (the list is made only then).
+void Answer(const GLOBAL::Callback& callback, bool ok) {
   if (!callback) return;
   const GLOBAL::Callback keep = callback;  // the callback may replace the stored one
-  keep(params);
+  keep(GLOBAL::Params{ok});
 }
 
 }  // namespace
@@ -72,9 +73,16 @@ void FriendChatManager::Update() {
   if (mStartFlag && mFriendListNextGetTime <= Now()) {
     // The poll leaves a caller's waiting callback in place: it is answered by this reply.
     mFriendListNextGetTime = Now() + FRIENDLIST_HOLD_SECONDS;
-    WebGLOBAL::SendActionInLogined(WebRequest_GetMyFriends(), ToManager<&FriendChatManager::GetMyFriendsCallback>(),
-                                   true);
+    SendGetMyFriends();
   }
+}
+
+void FriendChatManager::SendGetMyFriends() {
+  if (mMyFriendsRequest)
+    mMyFriendsRequest->RefreshIdentity();
+  else
+    mMyFriendsRequest.emplace();
+  WebGLOBAL::SendActionInLogined(*mMyFriendsRequest, ToManager<&FriendChatManager::GetMyFriendsCallback>(), true);
 }
 
 double FriendChatManager::Now() const { return engine::Time::realtimeSinceStartup(); }
@@ -95,8 +103,7 @@ void FriendChatManager::GetMyFriends(GLOBAL::Callback callback) {
   if (!mStartFlag) return;
   mGetMyFriendsCallback = std::move(callback);
   mFriendListNextGetTime = Now() + FRIENDLIST_HOLD_SECONDS;
-  WebGLOBAL::SendActionInLogined(WebRequest_GetMyFriends(), ToManager<&FriendChatManager::GetMyFriendsCallback>(),
-                                 true);
+  SendGetMyFriends();
 }
 
 std::int64_t FriendChatManager::FriendOrder(const WebMyFriendBase& f) {
@@ -112,13 +119,14 @@ void FriendChatManager::GetMyFriendsCallback(const GLOBAL::Params& params) {
   if (!mStartFlag) return;
   mFriendListNextGetTime = NextPollTime();
   if (!WebReplyRecord::Succeeded(params)) {
-    Answer(mGetMyFriendsCallback, {false});
+    Answer(mGetMyFriendsCallback, false);
     return;
   }
-  std::optional<WebResponse_GetMyFriendsData> record =
-      WebReplyRecord::ReadRecord<WebResponse_GetMyFriendsData>(params);
-  mWebResponse_GetMyFriendsData =
-      record ? std::make_shared<WebResponse_GetMyFriendsData>(std::move(*record)) : nullptr;
+  // Read into the last reply's record when nobody else holds it (a holder keeps what it
+  // has), else into a new one.
+  std::shared_ptr<WebResponse_GetMyFriendsData> record = std::move(mWebResponse_GetMyFriendsData);
+  if (!record || record.use_count() != 1) record = std::make_shared<WebResponse_GetMyFriendsData>();
+  if (WebReplyRecord::ReadRecordInto(params, *record)) mWebResponse_GetMyFriendsData = std::move(record);
   if (mWebResponse_GetMyFriendsData && mWebResponse_GetMyFriendsData->Records.size() >= 2) {
     std::vector<WebMyFriendBase>& friends = mWebResponse_GetMyFriendsData->Records;
     for (WebMyFriendBase& f : friends) f.Order = FriendOrder(f);
@@ -136,7 +144,7 @@ void FriendChatManager::GetMyFriendsCallback(const GLOBAL::Params& params) {
     }
     mFriendDataList = friends;
   }
-  Answer(mGetMyFriendsCallback, {true});
+  Answer(mGetMyFriendsCallback, true);
 }
 
 bool FriendChatManager::IsMyFriend(std::uint32_t userID) const {

@@ -628,12 +628,14 @@ class FriendChatManager : public ManagerBase<FriendChatManager> {
 
  private:
   // Kept between polls, so that a poll's requests and replies reuse their room.
+  std::optional<WebRequest_GetMyFriends> mMyFriendsRequest;
   std::optional<WebRequest_GetApplyFriendsRecords> mApplyRequest;
   std::optional<WebRequest_GetApplyFriendsRecords> mCheckRequest;
   WebResponse_GetApplyFriendsRecordsData mApplyReply;
   std::optional<WebRequest_GetWorldChatRecords> mWorldChatRequest;
   WebResponse_GetWorldChatRecordsData mWorldChatReply;
 
+  void SendGetMyFriends();
   double Now() const;
   double NextPollTime() const;  // now + 15 to 44 s
   double HoldPollTime() const;  // now + (5 to 9) × 1000 s
