@@ -15,7 +15,10 @@ TEST_F(ServiceHooksTest, TheSenderReadsThePlayersToken) {
   InstallServiceHooks();
   auto& web = WebGLOBAL::GetHooks();
   PlayerDataGLOBAL::mToken = "tok";
-  EXPECT_EQ(web.LoginToken(), "tok");
+  // Read in place from the player store, not copied at every request.
+  ASSERT_TRUE(web.LoginTokenRef);
+  EXPECT_EQ(&web.LoginTokenRef(), &PlayerDataGLOBAL::mToken);
+  EXPECT_EQ(web.LoginTokenRef(), "tok");
   PlayerDataGLOBAL::mToken.clear();
 }
 
