@@ -87,6 +87,8 @@ bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
 
+void TextEncoding::AppendUtf8(std::string& out, char32_t cp) { engine::AppendUtf8(out, cp); }
+
 std::string TextEncoding::Utf16ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());

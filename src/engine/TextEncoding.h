@@ -22,6 +22,8 @@ class TextEncoding {
   static std::string SanitizeUtf8(std::string_view text);
   // Number of UTF-16 code units the UTF-8 text would take.
   static std::size_t Utf16Length(std::string_view text);
+  // Appends one code point as UTF-8 (the caller passes a valid scalar value).
+  static void AppendUtf8(std::string& out, char32_t cp);
 
   // Bytes in the given encoding to UTF-8 text, without byte-order-mark handling. An odd
   // trailing byte of UTF-16 becomes U+FFFD.

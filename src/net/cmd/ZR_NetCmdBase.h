@@ -357,12 +357,8 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
   }
 
   bool Bytes2Value(std::span<const std::uint8_t> bytes, std::size_t startIndex) override {
-    if (startIndex > bytes.size()) return false;
-    auto view = bytes.subspan(startIndex);
-    if constexpr (ReadsInWindow()) {
-      if (view.size() < static_cast<std::size_t>(Derived::CMD_LENGTH)) return false;
-      view = view.first(static_cast<std::size_t>(Derived::CMD_LENGTH));
-    }
+    std::span<const std::uint8_t> view;
+    if (!Payload(bytes, startIndex, view)) return false;
     ZR_NetReader reader(view);
     return Bytes2Value(reader);
   }
@@ -371,12 +367,8 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
   // failure: on a failure it holds a mix of old and new values. On success every field holds
   // the payload's value and the lists keep their room.
   bool ReadInPlace(std::span<const std::uint8_t> bytes, std::size_t startIndex) {
-    if (startIndex > bytes.size()) return false;
-    auto view = bytes.subspan(startIndex);
-    if constexpr (ReadsInWindow()) {
-      if (view.size() < static_cast<std::size_t>(Derived::CMD_LENGTH)) return false;
-      view = view.first(static_cast<std::size_t>(Derived::CMD_LENGTH));
-    }
+    std::span<const std::uint8_t> view;
+    if (!Payload(bytes, startIndex, view)) return false;
     ZR_NetReader reader(view);
     Derived::Fields(reader, static_cast<Derived&>(*this));
     return reader.Ok();
@@ -396,6 +388,18 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
   static std::size_t WireSize() { return ZR_NetWireSize<Derived>(); }
 
  private:
+  // The bytes a read looks at: from startIndex, cut to the window for a windowed record;
+  // false when they are too few.
+  static bool Payload(std::span<const std::uint8_t> bytes, std::size_t startIndex,
+                      std::span<const std::uint8_t>& view) {
+    if (startIndex > bytes.size()) return false;
+    view = bytes.subspan(startIndex);
+    if constexpr (ReadsInWindow()) {
+      if (view.size() < static_cast<std::size_t>(Derived::CMD_LENGTH)) return false;
+      view = view.first(static_cast<std::size_t>(Derived::CMD_LENGTH));
+    }
+    return true;
+  }
   static constexpr bool ReadsInWindow() {
     if constexpr (requires { Derived::READ_IN_WINDOW; }) {
       return Derived::READ_IN_WINDOW;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/AsciiCase.h"
+#include "engine/TextEncoding.h"
 
 namespace webstream {
 namespace {
@@ -39,23 +40,6 @@ int CodePoint(std::string_view s, std::size_t at) {
   return cp;
 }
 
-void AppendUtf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 // Decodes the inside of a checked text.
 void Decode(std::string_view s, std::string& out) {
@@ -94,7 +78,7 @@ void Decode(std::string_view s, std::string& out) {
           i += 6;
           cp = (cp << 10) + low - 0x35FDC00u;
         }
-        AppendUtf8(out, cp);
+        engine::TextEncoding::AppendUtf8(out, static_cast<char32_t>(cp));
         break;
       }
       default:  // '"', '\\', '/'
