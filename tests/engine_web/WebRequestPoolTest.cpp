@@ -15,6 +15,7 @@
 #include "engine/WebRequest.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
+#include "WebRequestFixture.h"
 
 namespace {
 
@@ -23,29 +24,7 @@ using engine::testing::HttpTestResponse;
 using engine::testing::HttpTestServer;
 using namespace std::chrono_literals;
 
-class WebRequestPoolTest : public engine::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(server.Started());
-  }
-
-  template <class Pred>
-  static bool TickUntil(Pred pred, std::chrono::milliseconds bound = 3000ms) {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine::Engine::Tick(1.0 / 60);
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-  static bool RunToEnd(WebRequest& r) {
-    return TickUntil([&] { return r.IsDone(); });
-  }
-
-  HttpTestServer server;
-};
+class WebRequestPoolTest : public webrequesttest::WebRequestFixture {};
 
 HttpTestResponse Redirect(std::string location) {
   HttpTestResponse r = HttpTestResponse::Text(302, "moved");

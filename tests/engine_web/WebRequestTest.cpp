@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
+#include "WebRequestFixture.h"
 
 namespace {
 
@@ -23,31 +24,7 @@ using engine::testing::HttpTestResponse;
 using engine::testing::HttpTestServer;
 using namespace std::chrono_literals;
 
-class WebRequestTest : public engine::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(server.Started());
-  }
-
-  // Runs frames, sleeping a little between them, until the condition holds or the bound
-  // passes; only the real socket is waited for.
-  template <class Pred>
-  static bool TickUntil(Pred pred, std::chrono::milliseconds bound = 3000ms) {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine::Engine::Tick(1.0 / 60);
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
-  }
-  static bool RunToEnd(WebRequest& r, std::chrono::milliseconds bound = 3000ms) {
-    return TickUntil([&] { return r.IsDone(); }, bound);
-  }
-
-  HttpTestServer server;
-};
+class WebRequestTest : public webrequesttest::WebRequestFixture {};
 
 TEST_F(WebRequestTest, GetReportsProgressThenTheWholeBody) {
   std::string first(4000, 'a'), second(6000, 'b');
