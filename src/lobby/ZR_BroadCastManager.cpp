@@ -17,6 +17,7 @@
 #include "minigames/GemMazeWndController.h"
 #include "minigames/KingKongMainWndController.h"
 #include "net/web/WebGLOBAL.h"
+#include "net/web/WebReplyRecord.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/ReplyHelpers.h"
@@ -276,7 +277,7 @@ void ZR_BroadCastManager::SendNormal() {
 void ZR_BroadCastManager::OnSystemReply(const GLOBAL::Params& Params, std::uint64_t session) {
   if (!mStartFlag || session != mSession) return;
   mSystemBroadCastNextGetTime = Now() + SYSTEM_POLL_SECONDS;
-  if (!replyhelpers::SuccessRecordInto(Params, mSystemReply) || mSystemReply.Records.empty()) return;
+  if (!WebReplyRecord::ReadRecordInto(Params, mSystemReply) || mSystemReply.Records.empty()) return;
   // Only the first record counts; one that does not read as a record is no record.
   DtoBroadcastSimple first;
   if (!mSystemReply.Records.front().is_object() || !first.FromJson(mSystemReply.Records.front())) return;
@@ -286,7 +287,7 @@ void ZR_BroadCastManager::OnSystemReply(const GLOBAL::Params& Params, std::uint6
 void ZR_BroadCastManager::OnNormalReply(const GLOBAL::Params& Params, std::uint64_t session) {
   if (!mStartFlag || session != mSession) return;
   mNormalBroadCastNextGetTime = Now() + NORMAL_POLL_SECONDS;
-  if (!replyhelpers::SuccessRecordInto(Params, mNormalReply) || mNormalReply.Records.empty()) return;
+  if (!WebReplyRecord::ReadRecordInto(Params, mNormalReply) || mNormalReply.Records.empty()) return;
   AddNormalBroadCastRecords(mNormalReply.Records);
 }
 

@@ -11,7 +11,6 @@
 #include "foundation/GLOBAL.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
-#include "net/web/WebReplyRecord.h"
 #include "net/web/WebJson.h"
 
 namespace replyhelpers {
@@ -40,12 +39,6 @@ std::optional<Record> SuccessRecord(const GLOBAL::Params& params) {
   Record record;
   if (!json || !json->is_object() || !record.FromJson(*json)) return std::nullopt;
   return record;
-}
-
-// As SuccessRecord, into a record the caller keeps (left as it was on failure).
-template <class Record>
-bool SuccessRecordInto(const GLOBAL::Params& params, Record& kept) {
-  return WebReplyRecord::ReadRecordInto(params, kept);
 }
 
 // Tells the opener the window was closed (with answer, {true} unless the window answers

@@ -296,10 +296,8 @@ void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
                            const IWebRequestData& requestData, GLOBAL::Callback callback, bool showErrorMsg) {
   std::string description;
   if (gHooks.IsRoomSocketPlaying && gHooks.SendRoomCommonLogic && gHooks.IsRoomSocketPlaying()) {
-    std::string text;
-    std::optional<std::string> json;
-    if (requestData.WriteJson(text)) json = std::move(text);
-    if (json) {
+    std::string json;
+    if (requestData.WriteJson(json)) {
       // The room socket answers at once when it cannot send; an answer that comes after a
       // return to the login phase is not heard.
       GLOBAL::Callback heard;
@@ -308,7 +306,7 @@ void WebGLOBAL::SendCommon(std::int32_t actionID, const IWebRequest& request,
           if (generation == LoginGeneration()) callback(p);
         };
       }
-      gHooks.SendRoomCommonLogic(actionID, *json, std::move(heard));
+      gHooks.SendRoomCommonLogic(actionID, json, std::move(heard));
       return;
     }
     description = "the request holds a text that is not UTF-8";
