@@ -622,6 +622,18 @@ class Table {
         clip("turntablesound/", row.BigSound);
         clip("turntablesound/", row.SmallSound);
       }
+    // The turntables' fish pictures (a PNG header is all a texture reads).
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                             'I',  'H', 'D', 'R', 0,    0,    0,    1,    0, 0, 0, 1,
+                                             8,    6,   0,   0,   0,    0x1F, 0x15, 0xC4, 0x89};
+    if (const auto* turntables = ZR_BigTurntableConfigManager::Instance().GetAllItem())
+      for (const ZR_BigTurntableConfig& row : *turntables)
+        if (!row.Icon.empty()) {
+          const fs::path path = mRoot / "builtin" / ("OldEffects/BigTurntable/FishIcon/" + row.Icon + ".png");
+          fs::create_directories(path.parent_path());
+          std::ofstream(path, std::ios::binary | std::ios::trunc)
+              .write(reinterpret_cast<const char*>(kPng), sizeof kPng);
+        }
     if (const auto* fishes = ZR_FishCfgManager::Instance().GetAllItem())
       for (const ZR_FishCfg& fish : *fishes)
         if (!fish.DeadEffect.empty()) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Files.h"
@@ -15,8 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<std::pair<std::string, AssetType>, std::shared_ptr<Asset>>& Cache() {
-  static std::map<std::pair<std::string, AssetType>, std::shared_ptr<Asset>> cache;
+// Ordered by path, then type; looked up by a path's view, so that a load found here makes no
+// string of its path.
+struct KeyLess {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    const std::string_view pa = a.first, pb = b.first;
+    if (const int c = pa.compare(pb); c != 0) return c < 0;
+    return a.second < b.second;
+  }
+};
+using CacheMap = std::map<std::pair<std::string, AssetType>, std::shared_ptr<Asset>, KeyLess>;
+
+CacheMap& Cache() {
+  static CacheMap cache;
   static bool registered = false;
   if (!registered) {
     registered = true;
@@ -67,10 +81,10 @@ std::shared_ptr<Asset> Find(std::string_view path, AssetType type) {
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
   auto& cache = Cache();
-  auto key = std::make_pair(std::string(path), type);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (auto it = cache.find(std::pair<std::string_view, AssetType>(path, type)); it != cache.end())
+    return it->second;
   auto asset = Find(path, type);
-  if (asset) cache.emplace(std::move(key), asset);
+  if (asset) cache.emplace(std::make_pair(std::string(path), type), asset);
   return asset;
 }
 

@@ -38,6 +38,19 @@ class RingQueue {
     mHead = 0;
     mCount = 0;
   }
+  // For values that hold room of their own (texts, lists), kept from one use of a slot to the
+  // next: the slot behind the last value joins the queue as its last user left it, and the
+  // caller assigns it in place; a value popped or cleared this way stays in its slot.
+  T& push_back_reused() {
+    if (mCount == mSlots.size()) Grow(mSlots.empty() ? 8 : mSlots.size() * 2);
+    ++mCount;
+    return (*this)[mCount - 1];
+  }
+  void pop_front_kept() {
+    mHead = (mHead + 1) % mSlots.size();
+    --mCount;
+  }
+  void clear_kept() { mCount = 0; }
   // Room for n values without allocating.
   void reserve(std::size_t n) {
     if (n > mSlots.size()) Grow(n);

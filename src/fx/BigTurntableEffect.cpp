@@ -136,7 +136,8 @@ void Panel::StartShow(int count) {
   if (!MakeModel()) return;
   engine::GameObject* model = mModel.Get();
   if (mDelayID != mID) {
-    mIconTexture = engine::Resources::Load<engine::Texture>(FISH_ICON_FOLDER + row->Icon);
+    mIconPath.assign(FISH_ICON_FOLDER).append(row->Icon);
+    mIconTexture = engine::Resources::Load<engine::Texture>(mIconPath);
     if (widgets::UITexture* icon = mIcon.Get())
       icon->SetTextureName(mIconTexture ? mIconTexture->GetName() : std::string());
   }

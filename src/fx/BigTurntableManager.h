@@ -86,6 +86,7 @@ class BigTurntableManager : public ManagerBase<BigTurntableManager> {
     std::array<engine::Ref<engine::Renderer>, 5> mResetDepth;
     // The fish picture's texture, held while it shows.
     std::shared_ptr<engine::Texture> mIconTexture;
+    std::string mIconPath;  // the picture's path, written in place at each show
 
    protected:
     // The show request: false for a first amount of 0 or less; with no delay the panel starts

@@ -277,11 +277,19 @@ void ZR_BroadCastManager::SendNormal() {
 void ZR_BroadCastManager::OnSystemReply(const GLOBAL::Params& Params, std::uint64_t session) {
   if (!mStartFlag || session != mSession) return;
   mSystemBroadCastNextGetTime = Now() + SYSTEM_POLL_SECONDS;
-  if (!WebReplyRecord::ReadRecordInto(Params, mSystemReply) || mSystemReply.Records.empty()) return;
   // Only the first record counts; one that does not read as a record is no record.
-  DtoBroadcastSimple first;
-  if (!mSystemReply.Records.front().is_object() || !first.FromJson(mSystemReply.Records.front())) return;
-  AddSystemBroadCastRecords({first});
+  mSystemFirst.resize(1);
+  if (WebReplyRecord::ReadRecordInto(Params, mSystemRecords)) {
+    if (mSystemRecords.Records.empty() || !mSystemRecords.Records.front()) return;
+    mSystemFirst.front() = *mSystemRecords.Records.front();
+  } else {
+    // Some entry is not a record: the first may still be one.
+    if (!WebReplyRecord::ReadRecordInto(Params, mSystemReply) || mSystemReply.Records.empty()) return;
+    DtoBroadcastSimple first;
+    if (!mSystemReply.Records.front().is_object() || !first.FromJson(mSystemReply.Records.front())) return;
+    mSystemFirst.front() = std::move(first);
+  }
+  AddSystemBroadCastRecords(mSystemFirst);
 }
 
 void ZR_BroadCastManager::OnNormalReply(const GLOBAL::Params& Params, std::uint64_t session) {
@@ -294,7 +302,7 @@ void ZR_BroadCastManager::OnNormalReply(const GLOBAL::Params& Params, std::uint6
 void ZR_BroadCastManager::AddSystemBroadCastRecords(const std::vector<DtoBroadcastSimple>& records) {
   if (records.empty()) return;
   const DtoBroadcastSimple& first = records.front();
-  mSystemBroadCastsRecords.clear();
+  mSystemBroadCastsRecords.clear_kept();
   const double now = Now();
   double base = now;
   for (const auto& l : mSystemBroadCastLabelMoveEffects) {
@@ -305,13 +313,9 @@ void ZR_BroadCastManager::AddSystemBroadCastRecords(const std::vector<DtoBroadca
   }
   const int n = first.Frequency < 1 ? DEFAULT_FREQUENCY : std::min(first.Frequency, MAX_FREQUENCY);
   for (int j = 0; j < n; ++j) {
-    DtoBroadcastSimple copy;
-    copy.BroadcastType = first.BroadcastType;
-    copy.Content = first.Content;
-    copy.IntervalTime = first.IntervalTime;
-    copy.Frequency = first.Frequency;
+    DtoBroadcastSimple& copy = mSystemBroadCastsRecords.push_back_reused();
+    copy = first;
     copy.StartTimeStamp = base + static_cast<double>(j) * first.IntervalTime;
-    mSystemBroadCastsRecords.push_back(std::move(copy));
   }
   StartSystemHead();
 }
@@ -388,7 +392,7 @@ void ZR_BroadCastManager::StartSystemHead() {
   if (!label) return;
   label->ShowNoticeBroadCast(mSystemBroadCastsRecords.front().Content, now);
   SetActive(mSystemBroadCast.Get(), true);
-  mSystemBroadCastsRecords.erase(mSystemBroadCastsRecords.begin());
+  mSystemBroadCastsRecords.pop_front_kept();
 }
 
 void ZR_BroadCastManager::StartNormalHead() {

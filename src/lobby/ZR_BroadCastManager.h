@@ -16,6 +16,7 @@
 #include "foundation/ZR_Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/RingQueue.h"
 #include "net/web/WebJson.h"
 #include "net/web/WebMailActions.h"
 
@@ -129,7 +130,8 @@ class ZR_BroadCastManager : public ManagerBase<ZR_BroadCastManager> {
   double mSystemBroadCastNextGetTime = 0;
   double mNormalBroadCastNextGetTime = 0;
   std::vector<WebDtoBroadCastInfo> mNormalBroadCastsRecords;
-  std::vector<DtoBroadcastSimple> mSystemBroadCastsRecords;
+  // Copies shown leave the queue with their text's room kept for the next reply's copies.
+  engine::RingQueue<DtoBroadcastSimple> mSystemBroadCastsRecords;
   std::vector<std::unique_ptr<LabelMoveEffect>> mNormalBroadCastLabelMoveEffects;
   std::vector<std::unique_ptr<LabelMoveEffect>> mSystemBroadCastLabelMoveEffects;
 
@@ -153,5 +155,16 @@ class ZR_BroadCastManager : public ManagerBase<ZR_BroadCastManager> {
   std::optional<WebRequest_GetSystemBroadcast> mSystemRequest;
   std::optional<WebRequest_GetBroadCastInfos> mNormalRequest;
   WebResponse_GetSystemBroadcastData mSystemReply;
+  // The system reply read as records (a missing one is nothing); the reply above is the
+  // way of any reply one of whose entries is not a record.
+  struct SystemRecords : WebRecord<SystemRecords> {
+    std::vector<std::optional<DtoBroadcastSimple>> Records;
+    template <class A, class R>
+    static void Fields(A& a, R& r) {
+      a.Field("Records", r.Records);
+    }
+  };
+  SystemRecords mSystemRecords;
+  std::vector<DtoBroadcastSimple> mSystemFirst;  // the list of one record a reply adds
   WebResponse_GetBroadCastInfosData mNormalReply;
 };

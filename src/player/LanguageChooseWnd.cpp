@@ -101,14 +101,18 @@ std::string LanguageChooseWndController::ToString(std::string_view input, int& l
 }
 
 std::string LanguageChooseWndController::GetString(std::string_view input, int& language) {
+  return std::string(GetStringView(input, language));
+}
+
+std::string_view LanguageChooseWndController::GetStringView(std::string_view input, int& language) {
   language = static_cast<int>(ELanguageType::ZawgyiOne);
-  if (input.empty()) return std::string(input);
+  if (input.empty()) return input;
   const std::size_t bar = input.find('|');
-  if (bar == std::string_view::npos) return std::string(input);
+  if (bar == std::string_view::npos) return input;
   std::string_view tag = input.substr(bar + 1);
   tag = tag.substr(0, tag.find('|'));
   if (std::optional<std::int32_t> number = engine::NumberParse::ParseInt(tag)) language = *number;
-  return std::string(input.substr(0, bar));
+  return input.substr(0, bar);
 }
 
 std::string LanguageChooseWndController::SystemFontName(int index) {
@@ -122,11 +126,13 @@ void LanguageChooseWndController::SetNickName(std::string_view nickName, widgets
                                               bool blodFlag) {
   if (!label) return;
   int language = 0;
-  std::string text = widgets::FontMetrics::EscapeMarkup(GetString(nickName, language));
+  const std::string_view name = GetStringView(nickName, language);
   label->SetFont(SystemFontName(language != 0 ? 1 : 0));
   label->SetDepth(language == 0 ? DEPTH_UNICODE : DEPTH_OTHER);
-  if (blodFlag) text = engine::StringFormat::Format("[b]{0}[/b]", {text});
-  label->SetText(std::move(text));
+  if (blodFlag)
+    label->SetTextEscaped("[b]", name, "[/b]");
+  else
+    label->SetTextEscaped({}, name);
 }
 
 void LanguageChooseWndController::SetName(std::string_view name, widgets::UILabel* label) {

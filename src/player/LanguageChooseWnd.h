@@ -67,6 +67,8 @@ class LanguageChooseWndController : public ZR_Singleton<LanguageChooseWndControl
   // The text before the first "|"; language is the number after it, 1 when there is none or
   // it is not an integer. An empty input comes back unchanged (language 1).
   static std::string GetString(std::string_view input, int& language);
+  // The same as a part of input.
+  static std::string_view GetStringView(std::string_view input, int& language);
   // Shows a tagged player name: the system font and depth of its language, bold when asked.
   // The name is shown as typed: its own brackets are never read as markup.
   static void SetNickName(std::string_view nickName, widgets::UILabel* label, bool blodFlag);

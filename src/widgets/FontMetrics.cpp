@@ -195,17 +195,21 @@ std::string FontMetrics::StripMarkup(std::string_view text) {
 }
 
 std::string FontMetrics::EscapeMarkup(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendEscapedMarkup(out, text);
+  return out;
+}
+
+void FontMetrics::AppendEscapedMarkup(std::string& out, std::string_view text) {
   // Each "[" is followed by an empty bold pair. The parser then sees "[[b" after the bracket,
   // which no tag is (no tag holds a "["), prints the bracket, and takes the pair, which opens
   // and closes bold and so changes no style. No bracket of the text can open a tag.
   static constexpr std::string_view kBreak = "[b][/b]";
-  std::string out;
-  out.reserve(text.size());
   for (char c : text) {
     out += c;
     if (c == '[') out += kBreak;
   }
-  return out;
 }
 
 float FontMetrics::Advance(char32_t c, bool bold) {

@@ -37,6 +37,8 @@ class FontMetrics {
   // Text that, placed anywhere in text with markup on, prints exactly as given and leaves
   // the styles around it as they were: for what players write (names, chat, mail).
   static std::string EscapeMarkup(std::string_view text);
+  // The same, appended to out (its room reused).
+  static void AppendEscapedMarkup(std::string& out, std::string_view text);
   // Advance of one character, in units of the font size (bold is wider).
   static float Advance(char32_t code, bool bold);
   // Width in pixels of glyphs [begin, end) at a font size, with extra spacing after each.

@@ -24,6 +24,15 @@ void UILabel::SetTextCopy(std::string_view text) {
   ProcessText();
 }
 
+void UILabel::SetTextEscaped(std::string_view before, std::string_view text, std::string_view after) {
+  mFormatted.assign(before);
+  FontMetrics::AppendEscapedMarkup(mFormatted, text);
+  mFormatted.append(after);
+  if (mFormatted == mText) return;
+  mText.swap(mFormatted);
+  ProcessText();
+}
+
 void UILabel::SetFont(std::string font) {
   mFont = std::move(font);
   ProcessText();

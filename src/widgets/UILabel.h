@@ -47,6 +47,9 @@ class UILabel : public engine::Cloneable<UILabel, UIWidget> {
   void SetTextFormatArgs(std::string_view pattern, std::span<const engine::FormatArg> args);
   // A text copied into the label's own (its room reused), for texts made elsewhere.
   void SetTextCopy(std::string_view text);
+  // Text a player wrote, its markup escaped (FontMetrics::EscapeMarkup), between two texts
+  // whose markup counts; written into the label's own text as SetTextFormat does.
+  void SetTextEscaped(std::string_view before, std::string_view text, std::string_view after = {});
   const std::string& GetFont() const { return mFont; }
   void SetFont(std::string font);
   int GetFontSize() const { return mFontSize; }

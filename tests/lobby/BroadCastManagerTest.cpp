@@ -76,7 +76,7 @@ TEST_F(BroadCastSystem, FrequencyZeroRepeatsThirtyTimesAndTheNextReplyReplacesTh
   Run(0.3);
   EXPECT_EQ(SystemPolls(), 2);
   ASSERT_FALSE(queue.empty());
-  for (const auto& r : queue) EXPECT_EQ(r.Content, "Bye");
+  for (std::size_t j = 0; j < queue.size(); ++j) EXPECT_EQ(queue[j].Content, "Bye");
   EXPECT_LE(queue.size(), 2u);
 }
 
@@ -132,6 +132,37 @@ TEST_F(BroadCastSystem, ALabelOfWidthZeroCrossesIn586Hundredths) {
   EXPECT_EQ(label.mState, 0);
   EXPECT_FALSE(label.mGo->GetActiveSelf());
   EXPECT_FALSE(SystemShown()) << "the channel hides with its last label";
+}
+
+TEST_F(BroadCastSystem, OnlyTheFirstEntryCountsAndOnlyWhenItIsARecord) {
+  const std::string hi = R"({"BroadcastType":1,"Content":"Hi","IntervalTime":5,"Frequency":1})";
+  const struct {
+    std::string records;
+    std::string shown;  // empty: nothing is shown
+  } cases[] = {
+      {"[" + hi + "]", "Hi"},
+      {"[" + hi + ",5]", "Hi"},
+      {"[" + hi + R"(,{"Content":7}])", "Hi"},
+      {"[" + hi + ",null]", "Hi"},
+      {"[null," + hi + "]", ""},
+      {"[5," + hi + "]", ""},
+      {R"([{"Content":7}])", ""},
+      {R"([{"Content":"Bad","Frequency":"x"},)" + hi + "]", ""},
+      {"[]", ""},
+      {"null", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.records);
+    ScriptSystem(R"({"Records":)" + c.records + "}");
+    Mgr().Start();
+    Step(0.05);
+    ASSERT_EQ(SystemPolls() > 0, true);
+    const bool shown = !SystemLabels().empty() && SystemLabels()[0]->mState != 0;
+    EXPECT_EQ(shown, !c.shown.empty());
+    if (shown) EXPECT_EQ(TextOf(*SystemLabels()[0]), c.shown);
+    EXPECT_TRUE(Mgr().mSystemBroadCastsRecords.empty());
+    Mgr().Clear();
+  }
 }
 
 TEST_F(BroadCastSystem, PollsInFlightHoldTheirChannelForAThousandSeconds) {
