@@ -55,6 +55,7 @@
 #include "foundation/GLOBAL.h"
 #include "game/SceneMain.h"
 #include "tables/ZR_BigTurntableConfig.h"
+#include "tables/ZR_GroundMusicConfig.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_FishTypeCfg.h"
@@ -617,6 +618,11 @@ class Table {
     // The table's other sounds: the coins' landing and the cannon's coin change.
     for (const char* name : {SoundManager::FISH_LARGE_COINS_COLLEC, SoundManager::CANNONCOIN_CHANGE_SOUND})
       clip("others/", name);
+    // The rooms' music, tracks of two and a half minutes.
+    if (const auto* tracks = ZR_GroundMusicConfigManager::Instance().GetCollection(kClassicGround))
+      for (const ZR_GroundMusicConfig* row : *tracks)
+        if (row && !row->MusicName.empty())
+          write("QXSound/bgmusic/" + row->MusicName + ".json", R"({"length": 150})");
     if (const auto* turntables = ZR_BigTurntableConfigManager::Instance().GetAllItem())
       for (const ZR_BigTurntableConfig& row : *turntables) {
         clip("turntablesound/", row.BigSound);
@@ -725,9 +731,21 @@ void BM_BusyTable(benchmark::State& state) {
     return;
   }
   const auto fish = static_cast<std::size_t>(state.range(0));
-  // Up to the count, then long enough for the paths, bullets and pools to settle.
+  // Up to the count, then long enough for the paths, bullets and pools to settle: a minute of
+  // play, then until half a minute has passed in which no pool had to grow to a new peak (at
+  // most five minutes more). The frames counted below are the steady state that follows.
   for (int i = 0; i < 60 * 60 && table.LiveFish() < fish; ++i) table.Frame(fish);
-  for (int i = 0; i < 60 * 20; ++i) table.Frame(fish);
+  for (int i = 0; i < 60 * 60; ++i) table.Frame(fish);
+  const bool tracing = gTrace;
+  gTrace = false;
+  for (int i = 0, quiet = 0; i < 60 * 300 && quiet < 60 * 30; ++i) {
+    const long before = gAllocations;
+    tCounting = true;
+    table.Frame(fish);
+    tCounting = false;
+    quiet = gAllocations == before ? quiet + 1 : 0;
+  }
+  gTrace = tracing;
 
   const int catches = table.socket->Catches();
   double fishSum = 0, bulletSum = 0;

@@ -50,7 +50,10 @@ class RingQueue {
     mHead = (mHead + 1) % mSlots.size();
     --mCount;
   }
-  void clear_kept() { mCount = 0; }
+  void clear_kept() {
+    mHead = 0;
+    mCount = 0;
+  }
   // Room for n values without allocating.
   void reserve(std::size_t n) {
     if (n > mSlots.size()) Grow(n);

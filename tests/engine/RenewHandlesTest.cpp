@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/RingQueue.h"
@@ -84,6 +86,33 @@ TEST(RingQueueTest, FirstInFirstOutThroughWrapsAndGrowth) {
   EXPECT_TRUE(q.empty());
   q.push_back(7);
   EXPECT_EQ(q.front(), 7);
+}
+
+TEST(RingQueueTest, KeptSlotsComeBackWithTheirRoomInOrder) {
+  RingQueue<std::string> q;
+  const std::string longText(64, 'x');
+  for (int i = 0; i < 5; ++i) q.push_back_reused().assign(longText + "a" + std::to_string(i));
+  std::vector<const char*> rooms;
+  for (std::size_t i = 0; i < q.size(); ++i) rooms.push_back(q[i].data());
+  q.pop_front_kept();
+  q.pop_front_kept();
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_EQ(q.front(), longText + "a2");
+  // Refilled after a clear: the same slots, their texts' room reused, still first in first out.
+  q.clear_kept();
+  EXPECT_TRUE(q.empty());
+  for (int i = 0; i < 5; ++i) {
+    const std::string text = longText + "n" + std::to_string(i);
+    q.push_back_reused() = text;  // copied into the slot's own room
+  }
+  for (std::size_t i = 0; i < q.size(); ++i) {
+    EXPECT_EQ(q[i], longText + "n" + std::to_string(i));
+    EXPECT_NE(std::find(rooms.begin(), rooms.end(), q[i].data()), rooms.end()) << i;
+  }
+  // Growing past the slots keeps the waiting values and their order.
+  for (int i = 5; i < 20; ++i) q.push_back_reused().assign(longText + "n" + std::to_string(i));
+  ASSERT_EQ(q.size(), 20u);
+  for (std::size_t i = 0; i < q.size(); ++i) EXPECT_EQ(q[i], longText + "n" + std::to_string(i));
 }
 
 TEST(RingQueueTest, APoppedOrClearedValueIsLetGoAtOnce) {

@@ -120,6 +120,9 @@ TEST_F(LanguageTest, SetNickNamePicksTheFontAndDepthOfTheLanguageAndShowsTheName
   widgets::UILabel& label = NewLabel();
   Controller::SetNickName("Mya|0", &label, true);
   EXPECT_EQ(label.GetText(), "[b]Mya[/b]");  // the bold markup stays markup
+  // The label's own text as the name: shown as typed, markup and all.
+  Controller::SetNickName(label.GetText(), &label, true);
+  EXPECT_EQ(label.GetPrintedText(), "[b]Mya[/b]");
   Controller::SetNickName("Mya|0", nullptr, true);
 }
 
