@@ -12,6 +12,16 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A kept block is off limits until it is handed out again: a use after free is still caught.
+#define FISH_KEPT_BLOCK_FREED(p, size) ASAN_POISON_MEMORY_REGION(p, size)
+#define FISH_KEPT_BLOCK_TAKEN(p, size) ASAN_UNPOISON_MEMORY_REGION(p, size)
+#else
+#define FISH_KEPT_BLOCK_FREED(p, size) ((void)(p), (void)(size))
+#define FISH_KEPT_BLOCK_TAKEN(p, size) ((void)(p), (void)(size))
+#endif
+
 namespace engine {
 
 template <class T>
@@ -31,6 +41,7 @@ class KeptAllocator {
     if (!list.empty()) {
       void* p = list.back();
       list.pop_back();
+      FISH_KEPT_BLOCK_TAKEN(p, sizeof(T));
       return static_cast<T*>(p);
     }
     // Room for every block that may come back, taken now: deallocate never allocates.
@@ -44,6 +55,7 @@ class KeptAllocator {
       ::operator delete(p);
       return;
     }
+    FISH_KEPT_BLOCK_FREED(p, sizeof(T));
     list.push_back(p);
   }
 

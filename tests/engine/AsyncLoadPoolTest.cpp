@@ -217,9 +217,14 @@ TEST_F(AsyncLoadPoolTest, ATaskEndedWhileItWaitsLeavesTheLoadToFinishAlone) {
 TEST_F(AsyncLoadPoolTest, AnAwaitedRequestItsOwnerReplacesMeanwhileStaysReadable) {
   // The task awaits its owner's request where it stands; the owner lets go of it before its
   // frame. The wait still reads the first request's state, and the task resumes once that is
-  // done, with what the owner's request gives then.
+  // done, with what the owner's request gives then. An update between the pump step and the
+  // tasks starts a request, which would take the first state's block had the wait let it go.
   struct Owner {
     AsyncRequest<int> request;
+  };
+  struct Starter : Cloneable<Starter> {
+    std::vector<AsyncRequest<int>> started;
+    void Update() override { started.push_back(AsyncRequest<int>::Start([] { return std::make_shared<int>(3); })); }
   };
   for (bool replaceWithAnother : {false, true}) {
     SCOPED_TRACE(replaceWithAnother);
@@ -231,6 +236,7 @@ TEST_F(AsyncLoadPoolTest, AnAwaitedRequestItsOwnerReplacesMeanwhileStaysReadable
       log->push_back("resumed " + Frame() + " " + (r ? std::to_string(*r) : "-"));
     };
     GameObject& host = GameObject::Create("Host");
+    host.AddComponent<Starter>();
     StartTask(host, waiter(&owner, &log));
     owner.request = replaceWithAnother ? AsyncRequest<int>::Start([] { return std::make_shared<int>(2); })
                                        : AsyncRequest<int>{};
