@@ -119,6 +119,23 @@ void Engine::Tick(double dt) {
   SceneManager::RunPendingLoad();
 }
 
+namespace {
+
+constexpr std::size_t SPARE_PUMPS_KEPT = 64;
+
+// A pump taken off the list: what it holds goes now, and its record is kept for the next
+// AddPump. Letting go of the pump's captures may add or remove pumps: the record is off the
+// list and not yet kept while that happens.
+void Recycle(detail::World& w, std::unique_ptr<detail::Pump> p) {
+  p->fn = nullptr;
+  p->held.reset();
+  p->removed = false;
+  if (w.sparePumps.capacity() < SPARE_PUMPS_KEPT) w.sparePumps.reserve(SPARE_PUMPS_KEPT);
+  if (w.sparePumps.size() < SPARE_PUMPS_KEPT) w.sparePumps.push_back(std::move(p));
+}
+
+}  // namespace
+
 void Engine::RunPumps() {
   auto& w = GetWorld();
   // Pumps added by a pump wait for the next frame; removed ones are erased after the step.
@@ -133,17 +150,41 @@ void Engine::RunPumps() {
       detail::ReportException("pump \"" + p.name + "\"");
     }
   }
-  w.pumpsRunning = false;
-  if (w.pumpsRemoved) {
-    std::erase_if(w.pumps, [](const auto& p) { return p->removed; });
+  // The removed ones gather behind the others, which keep their order, and are recycled.
+  // Until the list is whole again a removal only marks its pump (a next round takes it), and
+  // a pump added meanwhile goes behind the recycled ones.
+  while (w.pumpsRemoved) {
     w.pumpsRemoved = false;
+    const std::size_t count = w.pumps.size();
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < count; ++i)
+      if (!w.pumps[i]->removed) {
+        if (live != i) std::swap(w.pumps[live], w.pumps[i]);
+        ++live;
+      }
+    for (std::size_t i = live; i < count; ++i) Recycle(w, std::move(w.pumps[i]));
+    w.pumps.erase(w.pumps.begin() + static_cast<std::ptrdiff_t>(live),
+                  w.pumps.begin() + static_cast<std::ptrdiff_t>(count));
   }
+  w.pumpsRunning = false;
 }
 
-Engine::PumpId Engine::AddPump(std::string name, std::function<void()> pump) {
+Engine::PumpId Engine::AddPump(std::string name, std::function<void()> pump, std::shared_ptr<void> held) {
   auto& w = GetWorld();
   int id = w.nextPumpId++;
-  w.pumps.push_back(std::make_unique<detail::Pump>(detail::Pump{id, std::move(name), std::move(pump)}));
+  std::unique_ptr<detail::Pump> p;
+  if (!w.sparePumps.empty()) {
+    p = std::move(w.sparePumps.back());
+    w.sparePumps.pop_back();
+  } else {
+    p = std::make_unique<detail::Pump>();
+  }
+  p->id = id;
+  p->name = std::move(name);
+  p->fn = std::move(pump);
+  p->held = std::move(held);
+  p->removed = false;
+  w.pumps.push_back(std::move(p));
   return id;
 }
 
@@ -152,18 +193,24 @@ void Engine::RemovePump(PumpId id) {
   if (w.pumpsRunning) {
     // A running pump may be removing itself: it must not be destroyed under its own call.
     for (auto& p : w.pumps)
-      if (p->id == id) {
+      if (p && p->id == id) {
         p->removed = true;
         w.pumpsRemoved = true;
       }
     return;
   }
-  std::erase_if(w.pumps, [&](const auto& p) { return p->id == id; });
+  for (std::size_t i = 0; i < w.pumps.size(); ++i)
+    if (w.pumps[i] && w.pumps[i]->id == id) {
+      std::unique_ptr<detail::Pump> p = std::move(w.pumps[i]);
+      w.pumps.erase(w.pumps.begin() + static_cast<std::ptrdiff_t>(i));
+      Recycle(w, std::move(p));
+      return;
+    }
 }
 
 bool detail::PumpRegistered(Engine::PumpId id) {
   for (const auto& p : GetWorld().pumps)
-    if (p->id == id && !p->removed) return true;
+    if (p && p->id == id && !p->removed) return true;
   return false;
 }
 
@@ -372,9 +419,15 @@ void Engine::Reset() {
   w.awakeComponents = 0;
   w.pendingObjects.clear();
   w.pendingComponents.clear();
-  w.pumps.clear();
-  w.pumpsRunning = false;
-  w.pumpsRemoved = false;
+  {
+    // Taken off first: letting go of what a pump holds may add or remove pumps.
+    std::vector<std::unique_ptr<detail::Pump>> pumps = std::move(w.pumps);
+    w.pumps.clear();
+    w.pumpsRunning = false;
+    w.pumpsRemoved = false;
+    for (auto& p : pumps)
+      if (p) Recycle(w, std::move(p));
+  }
   w.sceneName.clear();
   w.sceneBuilders.clear();
   w.pendingLoad.reset();

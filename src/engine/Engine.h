@@ -16,6 +16,7 @@
 // half run.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,13 @@ class Engine {
   // True while Tick is running.
   static bool InFrame();
 
-  // A pump runs once per frame in step 2; the id removes it again.
+  // A pump runs once per frame in step 2; the id removes it again. held, if given, is kept
+  // with the pump and let go when the pump is removed, as the pump's own captures are: a
+  // pump that reaches its state through a plain pointer stays inside std::function's room.
+  // Removed pumps' records are kept for the next ones, so adding and removing pumps frame
+  // after frame allocates nothing once warm.
   using PumpId = int;
-  static PumpId AddPump(std::string name, std::function<void()> pump);
+  static PumpId AddPump(std::string name, std::function<void()> pump, std::shared_ptr<void> held = nullptr);
   static void RemovePump(PumpId id);
 
   // Every root object of the world, kept ones included, in creation order.

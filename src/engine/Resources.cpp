@@ -77,6 +77,24 @@ std::shared_ptr<Asset> Find(std::string_view path, AssetType type) {
   return nullptr;
 }
 
+// A load's path and type, for the pump step that runs it. Jobs are kept for the next loads
+// once their work ran: a path no longer than one seen before is copied into kept room.
+struct LoadJob {
+  std::string path;
+  AssetType type = AssetType::Any;
+};
+
+// A job that no request holds (only the list does). Main thread only, as the pumps are.
+std::shared_ptr<LoadJob> TakeJob() {
+  constexpr std::size_t KEPT = 64;
+  static auto* jobs = new std::vector<std::shared_ptr<LoadJob>>();
+  for (const auto& j : *jobs)
+    if (j.use_count() == 1) return j;
+  auto job = std::make_shared<LoadJob>();
+  if (jobs->size() < KEPT) jobs->push_back(job);
+  return job;
+}
+
 }  // namespace
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
@@ -89,8 +107,14 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetType type) {
 }
 
 ResourceRequest Resources::LoadAsync(std::string_view path, AssetType type) {
-  std::string p(path);
-  return ResourceRequest::Start([p, type] { return Load(p, type); });
+  // The path is copied now: the caller's text may go before the next frame.
+  std::shared_ptr<LoadJob> job = TakeJob();
+  job->path.assign(path);
+  job->type = type;
+  // A plain pointer keeps the work inside std::function's room; the request holds the job
+  // until the work ran.
+  const LoadJob* j = job.get();
+  return ResourceRequest::Start([j] { return Load(j->path, j->type); }, std::move(job));
 }
 
 }  // namespace engine

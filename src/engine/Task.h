@@ -45,6 +45,8 @@ struct WaitSpec {
   WaitKind kind = WaitKind::None;
   double until = 0;
   std::function<bool()> predicate;
+  // Held while the task waits: what the predicate reaches through a plain pointer.
+  std::shared_ptr<void> held = nullptr;
 };
 // Parks the running task at handle h until the wait is over.
 void Suspend(std::coroutine_handle<> h, WaitSpec spec);

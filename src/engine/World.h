@@ -56,9 +56,10 @@ class UpdateList {
 namespace detail {
 
 struct Pump {
-  int id;
+  int id = 0;
   std::string name;
   std::function<void()> fn;
+  std::shared_ptr<void> held;
   bool removed = false;  // removed while the pumps ran; erased after the step
 };
 
@@ -71,6 +72,8 @@ struct World {
   std::vector<Ref<Component>> pendingComponents;
   // Each pump lives on the heap, so that adding one while the pumps run moves none of them.
   std::vector<std::unique_ptr<Pump>> pumps;
+  // Records of removed pumps, emptied, for the next AddPump.
+  std::vector<std::unique_ptr<Pump>> sparePumps;
   int nextPumpId = 1;
   bool pumpsRunning = false;
   bool pumpsRemoved = false;

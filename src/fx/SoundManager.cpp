@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "foundation/GLOBAL.h"
 #include "foundation/GameEntry.h"
@@ -29,6 +30,15 @@ constexpr int MATCH_MUSIC_FALLBACK_GROUND = 21;
 
 // A stored volume as the sources take it: 0..1, and the default for a value that is no number.
 float CheckedVolume(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f; }
+
+// A folder and a name joined in kept room, for a load that copies its path at once: stepping
+// the playlist makes no new text. Main thread only.
+std::string_view JoinedPath(const char* folder, const std::string& name) {
+  static std::string path;
+  path.assign(folder);
+  path += name;
+  return path;
+}
 
 }  // namespace
 
@@ -117,7 +127,7 @@ void SoundManager::StartMusicLoad(const std::string& name, bool loop) {
 
 engine::Task SoundManager::LoadBgMusicAudioClipAsync(std::string name, bool loop) {
   std::shared_ptr<engine::Asset> asset =
-      co_await engine::Resources::LoadAsync(BG_MUSIC_FOLDER + name, engine::AssetType::AudioClip);
+      co_await engine::Resources::LoadAsync(JoinedPath(BG_MUSIC_FOLDER, name), engine::AssetType::AudioClip);
   if (!HasInstance()) co_return;
   SoundManager& self = Instance();
   // A newer request has taken over: the clip is dropped here.
@@ -192,7 +202,8 @@ void SoundManager::RoomBGMusicUpdate() {
   if (mBGMPausedFlag) return;
   ++mRoomBGMIndex;
   if (mRoomBGMIndex < 0 || mRoomBGMIndex >= static_cast<int>(mRoomBGMNames.size())) mRoomBGMIndex = 0;
-  const std::string next = mRoomBGMNames[static_cast<std::size_t>(mRoomBGMIndex)];
+  // The list does not change here: the name is read where it stands.
+  const std::string& next = mRoomBGMNames[static_cast<std::size_t>(mRoomBGMIndex)];
   if (next == mCurBgMusicName) {
     engine::AudioSource* music = MainAudioSource();
     // Without a clip this track never loaded: it is asked for again below.
@@ -303,7 +314,7 @@ void SoundManager::PlayFamilySound(SoundFamily family, const std::string& name) 
 
 engine::Task SoundManager::GetAudioClipAsync(SoundFamily family, std::string name) {
   std::shared_ptr<engine::Asset> asset =
-      co_await engine::Resources::LoadAsync(FolderOf(family) + name, engine::AssetType::AudioClip);
+      co_await engine::Resources::LoadAsync(JoinedPath(FolderOf(family), name), engine::AssetType::AudioClip);
   // A missing asset or one that is no clip is not cached: the next request loads again.
   if (!asset || asset->GetType() != engine::AssetType::AudioClip || !HasInstance()) co_return;
   SoundManager& self = Instance();
