@@ -46,6 +46,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -731,14 +732,20 @@ void BM_BusyTable(benchmark::State& state) {
     return;
   }
   const auto fish = static_cast<std::size_t>(state.range(0));
-  // Up to the count, then long enough for the paths, bullets and pools to settle: a minute of
-  // play, then until half a minute has passed in which no pool had to grow to a new peak (at
-  // most five minutes more). The frames counted below are the steady state that follows.
+  // Up to the count, then long enough for the paths, bullets and pools to settle: half an hour
+  // of play at the size's first run (the table and its pools stay for the size's later runs),
+  // then until ten minutes have passed in which no pool had to grow to a new peak (at most an
+  // hour more). The pools grow only when more of something is alive at once than ever before
+  // (fish, their models and death effects, sounds, the broad phase's nodes), which becomes
+  // rarer the longer the table plays. The frames counted below are the steady state that
+  // follows.
+  static std::set<std::size_t> settled;
   for (int i = 0; i < 60 * 60 && table.LiveFish() < fish; ++i) table.Frame(fish);
-  for (int i = 0; i < 60 * 60; ++i) table.Frame(fish);
+  if (settled.insert(fish).second)
+    for (int i = 0; i < 60 * 60 * 30; ++i) table.Frame(fish);
   const bool tracing = gTrace;
   gTrace = false;
-  for (int i = 0, quiet = 0; i < 60 * 300 && quiet < 60 * 30; ++i) {
+  for (int i = 0, quiet = 0; i < 60 * 3600 && quiet < 60 * 600; ++i) {
     const long before = gAllocations;
     tCounting = true;
     table.Frame(fish);
