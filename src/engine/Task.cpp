@@ -53,19 +53,6 @@ TaskWorld& Tasks() {
   return *t;
 }
 
-// Kept coroutine frames by size class (64-byte steps up to 4 KB), for the main thread that
-// runs tasks. Never destroyed: frames of tasks stopped at process exit still come back.
-constexpr std::size_t FRAME_STEP = 64;
-constexpr std::size_t FRAME_CLASSES = 64;
-constexpr std::size_t FRAMES_KEPT = 64;
-struct FrameLists {
-  std::vector<void*> lists[FRAME_CLASSES];
-};
-FrameLists& Frames() {
-  static FrameLists* lists = new FrameLists();
-  return *lists;
-}
-
 TaskRecord* Find(TaskId id) {
   for (auto& r : Tasks().records)
     if (r->id == id) return r.get();
@@ -359,36 +346,5 @@ std::size_t TaskScope::RunningCount() const {
     if (r->root && !r->stopped && r->scope == mAlive) ++n;
   return n;
 }
-
-namespace detail {
-
-void* TaskFrameAlloc(std::size_t size) {
-  const std::size_t cls = (size + FRAME_STEP - 1) / FRAME_STEP;
-  if (cls == 0 || cls > FRAME_CLASSES) return ::operator new(size);
-  std::vector<void*>& list = Frames().lists[cls - 1];
-  if (!list.empty()) {
-    void* p = list.back();
-    list.pop_back();
-    return p;
-  }
-  return ::operator new(cls * FRAME_STEP);
-}
-
-void TaskFrameFree(void* frame, std::size_t size) noexcept {
-  const std::size_t cls = (size + FRAME_STEP - 1) / FRAME_STEP;
-  if (cls == 0 || cls > FRAME_CLASSES) {
-    ::operator delete(frame);
-    return;
-  }
-  std::vector<void*>& list = Frames().lists[cls - 1];
-  if (list.size() >= FRAMES_KEPT) {
-    ::operator delete(frame);
-    return;
-  }
-  if (list.capacity() == 0) list.reserve(FRAMES_KEPT);
-  list.push_back(frame);
-}
-
-}  // namespace detail
 
 }  // namespace engine

@@ -30,6 +30,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/KeptAllocator.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -51,10 +52,6 @@ struct WaitSpec {
 // Parks the running task at handle h until the wait is over.
 void Suspend(std::coroutine_handle<> h, WaitSpec spec);
 TaskRecord* CurrentRecord();
-// Coroutine frames of tasks come from kept blocks of their size, so that a routine started
-// again and again (a robot's next shot) allocates nothing once its size was seen.
-void* TaskFrameAlloc(std::size_t size);
-void TaskFrameFree(void* frame, std::size_t size) noexcept;
 }  // namespace detail
 
 class Task;
@@ -66,8 +63,10 @@ TaskId StartTask(Component& host, Task task);
 class [[nodiscard]] Task {
  public:
   struct promise_type {
-    static void* operator new(std::size_t size) { return detail::TaskFrameAlloc(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { detail::TaskFrameFree(frame, size); }
+    // Frames come from kept blocks of their size, so that a routine started again and again
+    // (a robot's next shot) allocates nothing once its size was seen.
+    static void* operator new(std::size_t size) { return detail::KeptBlockAlloc(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::KeptBlockFree(frame, size); }
     std::coroutine_handle<> continuation;
     Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -252,10 +252,7 @@ void ZR_BroadCastManager::Update() {
 
 void ZR_BroadCastManager::SendSystem() {
   const std::uint64_t session = mSession;
-  if (mSystemRequest)
-    mSystemRequest->RefreshIdentity();
-  else
-    mSystemRequest.emplace();
+  KeptRequest(mSystemRequest);
   WebGLOBAL::SendActionInLogined(
       *mSystemRequest,
       [session](const GLOBAL::Params& Params) { ZR_BroadCastManager::Instance().OnSystemReply(Params, session); },
@@ -264,10 +261,7 @@ void ZR_BroadCastManager::SendSystem() {
 
 void ZR_BroadCastManager::SendNormal() {
   const std::uint64_t session = mSession;
-  if (mNormalRequest)
-    mNormalRequest->RefreshIdentity();
-  else
-    mNormalRequest.emplace();
+  KeptRequest(mNormalRequest);
   WebGLOBAL::SendActionInLogined(
       *mNormalRequest,
       [session](const GLOBAL::Params& Params) { ZR_BroadCastManager::Instance().OnNormalReply(Params, session); },

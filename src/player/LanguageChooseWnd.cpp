@@ -11,7 +11,6 @@
 #include "engine/StringFormat.h"
 #include "fx/SoundManager.h"
 #include "player/WndHelpers.h"
-#include "widgets/FontMetrics.h"
 #include "widgets/UIEventListener.h"
 
 namespace {
@@ -142,8 +141,7 @@ void LanguageChooseWndController::SetName(std::string_view name, widgets::UILabe
     return;
   }
   int language = 0;
-  std::string text = GetString(name, language);
-  label->SetText(widgets::FontMetrics::EscapeMarkup(text));
+  label->SetTextEscaped({}, GetStringView(name, language));
   label->SetDepth(language == 0 ? DEPTH_UNICODE : DEPTH_OTHER);
 }
 

@@ -78,10 +78,7 @@ void FriendChatManager::Update() {
 }
 
 void FriendChatManager::SendGetMyFriends() {
-  if (mMyFriendsRequest)
-    mMyFriendsRequest->RefreshIdentity();
-  else
-    mMyFriendsRequest.emplace();
+  KeptRequest(mMyFriendsRequest);
   WebGLOBAL::SendActionInLogined(*mMyFriendsRequest, ToManager<&FriendChatManager::GetMyFriendsCallback>(), true);
 }
 
@@ -173,10 +170,7 @@ void FriendChatManager::RemoveMyFriendsData(std::uint32_t userID) {
 void FriendChatManager::GetFriendApplyDatas() {
   if (!mStartFlag) return;
   mFriendApplyDatasNextGetTime = HoldPollTime();
-  if (mApplyRequest)
-    mApplyRequest->RefreshIdentity();
-  else
-    mApplyRequest.emplace(false);
+  KeptRequest(mApplyRequest, false);
   WebGLOBAL::SendActionInLogined(*mApplyRequest,
                                  ToManager<&FriendChatManager::GetFriendApplyDatasCallback>(), true);
 }
@@ -203,10 +197,7 @@ void FriendChatManager::GetFriendApplyDatasCallback(const GLOBAL::Params& params
   }
   // The window may have turned the manager off; the cycle then ends here.
   if (!mStartFlag) return;
-  if (mCheckRequest)
-    mCheckRequest->RefreshIdentity();
-  else
-    mCheckRequest.emplace(true);
+  KeptRequest(mCheckRequest, true);
   WebGLOBAL::SendActionInLogined(*mCheckRequest,
                                  ToManager<&FriendChatManager::GetFriendCheckDatasCallback>(), true);
 }

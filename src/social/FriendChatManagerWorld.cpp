@@ -132,10 +132,7 @@ void FriendChatManager::GetWorldChatSettingsCallback(const GLOBAL::Params& param
 void FriendChatManager::GetWorldChatRecords() {
   if (!mStartFlag) return;
   mGetWorldChatRecordsNextGetTime = HoldPollTime();
-  if (mWorldChatRequest)
-    mWorldChatRequest->RefreshIdentity();
-  else
-    mWorldChatRequest.emplace(mWorldChatLastRecordID);
+  KeptRequest(mWorldChatRequest, mWorldChatLastRecordID);
   mWorldChatRequest->Data.LastRecordID = mWorldChatLastRecordID;
   WebGLOBAL::SendActionInLogined(*mWorldChatRequest,
                                  ToManager<&FriendChatManager::GetWorldChatRecordsCallback>(), true);

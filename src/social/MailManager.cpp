@@ -65,10 +65,7 @@ void MailManager::CheckRedPoint() {
       mRandomRange ? mRandomRange(CHECK_INTERVAL_MIN, max) : engine::Random::Range(CHECK_INTERVAL_MIN, max);
   seconds = std::clamp(seconds, CHECK_INTERVAL_MIN, CHECK_INTERVAL_MAX);
   mNextCheckRedPointTime = engine::Time::time() + seconds;
-  if (mRedPointRequest)
-    mRedPointRequest->RefreshIdentity();
-  else
-    mRedPointRequest.emplace();
+  KeptRequest(mRedPointRequest);
   WebGLOBAL::SendActionInLogined(
       *mRedPointRequest,
       [](const GLOBAL::Params& params) {

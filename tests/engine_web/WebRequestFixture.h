@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/WebRequest.h"
+#include "support/ClientKit.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
 
@@ -22,15 +23,9 @@ class WebRequestFixture : public engine::testing::EngineTest {
 
   // Runs frames, sleeping a little between them, until the condition holds or the bound
   // passes; only the real socket is waited for.
-  template <class Pred>
-  static bool TickUntil(Pred pred, std::chrono::milliseconds bound = std::chrono::milliseconds(3000)) {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine::Engine::Tick(1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+  static bool TickUntil(const std::function<bool()>& pred,
+                        std::chrono::milliseconds bound = std::chrono::milliseconds(3000)) {
+    return clientkit::RunUntil(pred, bound);
   }
   static bool RunToEnd(engine::WebRequest& r,
                        std::chrono::milliseconds bound = std::chrono::milliseconds(3000)) {

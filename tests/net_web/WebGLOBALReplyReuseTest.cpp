@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "engine/WebRequest.h"
 #include "game/SceneMain.h"
 #include "net/web/WebAccountActions.h"
+#include "support/ClientKit.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
 #include "support/TestSandbox.h"
@@ -65,15 +65,7 @@ class WebGLOBALReplyReuseTest : public engine::testing::EngineTest {
     WebGLOBAL::SendActionInLogined(WebRequest_GetVerificationCode("0912345678", EPhoneCheckType::binding),
                                    std::move(callback), false);
   }
-  bool RunUntil(const std::function<bool()>& pred) {
-    const auto end = std::chrono::steady_clock::now() + 3000ms;
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine::Engine::Tick(1.0 / 60);
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
+  static bool RunUntil(const std::function<bool()>& pred) { return clientkit::RunUntil(pred, 3000ms); }
 
   HttpTestServer server;
 };

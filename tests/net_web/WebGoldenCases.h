@@ -41,8 +41,8 @@ std::function<std::unique_ptr<IWebRequest>()> Make(Args... args) {
   return [=] { return std::make_unique<T>(args...); };
 }
 
-class WebRequestGoldenTest : public engine::testing::EngineTest,
-                             public ::testing::WithParamInterface<RequestCase> {
+// The device, channel and player the golden envelopes name.
+class WebGoldenIdentityTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -51,6 +51,9 @@ class WebRequestGoldenTest : public engine::testing::EngineTest,
     WebGLOBAL::GetHooks().PlayerGameID = [] { return 4000000001u; };
   }
 };
+
+class WebRequestGoldenTest : public WebGoldenIdentityTest,
+                             public ::testing::WithParamInterface<RequestCase> {};
 
 
 struct RecordCase {

@@ -16,15 +16,7 @@ namespace {
 
 using namespace webgolden;
 
-class WebRequestWriteTest : public engine::testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    GLOBAL::MashineID = "999dev";
-    GLOBAL::PACKAGECHANNEL = 7;
-    WebGLOBAL::GetHooks().PlayerGameID = [] { return 4000000001u; };
-  }
-};
+using WebRequestWriteTest = WebGoldenIdentityTest;
 
 const std::string ENVELOPE = R"("Lang":"zh","ClientVersion":"12.0.0","MachineID":"999dev","Channel":7)";
 

@@ -27,21 +27,20 @@ bool IWebRequestBase::FromJson(const WebJson& json) {
   return r.Ok() && ReadData(json);
 }
 
-bool IWebRequest::WriteJson(std::string& out) const {
+namespace {
+// The tree's dump into out, cleared first; false (out empty) when a text is not UTF-8.
+bool DumpInto(const WebJson& json, std::string& out) {
   out.clear();
-  std::optional<std::string> text = WebDumpJson(ToJson());
+  std::optional<std::string> text = WebDumpJson(json);
   if (!text) return false;
   out.append(*text);
   return true;
 }
+}  // namespace
 
-bool IWebRequestData::WriteJson(std::string& out) const {
-  out.clear();
-  std::optional<std::string> text = WebDumpJson(ToJson());
-  if (!text) return false;
-  out.append(*text);
-  return true;
-}
+bool IWebRequest::WriteJson(std::string& out) const { return DumpInto(ToJson(), out); }
+
+bool IWebRequestData::WriteJson(std::string& out) const { return DumpInto(ToJson(), out); }
 
 bool IWebRequestBase::WriteDataText(WebJsonTextWriter&) const {
   // Only a class that adds nothing to the tree has nothing to write here.

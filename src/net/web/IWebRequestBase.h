@@ -6,7 +6,9 @@
 // envelope IWebResponse carries the action's reply record as JSON text in its `Data` string.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "net/web/EActionID.h"
 #include "net/web/WebJson.h"
@@ -90,6 +92,17 @@ class IWebRequestBase : public IWebRequest, public WebRecordTag {
   virtual bool WriteDataText(WebJsonTextWriter&) const;
   virtual bool ReadData(const WebJson&) { return true; }
 };
+
+// A request object kept between sends, so that sending it again reuses its room: made from
+// args the first time, its device id and channel filled again after.
+template <class R, class... Args>
+R& KeptRequest(std::optional<R>& slot, Args&&... args) {
+  if (slot)
+    slot->RefreshIdentity();
+  else
+    slot.emplace(std::forward<Args>(args)...);
+  return *slot;
+}
 
 // A request class with a `Data` record. Its envelope holds `Data` and nothing more: the tree
 // and the text are written by the one pair below.

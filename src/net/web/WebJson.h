@@ -68,6 +68,24 @@ struct WebIsShared : std::false_type {};
 template <class T>
 struct WebIsShared<std::shared_ptr<T>> : std::true_type {};
 
+// What a null member makes of a value that has a null form: a JSON value becomes null, a list
+// or dictionary empty, a shared entry none. False for other types (their default stands).
+template <class T>
+bool WebClearForNull(T& v) {
+  if constexpr (std::is_same_v<T, WebJson>) {
+    v = nullptr;
+    return true;
+  } else if constexpr (WebIsVector<T>::value || WebIsMap<T>::value) {
+    v.clear();
+    return true;
+  } else if constexpr (WebIsShared<T>::value) {
+    v.reset();
+    return true;
+  } else {
+    return false;
+  }
+}
+
 // Parses JSON text; nullopt for text that is not JSON or nests deeper than MAX_DEPTH.
 std::optional<WebJson> WebParseJson(std::string_view text);
 // Writes JSON text; nullopt when a text member is not valid UTF-8.
@@ -138,13 +156,7 @@ class WebJsonReader {
   template <class T>
   static bool Member(const WebJson& j, T& v) {
     if (j.is_null()) {
-      if constexpr (std::is_same_v<T, WebJson>) {
-        v = nullptr;
-      } else if constexpr (WebIsVector<T>::value || WebIsMap<T>::value) {
-        v.clear();
-      } else if constexpr (WebIsShared<T>::value) {
-        v.reset();
-      }
+      WebClearForNull(v);
       return true;
     }
     return Value(j, v);

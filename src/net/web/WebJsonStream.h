@@ -286,15 +286,7 @@ class Filler {
       return;
     }
     if (n->kind == Kind::Null) {
-      if constexpr (std::is_same_v<T, WebJson>) {
-        v = nullptr;
-      } else if constexpr (WebIsVector<T>::value || WebIsMap<T>::value) {
-        v.clear();
-      } else if constexpr (WebIsShared<T>::value) {
-        v.reset();
-      } else {
-        if (def) v = *def;
-      }
+      if (!WebClearForNull(v) && def) v = *def;
       return;
     }
     FillValue(doc, *n, v, def);
