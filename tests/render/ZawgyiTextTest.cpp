@@ -29,7 +29,8 @@ const std::string kNetworkError = ZR_VersionManager::TIPS_NETWORK_ERROR;
 // ICU's own transform of a Zawgyi text.
 std::string IcuZawgyiToUnicode(const std::string& zawgyi) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::Transliterator> t(icu::Transliterator::createInstance("Zawgyi-my", UTRANS_FORWARD, status));
+  std::unique_ptr<icu::Transliterator> t(
+      icu::Transliterator::createInstance("Zawgyi-my", UTRANS_FORWARD, status));
   EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
   if (!t) return {};
   icu::UnicodeString text = icu::UnicodeString::fromUTF8(zawgyi);
@@ -55,7 +56,8 @@ int DottedCircles(const std::string& text) {
     PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
     if (!run) continue;
     hb_codepoint_t circle = 0;
-    if (!hb_font_get_nominal_glyph(pango_font_get_hb_font(run->item->analysis.font), 0x25CC, &circle)) continue;
+    if (!hb_font_get_nominal_glyph(pango_font_get_hb_font(run->item->analysis.font), 0x25CC, &circle))
+      continue;
     for (int i = 0; i < run->glyphs->num_glyphs; ++i) circles += run->glyphs->glyphs[i].glyph == circle;
   } while (pango_layout_iter_next_run(it));
   pango_layout_iter_free(it);

@@ -667,7 +667,9 @@ TEST_F(TableRoadTest, ARefusedReLogonWithA401MeanwhileEndsWithABoxThenTheLoginSc
   testserver::RoomServer::Held held;
   ASSERT_NO_FATAL_FAILURE(EnterClassicGround(held));
   // As the go-to-ground entry leaves it: hide the windows, then open the lobby.
-  phase.mOutCallback = [](const GLOBAL::Params& p) { TaskWndController::Instance().GotoGround_NewOutGroundCallback(p); };
+  phase.mOutCallback = [](const GLOBAL::Params& p) {
+    TaskWndController::Instance().GotoGround_NewOutGroundCallback(p);
+  };
   auto account = mServer.Web().FindUser(PlayerDataGLOBAL::mPlayerData->mUserID);
   ASSERT_TRUE(account);
   ASSERT_TRUE(mServer.Web().EditAccount(account->account, [](testserver::WebApi::Account& a) {
