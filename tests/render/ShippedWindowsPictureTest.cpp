@@ -60,7 +60,7 @@ TEST_F(ShippedWindowsPictureTest, TheMonthCardTheNoviceGiftAndThePearlExchangeSh
   ASSERT_TRUE(RunUntil([] { return Shows("ChargeGiftNewWnd/AniMove/Type3"); })) << widgets::DumpTree();
   const std::string gift = Draw("ChargeGiftNewWnd", "novice-task-gift.png");
   EXPECT_FALSE(Empty(gift)) << gift;
-  for (const char* num : {"500,000", "50", "1,000", "3"})
+  for (const char* num : {"\"GoldX500000\"", "\"DiamondX50\"", "creditX1000\"", "warheadX3\""})
     EXPECT_NE(gift.find(num), std::string::npos) << num << "\n" << gift;
   ChargeGiftWndController::Instance().HideWnd();
 
