@@ -1,8 +1,8 @@
-// Windows the shipped tables fill, opened in the lobby against the local test server and
-// drawn: the month card shows six day rewards and its gold in lakhs, the novice-task gift the
-// four rewards the server grants, the pearl exchange a row on each sheet, and the task window
-// its four day chests, two week chests and the main tasks of stage 1. The pictures go to
-// pictures/ in the build folder.
+// Windows the shipped tables and lobby content fill, opened in the lobby against the local
+// test server and drawn: the lucky-treasure button shows, the month card six day rewards and
+// its gold in lakhs, the novice-task gift the four rewards the server grants, the pearl
+// exchange a row on each sheet, and the task window its four day chests, two week chests and
+// the main tasks of stage 1. The pictures go to pictures/ in the build folder.
 
 // Asio first, as in the server's own files: its configuration depends on which standard
 // headers come before it, and every file running its handlers must agree on it.
@@ -50,6 +50,9 @@ class ShippedWindowsPictureTest : public PaidRoadFixture {
 
 TEST_F(ShippedWindowsPictureTest, TheMonthCardTheNoviceGiftAndThePearlExchangeShowWhatTheTablesHold) {
   ToLobby();
+  // The shipped raffle's treasures: the lobby offers the lucky treasure.
+  EXPECT_TRUE(RunUntil([] { return Shows("MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn"); }))
+      << widgets::DumpTree();
 
   MonthCardWndController::Instance().ShowWnd(nullptr);
   const std::string card = Draw("MonthCardWnd", "month-card.png");
