@@ -204,6 +204,7 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     if (std::optional<Answer> answer = DispatchKingKong(action, data, *caller)) return *answer;
     if (std::optional<Answer> answer = DispatchRoughMerge(action, data, *caller)) return *answer;
     if (std::optional<Answer> answer = DispatchPearlCannon(action, *caller)) return *answer;
+    if (action == EActionID::UpgradeClassic) return UpgradeClassic(*caller);
   }
   switch (action) {
     case EActionID::PlayerDataSync: {

@@ -172,11 +172,35 @@ TEST_F(PaidBookingServerTest, TheClassicUnlockOverTheRoomSocketMovesOneLevelTake
   EXPECT_EQ(Owned(p, 2), 5);
   EXPECT_EQ(Owned(p, 1), gold + 300);
 
-  // Level 4 costs 20 diamonds: with 5 left the unlock changes nothing.
+  // Level 4 costs 20 diamonds: with 5 left the unlock changes nothing, by either road.
   ActionAnswer short_ = RoomAction(*room, static_cast<int>(EActionID::UpgradeClassic), nlohmann::json::object());
   EXPECT_EQ(short_.errorCode, NetErrorCode::DiamondNotEnough);
+  EXPECT_EQ(HttpAction(p, EActionID::UpgradeClassic, nlohmann::json::object()).errorCode,
+            NetErrorCode::DiamondNotEnough);
   EXPECT_EQ(PlayerOf(p).mRoleClassicCannonLevel.iLevel, 3);
   EXPECT_EQ(Owned(p, 2), 5);
+  // With the cost held, the lobby's unlock (HTTP) moves on as well.
+  ASSERT_TRUE(mServer->Web().EditAccount(
+      p.device, [](testserver::WebApi::Account& a) { a.player.mRoleItemPackage.drDatas[2] = RoleItemBase(2, 20, 0); }));
+  ActionAnswer http = HttpAction(p, EActionID::UpgradeClassic, nlohmann::json::object());
+  ASSERT_EQ(http.errorCode, 0u);
+  EXPECT_EQ(http.data.value("CannonLv", 0), 4);
+  EXPECT_EQ(Owned(p, 2), 0);
+}
+
+// The last row of the cannon-level table has no next: ParError, nothing taken.
+TEST_F(PaidBookingServerTest, TheClassicUnlockPastTheLastRowIsRefused) {
+  const SeatedPlayer p = Login("999CLASSICTOP");
+  const auto* rows = ZR_CannonLevelConfigManager::Instance().GetAllItem();
+  ASSERT_TRUE(rows && !rows->empty());
+  const std::int32_t top = rows->back().CannonLv;
+  ASSERT_TRUE(mServer->Web().EditAccount(p.device, [&](testserver::WebApi::Account& a) {
+    a.player.mRoleClassicCannonLevel.iLevel = top;
+    a.player.mRoleItemPackage.drDatas[2] = RoleItemBase(2, 1000, 0);
+  }));
+  EXPECT_EQ(HttpAction(p, EActionID::UpgradeClassic, nlohmann::json::object()).errorCode, NetErrorCode::ParError);
+  EXPECT_EQ(PlayerOf(p).mRoleClassicCannonLevel.iLevel, top);
+  EXPECT_EQ(Owned(p, 2), 1000);
 }
 
 }  // namespace
