@@ -142,6 +142,10 @@ HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeM
   reply.ErrorCode = answer.errorCode;
   reply.Action = std::to_string(actionId);
   reply.ServerTime = serverTimeMs;
+  // The hostile-numbers mode replaces the clock too; the error code and action stay, or no
+  // reply could be read at all.
+  if (const ExtremeNumbers* mode = ActiveExtremeNumbers())
+    if (auto n = mode->Signed("ServerTime", 0, 64)) reply.ServerTime = *n;
   reply.Data = std::move(answer.data);
   return HttpResponse::Bytes(200, WebDumpJson(reply.ToJson()).value_or("{}"),
                              "application/json; charset=utf-8");
@@ -357,7 +361,7 @@ WebApi::Answer WebApi::ChangePassword(const WebJson& data) {
   WebJson only;
   only["UserID"] = json["UserID"];
   only["Token"] = json["Token"];
-  return {0, WebDumpJson(only).value_or("{}")};
+  return {0, RawJsonReply("ChangePassword", std::move(only))};
 }
 
 }  // namespace testserver
