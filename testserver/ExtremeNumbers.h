@@ -69,7 +69,8 @@ class ExtremeWebEditor {
   template <class T>
   void Edit(T& v) {
     if constexpr (std::is_same_v<T, WebJson>) {
-      EditJsonIntegers(mMode, mRecord, v);
+      // A kept JSON member belongs to records read elsewhere, whose member types are not known
+      // here: the server edits those records where it writes them (ExtremeCopy).
     } else if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_floating_point_v<T> ||
                          std::is_same_v<T, std::string>) {
       // Flags, kinds, doubles and texts are not amounts.
@@ -103,6 +104,17 @@ class ExtremeWebEditor {
   std::string_view mRecord;
   std::size_t mPosition = 0;
 };
+
+// A record as the server sends it, by value: edited while the mode is on (the player record
+// and its sections, written into a reply's kept JSON members).
+template <class T>
+T ExtremeCopy(T record) {
+  if (const ExtremeNumbers* mode = ActiveExtremeNumbers()) {
+    ExtremeWebEditor editor(*mode, typeid(T).name());
+    editor.Edit(record);
+  }
+  return record;
+}
 
 // A web reply record as the server sends it: an edited copy while the mode is on.
 template <class T>

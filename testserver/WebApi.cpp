@@ -167,7 +167,7 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     case EActionID::PlayerDataSync: {
       if (!caller) return {0, std::nullopt};
       WebResponse_PlayerDataSyncData reply;
-      reply.PlayerData = PlayerDataJson::Write(caller->player);
+      reply.PlayerData = PlayerDataJson::Write(ExtremeCopy(caller->player));
       return {0, Dump(reply)};
     }
     case EActionID::GetVerificationCode:
@@ -279,7 +279,7 @@ std::string WebApi::LoginReply(Account& account, bool withInRoom) {
   reply.LobbyPort = mSettings.lobbyPort;
   reply.DynamicPass = account.dynamicPass;
   reply.Token = account.token;
-  reply.PlayerData = PlayerDataJson::Write(account.player);
+  reply.PlayerData = PlayerDataJson::Write(ExtremeCopy(account.player));
   if (withInRoom && mInRoomReplies > 0) {
     --mInRoomReplies;
     reply.IsInRoom = true;
@@ -307,7 +307,7 @@ WebApi::Answer WebApi::Register(const WebJson& data, std::int64_t nowMs) {
   reply.LobbyPort = mSettings.lobbyPort;
   reply.DynamicPass = account.dynamicPass;
   reply.Token = account.token;
-  reply.PlayerData = PlayerDataJson::Write(account.player);
+  reply.PlayerData = PlayerDataJson::Write(ExtremeCopy(account.player));
   return {0, Dump(reply)};
 }
 

@@ -184,6 +184,19 @@ struct Outer : WebRecord<Outer> {
   }
 };
 
+TEST(ExtremeNumbersTest, RawJsonHasEveryIntegerReplacedByA32BitLimit) {
+  const WebJson raw = {{"a", 1}, {"b", {2, 3}}, {"t", "text"}, {"r", 0.5}};
+  EXPECT_EQ(testserver::RawJsonReply("Raw", raw), WebDumpJson(raw).value()) << "off: as it is";
+  ExtremeScope on(Mode(4));
+  const WebJson edited = WebJson::parse(testserver::RawJsonReply("Raw", raw));
+  const std::set<std::int64_t> i32 = {I32MAX, I32MIN, 0, -1};
+  EXPECT_TRUE(i32.count(edited["a"].get<std::int64_t>()));
+  EXPECT_TRUE(i32.count(edited["b"][0].get<std::int64_t>()));
+  EXPECT_TRUE(i32.count(edited["b"][1].get<std::int64_t>()));
+  EXPECT_EQ(edited["t"], "text");
+  EXPECT_EQ(edited["r"], 0.5);
+}
+
 TEST(ExtremeNumbersTest, AWebRecordHasEveryIntegerReplacedAndNothingElse) {
   const Outer original;
   std::optional<Outer> copy;
@@ -209,9 +222,7 @@ TEST(ExtremeNumbersTest, AWebRecordHasEveryIntegerReplacedAndNothingElse) {
   ASSERT_TRUE(edited.Shared);
   EXPECT_TRUE(i64.count(edited.Shared->Amount));
   EXPECT_EQ(original.Shared->Amount, 5) << "a shared entry is copied, never edited where it is held";
-  EXPECT_TRUE(i32.count(edited.Raw["a"].get<std::int64_t>()));
-  EXPECT_TRUE(i32.count(edited.Raw["b"][1].get<std::int64_t>()));
-  EXPECT_EQ(edited.Raw["t"], "text");
+  EXPECT_EQ(edited.Raw, original.Raw) << "a kept JSON member's types are not known: it is edited where written";
   EXPECT_EQ(original.Count, 7);
 }
 
