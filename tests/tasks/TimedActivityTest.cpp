@@ -352,8 +352,6 @@ TEST_F(TimedActivityTest, RewardVideoShowsViewsLeftAndTheNextRewards) {
       {"a later day starts again", 1, kNow - kDay, "3 left", {"0:[/b]X100[-]"}},
       {"a count of 0 keeps its place", 2, kNow - 1000, "1 left",
        {"-255:[/b]X300[-]", "85:[/b]X5[-]", "255:[/b]X6[-]"}},
-      {"-2^31 taken leaves the most views and no such list", std::numeric_limits<std::int32_t>::min(), kNow - 1000,
-       "2147483647 left", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -377,6 +375,19 @@ TEST_F(TimedActivityTest, RewardVideoShowsViewsLeftAndTheNextRewards) {
   ASSERT_TRUE(RunUntil([&] { return Sent(75) == 4; }));
   for (int k = 0; k < 10; ++k) Step();
   EXPECT_FALSE(RewardVideoWnd::Instance().isShow());
+
+  // A count taken of -2^31 offers nothing, so the window, open on an earlier record, fills
+  // from it: the most views left and no list for its number.
+  Script(75, Timed(1, kNow - 1000, three, true));
+  RewardVideoWndController::Instance().ShowWnd();
+  RewardVideoWnd& wnd = RewardVideoWnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return wnd.isOpened(); }));
+  FestivalActivityWndController::Instance().mRewardVideoActivityData->RewardedCount =
+      std::numeric_limits<std::int32_t>::min();
+  wnd.Fill();
+  EXPECT_EQ(Label("RewardVideoWnd/AniMove/LessCount"), "2147483647 left");
+  for (const auto& item : wnd.mRewardItems) EXPECT_FALSE(item.mGo->GetActiveSelf());
+  RewardVideoWndController::Instance().OnClose();
 }
 
 TEST_F(TimedActivityTest, RewardVideoAdvertAnswers) {
