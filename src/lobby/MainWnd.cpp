@@ -500,7 +500,8 @@ void MainWnd::RefreshTimedActivity(CountDown& count, const TimedActivity* record
   fields.IsResetEveryDay = record->IsResetEveryDay;
   fields.RewardedCount = record->RewardedCount;
   fields.LastRewardTimestamp = record->LastRewardTimestamp;
-  const FestivalActivityWndController::NextReward next = FestivalActivityWndController::NextRewardOf(&fields, Now());
+  const FestivalActivityWndController::NextReward next =
+      FestivalActivityWndController::NextRewardOf(&fields, Now());
   if (!next.running) {
     SetActive(count.mButton, false);
     return;

@@ -324,7 +324,8 @@ void GemMazeWndController::Book(const WebResponse_GemMazeBet& reply, int item, b
   if (reply.RewardNum > 0) PlayerDataGLOBAL::AddItemNum(item, reply.RewardNum, false);
   if (reply.PassRewardIndex >= 0 && reply.PassRewardIndex < static_cast<int>(reply.PassOptions.size())) {
     const RewardItemBase& option = reply.PassOptions[static_cast<std::size_t>(reply.PassRewardIndex)];
-    if (holdBack && option.ItemType == item) mRoundCacheGoldNum = SaturatingAdd(mRoundCacheGoldNum, option.ItemNum);
+    if (holdBack && option.ItemType == item)
+      mRoundCacheGoldNum = SaturatingAdd(mRoundCacheGoldNum, option.ItemNum);
     PlayerDataGLOBAL::SetRewardInPlayerData(option);
   }
 }

@@ -360,7 +360,8 @@ int PlayerDataGLOBAL::CannonTypeLessDay(int cannonType) {
   if (validTime < 1) return std::numeric_limits<std::int32_t>::max();
   const std::int64_t now = ServerTimeStamp();
   if (validTime < now) return 0;
-  const float days = std::ceil(static_cast<float>(SaturatingSub(SaturatingSub(validTime, now), 60)) / 86400000.0f);
+  const float days =
+      std::ceil(static_cast<float>(SaturatingSub(SaturatingSub(validTime, now), 60)) / 86400000.0f);
   if (days >= 2147483647.0f) return std::numeric_limits<std::int32_t>::max();
   return static_cast<int>(days);
 }
@@ -610,16 +611,16 @@ void PlayerDataGLOBAL::SetRewardInPlayerData(PlayerData& userData, int itemType,
       if (row->ValidTime < 1) {
         skin.lValidTime = 0;
       } else if (!wasPermanent) {
-        skin.lValidTime =
-            SaturatingAdd(std::max(skin.lValidTime, now), static_cast<std::int64_t>(row->ValidTime) * MS_PER_HOUR);
+        skin.lValidTime = SaturatingAdd(std::max(skin.lValidTime, now),
+                                        static_cast<std::int64_t>(row->ValidTime) * MS_PER_HOUR);
       }
       CannonChangeWndController::Instance().OnItemEquip(row->CannonType);
       return;
     }
     case EItemType::GroundColorScore:
       g.lScores[0] = SaturatingAdd(g.lScores[0], itemNum);
-      g.lAdditions[0] = SaturatingAdd(g.lAdditions[0],
-                               GetGroundScoreAddition(EGroundScoreRankType::ColorScore, userData, itemNum));
+      g.lAdditions[0] = SaturatingAdd(
+          g.lAdditions[0], GetGroundScoreAddition(EGroundScoreRankType::ColorScore, userData, itemNum));
       return;
     case EItemType::GroundColorLuckyScore:
       if (itemNum > g.lScores[1]) {
@@ -800,7 +801,7 @@ void PlayerDataGLOBAL::CashOrderRewarded(int payType, int shopID, const std::vec
       PSF_SetNotNewMonthCard(d.mRoleBaseData.ulStateFlag);
       if (const ZR_MonthCardConfig* row = ZR_MonthCardConfigManager::Instance().Const()) {
         d.mRoleMonthCard.lValidTime = SaturatingAdd(std::max(d.mRoleMonthCard.lValidTime, now),
-                                             static_cast<std::int64_t>(row->ValidDay) * MS_PER_DAY);
+                                                    static_cast<std::int64_t>(row->ValidDay) * MS_PER_DAY);
         price = PayPrice(row->PayID);
       }
       break;

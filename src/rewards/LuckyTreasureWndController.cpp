@@ -166,7 +166,8 @@ bool LuckyTreasureWndController::IsShowEnterBtn() {
 
 bool LuckyTreasureWndController::IsTreasurePreheat(const DtoLuckyTreasureData& data) {
   const std::int64_t now = Now();
-  return now < data.TurnOnTime && now >= SaturatingSub(data.TurnOnTime, SaturatingMul(data.PreheatTime, kHourMs));
+  return now < data.TurnOnTime &&
+         now >= SaturatingSub(data.TurnOnTime, SaturatingMul(data.PreheatTime, kHourMs));
 }
 
 bool LuckyTreasureWndController::IsTreasureFinished(const DtoLuckyTreasureData& data) {
@@ -180,7 +181,8 @@ bool LuckyTreasureWndController::IsTreasureUnderway(const DtoLuckyTreasureData& 
 }
 
 bool LuckyTreasureWndController::IsTreasureShow(const DtoLuckyTreasureData& data) {
-  return Now() >= SaturatingSub(data.TurnOnTime, SaturatingMul(data.PreheatTime, kHourMs)) && !IsTreasureFinished(data);
+  return Now() >= SaturatingSub(data.TurnOnTime, SaturatingMul(data.PreheatTime, kHourMs)) &&
+         !IsTreasureFinished(data);
 }
 
 // --- the list window ---

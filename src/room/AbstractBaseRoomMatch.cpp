@@ -55,8 +55,7 @@ void BaseRoom::S_Match_Bomb(const CMD_S_Match_Bomb& cmd) {
   if (RoomPlayer* seat = Player(cmd.wChair)) seat->S_Match_Bomb(cmd);
 
   std::int64_t total = ScoreOf(data);
-  for (const tagMatchCatchFishData& other : cmd.stAnotherCatch)
-    total = SaturatingAdd(total, ScoreOf(other));
+  for (const tagMatchCatchFishData& other : cmd.stAnotherCatch) total = SaturatingAdd(total, ScoreOf(other));
   if (row && row->BigTurntableID > 0 && total >= 1) {
     const ZR_GroundCfg* ground = RoomPlayPhase::Instance().mGroundCfg;
     BigTurntableManager::Instance().Show(row->BigTurntableID, cmd.wChair, myChair, total / 100,

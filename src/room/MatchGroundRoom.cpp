@@ -76,7 +76,7 @@ void MatchGroundRoom::EndStay(void (MatchGroundRoom::*callback)(const GLOBAL::Pa
 std::int64_t MatchGroundRoom::RoundBest() const {
   if (!mMatchData) return 0;
   return SaturatingAdd(SaturatingAdd(mMatchData->RoundHighestBaseScore, mMatchData->RoundHighestTimeScore),
-                mMatchData->RoundHighestVipScore);
+                       mMatchData->RoundHighestVipScore);
 }
 
 void MatchGroundRoom::S_Match_SessionOver(const CMD_S_Match_SessionOver& data) {
@@ -84,7 +84,8 @@ void MatchGroundRoom::S_Match_SessionOver(const CMD_S_Match_SessionOver& data) {
   mMatchEndFlag = true;
   BaseRoom::S_Match_SessionOver(data);
   const std::int64_t now = Now();
-  const std::int64_t total = SaturatingAdd(SaturatingAdd(data.lCurBaseScore, data.lCurTimeScore), data.lCurVipScore);
+  const std::int64_t total =
+      SaturatingAdd(SaturatingAdd(data.lCurBaseScore, data.lCurTimeScore), data.lCurVipScore);
   // Without a match for the ground there is nothing to book.
   if (Match_Data* match = mMatchData.get()) {
     match->SessionTimestamp = now;
@@ -111,10 +112,11 @@ void MatchGroundRoom::S_Match_SessionOver(const CMD_S_Match_SessionOver& data) {
 void MatchGroundRoom::ExitGroundCallback(const GLOBAL::Params&) {
   const CMD_S_Match_SessionOver& data = mSessionData;
   const std::int64_t best =
-      mMatchData ? RoundBest() : SaturatingAdd(SaturatingAdd(data.lCurBaseScore, data.lCurTimeScore), data.lCurVipScore);
-  MatchSessionResultWndController::Instance().ShowWnd(mMatchID, mMatchRoundStartTimestamp, mMatchRound,
-                                                      SaturatingAdd(mTimeAddition, mVIPAddition), data.lCurBaseScore,
-                                                      SaturatingAdd(data.lCurVipScore, data.lCurTimeScore), best);
+      mMatchData ? RoundBest()
+                 : SaturatingAdd(SaturatingAdd(data.lCurBaseScore, data.lCurTimeScore), data.lCurVipScore);
+  MatchSessionResultWndController::Instance().ShowWnd(
+      mMatchID, mMatchRoundStartTimestamp, mMatchRound, SaturatingAdd(mTimeAddition, mVIPAddition),
+      data.lCurBaseScore, SaturatingAdd(data.lCurVipScore, data.lCurTimeScore), best);
 }
 
 void MatchGroundRoom::ExitGroundForMatchRoundEndCallback(const GLOBAL::Params&) {

@@ -376,7 +376,8 @@ void TaskWndController::RefreshMainBaseInfo() {
 
 void TaskWndController::RefreshMainTaskSheet() {
   const int stage = Task().Stage;
-  if (mMainTaskSheet < 1 || mMainTaskSheet > STAGE_SHEETS) mMainTaskSheet = std::min(SaturatingAdd(stage, 1), STAGE_SHEETS);
+  if (mMainTaskSheet < 1 || mMainTaskSheet > STAGE_SHEETS)
+    mMainTaskSheet = std::min(SaturatingAdd(stage, 1), STAGE_SHEETS);
   mMsg.Reset();
   TaskWndUpdateMsg::MainTaskPanelUpdateMsg& part = mMsg.mMainTaskPanelUpdateMsg;
   part.mSheet = mMainTaskSheet;

@@ -169,7 +169,8 @@ TEST_F(MatchRoomTest, TheSessionResultsSumsStopAtTheirLimits) {
   } cases[] = {
       {40, 15, 200, 60, 40, "55,200,100,300"},
       {kI32Max, -10, 200, 60, 40, N(kI32Max - 10) + ",200,100,300"},
-      {kI32Max, kI32Max, kI64Max, kI64Max, 1, N(kI32Max) + "," + N(kI64Max) + "," + N(kI64Max) + "," + N(kI64Max)},
+      {kI32Max, kI32Max, kI64Max, kI64Max, 1,
+       N(kI32Max) + "," + N(kI64Max) + "," + N(kI64Max) + "," + N(kI64Max)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -179,7 +180,8 @@ TEST_F(MatchRoomTest, TheSessionResultsSumsStopAtTheirLimits) {
     mRoom->mMatchEndFlag = false;
     RoomPlayPhase::Instance().mExitRoomFlag = false;
     mRoom->S_Match_SessionOver(Over(c.base, c.timeScore, c.vipScore));
-    EXPECT_EQ(Take(), (std::vector<std::string>{"cover shown", "session result 1," + N(kStart) + ",1," + c.shown}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"cover shown", "session result 1," + N(kStart) + ",1," + c.shown}));
   }
 }
 

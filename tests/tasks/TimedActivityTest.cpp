@@ -226,10 +226,11 @@ TEST_F(TimedActivityTest, NextRewardRule) {
       {"now at the start", 0, 0, true, kNow - kDay, 1, false, 0, false},
       {"now at the end", 0, 0, true, kNow + 3 * kDay, 1, false, 0, false},
       // Server values at their limits offer nothing.
-      {"2^31 - 1 taken with a reset waits for the day's end", kI32Max, fiveAgo, true, kNow, kI32Max, false, end, false},
+      {"2^31 - 1 taken with a reset waits for the day's end", kI32Max, fiveAgo, true, kNow, kI32Max, false,
+       end, false},
       {"2^31 - 1 taken without a reset is used up", kI32Max, fiveAgo, false, kNow, kI32Max, true, 0, false},
-      {"a last reward at 2^63 - 6 restarts at 1, due at the last stamp", 3, kI64Max - 5, true, kNow, 1, false, kI64Max,
-       false},
+      {"a last reward at 2^63 - 6 restarts at 1, due at the last stamp", 3, kI64Max - 5, true, kNow, 1, false,
+       kI64Max, false},
       {"a last reward at 2^63 - 6 without a reset", 3, kI64Max - 5, false, kNow, 4, false, kI64Max, false},
   };
   for (const Case& c : cases) {

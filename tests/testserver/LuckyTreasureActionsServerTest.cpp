@@ -196,7 +196,8 @@ Row* RowAt(widgets::UIRecycleList* list, int index) {
   const float pitch = list->GetItemSize();
   for (std::size_t i = 0; i < list->GetRowObjectCount(); ++i) {
     engine::GameObject* go = list->GetRowObject(static_cast<int>(i));
-    if (go && go->GetActiveSelf() && std::abs(go->GetLocalPosition().y + pitch * static_cast<float>(index)) < 0.5f)
+    if (go && go->GetActiveSelf() &&
+        std::abs(go->GetLocalPosition().y + pitch * static_cast<float>(index)) < 0.5f)
       return go->GetComponent<Row>();
   }
   return nullptr;
@@ -253,7 +254,8 @@ TEST_F(LuckyTreasureActionsServerTest, TimesAtTheirLimitsReachTheListDetailAndRe
     std::int64_t id;
     std::vector<std::string> nums;
   };
-  for (const Shown& c : {Shown{51, {std::to_string((kMax - Now()) / kDay)}}, Shown{52, {"0", "00", "00", "00"}}}) {
+  for (const Shown& c :
+       {Shown{51, {std::to_string((kMax - Now()) / kDay)}}, Shown{52, {"0", "00", "00", "00"}}}) {
     SCOPED_TRACE(c.id);
     const std::size_t asked = Asked(69).size();
     detail.ShowWnd(c.id, 1);

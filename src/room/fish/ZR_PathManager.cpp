@@ -49,7 +49,8 @@ std::int64_t ZR_PathData::StandingTime(int fishType, std::size_t index) const {
 
 std::int64_t ZR_PathData::PauseSum(int fishType) const {
   std::int64_t sum = 0;
-  for (std::size_t i = 0; i + 1 < mPointDatas.size(); ++i) sum = SaturatingAdd(sum, StandingTime(fishType, i));
+  for (std::size_t i = 0; i + 1 < mPointDatas.size(); ++i)
+    sum = SaturatingAdd(sum, StandingTime(fishType, i));
   return sum;
 }
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // Fish rows of a group; 0 for a group without rows (its spawns then own no ids).
 int GroupFishCount(int groupID) {
   const ZR_GroupCfgManager::Group* rows = ZR_GroupCfgManager::Instance().GetCollection(groupID);
@@ -211,7 +210,8 @@ std::int64_t ZR_ShoalManager::GetTotalSpeedChangeBuffTime(std::int64_t curServer
   ForEachBuffSpan(mSpeedChangeBuffInfos, mShoalBeginServerTime,
                   [&](std::int64_t from, std::int64_t to, float rate) {
                     if (from >= curServerTime) return false;
-                    lost = SaturatingAdd(lost, ZR_BuffManager::LostTime(rate, from, std::min(to, curServerTime)));
+                    lost = SaturatingAdd(lost,
+                                         ZR_BuffManager::LostTime(rate, from, std::min(to, curServerTime)));
                     return true;
                   });
   return lost;
