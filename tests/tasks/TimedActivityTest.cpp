@@ -385,7 +385,7 @@ TEST_F(TimedActivityTest, RewardVideoShowsViewsLeftAndTheNextRewards) {
   ASSERT_TRUE(RunUntil([&] { return wnd.isOpened(); }));
   FestivalActivityWndController::Instance().mRewardVideoActivityData->RewardedCount =
       std::numeric_limits<std::int32_t>::min();
-  wnd.Fill();
+  wnd.OnShow();  // fills again from the cached record
   EXPECT_EQ(Label("RewardVideoWnd/AniMove/LessCount"), "2147483647 left");
   for (const auto& item : wnd.mRewardItems) EXPECT_FALSE(item.mGo->GetActiveSelf());
   RewardVideoWndController::Instance().OnClose();
