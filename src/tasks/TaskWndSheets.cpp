@@ -141,7 +141,8 @@ void TaskWndController::ShowWnd(int sheet, int mainTaskSheet, GLOBAL::Callback c
   const ZR_ConstantConfig* constants =
       ZR_ConstantConfigManager::Instance().HasConst() ? ZR_ConstantConfigManager::Instance().Const() : nullptr;
   const std::int64_t showDays = constants ? constants->MainTaskShowDay : 0;
-  mMainTaskShowFlag = (now - registered) / 1000 < showDays * SECONDS_PER_DAY;
+  // Both times and the day count come from the server and the tables: any of them may be a limit.
+  mMainTaskShowFlag = SaturatingSub(now, registered) / 1000 < SaturatingMul(showDays, SECONDS_PER_DAY);
   mCallback = std::move(callback);
   mCurSheet = mMainTaskShowFlag ? sheet : 1;
   mMainTaskSheet = mainTaskSheet;
