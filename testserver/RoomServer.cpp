@@ -11,6 +11,7 @@
 #include "net/cmd/NetRoomCmdMapping.h"
 #include "net/cmd/tagUserInfoHead.h"
 #include "net/web/NetErrorCode.h"
+#include "testserver/ExtremeNumbers.h"
 #include "testserver/FramedSession.h"
 
 namespace testserver {
@@ -31,11 +32,12 @@ std::optional<R> ReadExact(const std::vector<std::uint8_t>& payload) {
   return record;
 }
 
-HallPacket HallAnswer(std::uint16_t subID, const ZR_INetCmdBase& record) {
+// The payload goes out as the hostile-numbers mode has it, unless `asIs`.
+HallPacket HallAnswer(std::uint16_t subID, const ZR_INetCmdBase& record, bool asIs = false) {
   HallPacket p;
   p.mainID = HallMap::MDM_AUTO_DISPATCH;
   p.subID = subID;
-  p.payload = record.ToBytes().value_or(ZR_NetBytes{});
+  p.payload = asIs ? record.ToBytes().value_or(ZR_NetBytes{}) : WirePayload(record);
   return p;
 }
 
@@ -170,7 +172,7 @@ class Session : public FramedSession {
       mUser.diamonds = user.diamonds;
       mUser.dropped = user.dropped;
     }
-    Queue(Map::MDM_GF_GAME, Map::SUB_S_COMMON_LOGIC, answer.ToBytes().value_or(ZR_NetBytes{}));
+    Queue(Map::MDM_GF_GAME, Map::SUB_S_COMMON_LOGIC, WirePayload(answer));
     mShared->Log("room: user " + std::to_string(mUserID) + " common logic " +
                  std::to_string(request.iAction) + " error code " + std::to_string(answer.dwErrorCode));
   }
@@ -184,7 +186,7 @@ class Session : public FramedSession {
       CMD_GR_LogonFailure failure;
       failure.lErrorCode = 1;
       failure.szDescribeString = "The logon was refused.";
-      Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_FAILURE, failure.ToBytes().value_or(ZR_NetBytes{}));
+      Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_FAILURE, WirePayload(failure));
       mShared->Log("room: a logon refused for user " + std::to_string(logon ? logon->dwUserID : 0));
       CloseAfterWrites();
       return;
@@ -197,9 +199,9 @@ class Session : public FramedSession {
     mUserID = user->userID;
     mLoggedOn = true;
     Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_SUCCESS,
-          CMD_GR_LogonSuccess{}.ToBytes().value_or(ZR_NetBytes{}));
+          WirePayload(CMD_GR_LogonSuccess{}));
     Queue(Map::MDM_GR_LOGON, Map::SUB_GR_LOGON_FINISH,
-          CMD_GR_LogonFinish{}.ToBytes().value_or(ZR_NetBytes{}));
+          WirePayload(CMD_GR_LogonFinish{}));
     mShared->Log("room: user " + std::to_string(mUserID) + " logged on");
   }
 
@@ -401,6 +403,15 @@ std::vector<HallPacket> RoomServer::Shared::Answer(const HallPacket& packet) {
         Log("hall: user " + std::to_string(ask->dwUserID) + " dispatched to ground " +
             std::to_string(ask->iGroundID) + ", table " + std::to_string(seat->tableID) + ", chair " +
             std::to_string(seat->chairID));
+      // The hostile-numbers mode keeps the result and the port: without them no client
+      // reaches a table at all.
+      if (const ExtremeNumbers* mode = ActiveExtremeNumbers()) {
+        CMD_DispatchPosResult sent = result;
+        CMD_DispatchPosResult::EditIntegers(ExtremeNetEdit(*mode), sent);
+        sent.dwResult = result.dwResult;
+        sent.wServerPort = result.wServerPort;
+        return {HallAnswer(HallMap::SUB_DISPATCH_POS_RESULT, sent, true)};
+      }
       return {HallAnswer(HallMap::SUB_DISPATCH_POS_RESULT, result)};
     }
     default:

@@ -4,6 +4,7 @@
 
 #include "net/cmd/CMD_S_BossSummon.h"
 #include "net/cmd/NetRoomCmdMapping.h"
+#include "testserver/ExtremeNumbers.h"
 
 namespace testserver {
 
@@ -60,7 +61,7 @@ void TableState::To(std::uint16_t chair, const ZR_INetCmdBase& record, std::uint
   // Written into a buffer that keeps its room, then copied at its exact size: one allocation per
   // record rather than one for every doubling of a sync record's few kilobytes.
   thread_local ZR_NetBytes scratch;
-  if (!record.WriteBytes(scratch)) return;  // a text too long for its field: the record cannot go out
+  if (!WriteWirePayload(record, scratch)) return;  // a text too long for its field: the record cannot go out
   out.push_back(TableSend{chair, mainID, subID, ZR_NetBytes(scratch.begin(), scratch.end())});
 }
 

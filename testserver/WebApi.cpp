@@ -188,6 +188,10 @@ HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeM
   reply.ErrorCode = answer.errorCode;
   reply.Action = std::to_string(actionId);
   reply.ServerTime = serverTimeMs;
+  // The hostile-numbers mode replaces the clock too; the error code and action stay, or no
+  // reply could be read at all.
+  if (const ExtremeNumbers* mode = ActiveExtremeNumbers())
+    if (auto n = mode->Signed("ServerTime", 0, 64)) reply.ServerTime = *n;
   reply.Data = std::move(answer.data);
   return HttpResponse::Bytes(200, WebDumpJson(reply.ToJson()).value_or("{}"),
                              "application/json; charset=utf-8");
@@ -210,7 +214,7 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     case EActionID::PlayerDataSync: {
       if (!caller) return {0, std::nullopt};
       WebResponse_PlayerDataSyncData reply;
-      reply.PlayerData = PlayerDataJson::Write(caller->player);
+      reply.PlayerData = PlayerDataJson::Write(ExtremeCopy(caller->player));
       return {0, Dump(reply)};
     }
     case EActionID::GetVerificationCode:
@@ -322,7 +326,7 @@ std::string WebApi::LoginReply(Account& account, bool withInRoom) {
   reply.LobbyPort = mSettings.lobbyPort;
   reply.DynamicPass = account.dynamicPass;
   reply.Token = account.token;
-  reply.PlayerData = PlayerDataJson::Write(account.player);
+  reply.PlayerData = PlayerDataJson::Write(ExtremeCopy(account.player));
   if (withInRoom && mInRoomReplies > 0) {
     --mInRoomReplies;
     reply.IsInRoom = true;
@@ -350,7 +354,7 @@ WebApi::Answer WebApi::Register(const WebJson& data, std::int64_t nowMs) {
   reply.LobbyPort = mSettings.lobbyPort;
   reply.DynamicPass = account.dynamicPass;
   reply.Token = account.token;
-  reply.PlayerData = PlayerDataJson::Write(account.player);
+  reply.PlayerData = PlayerDataJson::Write(ExtremeCopy(account.player));
   return {0, Dump(reply)};
 }
 
@@ -404,7 +408,7 @@ WebApi::Answer WebApi::ChangePassword(const WebJson& data) {
   WebJson only;
   only["UserID"] = json["UserID"];
   only["Token"] = json["Token"];
-  return {0, WebDumpJson(only).value_or("{}")};
+  return {0, RawJsonReply("ChangePassword", std::move(only))};
 }
 
 }  // namespace testserver

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/web/WebJson.h"
+#include "testserver/ExtremeNumbers.h"
 
 namespace testserver {
 
@@ -22,9 +23,11 @@ inline std::optional<T> ReadData(const WebJson& data) {
   return record;
 }
 
+// A reply record's text; in the hostile-numbers mode its integers are replaced.
 template <class T>
 inline std::string Dump(const T& record) {
-  return WebDumpJson(WebToJson(record)).value_or("{}");
+  std::optional<T> edited;
+  return WebDumpJson(WebToJson(ExtremeWebRecord(record, edited))).value_or("{}");
 }
 
 }  // namespace testserver

@@ -100,7 +100,9 @@ std::optional<WebApi::Answer> WebApi::DispatchKingKong(EActionID action, const W
   reply.RemainAmount = count;
   reply.Bets = list;
   reply.ItemType = request->ItemType;
-  WebJson json = WebToJson(reply);
+  std::optional<WebResponse_KingKongBetData> edited;
+  WebJson json = WebToJson(ExtremeWebRecord(reply, edited));
+  if (const ExtremeNumbers* mode = ActiveExtremeNumbers()) EditJsonIntegers(*mode, "KingKongBetResult", resultJson);
   json["BetResult"] = std::move(resultJson);
   return Answer{0, WebDumpJson(json).value_or("{}")};
 }

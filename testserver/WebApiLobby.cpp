@@ -891,11 +891,11 @@ WebApi::Answer WebApi::Config(const WebJson& data) {
       configs[std::to_string(offer.ID)] = WebToJson(offer);
     WebJson doc = WebJson::object();
     doc["Configs"] = std::move(configs);
-    reply.ConfigJson = WebDumpJson(doc).value_or("{}");
+    reply.ConfigJson = RawJsonReply("ExchangeConfigs", std::move(doc));
   } else {
     auto it = content.RankRewards.find(static_cast<std::int32_t>(request->ConfigID));
     if (it == content.RankRewards.end()) return {NetErrorCode::ParError, std::nullopt};
-    reply.ConfigJson = WebDumpJson(it->second).value_or("{}");
+    reply.ConfigJson = RawJsonReply("RankRewardConfig", it->second);
   }
   return {0, Dump(reply)};
 }
@@ -1007,7 +1007,8 @@ namespace {
 // The records of the orders that derive from the reply envelope carry their own members only.
 template <class T>
 std::string DumpOwn(const T& record) {
-  WebJson json = WebToJson(record);
+  std::optional<T> edited;
+  WebJson json = WebToJson(ExtremeWebRecord(record, edited));
   for (const char* key : {"ErrorCode", "Action", "Message", "ServerTime", "Data"}) json.erase(key);
   return WebDumpJson(json).value_or("{}");
 }

@@ -20,7 +20,7 @@ WebApi::Answer WebApi::NoviceGuideFinish(const WebJson& data, Account& caller) {
   gold.lItemCount = request->GoldNum;
   if (gold.lBindCount > gold.lItemCount) gold.lBindCount = gold.lItemCount;
   WebResponse_NoviceGuideFinishData reply;
-  reply.PlayerData = PlayerDataJson::Write(player);
+  reply.PlayerData = PlayerDataJson::Write(ExtremeCopy(player));
   return {0, Dump(reply)};
 }
 

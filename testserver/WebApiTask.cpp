@@ -91,7 +91,7 @@ void Credit(PlayerData& player, const std::vector<RewardItemBase>& rewards) {
 
 WebApi::Answer WebApi::RoleTaskSync(Account& caller) const {
   WebResponse_RoleTaskSyncData reply;
-  reply.TaskData = PlayerDataJson::Write(caller.player.mTaskData);
+  reply.TaskData = PlayerDataJson::Write(ExtremeCopy(caller.player.mTaskData));
   return {0, Dump(reply)};
 }
 

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "testserver/ExtremeNumbers.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -39,6 +40,7 @@ struct Options {
   bool activities = false;
   long boundPlayersVIP = -1;
   std::string records;
+  std::optional<testserver::ExtremeNumbers> extreme;
 };
 
 void PrintHelp() {
@@ -71,6 +73,9 @@ void PrintHelp() {
       "                  friend gifts and the exchanges are open to them\n"
       "  --records FILE  on stopping, write the players' accounts (items, orders, mails,\n"
       "                  gifts, exchanges) and the counts of faults as JSON to FILE\n"
+      "  --extreme-numbers SEED[,SHARE]  replace the integer fields of the replies (web,\n"
+      "                  hall, room) by limit values of their types, drawn from SEED; SHARE\n"
+      "                  (0 to 1, default 1) is the part of the fields replaced\n"
       "  --quiet         print nothing but errors\n"
       "  --help          show this text");
 }
@@ -143,6 +148,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.payAtOnce = true;
     } else if (a == "--records" && i + 1 < argc) {
       o.records = argv[++i];
+    } else if (a == "--extreme-numbers" && i + 1 < argc) {
+      std::string why;
+      o.extreme = testserver::ExtremeNumbers::Parse(argv[++i], why);
+      if (!o.extreme) {
+        std::fprintf(stderr, "fishtestserver: --extreme-numbers: %s\n", why.c_str());
+        return false;
+      }
     } else if (a == "--novice-guide") {
       o.noviceGuide = true;
     } else if (a == "--quiet") {
@@ -189,6 +201,7 @@ int main(int argc, char** argv) {
   so.web.activitiesOn = opt.activities;
   if (opt.boundPlayersVIP >= 0) so.web.boundPlayersVIP = static_cast<std::int32_t>(opt.boundPlayersVIP);
   so.faultLog = Print;
+  testserver::SetExtremeNumbers(opt.extreme);
   // SIGINT and SIGTERM are blocked in every thread (the server's threads inherit the mask) and
   // read from a signal descriptor on the server's loop: no handler runs at an arbitrary point of
   // some thread, and a signal sent during the start waits until the loop runs.
@@ -231,6 +244,9 @@ int main(int argc, char** argv) {
   }
 
   if (opt.faults) Print("faults on: " + opt.faults->Describe());
+  if (opt.extreme)
+    Print("extreme numbers on: seed " + std::to_string(opt.extreme->seed) + ", share " +
+          std::to_string(opt.extreme->share));
   if (!opt.quiet) {
     Print("listening on " + server.Url("") + ", hall on 127.0.0.1:" + std::to_string(server.HallPort()) +
           ", room on 127.0.0.1:" + std::to_string(server.RoomPort()) + ", hosting " +

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Registry.h"
 #include "engine/Time.h"
+#include "foundation/SaturatingMath.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void GameEntry::SetXEGameStatus(EXEGameStatus status) { gXEGameStatus = status; 
 
 std::int64_t GameEntry::ServerTimeStamp() const {
   const double elapsed = engine::Time::realtimeSinceStartup() - mServerTimeStampRecordTime;
-  return mServerTimeStamp + static_cast<std::int64_t>(std::trunc(elapsed * 1000.0));
+  // The stamp is the server's: held at the end of the range rather than wrapping.
+  return SaturatingAdd(mServerTimeStamp, static_cast<std::int64_t>(std::trunc(elapsed * 1000.0)));
 }
 
 engine::DateTime GameEntry::ServerDateTime() const { return GLOBAL::ToServerTime(ServerTimeStamp()); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "grounds/ColorInfoWndController.h"
 #include "grounds/LuckyScoreRandWnd.h"
@@ -160,9 +161,9 @@ void ColorInfoWndController::OnSheet1InfoExchangeCallback(const GLOBAL::Params& 
   if (lucky && lucky->ItemNum >= 1) {
     mCacheGold = mCacheDiamond = mCacheCost = 0;
     for (const RewardItemBase& reward : data->Rewards) {
-      if (reward.ItemType == 1) mCacheGold += reward.ItemNum;
-      if (reward.ItemType == 2) mCacheDiamond += reward.ItemNum;
-      if (reward.ItemType == 3) mCacheCost += reward.ItemNum;
+      if (reward.ItemType == 1) mCacheGold = SaturatingAdd(mCacheGold, reward.ItemNum);
+      if (reward.ItemType == 2) mCacheDiamond = SaturatingAdd(mCacheDiamond, reward.ItemNum);
+      if (reward.ItemType == 3) mCacheCost = SaturatingAdd(mCacheCost, reward.ItemNum);
     }
     RoomPlayPhase& room = RoomPlayPhase::Instance();
     room.AddCacheGold(mCacheGold);
@@ -170,7 +171,8 @@ void ColorInfoWndController::OnSheet1InfoExchangeCallback(const GLOBAL::Params& 
     room.AddCacheCost(mCacheCost);
     const std::int64_t s = lucky->ItemNum;
     const int p = std::max(0, mIsA ? PlayerDataGLOBAL::GetColorScoreAddition_A() : PlayerDataGLOBAL::GetColorScoreAddition());
-    const std::int64_t a = s * p / (p + 100);
+    // In 128 bits, so the quotient is exact for any score and addition, then held at the ends.
+    const std::int64_t a = ClampToInt64(static_cast<__int128>(s) * p / (static_cast<__int128>(p) + 100));
     LuckyScoreRandWndController::Instance().ShowWnd(
         mIsA, s, a, p,
         [](const GLOBAL::Params& params) {

@@ -15,6 +15,7 @@
 #include "engine/DateTime.h"
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "lobby/MainWndController.h"
 #include "lobby/LobbyLinks.h"
@@ -144,26 +145,7 @@ engine::Ref<T> ComponentOf(engine::GameObject* go) {
   return engine::Ref<T>(go ? go->GetComponent<T>() : nullptr);
 }
 
-// a + b, held at the ends of the 64-bit range: stamps come from the server.
-std::int64_t SatAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum))
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  return sum;
-}
-
 std::int64_t Now() { return PlayerDataGLOBAL::ServerTimeStamp(); }
-
-// The last millisecond of the server day of now: the next server-calendar midnight - 1.
-std::int64_t ServerDayEnd(std::int64_t now) {
-  const __int128 shifted = static_cast<__int128>(now) + GLOBAL::s_lTimeZone;
-  __int128 day = shifted / engine::DateTime::MS_PER_DAY;
-  if (shifted < 0 && shifted % engine::DateTime::MS_PER_DAY != 0) --day;
-  const __int128 end = (day + 1) * engine::DateTime::MS_PER_DAY - GLOBAL::s_lTimeZone - 1;
-  if (end > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
-  if (end < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(end);
-}
 
 void ReturnToLobby(const GLOBAL::Params& Params) {
   if (MainWnd::HasInstance()) MainWnd::Instance().OnClassicModelCallback(Params);
@@ -481,10 +463,10 @@ void MainWnd::RefreshFacebookShare() {
   if (n < rowCount) {
     SetText(count.mRewardNum, std::to_string((*rows)[n].Reward1ItemNum));
     const std::int64_t cooling = n == 0 ? 0 : static_cast<std::int64_t>((*rows)[n - 1].CoolingTime) * MS_PER_MINUTE;
-    count.mCountEndTimeStamp = n == 0 ? 0 : SatAdd(share.lLastShareTime, cooling);
+    count.mCountEndTimeStamp = n == 0 ? 0 : SaturatingAdd(share.lLastShareTime, cooling);
   } else {
     SetText(count.mRewardNum, std::to_string((*rows)[0].Reward1ItemNum));
-    count.mCountEndTimeStamp = ServerDayEnd(Now());
+    count.mCountEndTimeStamp = FestivalActivityWndController::ServerDayLastMs(Now());
   }
   StartCountDown(count);
 }
@@ -505,16 +487,26 @@ void MainWnd::RefreshHeroGameOpen() {
 
 void MainWnd::RefreshTimedActivity(CountDown& count, const TimedActivity* record, bool heroGame) {
   count.mCountStatu = 0;
-  const std::int64_t now = Now();
-  if (!record || !(record->StartTimestamp < now && now < record->EndTimestamp) || !record->RewardItems ||
-      record->RewardItems->empty()) {
+  if (!record || !record->RewardItems) {
+    SetActive(count.mButton, false);
+    return;
+  }
+  // The activities' own next-reward rule; both timed activities carry the same fields.
+  WebResponse_GetRewardVideoActivityData fields;
+  fields.StartTimestamp = record->StartTimestamp;
+  fields.EndTimestamp = record->EndTimestamp;
+  fields.RewardItems = *record->RewardItems;
+  fields.TimeInterval = record->TimeInterval;
+  fields.IsResetEveryDay = record->IsResetEveryDay;
+  fields.RewardedCount = record->RewardedCount;
+  fields.LastRewardTimestamp = record->LastRewardTimestamp;
+  const FestivalActivityWndController::NextReward next =
+      FestivalActivityWndController::NextRewardOf(&fields, Now());
+  if (!next.running) {
     SetActive(count.mButton, false);
     return;
   }
   const auto& lists = *record->RewardItems;
-  int key = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(record->RewardedCount) + 1,
-                                                    std::numeric_limits<std::int32_t>::max()));
-  if (!GLOBAL::IsSameDay(record->LastRewardTimestamp, now) && record->IsResetEveryDay) key = 1;
 
   // The reward of a list: the first reward's icon and count, or for the hero game the count
   // of its first gold reward.
@@ -529,20 +521,19 @@ void MainWnd::RefreshTimedActivity(CountDown& count, const TimedActivity* record
     SetText(count.mRewardNum, std::to_string(list.front().ItemNum));
   };
 
-  std::int64_t next = 0;
-  if (auto it = lists.find(key); it != lists.end()) {
-    show(it->second);
-    next = SatAdd(record->LastRewardTimestamp, static_cast<std::int64_t>(record->TimeInterval) * MS_PER_SECOND);
-  } else if (!record->IsResetEveryDay) {
+  if (next.usedUp) {
     count.mCountEndTimeStamp = std::numeric_limits<std::int64_t>::max();
     SetActive(count.mButton, false);
     return;
-  } else {
-    if (auto first = lists.find(1); first != lists.end()) show(first->second);
-    next = ServerDayEnd(now);
   }
-  count.mCountEndTimeStamp = next;
-  if (next >= record->EndTimestamp) {
+  // Out of lists with a daily restart: the first list, for the end of the day.
+  if (auto it = lists.find(next.number); it != lists.end())
+    show(it->second);
+  else if (auto first = lists.find(1); first != lists.end())
+    show(first->second);
+  count.mCountEndTimeStamp = next.due;
+  // Due at or after the end: nothing more before the activity ends.
+  if (next.due >= record->EndTimestamp) {
     SetActive(count.mButton, false);
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "match/MatchRankWnd.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "widgets/UILabel.h"
@@ -55,15 +56,7 @@ inline std::string BoldText(const std::string& s) { return "[b]" + s + "[/b]"; }
 
 // a + b + c without wrapping (scores come from the server).
 inline std::int64_t Total(std::int64_t a, std::int64_t b, std::int64_t c = 0) {
-  std::int64_t out = 0;
-  auto add = [](std::int64_t x, std::int64_t y) {
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(x, y, &r))
-      return y > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return r;
-  };
-  out = add(add(a, b), c);
-  return out;
+  return SaturatingAdd(SaturatingAdd(a, b), c);
 }
 
 // Tenths of a percent as a decimal percentage: 125 -> "12.5%", 120 -> "12%".

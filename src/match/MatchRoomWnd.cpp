@@ -6,6 +6,7 @@
 
 #include "engine/StringFormat.h"
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "match/MatchManager.h"
 #include "match/MatchRecordWnd.h"
@@ -40,8 +41,6 @@ std::int64_t Now() {
   return entry ? entry->ServerTimeStamp() : 0;
 }
 
-std::int64_t SatAdd(std::int64_t a, std::int64_t b) { return matchtext::Total(a, b); }
-
 ZR_MatchGoldRoomWndRankInfoScrollViewItem::VIPGroup BindVIP(engine::GameObject* go) {
   ZR_MatchGoldRoomWndRankInfoScrollViewItem::VIPGroup g;
   g.mGo.Reset(go);
@@ -64,12 +63,8 @@ RewardItemBase HighestPrice(const Match_Config& config, int signedCount) {
   if (tiers.empty()) return price;
   if (tiers.back().Consume) price.ItemType = tiers.back().Consume->ItemType;
   for (std::size_t k = static_cast<std::size_t>(std::max(signedCount, 0)); k < tiers.size(); ++k)
-    if (tiers[k].Consume && tiers[k].Consume->ItemNum > 0) {
-      std::int64_t sum = 0;
-      price.ItemNum = __builtin_add_overflow(price.ItemNum, tiers[k].Consume->ItemNum, &sum)
-                          ? std::numeric_limits<std::int64_t>::max()
-                          : sum;
-    }
+    if (tiers[k].Consume && tiers[k].Consume->ItemNum > 0)
+      price.ItemNum = SaturatingAdd(price.ItemNum, tiers[k].Consume->ItemNum);
   return price;
 }
 
@@ -125,12 +120,12 @@ void ZR_MatchGoldRoomWndRankInfoScrollViewItem::Set(int rank, std::uint32_t user
     Active(t.mNonePlayer, true);
   } else {
     LanguageChooseWndController::SetNickName(name, t.mNickName.Get(), false);
-    Text(t.mScore, GLOBAL::NumToShowString(SatAdd(SatAdd(baseScore, timesScore), vipScore) / 100));
+    Text(t.mScore, GLOBAL::NumToShowString(matchtext::Total(baseScore, timesScore, vipScore) / 100));
     Active(t.mNonePlayer, false);
   }
   matchtext::Sprite(t.mRewardIcon, ZR_ItemTypeConfigManager::GetNormalIcon(rewardItemType));
   Text(t.mRewardNum, std::to_string(rewardItemNum));
-  const std::int64_t addition = SatAdd(timesScore, vipScore);
+  const std::int64_t addition = matchtext::Total(timesScore, vipScore);
   const std::string percent = "+" + matchtext::Percent(vipAddition);
   VIPGroup* group = nullptr;
   if (addition < 1) {
@@ -440,7 +435,7 @@ void MatchRoomWndBase::RefreshMatchInfo(const MatchRoomWndUpdateMsg& msg) {
     Text(mMyRank, matchtext::Bold(me.Rank));
     Active(mMyRankNone, false);
   }
-  Text(mMyScore, GLOBAL::NumToShowString(SatAdd(SatAdd(me.BaseScore, me.TimesScore), me.VipScore) / 100));
+  Text(mMyScore, GLOBAL::NumToShowString(matchtext::Total(me.BaseScore, me.TimesScore, me.VipScore) / 100));
   if (me.RewardItemType >= 1 && me.RewardItemNum >= 1) {
     matchtext::Sprite(mMyRewardIcon, ZR_ItemTypeConfigManager::GetNormalIcon(me.RewardItemType));
     Text(mMyRewardNum, "X" + GLOBAL::NumToShowString(me.RewardItemNum));
@@ -452,7 +447,7 @@ void MatchRoomWndBase::RefreshMatchInfo(const MatchRoomWndUpdateMsg& msg) {
     Active(mMyRewardNum, false);
     Active(mMyRewardNone, true);
   }
-  Text(mMyAdditionScore, GLOBAL::NumToShowString(SatAdd(me.TimesScore, me.VipScore) / 100));
+  Text(mMyAdditionScore, GLOBAL::NumToShowString(matchtext::Total(me.TimesScore, me.VipScore) / 100));
   ZR_MatchGoldRoomWndRankInfoScrollViewItem::VIPGroup& group = me.VipScore >= 1 ? mMyVIP1 : mMyVIP2;
   Active(mMyVIP1.mGo, me.VipScore >= 1);
   Active(mMyVIP2.mGo, me.VipScore < 1);
@@ -708,10 +703,10 @@ void MatchRoomWndControllerBase::RefreshMatchInfo(const WebResponse_GetMatchRank
   const int places = MatchManager::MatchRankRows(rewards);
   mMsg.Reset();
   // 1.
-  mMsg.mMatchInfoLessCount = config.SignLimit - signedCount;
+  mMsg.mMatchInfoLessCount = SaturatingSub(config.SignLimit, signedCount);
   mMsg.mMatchInfoCanSignIn = m.LessMatchCoin(mSelectedMatchID) < 1;
   mMsg.mMatchInfoSignedCount = signedCount;
-  mMsg.mMatchInfoCountAddition = m.SignAddition(data) + m.VIPAddition(data);
+  mMsg.mMatchInfoCountAddition = SaturatingAdd(m.SignAddition(data), m.VIPAddition(data));
   const std::optional<RewardItemBase> price = MatchManager::SignConsume(config, signedCount);
   mMsg.mMatchInfoConsumeItemType = price ? price->ItemType : 0;
   mMsg.mMatchInfoConsumeItemNum = price ? price->ItemNum : 0;
@@ -721,7 +716,7 @@ void MatchRoomWndControllerBase::RefreshMatchInfo(const WebResponse_GetMatchRank
   // 2. The highest sign-up, while two or more tiers are left.
   if (signedCount < n - 1) {
     const RewardItemBase highest = HighestPrice(config, signedCount);
-    mMsg.mHighestSignAddition = m.VIPAddition(data) + config.SignConfigs.back().Addition;
+    mMsg.mHighestSignAddition = SaturatingAdd(m.VIPAddition(data), config.SignConfigs.back().Addition);
     mMsg.mHighestSignConsumeItemType = highest.ItemType;
     mMsg.mHighestSignConsumeItemNum = highest.ItemNum;
   } else {

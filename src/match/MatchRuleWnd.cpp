@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/StringFormat.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "match/MatchManager.h"
 #include "tables/ZR_ItemTypeConfig.h"
@@ -137,7 +138,7 @@ void MatchRuleWndController::ShowWnd(EMatchType matchType, int matchID, GLOBAL::
   mMsg.mSignLimit = c.SignLimit;
   mMsg.mInitMatchCoin = c.InitMatchCoin;
   const auto& tiers = c.SignConfigs;
-  mMsg.mFirstAddition = tiers.size() >= 2 ? tiers[1].Addition - tiers[0].Addition : 0;
+  mMsg.mFirstAddition = tiers.size() >= 2 ? SaturatingSub(tiers[1].Addition, tiers[0].Addition) : 0;
   mMsg.mMaxAddition = tiers.empty() ? 0 : tiers.back().Addition;
   // A last tier without a price shows cost 0 and no item name.
   const std::optional<RewardItemBase> cost = tiers.empty() ? std::nullopt : tiers.back().Consume;

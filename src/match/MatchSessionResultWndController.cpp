@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "match/MatchGroundWndController.h"
 #include "match/MatchManager.h"
@@ -241,8 +242,8 @@ void MatchSessionResultWndController::Fill() {
     mMsg.mConsumeItemType = consume->ItemType;
     mMsg.mConsumeItemNum = consume->ItemNum;
   }
-  mMsg.mNextAdditionPercent = m.SignAddition(data) + m.VIPAddition(data);
-  mMsg.mLessSignCount = data->Config->SignLimit - signedCount;
+  mMsg.mNextAdditionPercent = SaturatingAdd(m.SignAddition(data), m.VIPAddition(data));
+  mMsg.mLessSignCount = SaturatingSub(data->Config->SignLimit, signedCount);
 }
 
 void MatchSessionResultWndController::GetRankDataCallback(const GLOBAL::Params& Params) {

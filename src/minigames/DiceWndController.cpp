@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/StringFormat.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "room/RoomPlayPhase.h"
@@ -60,8 +61,8 @@ void DiceWndController::SetBetResult(const CMD_S_DiceFish_Bet& data) {
     return;
   }
   mMsg.mResultIndex = data.iBetResult;
-  mMsg.mRewardScore = data.lBetValue * 2;
-  mMsg.mResultRound = data.iBetCount + 1;
+  mMsg.mRewardScore = SaturatingMul(data.lBetValue, std::int64_t{2});
+  mMsg.mResultRound = SaturatingAdd(data.iBetCount, 1);
   mMsg.updateForPlay = true;
   HandleMessage(&mMsg);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Registry.h"
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "lobby/MainWndController.h"
 #include "lobby/ZR_BroadCastManager.h"
@@ -36,12 +37,6 @@ constexpr const char* TEXT_DATA_FAIL = "လိုင္းမေကာင္း�
 constexpr const char* TEXT_GOLD_SHORT =
     "ေ႐ႊဒဂၤါးမ်ားမလုံေလာက္ပါ၊ ေ႐ႊဒဂၤါး ဝယ္ရန္ ေငြျဖည့္လိုပါသလား။";
 constexpr const char* TEXT_PEARL_SHORT = "ပုလဲအေရအတြက္မလုံေလာက္ပါ၊ လဲလွယ္မည္လား။";
-
-// bet x multiple / 1000 with the 64-bit wrap of the round's own arithmetic.
-std::int64_t Score(std::int64_t bet, std::int32_t multiple) {
-  const std::uint64_t product = static_cast<std::uint64_t>(bet) * static_cast<std::uint64_t>(static_cast<std::int64_t>(multiple));
-  return static_cast<std::int64_t>(product) / Define::MULTIPLE_PRECISION;
-}
 
 std::optional<GameConfig> ReadConfig(const WebJson& json) {
   if (!json.is_object()) return std::nullopt;
@@ -114,13 +109,13 @@ void GemMazeWndController::RefreshGoldNum() {
   mMsg.Reset();
   mMsg.updateGoldNum = true;
   mMsg.mItemType = mItemType;
-  mMsg.mGoldNum = PlayerDataGLOBAL::ItemNum(mItemType) - mRoundCacheGoldNum;
+  mMsg.mGoldNum = SaturatingSub(PlayerDataGLOBAL::ItemNum(mItemType), mRoundCacheGoldNum);
   Deliver();
 }
 
 void GemMazeWndController::RefreshForEnter() {
   mMsg.Reset();
-  mMsg.mGoldNum = PlayerDataGLOBAL::ItemNum(mItemType) - mRoundCacheGoldNum;
+  mMsg.mGoldNum = SaturatingSub(PlayerDataGLOBAL::ItemNum(mItemType), mRoundCacheGoldNum);
   mMsg.mCurBetNum = GetBetNum(mCurBetIndex);
   mMsg.mStartFlag = mStartFlag;
   mMsg.mAutoStartFlag = mAutoStartFlag;
@@ -171,7 +166,7 @@ void GemMazeWndController::HandleMessage(Message* msg) {
     case GemMazeWnd::BUTTON_SHOWWINEFFECT_FINISH1:
       if (Replaying()) {
         mRoundScore = 0;
-        mRoundCacheGoldNum -= mRoundGemMazeBet->RewardNum;
+        mRoundCacheGoldNum = SaturatingSub(mRoundCacheGoldNum, mRoundGemMazeBet->RewardNum);
         RefreshGoldNum();
       }
       break;
@@ -329,7 +324,8 @@ void GemMazeWndController::Book(const WebResponse_GemMazeBet& reply, int item, b
   if (reply.RewardNum > 0) PlayerDataGLOBAL::AddItemNum(item, reply.RewardNum, false);
   if (reply.PassRewardIndex >= 0 && reply.PassRewardIndex < static_cast<int>(reply.PassOptions.size())) {
     const RewardItemBase& option = reply.PassOptions[static_cast<std::size_t>(reply.PassRewardIndex)];
-    if (holdBack && option.ItemType == item) mRoundCacheGoldNum += option.ItemNum;
+    if (holdBack && option.ItemType == item)
+      mRoundCacheGoldNum = SaturatingAdd(mRoundCacheGoldNum, option.ItemNum);
     PlayerDataGLOBAL::SetRewardInPlayerData(option);
   }
 }
@@ -366,11 +362,12 @@ void GemMazeWndController::WebRequest_GemMazeBetCallback(const GLOBAL::Params& p
   Book(r, itemType, true);
   if (mGemMazeData) {
     mGemMazeData->CumulateBoom = r.Game_CumulateBoom;
-    mGemMazeData->CumulateBet = r.Game_Bet + r.Game_CumulateBet;
+    // The round's own sum, which wraps as the server's does.
+    mGemMazeData->CumulateBet = WrappingAdd(r.Game_Bet, r.Game_CumulateBet);
     mGemMazeData->GameConfig = r.Game_GameConfig;
     mDataGameConfig = ReadConfig(r.Game_GameConfig);
     mGemMazeData->LastBetNum = r.Game_Bet;
-    mGemMazeData->LastBetRound += 1;
+    mGemMazeData->LastBetRound = SaturatingAdd(mGemMazeData->LastBetRound, 1);
     mGemMazeData->LastBetTimestamp = GameEntry::Instance() ? GameEntry::Instance()->ServerTimeStamp() : 0;
   }
   RefreshGoldNum();
@@ -487,7 +484,8 @@ std::optional<GemMazeWndController::LinkNode> GemMazeWndController::GetGameLinkD
   LinkNode link = std::move(mGameLink_Action->Ls.front());
   mGameLink_Action->Ls.erase(mGameLink_Action->Ls.begin());
   const int cells = static_cast<int>(link.L.size());
-  mRoundScore += GetGameLinkSingleScore(link.O, cells);
+  // Summed as the round sums its links' rewards.
+  mRoundScore = WrappingAdd(mRoundScore, GetGameLinkSingleScore(link.O, cells));
   if (GemMazeRecordWndController::IsBigRecord(link.O, cells)) {
     mRoundBrocastFlag = true;
     mRoundMaxLink = std::max(mRoundMaxLink, cells);
@@ -499,7 +497,8 @@ std::optional<GemMazeWndController::LinkNode> GemMazeWndController::GetGameLinkD
 std::int64_t GemMazeWndController::GetGameLinkSingleScore(EnGridObject gemType, int gemNum) const {
   if (!mRoundGemMazeBet || !mRoundGameConfig) return 0;
   const std::optional<std::int32_t> m = mRoundGameConfig->Multiple(gemType, std::min(gemNum, MAX_PRICED_LINK));
-  return m ? Score(mRoundGemMazeBet->Game_Bet, *m) : 0;
+  // bet x multiple / 1000 with the 64-bit wrap of the round's own arithmetic.
+  return m ? WrappingMul(mRoundGemMazeBet->Game_Bet, *m) / Define::MULTIPLE_PRECISION : 0;
 }
 
 void GemMazeWndController::GameLinkFinish() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_ChargeGiftConfig.h"
 #include "tables/ZR_ColorGiftConfig.h"
@@ -72,29 +73,6 @@ namespace {
 constexpr std::int64_t MS_PER_DAY = 86400000;
 constexpr std::int64_t MS_PER_HOUR = 3600000;
 constexpr std::int64_t I64_MAX = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t I64_MIN = std::numeric_limits<std::int64_t>::min();
-
-// Sums and differences of amounts stop at the ends of their type instead of wrapping.
-std::int64_t SatAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t r;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? I64_MAX : I64_MIN;
-}
-std::int64_t SatSub(std::int64_t a, std::int64_t b) {
-  std::int64_t r;
-  if (!__builtin_sub_overflow(a, b, &r)) return r;
-  return b < 0 ? I64_MAX : I64_MIN;
-}
-std::int64_t Clamp64(__int128 v) {
-  if (v > I64_MAX) return I64_MAX;
-  if (v < I64_MIN) return I64_MIN;
-  return static_cast<std::int64_t>(v);
-}
-std::int32_t SatAdd32(std::int32_t a, std::int64_t b) {
-  const std::int64_t r = SatAdd(a, b);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(r, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 // An item entry's invariant: 0 <= bound part <= count.
 void Normalize(RoleItemBase& item) {
@@ -116,8 +94,8 @@ const RoleItemBase* FindItem(const PlayerData& data, int itemType) {
 // Adds to an entry (bound too when bindFlag), or creates it.
 void AddToItem(PlayerData& data, int itemType, std::int64_t itemNum, bool bindFlag) {
   if (RoleItemBase* item = FindItem(data, itemType)) {
-    item->lItemCount = SatAdd(item->lItemCount, itemNum);
-    if (bindFlag) item->lBindCount = SatAdd(item->lBindCount, itemNum);
+    item->lItemCount = SaturatingAdd(item->lItemCount, itemNum);
+    if (bindFlag) item->lBindCount = SaturatingAdd(item->lBindCount, itemNum);
     Normalize(*item);
     return;
   }
@@ -263,7 +241,7 @@ int BoxGiftBought(Section& section, PlayerData& data, int additionKey, int shopI
   auto& map = data.mRoleGroundAdditionPackage.drDatas;
   auto it = map.find(additionKey);
   if (it == map.end()) it = map.emplace(additionKey, RoleGroundAdditionBase(additionKey, 0)).first;
-  it->second.iValue = SatAdd32(it->second.iValue, row->ScoreAddition);
+  it->second.iValue = SaturatingAdd(it->second.iValue, row->ScoreAddition);
   return PayPrice(row->PayID);
 }
 
@@ -382,7 +360,8 @@ int PlayerDataGLOBAL::CannonTypeLessDay(int cannonType) {
   if (validTime < 1) return std::numeric_limits<std::int32_t>::max();
   const std::int64_t now = ServerTimeStamp();
   if (validTime < now) return 0;
-  const float days = std::ceil(static_cast<float>(SatSub(SatSub(validTime, now), 60)) / 86400000.0f);
+  const float days =
+      std::ceil(static_cast<float>(SaturatingSub(SaturatingSub(validTime, now), 60)) / 86400000.0f);
   if (days >= 2147483647.0f) return std::numeric_limits<std::int32_t>::max();
   return static_cast<int>(days);
 }
@@ -632,16 +611,16 @@ void PlayerDataGLOBAL::SetRewardInPlayerData(PlayerData& userData, int itemType,
       if (row->ValidTime < 1) {
         skin.lValidTime = 0;
       } else if (!wasPermanent) {
-        skin.lValidTime =
-            SatAdd(std::max(skin.lValidTime, now), static_cast<std::int64_t>(row->ValidTime) * MS_PER_HOUR);
+        skin.lValidTime = SaturatingAdd(std::max(skin.lValidTime, now),
+                                        static_cast<std::int64_t>(row->ValidTime) * MS_PER_HOUR);
       }
       CannonChangeWndController::Instance().OnItemEquip(row->CannonType);
       return;
     }
     case EItemType::GroundColorScore:
-      g.lScores[0] = SatAdd(g.lScores[0], itemNum);
-      g.lAdditions[0] = SatAdd(g.lAdditions[0],
-                               GetGroundScoreAddition(EGroundScoreRankType::ColorScore, userData, itemNum));
+      g.lScores[0] = SaturatingAdd(g.lScores[0], itemNum);
+      g.lAdditions[0] = SaturatingAdd(
+          g.lAdditions[0], GetGroundScoreAddition(EGroundScoreRankType::ColorScore, userData, itemNum));
       return;
     case EItemType::GroundColorLuckyScore:
       if (itemNum > g.lScores[1]) {
@@ -650,20 +629,20 @@ void PlayerDataGLOBAL::SetRewardInPlayerData(PlayerData& userData, int itemType,
       }
       return;
     case EItemType::GroundRoughScore:
-      g.lScores[2] = SatAdd(g.lScores[2], itemNum);
+      g.lScores[2] = SaturatingAdd(g.lScores[2], itemNum);
       return;
     case EItemType::GroundRoughLuckyScore:
       g.lScores[3] = MaxAt(g.lScores[3], itemNum);
       return;
     case EItemType::GroundGemStoneScore:
-      g.lScores[4] = SatAdd(g.lScores[4], itemNum);
+      g.lScores[4] = SaturatingAdd(g.lScores[4], itemNum);
       return;
     case EItemType::GroundMagicGoldScore:
-      g.lScores[5] = SatAdd(g.lScores[5], itemNum);
+      g.lScores[5] = SaturatingAdd(g.lScores[5], itemNum);
       return;
     case EItemType::GroundColor_A_Score:
-      g.lScores[6] = SatAdd(g.lScores[6], itemNum);
-      g.lAdditions[6] = SatAdd(
+      g.lScores[6] = SaturatingAdd(g.lScores[6], itemNum);
+      g.lAdditions[6] = SaturatingAdd(
           g.lAdditions[6], GetGroundScoreAddition(EGroundScoreRankType::Color_A_Score, userData, itemNum));
       return;
     case EItemType::GroundColor_A_LuckyScore:
@@ -741,9 +720,9 @@ std::int64_t PlayerDataGLOBAL::GetGroundScoreAddition(EGroundScoreRankType score
   const std::int64_t v = it->second.iValue;
   if (colour) {
     if (v <= 0) return 0;
-    return Clamp64(static_cast<__int128>(score) * v / (v + 100));
+    return ClampToInt64(static_cast<__int128>(score) * v / (v + 100));
   }
-  return Clamp64(static_cast<__int128>(score) * v / 100);
+  return ClampToInt64(static_cast<__int128>(score) * v / 100);
 }
 
 namespace {
@@ -817,12 +796,12 @@ void PlayerDataGLOBAL::CashOrderRewarded(int payType, int shopID, const std::vec
       }
       break;
     case ECashPay::MonthCard: {
-      d.mTaskData.iBuyMonthCardTimes = SatAdd32(d.mTaskData.iBuyMonthCardTimes, 1);
-      d.mTaskData.iDayBuyMonthCardTimes = SatAdd32(d.mTaskData.iDayBuyMonthCardTimes, 1);
+      d.mTaskData.iBuyMonthCardTimes = SaturatingAdd(d.mTaskData.iBuyMonthCardTimes, 1);
+      d.mTaskData.iDayBuyMonthCardTimes = SaturatingAdd(d.mTaskData.iDayBuyMonthCardTimes, 1);
       PSF_SetNotNewMonthCard(d.mRoleBaseData.ulStateFlag);
       if (const ZR_MonthCardConfig* row = ZR_MonthCardConfigManager::Instance().Const()) {
-        d.mRoleMonthCard.lValidTime = SatAdd(std::max(d.mRoleMonthCard.lValidTime, now),
-                                             static_cast<std::int64_t>(row->ValidDay) * MS_PER_DAY);
+        d.mRoleMonthCard.lValidTime = SaturatingAdd(std::max(d.mRoleMonthCard.lValidTime, now),
+                                                    static_cast<std::int64_t>(row->ValidDay) * MS_PER_DAY);
         price = PayPrice(row->PayID);
       }
       break;
@@ -866,20 +845,20 @@ void PlayerDataGLOBAL::PaySuccessPrice(int price) {
   TaskData_New& t = d.mTaskData;
   t.iPayBigOnce = std::max(t.iPayBigOnce, price);
   t.iDayPayBigOnce = std::max(t.iDayPayBigOnce, price);
-  t.iExchargeTimes = SatAdd32(t.iExchargeTimes, 1);
-  t.iDayExchargeTimes = SatAdd32(t.iDayExchargeTimes, 1);
+  t.iExchargeTimes = SaturatingAdd(t.iExchargeTimes, 1);
+  t.iDayExchargeTimes = SaturatingAdd(t.iDayExchargeTimes, 1);
   const std::uint64_t total = static_cast<std::uint64_t>(d.mRoleBaseData.dwTotalRechargeAmount) + price;
   d.mRoleBaseData.dwTotalRechargeAmount =
       static_cast<std::uint32_t>(std::min<std::uint64_t>(total, std::numeric_limits<std::uint32_t>::max()));
 
   const ZR_ConstantConfig* constants = Constants();
   const std::int64_t rate = constants ? constants->MoneyToVIPExp : 0;
-  std::int64_t exp = SatAdd(d.mRoleVIPData.lEXP, static_cast<std::int64_t>(price) * rate / 100);
+  std::int64_t exp = SaturatingAdd(d.mRoleVIPData.lEXP, static_cast<std::int64_t>(price) * rate / 100);
   int level = d.mRoleVIPData.iLevel;
   if (const std::vector<ZR_VIPLevelConfig>* rows = ZR_VIPLevelConfigManager::Instance().GetAllItem()) {
     const auto lastLevel = static_cast<std::int64_t>(rows->size()) - 1;
     while (level >= 0 && level < lastLevel && exp >= (*rows)[static_cast<std::size_t>(level)].OpenNeedExp) {
-      exp = SatSub(exp, (*rows)[static_cast<std::size_t>(level)].OpenNeedExp);
+      exp = SaturatingSub(exp, (*rows)[static_cast<std::size_t>(level)].OpenNeedExp);
       ++level;
     }
   }
@@ -989,7 +968,7 @@ bool PlayerDataGLOBAL::IsMainTaskCanGet(int taskID) {
   const std::int64_t showSeconds =
       static_cast<std::int64_t>(constants ? constants->MainTaskShowDay : 0) * 86400;
   const std::int64_t sinceRegister =
-      SatSub(ServerTimeStamp(), mPlayerData->mRoleBaseData.lRegisterTime) / 1000;
+      SaturatingSub(ServerTimeStamp(), mPlayerData->mRoleBaseData.lRegisterTime) / 1000;
   if (sinceRegister >= showSeconds) return false;
   const ZR_TaskConfig* row = TaskRow(taskID, 4);
   if (!row || row->Stage != static_cast<std::int64_t>(mPlayerData->mTaskData.Stage) + 1) return false;
@@ -1054,7 +1033,7 @@ void PlayerDataGLOBAL::MainTaskStageRollover() {
   t.iExchargeTimes = 0;
   t.iBuyMonthCardTimes = 0;
   t.iPayBigOnce = 0;
-  t.Stage = SatAdd32(t.Stage, 1);
+  t.Stage = SaturatingAdd(t.Stage, 1);
 }
 
 // --- activity status -------------------------------------------------------------------------

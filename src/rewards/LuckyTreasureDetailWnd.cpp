@@ -9,6 +9,7 @@
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -200,7 +201,7 @@ void LuckyTreasureDetailWnd::Sheet1Panel::RefreshCount() {
   if (mBuyCount > available) mBuyCount = available;
   mBuyCount = std::clamp<std::int64_t>(mBuyCount, 1, MAX_COUNT);
   panelpath::SetText(mShuZi, std::to_string(mBuyCount));
-  panelpath::SetText(mConsumeNum, std::to_string(LuckyTreasureWndController::BetCost(mBuyCount, d.BuyPropsNum)));
+  panelpath::SetText(mConsumeNum, std::to_string(SaturatingMul(mBuyCount, d.BuyPropsNum)));
 }
 
 void LuckyTreasureDetailWnd::Sheet1Panel::OnRefresh() {
@@ -245,7 +246,7 @@ void LuckyTreasureDetailWnd::Sheet1Panel::OnRefresh() {
 
 void LuckyTreasureDetailWnd::Sheet1Panel::UpdateOverTime() {
   if (!mData) return;
-  const std::int64_t rest = std::max<std::int64_t>(0, mData->EndTime - Now());
+  const std::int64_t rest = std::max<std::int64_t>(0, SaturatingSub(mData->EndTime, Now()));
   panelpath::SetText(mOverNums[0], std::to_string(rest / kDayMs));
   panelpath::SetText(mOverNums[1], D2(rest % kDayMs / kHourMs));
   panelpath::SetText(mOverNums[2], D2(rest % kHourMs / kMinuteMs));
@@ -560,7 +561,7 @@ void LuckyTreasureDetailWndController::OnBuy(std::int64_t count) {
     SystemTipsWndController::Instance().ShowCenterWordTips(2, std::string(TEXT_SOLD_OUT));
     return;
   }
-  const std::int64_t total = LuckyTreasureWndController::BetCost(d.BuyPropsNum, count);
+  const std::int64_t total = SaturatingMul(d.BuyPropsNum, count);
   auto params = std::make_shared<GLOBAL::Params>(
       GLOBAL::Params{static_cast<int>(d.BuyPropsID), total, static_cast<int>(count)});
   SysMessageWndController::Instance().ShowNormalMsg1(

@@ -6,6 +6,7 @@
 
 #include "engine/StringFormat.h"
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -207,7 +208,7 @@ void ZR_LuckyTreasureRecordWndSheet1ScrollViewItemData::Set(const DtoLuckyTreasu
 
 void ZR_LuckyTreasureRecordWndSheet1ScrollViewItemData::UpdateCountdown() {
   if (!mData) return;
-  const std::int64_t rest = std::max<std::int64_t>(0, mData->EndTime - Now());
+  const std::int64_t rest = std::max<std::int64_t>(0, SaturatingSub(mData->EndTime, Now()));
   if (rest >= kDayMs) {
     panelpath::SetText(mType1Num1, std::to_string(rest / kDayMs));
     panelpath::SetText(mType1Num1Label, " ရက္ ");

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "foundation/GameEntry.h"
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "popups/SysMessageWnd.h"
@@ -302,7 +303,7 @@ void LuckyTreasureWnd::ScrollItem::NextPeriod(bool afterReveal) {
     d.Type = 0;
     if (d.DrawType == 1)
       d.EndTime = afterReveal ? mResultShowNextEndTime
-                              : d.EndTime + LuckyTreasureWndController::BetCost(d.ContinuedTime, kMinuteMs);
+                              : SaturatingAdd(d.EndTime, SaturatingMul(d.ContinuedTime, kMinuteMs));
     Set(mData);
     return;
   }
@@ -361,7 +362,7 @@ void LuckyTreasureWnd::ScrollItem::UpdateSingleData(const DtoLuckyTreasureNowDat
 }
 
 void LuckyTreasureWnd::ScrollItem::UpdateOverTime(std::int64_t endTime) {
-  const std::int64_t rest = std::max<std::int64_t>(0, endTime - Now());
+  const std::int64_t rest = std::max<std::int64_t>(0, SaturatingSub(endTime, Now()));
   if (rest >= kDayMs) {
     panelpath::SetText(mOverTimeNode_Num1, std::to_string(rest / kDayMs));
     panelpath::SetText(mOverTimeNode_Num1Label, LABEL_DAY);

@@ -6,6 +6,7 @@
 
 #include "engine/StringFormat.h"
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebReplyRecord.h"
@@ -145,20 +146,13 @@ void LuckyTreasureWndController::LuckyTreasureBet(std::int64_t treasureId, std::
       Route([](LuckyTreasureWndController& c, const GLOBAL::Params& p) { c.OnLuckyTreasureBet(p); }), true);
 }
 
-std::int64_t LuckyTreasureWndController::BetCost(std::int64_t price, std::int64_t count) {
-  std::int64_t product = 0;
-  if (!__builtin_mul_overflow(price, count, &product)) return product;
-  return (price < 0) == (count < 0) ? std::numeric_limits<std::int64_t>::max()
-                                    : std::numeric_limits<std::int64_t>::min();
-}
-
 void LuckyTreasureWndController::OnLuckyTreasureBet(const GLOBAL::Params& Params) {
   std::optional<WebResponse_LuckyTreasureBet> reply = WebReplyRecord::Read<WebResponse_LuckyTreasureBet>(Params);
   if (!reply) {
     Deliver(mLuckyTreasureBetCallback, GLOBAL::Params{false});
     return;
   }
-  PlayerDataGLOBAL::SubItemNum(reply->BuyPropsID, BetCost(reply->BuyPropsNum, reply->BetNumber));
+  PlayerDataGLOBAL::SubItemNum(reply->BuyPropsID, SaturatingMul(reply->BuyPropsNum, reply->BetNumber));
   SystemTipsWndController::Instance().ShowCenterWordTips(BET_TOAST_SECONDS,
                                                          engine::StringFormat::Format(TEXT_BET_DONE, reply->BetNumber));
   Deliver(mLuckyTreasureBetCallback, GLOBAL::Params{true, *reply});
@@ -172,7 +166,8 @@ bool LuckyTreasureWndController::IsShowEnterBtn() {
 
 bool LuckyTreasureWndController::IsTreasurePreheat(const DtoLuckyTreasureData& data) {
   const std::int64_t now = Now();
-  return now < data.TurnOnTime && now >= data.TurnOnTime - BetCost(data.PreheatTime, kHourMs);
+  return now < data.TurnOnTime &&
+         now >= SaturatingSub(data.TurnOnTime, SaturatingMul(data.PreheatTime, kHourMs));
 }
 
 bool LuckyTreasureWndController::IsTreasureFinished(const DtoLuckyTreasureData& data) {
@@ -186,7 +181,8 @@ bool LuckyTreasureWndController::IsTreasureUnderway(const DtoLuckyTreasureData& 
 }
 
 bool LuckyTreasureWndController::IsTreasureShow(const DtoLuckyTreasureData& data) {
-  return Now() >= data.TurnOnTime - BetCost(data.PreheatTime, kHourMs) && !IsTreasureFinished(data);
+  return Now() >= SaturatingSub(data.TurnOnTime, SaturatingMul(data.PreheatTime, kHourMs)) &&
+         !IsTreasureFinished(data);
 }
 
 // --- the list window ---

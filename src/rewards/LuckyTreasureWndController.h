@@ -59,9 +59,6 @@ class LuckyTreasureWndController : public ZR_Singleton<LuckyTreasureWndControlle
   static bool IsTreasureUnderway(const DtoLuckyTreasureData& data);
   static bool IsTreasureShow(const DtoLuckyTreasureData& data);
 
-  // BuyPropsNum x BetNumber, held at the 64-bit limits.
-  static std::int64_t BetCost(std::int64_t price, std::int64_t count);
-
   // --- the list window ---
   virtual void ShowWnd();
   virtual void HideWnd();

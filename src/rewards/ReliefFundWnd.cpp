@@ -7,6 +7,7 @@
 #include "engine/StringFormat.h"
 #include "engine/Time.h"
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "ranking/RankingCollectionWndController.h"
 #include "rewards/ReliefFundWndUpdateMsg.h"
@@ -183,5 +184,5 @@ void ReliefFundWnd::OnClickItem2() {
 }
 
 void ReliefFundWnd::OnClickItem3() {
-  VIPWndController::Instance().ShowWnd(PlayerDataGLOBAL::VIPLevel() + 1, nullptr, GLOBAL::Params{});
+  VIPWndController::Instance().ShowWnd(SaturatingAdd(PlayerDataGLOBAL::VIPLevel(), 1), nullptr, GLOBAL::Params{});
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_BossSummonConfig.h"
 #include "tables/ZR_ConstantConfig.h"
 #include "tables/ZR_GroundCfg.h"
@@ -28,14 +29,12 @@
 #include "room/RobotManager.h"
 #include "room/RoomPlayPhase.h"
 #include "room/WarheadManager.h"
-#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
 
 namespace {
 
 // Server amounts: the sums stop at the 64-bit ends instead of overflowing.
-constexpr auto SatAdd = ZR_PathMath::SatAdd;
 
 enum ESpecialPlayType {
   LaserGun = 1,
@@ -136,13 +135,13 @@ void BaseRoom::S_DiceFish_Bet(const CMD_S_DiceFish_Bet& cmd) {
   const int maxCount = ZR_ConstantConfigManager::Instance().Const()->MaxDiceCount;
   if (cmd.iBetType == DICE_TAKE) {
     if (mine) PlayerDataGLOBAL::AddItemNum(coinItem, cmd.lBetValue, false);
-    seat->mDiceCacheScore = SatAdd(seat->mDiceCacheScore, cmd.lBetValue);
-    seat->mCurFishCoin = SatAdd(seat->mCurFishCoin, cmd.lBetValue);
+    seat->mDiceCacheScore = SaturatingAdd(seat->mDiceCacheScore, cmd.lBetValue);
+    seat->mCurFishCoin = SaturatingAdd(seat->mCurFishCoin, cmd.lBetValue);
     DiceFinish({cmd.wChair, cmd.lBetValue});
   } else if (cmd.iBetCount + 1 >= maxCount && cmd.iBetResult == DICE_WIN) {
-    const std::int64_t reward = SatAdd(cmd.lBetValue, cmd.lBetValue);
-    seat->mDiceCacheScore = SatAdd(seat->mDiceCacheScore, reward);
-    seat->mCurFishCoin = SatAdd(seat->mCurFishCoin, reward);
+    const std::int64_t reward = SaturatingAdd(cmd.lBetValue, cmd.lBetValue);
+    seat->mDiceCacheScore = SaturatingAdd(seat->mDiceCacheScore, reward);
+    seat->mCurFishCoin = SaturatingAdd(seat->mCurFishCoin, reward);
     // The store takes what the seat takes, so the two agree until the server's next count.
     if (mine) PlayerDataGLOBAL::AddItemNum(coinItem, reward, false);
     if (GameEntry* main = GameEntry::Instance())
@@ -221,7 +220,7 @@ void BaseRoom::S_MysteriousTurntableEnd(const CMD_S_MysteriousTurntableEnd& cmd)
     if (it == sums.end())
       sums.push_back({item.iItemType, item.iCount});
     else
-      it->count = SatAdd(it->count, item.iCount);
+      it->count = SaturatingAdd(it->count, item.iCount);
   }
   std::vector<Reward> rewards;
   if (!sums.empty()) rewards.push_back(sums.front());
@@ -289,7 +288,7 @@ void BaseRoom::S_OnRoleLevelUp(const CMD_S_RoleLevelUp& cmd) {
     for (const ZR_PlayerLevelConfig& row : *rows) topLevel = std::max(topLevel, row.PlayerLv);
   const int coinItem = CoinItemType();
   const int last = std::min(cmd.iLevel, topLevel);
-  for (int lv = level.iLevel + 1; lv <= last; ++lv) {
+  for (int lv = SaturatingAdd(level.iLevel, 1); lv <= last; ++lv) {
     const ZR_PlayerLevelConfig* row = levels.GetItem(lv);
     if (!row) continue;
     const std::pair<int, std::int64_t> rewards[] = {{row->OpenReward1ItemType, row->OpenReward1ItemNum},
@@ -375,7 +374,7 @@ void BaseRoom::S_Lottery(const CMD_S_Lottery& cmd) {
       PlayerDataGLOBAL::AddItemNum(reward->ItemType, reward->ItemNum, reward->BindFlag);
     }
     if (reward->ItemType == DIAMOND_ITEM) {
-      seat->mCurDiamondNum = SatAdd(seat->mCurDiamondNum, reward->ItemNum);
+      seat->mCurDiamondNum = SaturatingAdd(seat->mCurDiamondNum, reward->ItemNum);
       seat->CountShowingDiamond();
     }
   }

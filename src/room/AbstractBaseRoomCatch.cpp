@@ -6,6 +6,7 @@
 #include <any>
 #include <string>
 
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_GroundCfg.h"
@@ -22,7 +23,6 @@
 #include "room/ZR_Bullet.h"
 #include "room/ZR_BulletManager.h"
 #include "room/fish/ZR_FishManager.h"
-#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
 
@@ -50,11 +50,10 @@ TaskData_New* MyTaskData() {
 }
 
 // Server amounts: the sums stop at the 64-bit ends instead of overflowing.
-constexpr auto SatAdd = ZR_PathMath::SatAdd;
 
 // Adds to entry index of a counter list, when the list is long enough for it.
 void AddAt(std::vector<std::int64_t>& list, std::size_t index, std::int64_t amount) {
-  if (index < list.size()) list[index] = SatAdd(list[index], amount);
+  if (index < list.size()) list[index] = SaturatingAdd(list[index], amount);
 }
 
 template <class Record>
@@ -200,7 +199,7 @@ void BaseRoom::S_Bomb(const CMD_S_Bomb& cmd) {
   if (RoomPlayer* seat = Player(cmd.wChair)) seat->S_Bomb(cmd);
 
   std::int64_t total = data.lReceiveCoin;
-  for (const tagCatchFishData& other : cmd.stAnotherCatch) total = SatAdd(total, other.lReceiveCoin);
+  for (const tagCatchFishData& other : cmd.stAnotherCatch) total = SaturatingAdd(total, other.lReceiveCoin);
   if (cmd.wChair == myChair) {
     CatchCoinCounters(total);
     SetMyCoinItem(cmd.lCurFishCoin);
@@ -220,7 +219,7 @@ void BaseRoom::S_UseItemKillFish(const CMD_S_UseItemKillFish& cmd) {
     GroundBaseFunctionWndController::Instance().RefreshBulletInfo();
   }
   if (RoomPlayer* seat = Player(cmd.wChair)) {
-    seat->mWarheadCacheScore = SatAdd(seat->mWarheadCacheScore, cmd.stCatch.lReceiveCoin);
+    seat->mWarheadCacheScore = SaturatingAdd(seat->mWarheadCacheScore, cmd.stCatch.lReceiveCoin);
     seat->mCurFishCoin = cmd.lCurFishCoin;
   }
   WarheadManager::Instance().OnCMD_S_UseItemKillFish(
@@ -230,7 +229,7 @@ void BaseRoom::S_UseItemKillFish(const CMD_S_UseItemKillFish& cmd) {
 void BaseRoom::S_WarheadGuideKillFish(const CMD_S_WarheadGuideKillFish& cmd) {
   if (cmd.wChair == MyChair()) SetMyCoinItem(cmd.lCurFishCoin);
   if (RoomPlayer* seat = Player(cmd.wChair)) {
-    seat->mWarheadCacheScore = SatAdd(seat->mWarheadCacheScore, cmd.stCatch.lReceiveCoin);
+    seat->mWarheadCacheScore = SaturatingAdd(seat->mWarheadCacheScore, cmd.stCatch.lReceiveCoin);
     seat->mCurFishCoin = cmd.lCurFishCoin;
   }
   WarheadManager::Instance().OnCMD_S_WarheadGuideKillFish(

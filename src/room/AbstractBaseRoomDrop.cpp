@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "foundation/SaturatingMath.h"
 #include "foundation/SpareParams.h"
 #include "popups/SysMessageWnd.h"
 #include "windows/WindowManager.h"
@@ -18,7 +19,6 @@
 #include "room/AbstractBaseRoom.h"
 #include "room/RoomPlayPhase.h"
 #include "room/RoomScreenPoint.h"
-#include "room/fish/ZR_PathMath.h"
 #include "roomui/CostRandWndController.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
@@ -285,8 +285,8 @@ void BaseRoom::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
     RoleGroundScore* r = record(entry);
     if (!r) return fail(entry);
     // Server amounts: the sums stop at the 64-bit ends instead of overflowing.
-    r->lScores[entry] = ZR_PathMath::SatAdd(r->lScores[entry], score);
-    r->lAdditions[entry] = ZR_PathMath::SatAdd(r->lAdditions[entry], addition);
+    r->lScores[entry] = SaturatingAdd(r->lScores[entry], score);
+    r->lAdditions[entry] = SaturatingAdd(r->lAdditions[entry], addition);
   };
 
   switch (cmd.iGroundScoreType) {
@@ -320,7 +320,7 @@ void BaseRoom::S_GroundScore(const CMD_S_GetGroundScore& cmd) {
               *best[k] = cmd.lLuckyScore;
               *bestAddition[k] = cmd.lAdditionLuckyScore;
               auto sum3 = [](std::int64_t a, std::int64_t b, std::int64_t c) {
-                return ZR_PathMath::SatAdd(ZR_PathMath::SatAdd(a, b), c);
+                return SaturatingAdd(SaturatingAdd(a, b), c);
               };
               r->lScores[ENTRY_ROUGH_LUCKY] = sum3(r->Rough1LuckyScore, r->Rough2LuckyScore, r->Rough3LuckyScore);
               r->lAdditions[ENTRY_ROUGH_LUCKY] =

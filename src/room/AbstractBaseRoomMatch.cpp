@@ -1,6 +1,7 @@
 // The room base's match messages: the match shot's echo, catches and bombs scored in match
 // points, and the seats' match data.
 
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_GroundCfg.h"
 #include "fx/BigTurntableManager.h"
@@ -10,7 +11,6 @@
 #include "room/RoomPlayPhase.h"
 #include "room/RoomPlayer.h"
 #include "room/fish/ZR_FishManager.h"
-#include "room/fish/ZR_PathMath.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ void BaseRoom::S_Match_Bomb(const CMD_S_Match_Bomb& cmd) {
   if (RoomPlayer* seat = Player(cmd.wChair)) seat->S_Match_Bomb(cmd);
 
   std::int64_t total = ScoreOf(data);
-  for (const tagMatchCatchFishData& other : cmd.stAnotherCatch)
-    total = ZR_PathMath::SatAdd(total, ScoreOf(other));
+  for (const tagMatchCatchFishData& other : cmd.stAnotherCatch) total = SaturatingAdd(total, ScoreOf(other));
   if (row && row->BigTurntableID > 0 && total >= 1) {
     const ZR_GroundCfg* ground = RoomPlayPhase::Instance().mGroundCfg;
     BigTurntableManager::Instance().Show(row->BigTurntableID, cmd.wChair, myChair, total / 100,

@@ -1,13 +1,13 @@
 #include "room/MatchGroundRoom.h"
 
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "match/MatchGroundWndController.h"
 #include "match/MatchRoundResultWndController.h"
 #include "match/MatchSessionResultWndController.h"
 #include "match/MatchWaitResultWndController.h"
 #include "room/RoomPlayPhase.h"
 #include "room/RoomPlayer.h"
-#include "room/fish/ZR_PathMath.h"
 
 namespace {
 
@@ -15,8 +15,6 @@ std::int64_t Now() {
   const GameEntry* main = GameEntry::Instance();
   return main ? main->ServerTimeStamp() : 0;
 }
-
-std::int64_t SatAdd(std::int64_t a, std::int64_t b) { return ZR_PathMath::SatAdd(a, b); }
 
 }  // namespace
 
@@ -77,8 +75,8 @@ void MatchGroundRoom::EndStay(void (MatchGroundRoom::*callback)(const GLOBAL::Pa
 
 std::int64_t MatchGroundRoom::RoundBest() const {
   if (!mMatchData) return 0;
-  return SatAdd(SatAdd(mMatchData->RoundHighestBaseScore, mMatchData->RoundHighestTimeScore),
-                mMatchData->RoundHighestVipScore);
+  return SaturatingAdd(SaturatingAdd(mMatchData->RoundHighestBaseScore, mMatchData->RoundHighestTimeScore),
+                       mMatchData->RoundHighestVipScore);
 }
 
 void MatchGroundRoom::S_Match_SessionOver(const CMD_S_Match_SessionOver& data) {
@@ -86,7 +84,8 @@ void MatchGroundRoom::S_Match_SessionOver(const CMD_S_Match_SessionOver& data) {
   mMatchEndFlag = true;
   BaseRoom::S_Match_SessionOver(data);
   const std::int64_t now = Now();
-  const std::int64_t total = SatAdd(SatAdd(data.lCurBaseScore, data.lCurTimeScore), data.lCurVipScore);
+  const std::int64_t total =
+      SaturatingAdd(SaturatingAdd(data.lCurBaseScore, data.lCurTimeScore), data.lCurVipScore);
   // Without a match for the ground there is nothing to book.
   if (Match_Data* match = mMatchData.get()) {
     match->SessionTimestamp = now;
@@ -113,10 +112,11 @@ void MatchGroundRoom::S_Match_SessionOver(const CMD_S_Match_SessionOver& data) {
 void MatchGroundRoom::ExitGroundCallback(const GLOBAL::Params&) {
   const CMD_S_Match_SessionOver& data = mSessionData;
   const std::int64_t best =
-      mMatchData ? RoundBest() : SatAdd(SatAdd(data.lCurBaseScore, data.lCurTimeScore), data.lCurVipScore);
-  MatchSessionResultWndController::Instance().ShowWnd(mMatchID, mMatchRoundStartTimestamp, mMatchRound,
-                                                      mTimeAddition + mVIPAddition, data.lCurBaseScore,
-                                                      SatAdd(data.lCurVipScore, data.lCurTimeScore), best);
+      mMatchData ? RoundBest()
+                 : SaturatingAdd(SaturatingAdd(data.lCurBaseScore, data.lCurTimeScore), data.lCurVipScore);
+  MatchSessionResultWndController::Instance().ShowWnd(
+      mMatchID, mMatchRoundStartTimestamp, mMatchRound, SaturatingAdd(mTimeAddition, mVIPAddition),
+      data.lCurBaseScore, SaturatingAdd(data.lCurVipScore, data.lCurTimeScore), best);
 }
 
 void MatchGroundRoom::ExitGroundForMatchRoundEndCallback(const GLOBAL::Params&) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Random.h"
+#include "foundation/SaturatingMath.h"
 #include "net/cmd/CMD_S_Fire.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/ZR_Bullet.h"
@@ -23,19 +24,6 @@ std::int32_t WireCoord(float v) {
   if (!(scaled == scaled)) return 0;
   return static_cast<std::int32_t>(std::clamp(scaled, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                                               static_cast<double>(std::numeric_limits<std::int32_t>::max())));
-}
-
-// a + b, held at the ends of the 64-bit range instead of wrapping.
-std::int64_t AddSat(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (!__builtin_add_overflow(a, b, &out)) return out;
-  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
-
-std::int64_t MulSat(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (!__builtin_mul_overflow(a, b, &out)) return out;
-  return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
 }  // namespace
@@ -63,7 +51,7 @@ void NoviceGuideRoom::S_CommonLogic(const CMD_S_CommonLogic& cmd) {
   if (const ZR_CannonLevelConfig* row = ZR_CannonLevelConfigManager::Instance().GetItem(LEVEL_UP_ROW)) {
     PlayerDataGLOBAL::SubItemNum(row->OpenConsumeItemType, row->OpenConsumeItemNum);
     const std::int64_t coins = me ? me->mCurFishCoin : 0;
-    PlayerDataGLOBAL::SetItemNum(GOLD_ITEM, AddSat(row->OpenReward1ItemNum, coins));
+    PlayerDataGLOBAL::SetItemNum(GOLD_ITEM, SaturatingAdd(row->OpenReward1ItemNum, coins));
   } else {
     // Without the row nothing is charged or granted; the level still opens.
     GLOBAL::LogError("NoviceGuideRoom S_CommonLogic: no ZR_CannonLevelConfig row " + std::to_string(LEVEL_UP_ROW));
@@ -77,8 +65,8 @@ void NoviceGuideRoom::C_Hit_Fish(ZR_Bullet& bullet, std::uint32_t fishID) {
   RoomPlayer* seat = Player(bullet.mChair);
   if (seat) {
     seat->mBulletNum = std::max<std::int64_t>(0, seat->mBulletNum - 1);
-    seat->mBulletCacheScore = std::max<std::int64_t>(0, seat->mBulletCacheScore - bet);
-    seat->mCurFishCoin = std::max<std::int64_t>(0, seat->mCurFishCoin - bet);
+    seat->mBulletCacheScore = std::max<std::int64_t>(0, SaturatingSub(seat->mBulletCacheScore, bet));
+    seat->mCurFishCoin = std::max<std::int64_t>(0, SaturatingSub(seat->mCurFishCoin, bet));
     seat->CountShowingScore();
   }
 
@@ -91,16 +79,16 @@ void NoviceGuideRoom::C_Hit_Fish(ZR_Bullet& bullet, std::uint32_t fishID) {
     GLOBAL::LogError("NoviceGuideRoom C_Hit_Fish: no ZR_NoviceGuideConfig row 1");
     return;
   }
-  const std::int64_t coin = MulSat(row->MinMultiple, bet);
+  const std::int64_t coin = SaturatingMul(row->MinMultiple, bet);
   const engine::Vector3 pos = fish->CurrentPos();
   NoviceGuideWndController& guide = NoviceGuideWndController::Instance();
 
   if (row->MinMultiple <= SMALL_FISH_MAX_MULTIPLE) {
     if (mSmallFishGettedCoin >= 1) {
-      if (rule->SmallFishScoreLimit < AddSat(mSmallFishGettedCoin, coin)) return;
+      if (rule->SmallFishScoreLimit < SaturatingAdd(mSmallFishGettedCoin, coin)) return;
       if (Draw() > rule->SmallFishKillPercent) return;
     }
-    mSmallFishGettedCoin = AddSat(mSmallFishGettedCoin, coin);
+    mSmallFishGettedCoin = SaturatingAdd(mSmallFishGettedCoin, coin);
     if (mSmallFishGettedCoin == coin) {
       CMD_S_DropItem drop;
       drop.wChair = 0;
@@ -118,9 +106,9 @@ void NoviceGuideRoom::C_Hit_Fish(ZR_Bullet& bullet, std::uint32_t fishID) {
     }
   } else {
     if (bullet.mLockFishObjID == 0) return;
-    if (rule->BigFishScoreLimit < AddSat(mBigFishGettedCoin, coin)) return;
+    if (rule->BigFishScoreLimit < SaturatingAdd(mBigFishGettedCoin, coin)) return;
     if (Draw() > rule->BigFishKillPercent) return;
-    mBigFishGettedCoin = AddSat(mBigFishGettedCoin, coin);
+    mBigFishGettedCoin = SaturatingAdd(mBigFishGettedCoin, coin);
     if (mBigFishGettedCoin == coin) guide.FirstKillBigFish();
     if (RoomPlayer* me = Player(0)) me->mSkill_AutoLockEndTime = 0;
   }
@@ -129,7 +117,7 @@ void NoviceGuideRoom::C_Hit_Fish(ZR_Bullet& bullet, std::uint32_t fishID) {
   cmd.wChair = 0;
   cmd.dwBulletObjID = bullet.mBulletObjID;
   RoomPlayer* me = Player(0);
-  cmd.lCurFishCoin = AddSat(me ? me->mCurFishCoin : 0, coin);
+  cmd.lCurFishCoin = SaturatingAdd(me ? me->mCurFishCoin : 0, coin);
   cmd.stCatch.dwFishObjID = fishID;
   cmd.stCatch.iPosX = WireCoord(pos.x);
   cmd.stCatch.iPosY = WireCoord(pos.y);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_ConstantConfig.h"
 #include "tables/ZR_GroundCfg.h"
 #include "engine/Camera.h"
@@ -24,7 +25,6 @@
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_Fish.h"
 #include "room/fish/ZR_FishManager.h"
-#include "room/fish/ZR_PathMath.h"
 #include "widgets/UILabel.h"
 
 namespace {
@@ -122,7 +122,7 @@ void PlayerLaserGun::RefreshCatchScore(bool show, std::int64_t score) {
 }
 
 void PlayerLaserGun::AddGettedScore(std::int64_t value) {
-  mGettedScore = ZR_PathMath::SatAdd(mGettedScore, value);
+  mGettedScore = SaturatingAdd(mGettedScore, value);
   RefreshCatchScore(true, mGettedScore);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_GroundCfg.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_BulletManager.h"
 #include "room/ZR_SkillLockEffect.h"
-#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseFunctionWndController.h"
 #include "roomui/GroundBaseWndController.h"
 #include "shop/ShopWndNewController.h"
@@ -339,23 +339,23 @@ void RoomPlayer::CountShowingScore() {
   std::int64_t shown = mCurFishCoin;
   for (std::int64_t cache :
        {mBulletCacheScore, mGoldCacheScore, mLotteryCacheScore, mWarheadCacheScore, mDiceCacheScore})
-    shown = ZR_PathMath::SatSub(shown, cache);
+    shown = SaturatingSub(shown, cache);
   mShowingScore = shown;
   RefreshPlayerInfo(false);
 }
 
 void RoomPlayer::CountShowingDiamond() {
-  mShowingDiamond = ZR_PathMath::SatSub(mCurDiamondNum, mCacheDiamond);
+  mShowingDiamond = SaturatingSub(mCurDiamondNum, mCacheDiamond);
   RefreshPlayerInfo(false);
 }
 
 void RoomPlayer::AddCacheGold(std::int64_t cacheGold) {
-  mGoldCacheScore = ZR_PathMath::SatAdd(mGoldCacheScore, cacheGold);
+  mGoldCacheScore = SaturatingAdd(mGoldCacheScore, cacheGold);
   CountShowingScore();
 }
 
 void RoomPlayer::AddCacheDiamond(std::int64_t cacheDiamond) {
-  mCacheDiamond = ZR_PathMath::SatAdd(mCacheDiamond, cacheDiamond);
+  mCacheDiamond = SaturatingAdd(mCacheDiamond, cacheDiamond);
   CountShowingDiamond();
 }
 

@@ -4,11 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "foundation/SaturatingMath.h"
 #include "net/cmd/NetWireUnits.h"
 #include "net/tcp/RoomSocketManager.h"
 #include "room/RoomPlayer.h"
 #include "room/fish/ZR_FishManager.h"
-#include "room/fish/ZR_PathMath.h"
 
 namespace {
 constexpr int SEA_ROVER_PLAY = 4;
@@ -57,7 +57,7 @@ void RoomPlayer::SetPlayEndCoins(std::int64_t curFishCoin) {
 void RoomPlayer::AddPlayEndDiamonds(const std::vector<tagItemData>& items) {
   for (const tagItemData& item : items) {
     if (item.iItemType != DIAMOND_ITEM || item.iCount <= 0) continue;
-    mCurDiamondNum = ZR_PathMath::SatAdd(mCurDiamondNum, item.iCount);
+    mCurDiamondNum = SaturatingAdd(mCurDiamondNum, item.iCount);
     CountShowingDiamond();  // refreshes the HUD
   }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_BossSummonConfig.h"
 #include "tables/ZR_FishCfg.h"
 #include "popups/SystemTipsWnd.h"
@@ -16,7 +17,6 @@
 #include "room/RoomPlayPhase.h"
 #include "room/RoomPlayer.h"
 #include "room/RoomScreenPoint.h"
-#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseWndController.h"
 
 namespace {
@@ -31,7 +31,7 @@ bool IsBigCatch(const ZR_FishCfg* row) {
 void RoomPlayer::S_Catch(const CMD_S_Catch& cmd) {
   mCurFishCoin = cmd.lCurFishCoin;
   if (cmd.stCatch.lReceiveCoin > 0) {
-    mGoldCacheScore = ZR_PathMath::SatAdd(mGoldCacheScore, cmd.stCatch.lReceiveCoin);
+    mGoldCacheScore = SaturatingAdd(mGoldCacheScore, cmd.stCatch.lReceiveCoin);
     StartGoldFly(cmd.stCatch, 0);
   }
 }
@@ -46,12 +46,12 @@ void RoomPlayer::S_Bomb(const CMD_S_Bomb& cmd) {
   if (area) SoundManager::Instance().PlayBOOMSound();
   const float delay = kind ? SAME_KIND_DELAY : 0;
   if (cmd.stCatch.lReceiveCoin > 0) {
-    mGoldCacheScore = ZR_PathMath::SatAdd(mGoldCacheScore, cmd.stCatch.lReceiveCoin);
+    mGoldCacheScore = SaturatingAdd(mGoldCacheScore, cmd.stCatch.lReceiveCoin);
     StartGoldFly(cmd.stCatch, delay);
   }
   for (const tagCatchFishData& other : cmd.stAnotherCatch)
     if (other.lReceiveCoin > 0) {
-      mGoldCacheScore = ZR_PathMath::SatAdd(mGoldCacheScore, other.lReceiveCoin);
+      mGoldCacheScore = SaturatingAdd(mGoldCacheScore, other.lReceiveCoin);
       StartGoldFly(other, delay);
     }
 }
@@ -85,8 +85,8 @@ void RoomPlayer::GoldFlyFinishedCallback(const GLOBAL::Params& params) {
 void RoomPlayer::S_DropItem(const CMD_S_DropItem& cmd) {
   for (const tagItemData& item : cmd.stItem)
     if (item.iItemType == DIAMOND_ITEM && item.iCount > 0) {
-      mCurDiamondNum = ZR_PathMath::SatAdd(mCurDiamondNum, item.iCount);
-      mCacheDiamond = ZR_PathMath::SatAdd(mCacheDiamond, item.iCount);
+      mCurDiamondNum = SaturatingAdd(mCurDiamondNum, item.iCount);
+      mCacheDiamond = SaturatingAdd(mCacheDiamond, item.iCount);
     }
 }
 

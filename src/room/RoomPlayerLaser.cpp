@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/GameObject.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/DrillEffectManager.h"
 #include "net/cmd/NetWireUnits.h"
 #include "room/PlayerLaserGun.h"
@@ -12,7 +13,6 @@
 #include "room/ZR_BulletManager.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishManager.h"
-#include "room/fish/ZR_PathMath.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void RoomPlayer::S_LaserGun_Catch(const CMD_S_LaserGun_Catch& cmd) {
     fishes.KillFish(data.dwFishObjID, data.iFishID,
                     NetWireUnits::FromWirePos(data.iPosX, data.iPosY, data.iPosZ, cmd.wChair, MyChair()), 0);
     if (mPlayerLaserGun) mPlayerLaserGun->AddGettedScore(data.lReceiveCoin);
-    mGoldCacheScore = ZR_PathMath::SatAdd(mGoldCacheScore, data.lReceiveCoin);
+    mGoldCacheScore = SaturatingAdd(mGoldCacheScore, data.lReceiveCoin);
     StartGoldFly(data, 0);
   }
   mCurFishCoin = cmd.lCurFishCoin;

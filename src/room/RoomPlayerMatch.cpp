@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_GroundCfg.h"
@@ -21,7 +22,6 @@
 #include "room/RoomScreenPoint.h"
 #include "room/ZR_BulletManager.h"
 #include "room/ZR_ServerTimeManager.h"
-#include "room/fish/ZR_PathMath.h"
 #include "roomui/GroundBaseWndController.h"
 
 namespace {
@@ -29,13 +29,11 @@ namespace {
 std::int64_t Now() { return ZR_ServerTimeManager::Instance().CurServerTime(); }
 
 // Server amounts: the sums stop at the 64-bit ends instead of overflowing.
-constexpr auto SatAdd = ZR_PathMath::SatAdd;
-constexpr auto SatSub = ZR_PathMath::SatSub;
 
 }  // namespace
 
 std::int64_t RoomPlayer::ScoreOf(const tagMatchCatchFishData& data) {
-  return SatAdd(SatAdd(data.lBaseScore, data.lTimesScore), data.lVipScore);
+  return SaturatingAdd(SaturatingAdd(data.lBaseScore, data.lTimesScore), data.lVipScore);
 }
 
 // --- the match shot ---
@@ -71,7 +69,7 @@ bool RoomPlayer::MatchFire(bool resetAngle) {
   cmd.iShadowCopySkillID = mSkill_ShadowCopySkillID;
   if (!socket.Request_CMD_C_Match_Fire(cmd)) return false;
 
-  mMatchCacheCoin = SatAdd(mMatchCacheCoin, fireScore);
+  mMatchCacheCoin = SaturatingAdd(mMatchCacheCoin, fireScore);
   MatchFire(cmd, fireScore);
   RoomPlayPhase::Instance().C_Match_Fire(cmd, fireScore);
   RefreshMatchInfo();
@@ -95,7 +93,7 @@ void RoomPlayer::S_Match_Fire(const CMD_S_Match_Fire& cmd) {
   if (mChair == MyChair()) {
     // An echo the cache never held (a shot before a re-join) must not make the shown coins
     // rise above the reported ones.
-    mMatchCacheCoin = std::max<std::int64_t>(SatSub(mMatchCacheCoin, coin), 0);
+    mMatchCacheCoin = std::max<std::int64_t>(SaturatingSub(mMatchCacheCoin, coin), 0);
     mMatchCoin = cmd.lCurMatchCoin;
     RefreshMatchInfo();
     return;
@@ -119,10 +117,10 @@ void RoomPlayer::S_Match_Fire(const CMD_S_Match_Fire& cmd) {
 // --- scores ---
 
 void RoomPlayer::TakeMatchScores(const tagMatchCatchFishData& data) {
-  mMatchBaseScore = SatAdd(mMatchBaseScore, data.lBaseScore);
-  mMatchTimeScore = SatAdd(mMatchTimeScore, data.lTimesScore);
-  mMatchVIPScore = SatAdd(mMatchVIPScore, data.lVipScore);
-  mMatchCacheScore = SatAdd(mMatchCacheScore, ScoreOf(data));
+  mMatchBaseScore = SaturatingAdd(mMatchBaseScore, data.lBaseScore);
+  mMatchTimeScore = SaturatingAdd(mMatchTimeScore, data.lTimesScore);
+  mMatchVIPScore = SaturatingAdd(mMatchVIPScore, data.lVipScore);
+  mMatchCacheScore = SaturatingAdd(mMatchCacheScore, ScoreOf(data));
 }
 
 void RoomPlayer::S_Match_Catch(const CMD_S_Match_Catch& cmd) {
@@ -175,7 +173,7 @@ void RoomPlayer::GoldFlyMatchFinishedCallback(const GLOBAL::Params& params) {
   if (params.size() < 2) return;
   const auto* amount = std::any_cast<std::int64_t>(&params[1]);
   if (!amount) return;
-  mMatchCacheScore = std::max<std::int64_t>(SatSub(mMatchCacheScore, *amount), 0);
+  mMatchCacheScore = std::max<std::int64_t>(SaturatingSub(mMatchCacheScore, *amount), 0);
   GroundBaseWndController::Instance().ShowGetGoldLabel(mChair, *amount / 100);
   RefreshMatchInfo();
 }
@@ -211,9 +209,9 @@ void RoomPlayer::S_Match_AllUserDataSync(const tagUserGameMatchData* data) {
 }
 
 void RoomPlayer::RefreshMatchInfo() {
-  const std::int64_t coin = std::max<std::int64_t>(SatSub(mMatchCoin, mMatchCacheCoin), 0);
-  const std::int64_t total = SatAdd(SatAdd(mMatchBaseScore, mMatchTimeScore), mMatchVIPScore);
-  const std::int64_t score = std::max<std::int64_t>(SatSub(total, mMatchCacheScore), 0);
+  const std::int64_t coin = std::max<std::int64_t>(SaturatingSub(mMatchCoin, mMatchCacheCoin), 0);
+  const std::int64_t total = SaturatingAdd(SaturatingAdd(mMatchBaseScore, mMatchTimeScore), mMatchVIPScore);
+  const std::int64_t score = std::max<std::int64_t>(SaturatingSub(total, mMatchCacheScore), 0);
   GroundBaseWndController::Instance().RefreshPlayerMatchInfo(mShowIndex, mChair, MyChair(), coin, score,
                                                              mMatchBulletCoin);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
-#include "room/fish/ZR_PathMath.h"
+#include "foundation/SaturatingMath.h"
 
 void ZR_ServerTimeManager::Initialize() {
   mRecordServerTime = 0;
@@ -13,7 +13,7 @@ void ZR_ServerTimeManager::Initialize() {
 
 void ZR_ServerTimeManager::Update() {
   // The base comes from the server's records: a value at the end of the range stays there.
-  mCurServerTime = ZR_PathMath::SatAdd(mRecordServerTime, ClientTimeMs() - mRecordCliendTime);
+  mCurServerTime = SaturatingAdd(mRecordServerTime, ClientTimeMs() - mRecordCliendTime);
 }
 
 void ZR_ServerTimeManager::SetServerTime(std::int64_t serverTime) {

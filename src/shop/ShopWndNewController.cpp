@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "net/web/WebReplyRecord.h"
 #include "tables/ZR_CannonTypeConfig.h"
 #include "tables/ZR_ConstantConfig.h"
@@ -371,7 +372,7 @@ void ShopWndNewController::RefreshBase() {
   const std::int64_t exp = PlayerDataGLOBAL::VIPEXP();
   const ZR_VIPLevelConfigManager& vip = ZR_VIPLevelConfigManager::Instance();
   const ZR_VIPLevelConfig* row = vip.GetItem(level);
-  const ZR_VIPLevelConfig* next = vip.GetItem(level + 1);
+  const ZR_VIPLevelConfig* next = vip.GetItem(SaturatingAdd(level, 1));
   // The experience of the levels below, so that bar and label count from level 0.
   std::int64_t below = 0;
   if (const auto* rows = vip.GetAllItem())

@@ -5,6 +5,7 @@
 
 #include "engine/Registry.h"
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "lobby/MainWndController.h"
 #include "net/web/WebGLOBAL.h"
@@ -64,10 +65,10 @@ FestivalActivityWndController::NextReward Next(const Reply* data, std::int64_t n
   FestivalActivityWndController::NextReward out;
   if (!data || !(data->StartTimestamp < now && now < data->EndTimestamp) || data->RewardItems.empty()) return out;
   out.running = true;
-  out.number = data->RewardedCount + 1;
+  out.number = SaturatingAdd(data->RewardedCount, 1);
   if (!GLOBAL::IsSameDay(data->LastRewardTimestamp, now) && data->IsResetEveryDay) out.number = 1;
   if (data->RewardItems.count(out.number)) {
-    out.due = data->LastRewardTimestamp + static_cast<std::int64_t>(data->TimeInterval) * 1000;
+    out.due = SaturatingAdd(data->LastRewardTimestamp, SaturatingMul(data->TimeInterval, std::int64_t{1000}));
   } else if (!data->IsResetEveryDay) {
     out.usedUp = true;
     return out;
@@ -82,10 +83,11 @@ FestivalActivityWndController::NextReward Next(const Reply* data, std::int64_t n
 
 std::int64_t FestivalActivityWndController::ServerDayLastMs(std::int64_t t) {
   // The day boundary of the server's zone: midnight there, one day on, less a millisecond.
-  const std::int64_t zone = GLOBAL::s_lTimeZone;
-  const std::int64_t local = t + zone;
-  const std::int64_t day = local >= 0 ? local / DAY_MS : (local + 1) / DAY_MS - 1;
-  return (day + 1) * DAY_MS - zone - 1;
+  // Worked out in 128 bits, then held at the 64-bit ends: a stamp may sit at either end.
+  const __int128 zone = GLOBAL::s_lTimeZone;
+  const __int128 local = t + zone;
+  const __int128 day = local >= 0 ? local / DAY_MS : (local + 1) / DAY_MS - 1;
+  return ClampToInt64((day + 1) * DAY_MS - zone - 1);
 }
 
 FestivalActivityWndController::NextReward FestivalActivityWndController::NextRewardOf(

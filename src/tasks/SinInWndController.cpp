@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "net/web/WebReplyRecord.h"
 #include "tables/ZR_SigninConfig.h"
 #include "tables/ZR_VIPLevelConfig.h"
@@ -367,7 +368,7 @@ void SinInWndController::OnSignIn(int signID) {
 void SinInWndController::GoToRaiseVIPCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params) {
   (void)Params;
   if (!OK) return;
-  VIPWndController::Instance().ShowWnd(PlayerDataGLOBAL::VIPLevel() + 1, nullptr, GLOBAL::Params{});
+  VIPWndController::Instance().ShowWnd(SaturatingAdd(PlayerDataGLOBAL::VIPLevel(), 1), nullptr, GLOBAL::Params{});
 }
 
 void SinInWndController::RetroactiveSecondSureCallback(bool OK, std::shared_ptr<GLOBAL::Params> Params) {

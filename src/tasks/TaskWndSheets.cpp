@@ -11,6 +11,7 @@
 
 #include "engine/Registry.h"
 #include "engine/StringFormat.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "net/web/WebGLOBAL.h"
 #include "net/web/WebReplyRecord.h"
@@ -140,7 +141,8 @@ void TaskWndController::ShowWnd(int sheet, int mainTaskSheet, GLOBAL::Callback c
   const ZR_ConstantConfig* constants =
       ZR_ConstantConfigManager::Instance().HasConst() ? ZR_ConstantConfigManager::Instance().Const() : nullptr;
   const std::int64_t showDays = constants ? constants->MainTaskShowDay : 0;
-  mMainTaskShowFlag = (now - registered) / 1000 < showDays * SECONDS_PER_DAY;
+  // Both times and the day count come from the server and the tables: any of them may be a limit.
+  mMainTaskShowFlag = SaturatingSub(now, registered) / 1000 < SaturatingMul(showDays, SECONDS_PER_DAY);
   mCallback = std::move(callback);
   mCurSheet = mMainTaskShowFlag ? sheet : 1;
   mMainTaskSheet = mainTaskSheet;
@@ -375,11 +377,12 @@ void TaskWndController::RefreshMainBaseInfo() {
 
 void TaskWndController::RefreshMainTaskSheet() {
   const int stage = Task().Stage;
-  if (mMainTaskSheet < 1 || mMainTaskSheet > STAGE_SHEETS) mMainTaskSheet = std::min(stage + 1, STAGE_SHEETS);
+  if (mMainTaskSheet < 1 || mMainTaskSheet > STAGE_SHEETS)
+    mMainTaskSheet = std::min(SaturatingAdd(stage, 1), STAGE_SHEETS);
   mMsg.Reset();
   TaskWndUpdateMsg::MainTaskPanelUpdateMsg& part = mMsg.mMainTaskPanelUpdateMsg;
   part.mSheet = mMainTaskSheet;
-  part.mOpenedSheed = stage + 1;
+  part.mOpenedSheed = SaturatingAdd(stage, 1);
   part.updateSheet = true;
   mMsg.cmd = Window::UPDATE_WND;
   HandleMessage(&mMsg);
@@ -389,7 +392,7 @@ void TaskWndController::RefreshMainTasks(bool posReset) {
   mMsg.Reset();
   TaskWndUpdateMsg::MainTaskPanelUpdateMsg& part = mMsg.mMainTaskPanelUpdateMsg;
   const int S = mMainTaskSheet;
-  const int C = Task().Stage + 1;
+  const int C = SaturatingAdd(Task().Stage, 1);
   const std::int64_t playerCoin = Coin(PlayerDataGLOBAL::ClassicCannonLevel());
   int n = 0;
   auto next = [&]() -> TaskWndUpdateMsg::MainTaskPanelTasksInfo& {
@@ -598,24 +601,15 @@ void TaskWndController::OnTaskGetRewardCallback(const GLOBAL::Params& params) {
         break;
       case 4: {
         AddOnce(task.MainGettedIDs, id);
-        const int current = task.Stage + 1;
+        const int current = SaturatingAdd(task.Stage, 1);
         bool left = false;
         for (const ZR_TaskConfig& r : Rows())
           if (IsType(r, ETaskType::Type4) && r.Stage == current &&
               std::find(task.MainGettedIDs.begin(), task.MainGettedIDs.end(), r.TaskID) == task.MainGettedIDs.end())
             left = true;
-        if (!left) {
-          task.lAccLottery = 0;
-          task.lAccFish = 0;
-          std::fill(task.lAccTaskFish.begin(), task.lAccTaskFish.end(), 0);
-          std::fill(task.lAccCoin.begin(), task.lAccCoin.end(), 0);
-          task.lSignin = 0;
-          task.iExchargeTimes = 0;
-          task.iBuyMonthCardTimes = 0;
-          task.iPayBigOnce = 0;
-          task.Stage += 1;
-        }
-        if (mMainTaskSheet < task.Stage + 1) mMainTaskSheet = task.Stage + 1;
+        if (!left) PlayerDataGLOBAL::MainTaskStageRollover();
+        const int opened = SaturatingAdd(task.Stage, 1);
+        if (mMainTaskSheet < opened) mMainTaskSheet = opened;
         RefreshMainTaskPanel(true);
         break;
       }

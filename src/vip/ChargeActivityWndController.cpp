@@ -9,6 +9,7 @@
 
 #include "engine/DateTime.h"
 #include "foundation/GameEntry.h"
+#include "foundation/SaturatingMath.h"
 #include "fx/SoundManager.h"
 #include "lobby/MainWndController.h"
 #include "net/web/WebGLOBAL.h"
@@ -32,19 +33,6 @@ namespace {
 
 constexpr int MSG = static_cast<int>(EGameMsg::ChargeActivityWnd);
 constexpr std::int64_t I64_MAX = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t I64_MIN = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t SatAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (__builtin_add_overflow(a, b, &out)) return b > 0 ? I64_MAX : I64_MIN;
-  return out;
-}
-
-std::int64_t SatMul(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (__builtin_mul_overflow(a, b, &out)) return (a < 0) != (b < 0) ? I64_MIN : I64_MAX;
-  return out;
-}
 
 std::int64_t Now() { return PlayerDataGLOBAL::ServerTimeStamp(); }
 
@@ -191,11 +179,11 @@ ChargeActivityWndController::Cycle ChargeActivityWndController::CurCycle() {
   if (S < 1 || D < 1 || C < 1) return {};
   const std::int64_t now = Now();
   const std::int64_t L = D * DAY_MS;  // fits: D < 2^31
-  const std::int64_t T = SatMul(D * C, DAY_MS);
-  if (now < S || now >= SatAdd(S, T) - 1) return {};
+  const std::int64_t T = SaturatingMul(D * C, DAY_MS);
+  if (now < S || now >= SaturatingAdd(S, T) - 1) return {};
   const std::int64_t k = (now - S) / L;
   const std::int64_t start = S + k * L;  // <= now
-  return {start, SatAdd(start, L) - 1};
+  return {start, SaturatingAdd(start, L) - 1};
 }
 
 std::int64_t ChargeActivityWndController::ChargeAccumulativeCurStartTimestamp() { return CurCycle().start; }
@@ -269,7 +257,7 @@ void ChargeActivityWndController::ActivityDataChangeForChargeSuccess(std::int64_
   if (!IsChargeAccumulativeOpen()) return;
   const std::int64_t cur = ChargeAccumulativeCurMoney();
   Activitys_ChargeAccumulative& c = *mActivitysData->ChargeAccumulativeData;
-  c.ChargedMoney = SatAdd(cur, money / 100);
+  c.ChargedMoney = SaturatingAdd(cur, money / 100);
   c.LastChargeTimestamp = Now();
 }
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -346,6 +347,21 @@ TEST_F(SceneMainTest, ServerTimeStampAdvancesWithRealTime) {
   Main().SetServerTimeStamp(1'000'000);
   Frames(10, kDt);
   EXPECT_EQ(Main().ServerTimeStamp(), 1'002'500);
+}
+
+// The stamp is the server's, so it may sit at the end of its range: the clock stops there.
+TEST_F(SceneMainTest, ServerTimeStampStopsAtTheLastStamp) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  Boot(false);
+  const struct {
+    std::int64_t set, after;
+  } cases[] = {{1'000'000, 1'002'500}, {kMax - 1000, kMax}, {kMax, kMax}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    Main().SetServerTimeStamp(c.set);
+    Frames(10, kDt);
+    EXPECT_EQ(Main().ServerTimeStamp(), c.after);
+  }
 }
 
 TEST_F(SceneMainTest, ServerTimeStampStaysExactAfterALongRun) {

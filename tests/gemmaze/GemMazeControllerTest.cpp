@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "GemMazeKit.h"
+#include "foundation/SaturatingMath.h"
 #include "minigames/GemMazeRecordWndController.h"
 #include "minigames/gemmaze/Game.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -253,6 +255,46 @@ TEST_F(GemMazeControllerTest, PassRewardsAreBookedAndHeldBackOnlyForTheBetItem) 
     }
     EXPECT_EQ(mWnd->mShownGold, Owned(1)) << row.name;
     EXPECT_EQ(mCtrl->mRoundCacheGoldNum, 0) << row.name;
+  }
+}
+
+// A bet reply with amounts at their limits: the cumulated bet wraps exactly as the round's own
+// sum does, and a win of 2^63 - 1 is booked, held back and released at the limit.
+TEST_F(GemMazeControllerTest, AmountsAtTheirLimitsWrapAsTheRoundDoesAndHoldTheWinAtTheLimit) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  const RoundCase c = Case("seed_0_ground_4x4");
+  const std::int64_t win = Win(c);
+  ASSERT_GT(win, 0);
+  struct Row {
+    const char* name;
+    std::int64_t cumulateBet, reward, owned;
+  } rows[] = {
+      {"the case", c.cumulateBet, win, 1000000 - c.bet + win},
+      {"a cumulated bet at the limit", kMax, win, 1000000 - c.bet + win},
+      {"a win at the limit", c.cumulateBet, kMax, kMax},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlayerDataGLOBAL::SetItemNum(1, 1000000);
+    Open(1, DataReply(c, {c.bet}));
+    Take();
+    mCtrl->mAutoStartFlag = false;
+    WebJson reply = WebJson::parse(BetReply(c));
+    reply["Game_CumulateBet"] = row.cumulateBet;
+    reply["RewardNum"] = row.reward;
+    Script(49, {0, reply.dump()});
+    Command(GemMazeWnd::BUTTON_START);
+    ASSERT_TRUE(WaitBet());
+    ASSERT_TRUE(GemMazeWndController::GemMazeData());
+    EXPECT_EQ(GemMazeWndController::GemMazeData()->CumulateBet, WrappingAdd(c.bet, row.cumulateBet));
+    ASSERT_TRUE(mCtrl->mGame);
+    EXPECT_EQ(mCtrl->mGame->CumulateBet(), GemMazeWndController::GemMazeData()->CumulateBet);
+    EXPECT_EQ(Owned(1), row.owned);
+    EXPECT_EQ(mCtrl->mRoundCacheGoldNum, row.reward);
+    EXPECT_EQ(mWnd->mShownGold, row.owned - row.reward);
+    Pump();
+    EXPECT_EQ(mCtrl->mRoundCacheGoldNum, 0);
+    EXPECT_EQ(mWnd->mShownGold, row.owned);
   }
 }
 

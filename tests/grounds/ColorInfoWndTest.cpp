@@ -243,7 +243,10 @@ TEST_F(ColorInfoWndTest, ALuckyScoreRollsBeforeTheRewardsShow) {
     bool roll;
     std::int64_t s, a;
   };
+  // S x p / (p + 100) worked out exactly, even where S x p leaves the 64-bit range.
   for (const Case& c : {Case{{RewardItemBase(500002, 12000, false)}, true, 12000, 2000},
+                        Case{{RewardItemBase(500002, 9000000000000000000, false)}, true, 9000000000000000000,
+                             1500000000000000000},
                         Case{{RewardItemBase(500002, 0, false)}, false, 0, 0},
                         Case{{RewardItemBase(500002, 0, false), RewardItemBase(500002, 300, false)}, false, 0, 0},
                         Case{{RewardItemBase(510002, 300, false)}, false, 0, 0}}) {
@@ -261,10 +264,11 @@ TEST_F(ColorInfoWndTest, ALuckyScoreRollsBeforeTheRewardsShow) {
       EXPECT_EQ(roll.mAdditionNum, c.a);
       EXPECT_EQ(roll.mAddition, 20);
       EXPECT_EQ(ColorInfoWndController::Instance().mCacheGold, 5);
-      EXPECT_EQ(Count("rewards 1:5 2:7 500002:12000"), 0);  // after the roll
+      const std::string rewards = "rewards 1:5 2:7 500002:" + std::to_string(c.s);
+      EXPECT_EQ(Count(rewards), 0);  // after the roll
       Frames(60 * 15);
       EXPECT_FALSE(LuckyScoreRandWnd::Instance().isShow());
-      EXPECT_EQ(Count("rewards 1:5 2:7 500002:12000"), 1);
+      EXPECT_EQ(Count(rewards), 1);
       EXPECT_EQ(ColorInfoWndController::Instance().mCacheGold, 0);
     } else {
       EXPECT_EQ(TakeCalls().back().rfind("rewards 1:5 2:7", 0), 0u);

@@ -1,6 +1,10 @@
 // The match ground room: the session it loads, its entry order and the seats' match state, the
 // round's end and the session over, each ending the stay once.
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "MatchFakes.h"
@@ -152,6 +156,33 @@ TEST_F(MatchRoomTest, AGreaterTotalBecomesTheRoundsBest) {
   EXPECT_EQ(mData->RoundHighestTimeScore, 30);
   EXPECT_EQ(mData->RoundHighestVipScore, 21);
   EXPECT_EQ(Take(), (std::vector<std::string>{"cover shown", "session result 1," + N(kStart) + ",1,55,250,51,301"}));
+}
+
+// The session result's addition and scores are sums of server values: held at their limits.
+TEST_F(MatchRoomTest, TheSessionResultsSumsStopAtTheirLimits) {
+  constexpr int kI32Max = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t kI64Max = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    int time, vip;
+    std::int64_t base, timeScore, vipScore;
+    std::string shown;  // addition, base, addition score, best
+  } cases[] = {
+      {40, 15, 200, 60, 40, "55,200,100,300"},
+      {kI32Max, -10, 200, 60, 40, N(kI32Max - 10) + ",200,100,300"},
+      {kI32Max, kI32Max, kI64Max, kI64Max, 1,
+       N(kI32Max) + "," + N(kI64Max) + "," + N(kI64Max) + "," + N(kI64Max)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    mData->RoundHighestBaseScore = mData->RoundHighestTimeScore = mData->RoundHighestVipScore = 0;
+    mRoom->mTimeAddition = c.time;
+    mRoom->mVIPAddition = c.vip;
+    mRoom->mMatchEndFlag = false;
+    RoomPlayPhase::Instance().mExitRoomFlag = false;
+    mRoom->S_Match_SessionOver(Over(c.base, c.timeScore, c.vipScore));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"cover shown", "session result 1," + N(kStart) + ",1," + c.shown}));
+  }
 }
 
 // A session over after the time-up books the session but starts no second cover or leave.

@@ -1,6 +1,8 @@
 // The match rule window: the figures of the match put into the layout's sentences, the
 // caller's type picking the panel, the tabs, and the close.
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "MatchKit.h"
@@ -93,6 +95,31 @@ TEST_F(MatchRuleWndTest, FillsTheSentencesAndShowsTheCallersPanel) {
   EXPECT_EQ(Text(kGrand, 1, "GuiZe001"), "Sign-up closes 5 minutes before the round ends.");
   EXPECT_EQ(Text(kGrand, 2, "GuiZe004"), "Each sign-up adds 0% more, up to 3%.");
   EXPECT_TRUE(Shows(std::string(kGrand) + "/Type1/Selected")) << "tab 1 again";
+}
+
+// The first step is tier 2's addition less tier 1's, held at the 32-bit limits.
+TEST_F(MatchRuleWndTest, TheFirstStepOfTheAdditionsStopsAtItsLimits) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    int first, second;
+    const char* text;
+  } cases[] = {
+      {0, 25, "Each sign-up adds 2.5% more, up to 2.5%."},
+      {kMax, -10, "Each sign-up adds -214748364.8% more, up to -1%."},
+      {-10, kMax, "Each sign-up adds 214748364.7% more, up to 214748364.7%."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Match_Config rules = Rules();
+    rules.SignConfigs = {{c.first, std::nullopt}, {c.second, RewardItemBase(1, 500, false)}};
+    Cache({rules});
+    mCtl->ShowWnd(EMatchType::Gold, 1, nullptr);
+    Step();
+    ASSERT_TRUE(mCtl->mWindow->isShow());
+    EXPECT_EQ(Text(kGold, 2, "GuiZe004"), c.text);
+    mCtl->mWindow->Hide();
+    Step();
+  }
 }
 
 TEST_F(MatchRuleWndTest, NoTiersAndUnknownMatches) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -326,6 +327,35 @@ TEST_F(DiceWndTest, AResultDuringTheShakeWaitsForItsEndOneAfterIsPlayedAtOnce) {
   const int lost = Face().back() - '0';
   EXPECT_GE(lost, 1);
   EXPECT_LE(lost, 3);
+}
+
+// The reward is twice the bet and the round one on, held at the ends of their types: the
+// server's value may be anything its field holds.
+TEST_F(DiceWndTest, AResultsRewardDoublesTheBetAndItsRoundCountsOnHeldAtTheLimits) {
+  constexpr std::int64_t I64_MAX = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t I64_MIN = std::numeric_limits<std::int64_t>::min();
+  constexpr int I32_MAX = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    int result;
+    std::int64_t value;
+    int count;
+    std::int64_t score;
+    int round;
+  };
+  for (const Case& c : std::vector<Case>{{1, 400, 0, 800, 1},
+                                         {2, 1234567, 1, 2469134, 2},
+                                         {1, I64_MAX, I32_MAX, I64_MAX, I32_MAX},
+                                         {2, I64_MIN, 0, I64_MIN, 1}}) {
+    SCOPED_TRACE(std::to_string(c.value) + " " + std::to_string(c.count));
+    Ctl().HideWnd();
+    Open();
+    ClickPanel2("ShuLiYouAnNiu/UpBtn");
+    StepFor(DiceWnd::SHAKE_SECONDS);
+    Ctl().SetBetResult(Result(c.result, c.value, c.count));
+    EXPECT_EQ(W().mResultScore, c.score);
+    EXPECT_EQ(W().mResultRound, c.round);
+    EXPECT_EQ(Text(W().mWinEffectNum1), GLOBAL::NumToShowString(c.score / 2));
+  }
 }
 
 TEST_F(DiceWndTest, TheFacesFitTheGuessAndTheResult) {

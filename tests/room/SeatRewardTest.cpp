@@ -45,13 +45,16 @@ TEST_F(LevelUpTest, RewardsOfEveryLevelPassedButCoinsAndDiamonds) {
     int to;
     std::int64_t cost;
     std::vector<std::pair<int, std::int64_t>> items;
+    int from = 5;
   } cases[] = {
       {7, 130, {{101, 1}, {102, 1}, {103, 0}}},
       {std::numeric_limits<int>::max(), 210, {{101, 1}, {102, 1}, {103, 1}}},  // stops at the top level 8
+      // A level at the end of its range: no level after it, nothing granted.
+      {std::numeric_limits<int>::max(), 0, {{101, 0}, {102, 0}, {103, 0}}, std::numeric_limits<int>::max()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
-    PlayerDataGLOBAL::mPlayerData->mRoleLevel.iLevel = 5;
+    PlayerDataGLOBAL::mPlayerData->mRoleLevel.iLevel = c.from;
     for (int type : {3, 101, 102, 103}) PlayerDataGLOBAL::SetItemNum(type, 0);
     PlayerDataGLOBAL::SetItemNum(kCoin, 1000);
     Trace().clear();

@@ -2,6 +2,9 @@
 // window: the sync on open, the sheets, the lists of both panels, claims one by one and all
 // at once, the reply's bookings and popup, an error's re-sync, and go-to with the reopen.
 
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "SignInKit.h"
@@ -362,6 +365,41 @@ TEST_F(TaskCtlTest, StageFiveWithNoStageSheetShowsSheetFourAndOpenedSix) {
       Last([](const TaskWndUpdateMsg& x) { return x.mMainTaskPanelUpdateMsg.updateBaseInfo; });
   ASSERT_NE(base, nullptr);
   EXPECT_EQ(base->mMainTaskPanelUpdateMsg.mPriceValue, "R" + base->mMainTaskPanelUpdateMsg.mTotalNum);
+}
+
+// A stage from the server at the end of its range: both sheets open on the last stage sheet, and
+// a claim reply naming a main task rolls over without going past the limit.
+TEST_F(TaskCtlTest, AStageAtItsLimitOpensBothSheetsAndTakesAClaimReply) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    int stage, sheet, opened;
+  } cases[] = {{5, 4, 6}, {kMax, 4, kMax}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    Task() = TaskData_New{};
+    Task().Stage = c.stage;
+    Task().lDayAccFish = 100;
+    Task().lAccFish = 60;
+    Open(1, 0);
+    EXPECT_EQ(DayRows(), (Strings{"1:100/100C", "2:50/50C", "3:100/500"}));
+    Command(TaskWnd::BUTTON_SHEET, 2);
+    ASSERT_NE(MainSheet(), nullptr);
+    EXPECT_EQ(MainSheet()->mSheet, c.sheet);
+    EXPECT_EQ(MainSheet()->mOpenedSheed, c.opened);
+    // The server grants the day task and, with it, a main task of no stage left.
+    Command(TaskWnd::BUTTON_SHEET, 1);
+    ReplyClaim({1, 101}, {{1, 500, false}});
+    Command(TaskWnd::BUTTON_DAYTASK_ITEM_GET, 1);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Task().MainGettedIDs, (std::vector<std::int32_t>{101}));
+    EXPECT_EQ(Task().Stage, c.stage == kMax ? kMax : c.stage + 1);
+    EXPECT_EQ(Task().lAccFish, 0);
+    Command(TaskWnd::BUTTON_SHEET, 2);
+    ASSERT_NE(MainSheet(), nullptr);
+    EXPECT_EQ(MainSheet()->mSheet, 4);
+    EXPECT_EQ(MainSheet()->mOpenedSheed, c.stage == kMax ? kMax : c.stage + 2);
+    Ctl().HideWnd();
+  }
 }
 
 TEST_F(TaskCtlTest, AfterTheMainTaskDaysSheetTwoIsRefused) {

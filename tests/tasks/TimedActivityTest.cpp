@@ -11,6 +11,7 @@
 #include <ctime>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -215,6 +216,8 @@ TEST_F(TimedActivityTest, NextRewardRule) {
   };
   const std::int64_t fiveAgo = kNow - 300000;
   const std::int64_t end = FestivalActivityWndController::ServerDayLastMs(kNow);
+  constexpr int kI32Max = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t kI64Max = std::numeric_limits<std::int64_t>::max();
   const Case cases[] = {
       {"reward 4 five minutes later", 3, fiveAgo, true, kNow, 4, false, fiveAgo + 600000, false},
       {"the next day starts at 1", 3, fiveAgo - kDay, true, kNow, 1, false, fiveAgo - kDay + 600000, true},
@@ -222,6 +225,13 @@ TEST_F(TimedActivityTest, NextRewardRule) {
       {"5 of 5 without a reset is used up", 5, fiveAgo, false, kNow, 6, true, 0, false},
       {"now at the start", 0, 0, true, kNow - kDay, 1, false, 0, false},
       {"now at the end", 0, 0, true, kNow + 3 * kDay, 1, false, 0, false},
+      // Server values at their limits offer nothing.
+      {"2^31 - 1 taken with a reset waits for the day's end", kI32Max, fiveAgo, true, kNow, kI32Max, false,
+       end, false},
+      {"2^31 - 1 taken without a reset is used up", kI32Max, fiveAgo, false, kNow, kI32Max, true, 0, false},
+      {"a last reward at 2^63 - 6 restarts at 1, due at the last stamp", 3, kI64Max - 5, true, kNow, 1, false,
+       kI64Max, false},
+      {"a last reward at 2^63 - 6 without a reset", 3, kI64Max - 5, false, kNow, 4, false, kI64Max, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -246,6 +256,8 @@ TEST_F(TimedActivityTest, NextRewardRule) {
     tzset();
     EXPECT_EQ(FestivalActivityWndController::ServerDayLastMs(kNow), midnight - 1);
   }
+  // A stamp at the end of the range: the day's end stops at the last stamp.
+  EXPECT_EQ(FestivalActivityWndController::ServerDayLastMs(kI64Max), kI64Max);
   if (saved.empty())
     unsetenv("TZ");
   else
@@ -364,6 +376,19 @@ TEST_F(TimedActivityTest, RewardVideoShowsViewsLeftAndTheNextRewards) {
   ASSERT_TRUE(RunUntil([&] { return Sent(75) == 4; }));
   for (int k = 0; k < 10; ++k) Step();
   EXPECT_FALSE(RewardVideoWnd::Instance().isShow());
+
+  // A count taken of -2^31 offers nothing, so the window, open on an earlier record, fills
+  // from it: the most views left and no list for its number.
+  Script(75, Timed(1, kNow - 1000, three, true));
+  RewardVideoWndController::Instance().ShowWnd();
+  RewardVideoWnd& wnd = RewardVideoWnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return wnd.isOpened(); }));
+  FestivalActivityWndController::Instance().mRewardVideoActivityData->RewardedCount =
+      std::numeric_limits<std::int32_t>::min();
+  wnd.OnShow();  // fills again from the cached record
+  EXPECT_EQ(Label("RewardVideoWnd/AniMove/LessCount"), "2147483647 left");
+  for (const auto& item : wnd.mRewardItems) EXPECT_FALSE(item.mGo->GetActiveSelf());
+  RewardVideoWndController::Instance().OnClose();
 }
 
 TEST_F(TimedActivityTest, RewardVideoAdvertAnswers) {

@@ -3,14 +3,17 @@
 // one callback slot per action, the state predicates at their edges, and the rule window.
 
 #include <any>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foundation/SaturatingMath.h"
 #include "popups/SystemTipsWnd.h"
 #include "testserver/LuckyTreasureServerFixture.h"
+#include "widgets/UIRecycleList.h"
 
 namespace testservertest {
 namespace {
@@ -96,7 +99,7 @@ TEST_F(LuckyTreasureActionsServerTest, TheCostOfABetIsHeldAtTheSixtyFourBitLimit
   struct Case {
     std::int64_t price, count, cost;
   } cases[] = {{500, 3, 1500}, {kMax / 2, 3, kMax}, {kMax, 99, kMax}, {-kMax, 2, kMin}, {0, 99, 0}};
-  for (const Case& c : cases) EXPECT_EQ(LuckyTreasureWndController::BetCost(c.price, c.count), c.cost) << c.price;
+  for (const Case& c : cases) EXPECT_EQ(SaturatingMul(c.price, c.count), c.cost) << c.price;
 }
 
 TEST_F(LuckyTreasureActionsServerTest, EveryPeriodReplyReachesTheStoredCallbackTheListAndTheDetailWindow) {
@@ -145,6 +148,8 @@ TEST_F(LuckyTreasureActionsServerTest, TheListFetchEmptiesTheCacheUntilItsReplyA
 }
 
 TEST_F(LuckyTreasureActionsServerTest, ThePredicatesAtTheirEdges) {
+  constexpr std::int64_t kHuge = std::int64_t{1} << 62;
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   const std::int64_t now = Now();
   auto at = [&](std::uint8_t drawType, std::int64_t turnOn, std::int64_t preheat, int period = 1, int total = 3) {
     DtoLuckyTreasureData d;
@@ -169,6 +174,11 @@ TEST_F(LuckyTreasureActionsServerTest, ThePredicatesAtTheirEdges) {
       {"draw type 2", at(2, now - kHour, 2), false, true, false, false},
       {"draw type 0 past its periods", at(0, now - kHour, 2, 9, 3), false, false, true, true},
       {"timed at its last period", at(1, now - kHour, 2, 3, 3), false, true, false, false},
+      // Preheats far beyond the clock's range start at its first or last stamp.
+      {"a preheat of 2^62 hours", at(1, now + kHour, kHuge), true, false, false, true},
+      {"a preheat of -2^62 hours", at(1, now + kHour, -kHuge), false, false, false, false},
+      {"opening now, a preheat of -2^62 hours", at(1, now, -kHuge), false, false, true, false},
+      {"opened at the first stamp, a preheat of 2^62 hours", at(1, kMin, kHuge), false, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,6 +187,99 @@ TEST_F(LuckyTreasureActionsServerTest, ThePredicatesAtTheirEdges) {
     EXPECT_EQ(LuckyTreasureWndController::IsTreasureUnderway(c.d), c.underway);
     EXPECT_EQ(LuckyTreasureWndController::IsTreasureShow(c.d), c.show);
   }
+}
+
+// The shown row objects of a recycling list, by data index.
+template <class Row>
+Row* RowAt(widgets::UIRecycleList* list, int index) {
+  if (!list) return nullptr;
+  const float pitch = list->GetItemSize();
+  for (std::size_t i = 0; i < list->GetRowObjectCount(); ++i) {
+    engine::GameObject* go = list->GetRowObject(static_cast<int>(i));
+    if (go && go->GetActiveSelf() &&
+        std::abs(go->GetLocalPosition().y + pitch * static_cast<float>(index)) < 0.5f)
+      return go->GetComponent<Row>();
+  }
+  return nullptr;
+}
+
+// End times at the first and last stamps, a period length and a preheat of 2^62 minutes and
+// hours: the list, the detail and the record windows count down, poll or list as for any
+// other time, without an overflow.
+TEST_F(LuckyTreasureActionsServerTest, TimesAtTheirLimitsReachTheListDetailAndRecordWindows) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHuge = std::int64_t{1} << 62;
+  constexpr std::int64_t kDay = 24 * kHour;
+  const std::string me = GLOBAL::GetMachineID();
+  // 51 ends at the last stamp and 52 at the first; 53's period lapsed undrawn and the next
+  // lasts 2^62 minutes; 54 warms up 2^62 hours before its opening, 55 -2^62 hours.
+  auto late = Treasure(51, 1, Now() - kHour, 3);
+  late.periods[0].endTime = kMax;
+  auto early = Treasure(52, 1, Now() - kHour, 3);
+  early.periods[0].endTime = kMin;
+  auto lapsed = Treasure(53, 1, Now() - kHour / 2, 3);
+  lapsed.info.ContinuedTime = kHuge;
+  Draw(lapsed.periods[0], 0, 1234);
+  auto warm = Treasure(54, 0, Now() + kHour, 3);
+  warm.info.PreheatTime = kHuge;
+  auto cold = Treasure(55, 0, Now() + kHour, 3);
+  cold.info.PreheatTime = -kHuge;
+  for (auto* t : {&late, &early}) t->periods[0].codes[me] = {10000001};
+  Open({late, early, lapsed, warm, cold});
+  if (HasFatalFailure()) return;
+
+  // The list: 55 is never listed, the others in their order.
+  Step();
+  std::vector<std::int64_t> ids;
+  for (std::size_t i = 0; i < Wnd().mScrollItems.size(); ++i)
+    if (EntryShows(i) && Entry(i).mData) ids.push_back(Entry(i).mData->TreasureId);
+  ASSERT_EQ(ids, (std::vector<std::int64_t>{51, 52, 53, 54}));
+  EXPECT_EQ(Text(Entry(0).mOverTimeNode_Num1), std::to_string((kMax - Now()) / kDay));
+  EXPECT_EQ(Entry(0).mResultShowStatu, 0);
+  EXPECT_EQ(Entry(1).mResultShowStatu, LuckyTreasureWnd::RESULT_BLOCKED) << "due since the first stamp";
+  EXPECT_EQ(Entry(3).mStatu, LuckyTreasureWnd::STATU_PREHEAT);
+  StepFor(5.25);
+  ASSERT_TRUE(Entry(2).mData);
+  EXPECT_EQ(Entry(2).mData->Period, 2);
+  EXPECT_EQ(Entry(2).mData->EndTime, kMax) << "the old end plus 2^62 minutes";
+  EXPECT_EQ(Text(Entry(2).mOverTimeNode_Num1), std::to_string((kMax - Now()) / kDay));
+  Ctl().HideWnd();
+
+  // The detail window's countdown: the days to the last stamp, nothing left to the first.
+  LuckyTreasureDetailWndController::Install<LuckyTreasureDetailWndController>();
+  LuckyTreasureDetailWndController& detail = LuckyTreasureDetailWndController::Instance();
+  LuckyTreasureDetailWnd::Sheet1Panel& sheet = detail.mWindow->mSheet1Panel;
+  struct Shown {
+    std::int64_t id;
+    std::vector<std::string> nums;
+  };
+  for (const Shown& c :
+       {Shown{51, {std::to_string((kMax - Now()) / kDay)}}, Shown{52, {"0", "00", "00", "00"}}}) {
+    SCOPED_TRACE(c.id);
+    const std::size_t asked = Asked(69).size();
+    detail.ShowWnd(c.id, 1);
+    ASSERT_TRUE(Until([&] { return Asked(69).size() > asked && sheet.mData.has_value(); }));
+    sheet.UpdateOverTime();
+    for (std::size_t k = 0; k < c.nums.size(); ++k) EXPECT_EQ(Text(sheet.mOverNums[k]), c.nums[k]) << k;
+    detail.HideWnd();
+  }
+
+  // The record window's rows count down the same way.
+  LuckyTreasureRecordWndController::Install<LuckyTreasureRecordWndController>();
+  LuckyTreasureRecordWndController& record = LuckyTreasureRecordWndController::Instance();
+  record.ShowWnd();
+  ASSERT_TRUE(Until([&] { return record.mWindow->mSheet1InfoPanel.mItemInfoNum == 2; }));
+  Step();
+  using Row = ZR_LuckyTreasureRecordWndSheet1ScrollViewItemData;
+  Row* ra = RowAt<Row>(record.mWindow->mSheet1InfoPanel.mWrapper.Get(), 0);
+  Row* rb = RowAt<Row>(record.mWindow->mSheet1InfoPanel.mWrapper.Get(), 1);
+  ASSERT_TRUE(ra && rb);
+  EXPECT_EQ(Text(ra->mType1Num1), std::to_string((kMax - Now()) / kDay));
+  EXPECT_EQ(Text(ra->mType1Num1Label), " ရက္ ");
+  EXPECT_EQ((std::vector<std::string>{Text(rb->mType1Num1), Text(rb->mType1Num2)}),
+            (std::vector<std::string>{"00", "00"}));
+  record.HideWnd();
 }
 
 TEST_F(LuckyTreasureActionsServerTest, TheRulePageOpensWithItsSoundAndClosesByItsButton) {

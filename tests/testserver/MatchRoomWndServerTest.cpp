@@ -300,6 +300,40 @@ TEST_P(MatchRoomWndServerTest, TheSignUpButtonsFollowTheSignUpsMade) {
   EXPECT_TRUE(Called("goto ground 3"));
 }
 
+// Server counts and additions at their limits: a sign-up count of -1 under a limit of 2^31 - 1
+// leaves the most sign-ups; the additions' sums stop at the 32-bit limit.
+TEST_P(MatchRoomWndServerTest, SignUpsLeftAndAdditionsStopAtTheirLimits) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    int signedCount, signLimit;
+    std::vector<int> tiers;
+    int vip;
+    int left, addition, highest;
+  };
+  const std::vector<Case> cases = {
+      {0, 3, {50, 100, 125}, 0, 3, 50, 125},
+      {-1, kMax, {kMax, 100, kMax}, -10, kMax, kMax - 10, kMax - 10},
+      {-1, kMax, {kMax, 100, kMax}, kMax, kMax, kMax, kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.addition);
+    testserver::LobbyMatch match = Match(7);
+    match.Config.SignLimit = c.signLimit;
+    match.Config.SignConfigs.clear();
+    for (int addition : c.tiers) match.Config.SignConfigs.push_back({addition, RewardItemBase(7, 2, false)});
+    match.Config.VIPAdditions = {c.vip};
+    ServeMatches({match});
+    Open();
+    Signed(7, c.signedCount);
+    Refresh();
+    EXPECT_EQ(Msg().mMatchInfoLessCount, c.left);
+    EXPECT_EQ(Msg().mMatchInfoCountAddition, c.addition);
+    EXPECT_EQ(Msg().mHighestSignAddition, c.highest);
+    EXPECT_EQ(Label(mRoot + "LessSignInCount/Label"), "[b]" + std::to_string(c.left) + "[/b]");
+    mCtl->HideWnd();
+  }
+}
+
 TEST_P(MatchRoomWndServerTest, ARebuildKeepsTheSelectionElsePrefersContinueThenSignUp) {
   ServeMatches({Match(7), Match(8), Match(9)});
   Signed(8, 1, 500);

@@ -3,6 +3,7 @@
 // sign-up's price, the leave, and the sign-up again with its price prompts.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,6 +208,36 @@ TEST_F(MatchSessionResultServerTest, PriceAndSignUpsLeftShowAsComputed) {
   EXPECT_EQ(mCtl->mMsg.mNextAdditionPercent, 0);
   EXPECT_EQ(mCtl->mMsg.mConsumeItemType, 0);
   EXPECT_EQ(mCtl->mMsg.mLessSignCount, 0);
+}
+
+// Server counts and additions at their limits: a sign-up count of -1 under a limit of 2^31 - 1
+// leaves the most sign-ups, and a next addition past the limit stops there.
+TEST_F(MatchSessionResultServerTest, SignUpsLeftAndTheNextAdditionStopAtTheirLimits) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    int signedCount, signLimit, tierAddition, vipAddition;
+    int left, next;
+  } cases[] = {
+      {1, 3, 50, 10, 2, 60},
+      {-1, kMax, kMax, -10, kMax, kMax - 10},
+      {-1, kMax, kMax, kMax, kMax, kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    Serve({Row(mMe, 1500)}, {{c.tierAddition, RewardItemBase(7, 2, false)}}, c.signLimit);
+    const MatchManager::MatchDataPtr data = MatchManager::Instance().GetMatchData(7);
+    ASSERT_TRUE(data && data->Config);
+    data->Config->VIPAdditions = {c.vipAddition};
+    data->Session = c.signedCount;
+    data->SessionTimestamp = mStart + 1;
+    data->SessionMatchCoin = 0;
+    Open(1600);
+    EXPECT_EQ(mCtl->mMsg.mLessSignCount, c.left);
+    EXPECT_EQ(mCtl->mMsg.mNextAdditionPercent, c.next);
+    TickSeconds(2);
+    EXPECT_EQ(Label(kInfo + "LessSignInCount/Label"), std::to_string(c.left));
+    mCtl->HideWnd();
+  }
 }
 
 TEST_F(MatchSessionResultServerTest, ContinueAndAFailedRankingLeaveTheGround) {

@@ -14,6 +14,8 @@
 
 #include "net/tcp/BaseStruct.h"
 #include "net/tcp/Common.h"
+#include "net/cmd/CMD_DispatchPos.h"
+#include "testserver/ExtremeNumbers.h"
 #include "testserver/HallServer.h"
 #include "testserver/RoomServer.h"
 #include "testserver_room/RoomPeer.h"
@@ -22,6 +24,7 @@
 namespace roomtest {
 namespace {
 
+using testserver::ExtremeNumbers;
 using testserver::HallServer;
 using testserver::RoomServer;
 using testserver::SeatUser;
@@ -198,6 +201,26 @@ TEST_F(RoomServerTest, TheHallHandsOutSeatsTableByTableAndRefusesWhatItCannotGiv
   EXPECT_EQ(p->subID, 152);
   EXPECT_EQ(p->payload, DispatchResult(0, 0, 25));
   EXPECT_FALSE(mRoom->HeldSeat(21));
+}
+
+TEST_F(RoomServerTest, HostileNumbersKeepTheDispatchsResultAndPort) {
+  ExtremeNumbers mode;
+  mode.seed = 3;
+  testserver::SetExtremeNumbers(mode);
+  auto hall = Hall();
+  ASSERT_TRUE(hall->Ok());
+  ASSERT_TRUE(hall->Send(300, 102, Dispatch(21, 1)));
+  auto p = hall->Next();
+  testserver::SetExtremeNumbers(std::nullopt);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->subID, 152);
+  CMD_DispatchPosResult result;
+  ASSERT_TRUE(result.Bytes2Value(p->payload, 0));
+  EXPECT_EQ(result.dwResult, 0u);
+  EXPECT_EQ(result.wServerPort, mRoom->Port());
+  EXPECT_EQ(result.szServerAddr, "127.0.0.1");
+  EXPECT_TRUE(result.wTableID == 0 || result.wTableID == 0xFFFF) << result.wTableID;
+  EXPECT_TRUE(result.dwUserID == 0 || result.dwUserID == 0xFFFFFFFFu) << result.dwUserID;
 }
 
 TEST_F(RoomServerTest, TheLogonIsCheckedAndOnlyTheDispatchedSeatCanBeTaken) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "engine/Crypto.h"
 #include "engine/TextEncoding.h"
 
@@ -12,16 +13,8 @@ using namespace Action;
 
 namespace {
 
-// The server's arithmetic wraps as two's complement; so does ours, without undefined behaviour.
-std::int32_t Add32(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-std::int64_t Add64(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-std::int64_t Mul64(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
-}
+// The server's arithmetic wraps as two's complement; so does ours (WrappingAdd, WrappingMul),
+// without undefined behaviour.
 
 // The reward list's first capacity: the server's MaxRewardCount may be anything.
 constexpr std::int32_t MAX_REWARD_RESERVE = 64;
@@ -64,11 +57,11 @@ EnGridObject At(const Grid& g, int x, int y) { return Inside(x, y) ? g[x][y] : E
 
 Game::Control::Control(const CtrlConfig& config) : Config(config) {
   GreenValue = config.Green;
-  BlueValue = Add32(GreenValue, config.Blue);
-  YellowValue = Add32(BlueValue, config.Yellow);
-  RedValue = Add32(YellowValue, config.Red);
-  PurpleValue = Add32(RedValue, config.Purple);
-  BlockValue = Add32(PurpleValue, config.Block);
+  BlueValue = WrappingAdd(GreenValue, config.Blue);
+  YellowValue = WrappingAdd(BlueValue, config.Yellow);
+  RedValue = WrappingAdd(YellowValue, config.Red);
+  PurpleValue = WrappingAdd(RedValue, config.Purple);
+  BlockValue = WrappingAdd(PurpleValue, config.Block);
 }
 
 Game::Game() {
@@ -109,7 +102,7 @@ std::optional<CtrlConfig> Game::DecodeCtrlConfig(std::string_view src) {
 
 int Game::RandWinRewardIndex(std::span<const std::int32_t> weights, MyRandom& rd) {
   std::int32_t sum = 0;
-  for (std::int32_t w : weights) sum = Add32(sum, w);
+  for (std::int32_t w : weights) sum = WrappingAdd(sum, w);
   const std::optional<std::int32_t> drawn = rd.GameNext(0, sum);
   if (!drawn) return 0;
   std::int32_t r = *drawn;
@@ -143,7 +136,7 @@ bool Game::Star(const CtrlConfig& ctrlConfig, const GameConfig& gameConfig, std:
   mState = EnGameState::Play;
   mNextAction = std::make_shared<AcStart>();
   mRawBoom = cumulateBoom;
-  mCumulateBet = Add64(bet, cumulateBet);
+  mCumulateBet = WrappingAdd(bet, cumulateBet);
   mBet = bet;
   mRewards = {};
   mRewards.reserve(static_cast<std::size_t>(std::clamp(m_Ctrl.Config.MaxRewardCount, 0, MAX_REWARD_RESERVE)));
@@ -245,8 +238,8 @@ std::shared_ptr<ActionBase> Game::Decide(const ActionBase& finished) {
       if (drop.BP != Point2I{Define::INVALID_POS, Define::INVALID_POS}) {
         auto demolish = std::make_shared<AcDemolish>();
         demolish->BP = drop.BP;
-        demolish->BC = Add32(mRawBoom, m_createBoom);
-        demolish->AC = Add32(demolish->BC, 1);
+        demolish->BC = WrappingAdd(mRawBoom, m_createBoom);
+        demolish->AC = WrappingAdd(demolish->BC, 1);
         return demolish;
       }
       std::shared_ptr<AcLink> link = CreateLinkAction();
@@ -381,10 +374,10 @@ bool Game::DoLinkAction(const AcLink& action) {
         m_config.Multiple(node.O, std::min(n, m_config.RewardMaxLink));
     if (!multiple) return false;
     // Truncated toward zero, as the server's 64-bit division.
-    const std::int64_t reward = Mul64(mBet, *multiple) / Define::MULTIPLE_PRECISION;
-    mLinkTotalReward = Add64(mLinkTotalReward, reward);
-    mTotalLink = Add32(mTotalLink, 1);
-    mLinkTotalMultiple = Add32(mLinkTotalMultiple, *multiple);
+    const std::int64_t reward = WrappingMul(mBet, *multiple) / Define::MULTIPLE_PRECISION;
+    mLinkTotalReward = WrappingAdd(mLinkTotalReward, reward);
+    mTotalLink = WrappingAdd(mTotalLink, 1);
+    mLinkTotalMultiple = WrappingAdd(mLinkTotalMultiple, *multiple);
     mRewards.push_back({mTotalLink, node.O, n, *multiple, reward});
   }
   m_enableBoom = true;
@@ -393,7 +386,7 @@ bool Game::DoLinkAction(const AcLink& action) {
 
 void Game::DoDemolishAction(const AcDemolish& action) {
   if (Inside(action.BP.X, action.BP.Y)) m_grids[action.BP.X][action.BP.Y] = EnGridObject::Empty;
-  m_createBoom = Add32(m_createBoom, 1);
+  m_createBoom = WrappingAdd(m_createBoom, 1);
   for (std::int32_t t : {m_config.Boom5X5, m_config.Boom6X6, m_config.BoomWin})
     if (action.BC < t && t <= action.AC) mPass = true;
   m_enableBoom = false;

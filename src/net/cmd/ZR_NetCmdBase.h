@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,8 @@ inline constexpr std::size_t LEN_GAME_DATA = 1024;
 inline constexpr std::size_t GAME_PLAYER = 4;
 
 using ZR_NetBytes = std::vector<std::uint8_t>;
+
+class ZR_NetIntegerEdit;
 
 // The record interface: payload out, payload in.
 class ZR_INetCmdBase {
@@ -55,6 +58,22 @@ class ZR_INetCmdBase {
   // Fills the record from the payload starting at startIndex. False when the payload is too short;
   // the record is then left as it was.
   virtual bool Bytes2Value(std::span<const std::uint8_t> bytes, std::size_t startIndex) = 0;
+  // The payload of a copy whose integer fields `edit` has rewritten (a test peer sending
+  // hostile numbers); a record without a field list writes its payload as it is.
+  virtual bool WriteEditedBytes(const ZR_NetIntegerEdit& edit, ZR_NetBytes& out) const {
+    (void)edit;
+    return WriteBytes(out);
+  }
+};
+
+// Rewrites the integer fields of a record, one call a field in the order of its field list
+// (nested records and arrays walked in place). `position` counts the integer fields walked so
+// far; `bits` is the field's width. The value written back must fit the field.
+class ZR_NetIntegerEdit {
+ public:
+  virtual ~ZR_NetIntegerEdit() = default;
+  virtual void Signed(const char* record, std::size_t position, int bits, std::int64_t& value) const = 0;
+  virtual void Unsigned(const char* record, std::size_t position, int bits, std::uint64_t& value) const = 0;
 };
 
 // Base of every record. On its own it writes nothing and reads nothing.
@@ -309,6 +328,50 @@ class ZR_NetSizer {
   std::size_t mSize = 0;
 };
 
+// Walks a record's integer fields for a ZR_NetIntegerEdit; texts and bools stay as they are.
+class ZR_NetIntegerEditor {
+ public:
+  ZR_NetIntegerEditor(const ZR_NetIntegerEdit& edit, const char* record) : mEdit(edit), mRecord(record) {}
+
+  template <class T>
+  ZR_NetIntegerEditor& Field(T& v) {
+    if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, double>) {
+      // Flags, kinds and doubles are not amounts.
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+      std::int64_t wide = v;
+      mEdit.Signed(mRecord, mPosition++, static_cast<int>(8 * sizeof(T)), wide);
+      v = static_cast<T>(wide);
+    } else if constexpr (std::is_integral_v<T>) {
+      std::uint64_t wide = v;
+      mEdit.Unsigned(mRecord, mPosition++, static_cast<int>(8 * sizeof(T)), wide);
+      v = static_cast<T>(wide);
+    } else if constexpr (ZR_NetIsStdArray<T>::value) {
+      for (auto& e : v) Field(e);
+    } else {
+      static_assert(IsNetRecord<T>, "not a wire type");
+      T::Fields(*this, v);
+    }
+    return *this;
+  }
+  ZR_NetIntegerEditor& FixedText(std::string&, std::size_t) { return *this; }
+  ZR_NetIntegerEditor& FreeText(std::string&) { return *this; }
+  ZR_NetIntegerEditor& FreeTextUtf8(std::string&) { return *this; }
+  template <class T>
+  ZR_NetIntegerEditor& Tail(std::vector<T>& list) {
+    for (auto& e : list) Field(e);
+    return *this;
+  }
+  template <class S, std::size_t N>
+  ZR_NetIntegerEditor& Descriptors(const std::array<ZR_NetDescriptor<S>, N>&) {
+    return *this;
+  }
+
+ private:
+  const ZR_NetIntegerEdit& mEdit;
+  const char* mRecord;
+  std::size_t mPosition = 0;
+};
+
 // Size of a wire type's fixed part. It depends on the type alone, so it is measured once.
 template <class T>
 std::size_t ZR_NetWireSize() {
@@ -382,6 +445,18 @@ class ZR_NetRecord : public ZR_NetCmdBase, public ZR_NetRecordTag {
     if (!reader.Ok()) return false;
     static_cast<Derived&>(*this) = std::move(parsed);
     return true;
+  }
+
+  bool WriteEditedBytes(const ZR_NetIntegerEdit& edit, ZR_NetBytes& out) const override {
+    Derived copy = static_cast<const Derived&>(*this);
+    EditIntegers(edit, copy);
+    return copy.WriteBytes(out);
+  }
+
+  // Rewrites the integer fields of a record of this type through edit.
+  static void EditIntegers(const ZR_NetIntegerEdit& edit, Derived& record) {
+    ZR_NetIntegerEditor editor(edit, typeid(Derived).name());
+    Derived::Fields(editor, record);
   }
 
   // Length of the fixed part on the wire.

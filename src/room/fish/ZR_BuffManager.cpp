@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_BuffCfg.h"
 #include "engine/NumberParse.h"
 #include "room/ZR_ServerTimeManager.h"
@@ -15,11 +16,10 @@
 namespace {
 constexpr int BUFF_TYPE_SPEED_CHANGE = 1;
 
-constexpr auto SatAdd = ZR_PathMath::SatAdd;
 }  // namespace
 
 std::int64_t ZR_BuffManager::LostTime(float rate, std::int64_t from, std::int64_t to, std::int64_t before) {
-  const std::int64_t span = ZR_PathMath::SatSub(to, from);
+  const std::int64_t span = SaturatingSub(to, from);
   const float lost = (1.0f - rate) * static_cast<float>(span) + static_cast<float>(before);
   // A rate from the table far outside any sense still gives a count, never an undefined cast.
   return ZR_PathMath::TruncToInt64(lost);
@@ -38,7 +38,7 @@ void ZR_BuffManager::AddBuff(std::int32_t ID, std::int64_t time) {
   ZR_SpeedChangeBuffInfo info;
   info.ID = ID;
   info.StartTime = time;
-  info.EndTime = SatAdd(time, row->Duration);
+  info.EndTime = SaturatingAdd(time, row->Duration);
   info.SpeedRate = *rate;
   mSpeedChangeBuffInfos.push_back(info);
 
@@ -59,13 +59,13 @@ std::optional<ZR_SpeedChangeBuffInfo> ZR_BuffManager::GetActiveSpeedChangeBuff(s
     // A newer buff that started before this one's end replaced it from then on.
     const std::int64_t nextStart = mSpeedChangeBuffInfos[i + 1].StartTime;
     const std::int64_t to = std::min(nextStart < buff.EndTime ? nextStart : buff.EndTime, now);
-    if (from < to) preTime = SatAdd(preTime, LostTime(buff.SpeedRate, from, to));
+    if (from < to) preTime = SaturatingAdd(preTime, LostTime(buff.SpeedRate, from, to));
   }
   const ZR_SpeedChangeBuffInfo& L = mSpeedChangeBuffInfos[last];
   if (beginTime >= L.EndTime) return std::nullopt;
   if (now < L.EndTime) return L;
   const std::int64_t from = std::max(L.StartTime, beginTime);
-  preTime = SatAdd(preTime, LostTime(L.SpeedRate, from, L.EndTime));
+  preTime = SaturatingAdd(preTime, LostTime(L.SpeedRate, from, L.EndTime));
   return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_FishCfg.h"
 #include "tables/ZR_FishLaughSoundConfig.h"
 #include "tables/ZR_FishTypeCfg.h"
@@ -46,12 +47,6 @@ FishStatics& Statics() {
       (engine::Registry::AddReset("ZR_Fish statics", [] { Statics() = FishStatics{}; }), true);
   (void)registered;
   return statics;
-}
-
-std::int64_t ClampToInt64(__int128 v) {
-  if (v > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
-  if (v < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(v);
 }
 
 }  // namespace
@@ -301,7 +296,7 @@ void ZR_Fish::SetFishStatu(ZR_EFishStatu fishStatu, float delayTime) {
     // The delay comes from the server's record: kept within a sane range before it is cast.
     const float delay = std::isfinite(delayTime) ? std::clamp(delayTime, -1e9f, 1e9f) : 0.0f;
     const std::int64_t delayMs = static_cast<std::int64_t>(std::trunc(delay * 1000.0f));
-    mAnimStatuEndTime = ZR_PathMath::SatAdd(StandingTime(EVENT_DEAD) + delayMs, Now());
+    mAnimStatuEndTime = SaturatingAdd(StandingTime(EVENT_DEAD) + delayMs, Now());
     if (delayTime <= 0) PlayDeath();
   }
   mFishStatu = fishStatu;
@@ -320,7 +315,7 @@ void ZR_Fish::StartEvent(int eventType) {
   if (row->AnimationType < 0 || row->AnimationType >= ANIMATION_TYPE_COUNT) return;
   mAnimStatu = ZR_EFishAnimationStatu::ShowTime;
   mAnimType = static_cast<ZR_EFishAnimationType>(row->AnimationType);
-  mAnimStatuEndTime = ZR_PathMath::SatAdd(Now(), row->StandingTime);
+  mAnimStatuEndTime = SaturatingAdd(Now(), row->StandingTime);
   PlayAnimation(mAnimType);
   ZR_FishLaughSoundConfigManager::Instance().PlaySound(mFishType, eventType);
 }
@@ -339,7 +334,7 @@ void ZR_Fish::PlayAttack() {
   PlayAnimation(ZR_EFishAnimationType::Attack);
   mAnimStatu = ZR_EFishAnimationStatu::Attack;
   mAnimType = ZR_EFishAnimationType::Attack;
-  mAnimStatuEndTime = ZR_PathMath::SatAdd(Now(), length);
+  mAnimStatuEndTime = SaturatingAdd(Now(), length);
 }
 
 void ZR_Fish::Escape(bool toLeft) {

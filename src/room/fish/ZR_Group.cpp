@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/SaturatingMath.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishManager.h"
-#include "room/fish/ZR_PathMath.h"
 #include "tables/ZR_GroupConfig.h"
 
 namespace {
@@ -121,9 +121,9 @@ ZR_Group::ZR_Group(std::int64_t delayTime, std::int64_t serverCreatTime, std::ui
 void ZR_Group::Update(float /*deltaTime*/) {
   if (!mMoveFlag || !mPathData) return;
   const std::int64_t now = ZR_ServerTimeManager::Instance().CurServerTime();
-  std::int64_t elapsed = ZR_PathMath::SatSub(now, mProduceTime);
-  elapsed = ZR_PathMath::SatSub(elapsed, mDelayTime);
-  elapsed = ZR_PathMath::SatSub(elapsed, GetTotalSpeedChangeBuffTime(now));
+  std::int64_t elapsed = SaturatingSub(now, mProduceTime);
+  elapsed = SaturatingSub(elapsed, mDelayTime);
+  elapsed = SaturatingSub(elapsed, GetTotalSpeedChangeBuffTime(now));
   const float pathTime = static_cast<float>(elapsed);
 
   engine::Vector3 pos;

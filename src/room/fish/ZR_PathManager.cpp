@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_PathEventCfg.h"
 #include "engine/Files.h"
 #include "engine/WebRequest.h"
@@ -32,7 +33,6 @@ class PathFileReader {
 
 float EffectiveScale(float timeScale) { return timeScale > 0 ? timeScale : 1.0f; }
 
-constexpr auto SatAdd = ZR_PathMath::SatAdd;
 constexpr auto TruncToInt64 = ZR_PathMath::TruncToInt64;
 
 }  // namespace
@@ -49,14 +49,15 @@ std::int64_t ZR_PathData::StandingTime(int fishType, std::size_t index) const {
 
 std::int64_t ZR_PathData::PauseSum(int fishType) const {
   std::int64_t sum = 0;
-  for (std::size_t i = 0; i + 1 < mPointDatas.size(); ++i) sum = SatAdd(sum, StandingTime(fishType, i));
+  for (std::size_t i = 0; i + 1 < mPointDatas.size(); ++i)
+    sum = SaturatingAdd(sum, StandingTime(fishType, i));
   return sum;
 }
 
 std::int64_t ZR_PathData::WalkTime(int fishType, float timeScale) const {
   if (mPointDatas.empty()) return 0;
   const float scale = EffectiveScale(timeScale);
-  return SatAdd(PauseSum(fishType), TruncToInt64(scale * static_cast<float>(mPointDatas.back().time)));
+  return SaturatingAdd(PauseSum(fishType), TruncToInt64(scale * static_cast<float>(mPointDatas.back().time)));
 }
 
 std::int64_t ZR_PathData::OneCycleTime(int fishType, float timeScale) const {
@@ -75,7 +76,7 @@ void ZR_PathData::FitToFixedTime(int fishType, float timeScale) {
   if (length == mFixedTime) return;
   std::int64_t before = 0;  // pauses of the points before point k
   for (std::size_t k = 0; k < mPointDatas.size(); ++k) {
-    if (SatAdd(before, TruncToInt64(scale * static_cast<float>(mPointDatas[k].time))) >= mFixedTime) {
+    if (SaturatingAdd(before, TruncToInt64(scale * static_cast<float>(mPointDatas[k].time))) >= mFixedTime) {
       const std::int64_t time =
           TruncToInt64((static_cast<double>(mFixedTime) - static_cast<double>(before)) / scale);
       const engine::Vector3 lastPos = mPointDatas.back().pos;
@@ -90,7 +91,7 @@ void ZR_PathData::FitToFixedTime(int fishType, float timeScale) {
       }
       return;
     }
-    before = SatAdd(before, StandingTime(fishType, k));
+    before = SaturatingAdd(before, StandingTime(fishType, k));
   }
 }
 

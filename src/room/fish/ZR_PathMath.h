@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the fish paths: facing a direction, turning between two facings, and millisecond
-// arithmetic that saturates instead of overflowing (server times and table values are outside
-// input).
+// Helpers of the fish paths: facing a direction, turning between two facings, and a float to
+// millisecond conversion that saturates (server times and table values are outside input; their
+// sums and differences go through foundation/SaturatingMath.h).
 
 #include <cstdint>
 
@@ -30,8 +30,6 @@ class ZR_PathMath {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
 
-  static std::int64_t SatAdd(std::int64_t a, std::int64_t b);
-  static std::int64_t SatSub(std::int64_t a, std::int64_t b);
   // Truncated toward zero; beyond the range saturates, NaN gives 0.
   static std::int64_t TruncToInt64(double v);
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "tables/ZR_GroupCfg.h"
 #include "tables/ZR_GroupConfig.h"
 #include "tables/ZR_ShoalCfg.h"
@@ -11,12 +12,8 @@
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_FishManager.h"
 #include "room/fish/ZR_Group.h"
-#include "room/fish/ZR_PathMath.h"
 
 namespace {
-
-constexpr auto SatAdd = ZR_PathMath::SatAdd;
-constexpr auto SatSub = ZR_PathMath::SatSub;
 
 // Fish rows of a group; 0 for a group without rows (its spawns then own no ids).
 int GroupFishCount(int groupID) {
@@ -74,8 +71,8 @@ std::size_t ZR_ShoalManager::Begin(int shoalID, std::uint32_t startServerID, std
   std::size_t j = 0;
   for (const ZR_ShoalCfg* row : *ZR_ShoalCfgManager::Instance().GetCollection(shoalID)) {
     const auto count = static_cast<std::uint32_t>(GroupFishCount(row->GroupID));
-    const std::int64_t end = SatAdd(serverTime, row->GroupEndTime);
-    std::int64_t t = SatAdd(serverTime, row->GroupBeginTime);
+    const std::int64_t end = SaturatingAdd(serverTime, row->GroupEndTime);
+    std::int64_t t = SaturatingAdd(serverTime, row->GroupBeginTime);
     // Every row spawns at least once; an interval of 0 or less spawns only once.
     while (true) {
       const ShoalGroupData entry{false, row->GroupID, id, t};
@@ -86,7 +83,7 @@ std::size_t ZR_ShoalManager::Begin(int shoalID, std::uint32_t startServerID, std
       ++j;
       id += count;
       if (row->GroupBornTime <= 0) break;
-      const std::int64_t next = SatAdd(t, row->GroupBornTime);
+      const std::int64_t next = SaturatingAdd(t, row->GroupBornTime);
       if (next <= t || next > end) break;
       t = next;
     }
@@ -213,7 +210,8 @@ std::int64_t ZR_ShoalManager::GetTotalSpeedChangeBuffTime(std::int64_t curServer
   ForEachBuffSpan(mSpeedChangeBuffInfos, mShoalBeginServerTime,
                   [&](std::int64_t from, std::int64_t to, float rate) {
                     if (from >= curServerTime) return false;
-                    lost = SatAdd(lost, ZR_BuffManager::LostTime(rate, from, std::min(to, curServerTime)));
+                    lost = SaturatingAdd(lost,
+                                         ZR_BuffManager::LostTime(rate, from, std::min(to, curServerTime)));
                     return true;
                   });
   return lost;
@@ -227,20 +225,20 @@ std::int64_t ZR_ShoalManager::DueTime(std::int64_t startTime) const {
   bool found = false;
   ForEachBuffSpan(mSpeedChangeBuffInfos, mShoalBeginServerTime,
                   [&](std::int64_t from, std::int64_t to, float rate) {
-                    const std::int64_t free = SatAdd(startTime, lost);
+                    const std::int64_t free = SaturatingAdd(startTime, lost);
                     if (free <= from) {
                       due = free;
                       found = true;
                       return false;
                     }
                     const auto clockAt = [&](std::int64_t T) {
-                      return SatSub(SatSub(T, lost), ZR_BuffManager::LostTime(rate, from, T));
+                      return SaturatingSub(SaturatingSub(T, lost), ZR_BuffManager::LostTime(rate, from, T));
                     };
                     if (clockAt(to) >= startTime) {
                       // The smallest T in (from, to] that reaches it.
                       std::int64_t lo = from, hi = to;
-                      while (SatSub(hi, lo) > 1) {
-                        const std::int64_t mid = lo + SatSub(hi, lo) / 2;
+                      while (SaturatingSub(hi, lo) > 1) {
+                        const std::int64_t mid = lo + SaturatingSub(hi, lo) / 2;
                         if (clockAt(mid) >= startTime)
                           hi = mid;
                         else
@@ -250,8 +248,8 @@ std::int64_t ZR_ShoalManager::DueTime(std::int64_t startTime) const {
                       found = true;
                       return false;
                     }
-                    lost = SatAdd(lost, ZR_BuffManager::LostTime(rate, from, to));
+                    lost = SaturatingAdd(lost, ZR_BuffManager::LostTime(rate, from, to));
                     return true;
                   });
-  return found ? due : SatAdd(startTime, lost);
+  return found ? due : SaturatingAdd(startTime, lost);
 }
