@@ -34,8 +34,6 @@
 
 namespace {
 
-// Server amounts: the sums stop at the 64-bit ends instead of overflowing.
-
 enum ESpecialPlayType {
   LaserGun = 1,
   Dice = 2,
@@ -138,7 +136,7 @@ void BaseRoom::S_DiceFish_Bet(const CMD_S_DiceFish_Bet& cmd) {
     seat->mDiceCacheScore = SaturatingAdd(seat->mDiceCacheScore, cmd.lBetValue);
     seat->mCurFishCoin = SaturatingAdd(seat->mCurFishCoin, cmd.lBetValue);
     DiceFinish({cmd.wChair, cmd.lBetValue});
-  } else if (cmd.iBetCount + 1 >= maxCount && cmd.iBetResult == DICE_WIN) {
+  } else if (SaturatingAdd(cmd.iBetCount, 1) >= maxCount && cmd.iBetResult == DICE_WIN) {
     const std::int64_t reward = SaturatingAdd(cmd.lBetValue, cmd.lBetValue);
     seat->mDiceCacheScore = SaturatingAdd(seat->mDiceCacheScore, reward);
     seat->mCurFishCoin = SaturatingAdd(seat->mCurFishCoin, reward);

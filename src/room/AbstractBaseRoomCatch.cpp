@@ -49,8 +49,6 @@ TaskData_New* MyTaskData() {
   return PlayerDataGLOBAL::mPlayerData ? &PlayerDataGLOBAL::mPlayerData->mTaskData : nullptr;
 }
 
-// Server amounts: the sums stop at the 64-bit ends instead of overflowing.
-
 // Adds to entry index of a counter list, when the list is long enough for it.
 void AddAt(std::vector<std::int64_t>& list, std::size_t index, std::int64_t amount) {
   if (index < list.size()) list[index] = SaturatingAdd(list[index], amount);

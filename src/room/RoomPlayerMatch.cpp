@@ -28,8 +28,6 @@ namespace {
 
 std::int64_t Now() { return ZR_ServerTimeManager::Instance().CurServerTime(); }
 
-// Server amounts: the sums stop at the 64-bit ends instead of overflowing.
-
 }  // namespace
 
 std::int64_t RoomPlayer::ScoreOf(const tagMatchCatchFishData& data) {

@@ -54,7 +54,8 @@ std::int64_t Apply(Op op, T a, T b) {
 std::int64_t Apply(const Row& r) {
   if (r.op == Op::Clamp32) return ClampToInt32(static_cast<std::int64_t>(r.a));
   if (r.op == Op::Clamp64) return ClampToInt64(r.a);
-  if (r.width == 32) return Apply<std::int32_t>(r.op, static_cast<std::int32_t>(r.a), static_cast<std::int32_t>(r.b));
+  if (r.width == 32)
+    return Apply<std::int32_t>(r.op, static_cast<std::int32_t>(r.a), static_cast<std::int32_t>(r.b));
   return Apply<std::int64_t>(r.op, static_cast<std::int64_t>(r.a), r.b);
 }
 

@@ -252,6 +252,21 @@ TEST_F(HugeAmountsTest, EverySumStopsAtTheLimit) {
        [this] {
          return std::vector<std::int64_t>{Me().mCurFishCoin, Me().mDiceCacheScore};
        }},
+      {"a dice bet counted at the 32-bit limit is the last one",
+       [this] {
+         Me().mCurFishCoin = 1000;
+         Me().mDiceCacheScore = 1000;
+         CMD_S_DiceFish_Bet cmd;
+         cmd.wChair = 0;
+         cmd.lBetValue = kMax / 2 + 1;
+         cmd.iBetType = 1;
+         cmd.iBetCount = std::numeric_limits<std::int32_t>::max();
+         cmd.iBetResult = 1;
+         Room().S_DiceFish_Bet(cmd);
+       },
+       [this] {
+         return std::vector<std::int64_t>{Me().mCurFishCoin, Me().mDiceCacheScore};
+       }},
       {"lottery diamonds into full diamond counts",
        [this] {
          Room().mPlayers[2]->mCurDiamondNum = kMax - 1;
