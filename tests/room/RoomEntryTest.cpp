@@ -165,6 +165,9 @@ TEST_F(RoomEntryTest, EitherAnswerToTheFailureMessageReturnsToLogin) {
 
 TEST_F(RoomEntryTest, TheFiftiethFailedLobbyConnectIsExitSeven) {
   PlayerDataGLOBAL::mLobbyPort = DeadPort();
+  // Each refusal comes within a frame or so; a long time-out keeps a slow machine's extra
+  // frames from using up the dispatch's connect budget before the fiftieth.
+  HallSocketManager::SetConnectTimeout(600);
   BeginEntry();
   ASSERT_TRUE(StepUntilExit(7));
   EXPECT_EQ(Phase().mDispatchPosConnectCount, 50);  // 49 reconnects, then the exit
