@@ -5,7 +5,8 @@
 namespace luckytreasure {
 
 TimeSplit Split(std::int64_t restMs) {
-  return {restMs / kDayMs, restMs % kDayMs / kHourMs, restMs % kHourMs / kMinuteMs, restMs % kMinuteMs / kSecondMs};
+  return {restMs / kDayMs, restMs % kDayMs / kHourMs, restMs % kHourMs / kMinuteMs,
+          restMs % kMinuteMs / kSecondMs};
 }
 
 Countdown TwoUnits(std::int64_t restMs) {
