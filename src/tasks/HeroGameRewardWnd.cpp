@@ -3,7 +3,6 @@
 #include <string>
 
 #include "tables/ZR_StringCfg.h"
-#include "engine/PlayerPrefs.h"
 #include "tasks/HeroGameRewardWndController.h"
 #include "windows/EGameMsg.h"
 
@@ -16,6 +15,8 @@ std::string Text(int id) { return ZR_StringCfgManager::Instance().GetContent(id)
 void SetActive(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
+
+bool Opened() { return HeroGameRewardWndController::Opened(); }
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void HeroGameRewardWnd::OnRefresh() {
   if (!msg || !isShow() || !msg->update) return;
   if (msg->mIsShowGetBtn) {
     SetActive(mGetBtn.Get(), true);
-    if (widgets::UILabel* l = mGetBtnLabel.Get()) l->SetText(HeroGameRewardWndController::Opened() ? Text(TEXT_GET) : std::string(OPEN_LABEL));
+    if (widgets::UILabel* l = mGetBtnLabel.Get()) l->SetText(Opened() ? Text(TEXT_GET) : std::string(OPEN_LABEL));
     SetActive(mGotoBtn.Get(), false);
   } else {
     SetActive(mGetBtn.Get(), false);
