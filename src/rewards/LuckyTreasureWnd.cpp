@@ -69,7 +69,6 @@ std::string ItemName(int itemType) {
   return ZR_ItemTypeConfigManager::GetItemName(itemType, false, false).value_or(std::string());
 }
 
-
 }  // namespace
 
 LuckyTreasureWndUpdateMsg::LuckyTreasureWndUpdateMsg() {
