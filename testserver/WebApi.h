@@ -248,6 +248,9 @@ class WebApi {
   // The next GetConfig of that configuration id, FisheryScoreRank of that rank type and day,
   // or GetMatchRankInfo of that match id (today true), answers ParError: one step fails.
   void FailNextRankRequest(EActionID action, std::int32_t id, bool today = true);
+  // The next GetAllMatchs answers that error code (not 0) with no data: one fetch of the
+  // match list fails.
+  void FailNextMatchListRequest(std::uint32_t errorCode);
   // What a collected cash order books beside its rewards, as the client books it from the
   // same tables: any order raises the charge gift chain to at least 1, a charge gift pack (4)
   // to its id and the classic cannon to at least its OpenCannonLv, an easy-upgrade gift (5)
@@ -511,6 +514,8 @@ class WebApi {
   std::int32_t mFailRankAction = 0;
   std::int32_t mFailRankID = 0;
   bool mFailRankToday = true;
+  // The error code the next GetAllMatchs answers; 0 for none.
+  std::uint32_t mFailMatchListCode = 0;
   std::int32_t mRevokeOn = -1;
   std::vector<Logged> mLog;
   // The lobby's shared state.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "net/web/NetErrorCode.h"
 #include "net/web/WebRankActions.h"
@@ -82,6 +83,7 @@ std::optional<WebApi::Answer> WebApi::DispatchMatch(EActionID action, const WebJ
   };
   switch (action) {
     case EActionID::GetAllMatchs: {
+      if (const std::uint32_t code = std::exchange(mFailMatchListCode, 0u)) return Answer{code, std::nullopt};
       AllMatchsData reply;
       for (const LobbyMatch& m : matches) {
         auto entry = std::make_shared<Match_Data>();

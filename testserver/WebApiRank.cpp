@@ -1,4 +1,4 @@
-// The web API's controls of the rank requests: one request of a loading chain made to fail,
+// The web API's controls of the rank requests and the match list: one request made to fail,
 // and the day lists and rank-reward configurations set while serving.
 
 #include "testserver/WebApi.h"
@@ -13,6 +13,11 @@ void WebApi::FailNextRankRequest(EActionID action, std::int32_t id, bool today) 
   mFailRankAction = static_cast<std::int32_t>(action);
   mFailRankID = id;
   mFailRankToday = today;
+}
+
+void WebApi::FailNextMatchListRequest(std::uint32_t errorCode) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mFailMatchListCode = errorCode;
 }
 
 bool WebApi::TakeRankFailure(EActionID action, std::int32_t id, bool today) {

@@ -327,8 +327,12 @@ void ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData::OnCloned(const engine::Cl
 
 void ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData::Show(std::int64_t keyNum, std::int64_t time, bool isWin,
                                                             std::int64_t rewardNum) {
+  Show(engine::StringFormat::Format("{0:D6}", keyNum), time, isWin, rewardNum);
+}
+
+void ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData::Show(const std::string& num, std::int64_t time, bool isWin,
+                                                            std::int64_t rewardNum) {
   AttackCompoment();
-  const std::string num = engine::StringFormat::Format("{0:D6}", keyNum);
   panelpath::SetActive(mType2, isWin);
   panelpath::SetActive(mType1, !isWin);
   if (isWin) {
@@ -587,7 +591,8 @@ void RoughInfoWnd::Sheet1InfoPanel::OnSupperItemRefresh(engine::GameObject& go, 
   auto* row = go.GetComponent<ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData>();
   if (!row) row = &go.AddComponent<ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData>();
   const MyKeyInfoItemInfo& info = (*rows)[index];
-  row->Show(info.mKeyNum + 100000, info.mTime, info.mKeyNum == wrapperMyKeyInfosRewardNum, wrapperMyKeyInfosRewardNum);
+  row->Show(roughpot::ShownKeyNum(info.mKeyNum), info.mTime, info.mKeyNum == wrapperMyKeyInfosRewardNum,
+            wrapperMyKeyInfosRewardNum);
 }
 
 void RoughInfoWnd::Sheet1InfoPanel::OnClickMergeBtn() { mWnd.Notify(BUTTON_SHEET1INFO_MERGE); }

@@ -32,6 +32,8 @@ class ZR_RoughInfoWndSheet1MyKeyInfoScrollViewItemData
   // Fills the row: the number as "{0:D6}", the time as the server's "MM-dd HH:mm"; "FailedFlag"
   // on a plain row exactly when a winning number above 0 is compared with.
   void Show(std::int64_t keyNum, std::int64_t time, bool isWin, std::int64_t rewardNum);
+  // The same with the number's text already formed (the pot sheet's shown key number).
+  void Show(const std::string& keyText, std::int64_t time, bool isWin, std::int64_t rewardNum);
   void AttackCompoment();
   void OnCloned(const engine::CloneMap& map) override;
 

@@ -16,6 +16,7 @@
 #include "net/web/WebReplyRecord.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "popups/SysMessageWnd.h"
+#include "popups/WaitingWndController.h"
 #include "room/RoomPlayPhase.h"
 #include "tables/ZR_GroundCfg.h"
 
@@ -521,9 +522,11 @@ void MatchManager::GetRemindMatch(const AllMatchsData* allMatchData) {
 
 namespace {
 
+// The reminder and the pushes wait while a result window or the waiting cover (a sign-up or a
+// fetch under way) is up.
 bool ResultWindowsUp() {
   return MatchWaitResultWndController::Instance().IsShow() || MatchSessionResultWndController::Instance().IsShow() ||
-         MatchRoundResultWndController::Instance().IsShow();
+         MatchRoundResultWndController::Instance().IsShow() || WaitingWndController::Instance().IsShow();
 }
 
 }  // namespace

@@ -467,6 +467,14 @@ E* GemMazeWnd::Take(std::vector<std::unique_ptr<E>>& pool) {
   return pool.back().get();
 }
 
+// One instance per pool kind: the tests take from the pools too, and an optimised build
+// inlines the calls here and emits no instance of its own.
+template GemMazeWnd::FlyToComboEffect* GemMazeWnd::Take(std::vector<std::unique_ptr<FlyToComboEffect>>&);
+template GemMazeWnd::SingleScoreEffect* GemMazeWnd::Take(std::vector<std::unique_ptr<SingleScoreEffect>>&);
+template GemMazeWnd::StoneBombEffect* GemMazeWnd::Take(std::vector<std::unique_ptr<StoneBombEffect>>&);
+template GemMazeWnd::GemDropEffect* GemMazeWnd::Take(std::vector<std::unique_ptr<GemDropEffect>>&);
+template GemMazeWnd::GemBombEffect* GemMazeWnd::Take(std::vector<std::unique_ptr<GemBombEffect>>&);
+
 GemMazeWnd::GemBombEffect* GemMazeWnd::TakeBomb(EnGridObject kind) {
   const int k = static_cast<int>(kind) - static_cast<int>(EnGridObject::Green);
   if (k < 0 || k >= 5) return nullptr;

@@ -190,8 +190,10 @@ bool ZR_Validator::IsIntegerPositive(std::string_view input) {
 
 bool ZR_Validator::IsIntegerNotNagtive(std::string_view input) { return IsMatch(input, "^\\d+$"); }
 
+// A zero before the point needs a nonzero digit after it. The zeros are matched apart from
+// the digits that follow, so no digit can go to either of two runs and the match stays linear.
 bool ZR_Validator::IsDecimal(std::string_view input) {
-  return IsMatch(input, "^([-+]?[1-9]\\d*\\.\\d+|-?0\\.\\d*[1-9]\\d*)$");
+  return IsMatch(input, "^([-+]?[1-9]\\d*\\.\\d+|-?0\\.0*[1-9]\\d*)$");
 }
 
 bool ZR_Validator::IsEnglishCharacter(std::string_view input) { return IsMatch(input, "^[A-Za-z]+$"); }

@@ -17,6 +17,7 @@
 #include "popups/SysMessageWnd.h"
 #include "popups/SystemTipsWnd.h"
 #include "rewards/LuckyTreasureMyCodeWnd.h"
+#include "rewards/LuckyTreasureTime.h"
 #include "rewards/LuckyTreasureWndController.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "tables/ZR_StringCfg.h"
@@ -31,9 +32,6 @@ namespace {
 using panelpath::Under;
 
 constexpr int MSG = static_cast<int>(EGameMsg::LuckyTreasureDetailWnd);
-constexpr std::int64_t kDayMs = 86400000;
-constexpr std::int64_t kHourMs = 3600000;
-constexpr std::int64_t kMinuteMs = 60000;
 constexpr int LIST_INITIAL_ROWS = 1;
 
 std::int64_t Now() { return GameEntry::Instance() ? GameEntry::Instance()->ServerTimeStamp() : 0; }
@@ -61,7 +59,6 @@ void Bind(engine::Ref<T>& ref, engine::GameObject* parent, const char* name) {
 std::string ItemName(int itemType) {
   return ZR_ItemTypeConfigManager::GetItemName(itemType, false, false).value_or(std::string());
 }
-std::string D2(std::int64_t v) { return engine::StringFormat::Format("{0:D2}", v); }
 
 // The eight digits of a winning number, the first holding whatever lies above them.
 std::array<std::string, 8> EightDigits(std::int64_t n) {
@@ -247,10 +244,11 @@ void LuckyTreasureDetailWnd::Sheet1Panel::OnRefresh() {
 void LuckyTreasureDetailWnd::Sheet1Panel::UpdateOverTime() {
   if (!mData) return;
   const std::int64_t rest = std::max<std::int64_t>(0, SaturatingSub(mData->EndTime, Now()));
-  panelpath::SetText(mOverNums[0], std::to_string(rest / kDayMs));
-  panelpath::SetText(mOverNums[1], D2(rest % kDayMs / kHourMs));
-  panelpath::SetText(mOverNums[2], D2(rest % kHourMs / kMinuteMs));
-  panelpath::SetText(mOverNums[3], D2(rest % kMinuteMs / 1000));
+  const luckytreasure::TimeSplit left = luckytreasure::Split(rest);
+  panelpath::SetText(mOverNums[0], std::to_string(left.days));
+  panelpath::SetText(mOverNums[1], luckytreasure::D2(left.hours));
+  panelpath::SetText(mOverNums[2], luckytreasure::D2(left.minutes));
+  panelpath::SetText(mOverNums[3], luckytreasure::D2(left.seconds));
   for (std::size_t k = 0; k < 4; ++k)
     if (widgets::UISprite* bg = mOverBgs[k].Get()) bg->SetWidth(WidthOf(mOverNums[k]) + 6);
   const engine::Ref<widgets::UILabel>* prev = &mOverNums[0];

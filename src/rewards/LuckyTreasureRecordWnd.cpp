@@ -11,6 +11,7 @@
 #include "player/LanguageChooseWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "rewards/LuckyTreasureMyCodeWnd.h"
+#include "rewards/LuckyTreasureTime.h"
 #include "rewards/LuckyTreasureWndController.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "widgets/ComponentKinds.h"
@@ -24,9 +25,6 @@ namespace {
 using panelpath::Under;
 
 constexpr int MSG = static_cast<int>(EGameMsg::LuckyTreasureRecordWnd);
-constexpr std::int64_t kDayMs = 86400000;
-constexpr std::int64_t kHourMs = 3600000;
-constexpr std::int64_t kMinuteMs = 60000;
 constexpr int MIN_SHEET2_LINES = 8;
 constexpr const char* TEXT_OPEN_TIME = "{0} ပြီးအောင်";
 constexpr const char* TEXT_SOLD = "{0} ႀကိမ္ လုခဲ့သည္";
@@ -58,7 +56,6 @@ void Bind(engine::Ref<T>& ref, engine::GameObject* parent, const char* name) {
 std::string ItemName(int itemType) {
   return ZR_ItemTypeConfigManager::GetItemName(itemType, false, false).value_or(std::string());
 }
-std::string D2(std::int64_t v) { return engine::StringFormat::Format("{0:D2}", v); }
 
 template <class T>
 void RegisterRowKind(const char* name) {
@@ -209,22 +206,11 @@ void ZR_LuckyTreasureRecordWndSheet1ScrollViewItemData::Set(const DtoLuckyTreasu
 void ZR_LuckyTreasureRecordWndSheet1ScrollViewItemData::UpdateCountdown() {
   if (!mData) return;
   const std::int64_t rest = std::max<std::int64_t>(0, SaturatingSub(mData->EndTime, Now()));
-  if (rest >= kDayMs) {
-    panelpath::SetText(mType1Num1, std::to_string(rest / kDayMs));
-    panelpath::SetText(mType1Num1Label, " ရက္ ");
-    panelpath::SetText(mType1Num2, std::to_string(rest % kDayMs / kHourMs));
-    panelpath::SetText(mType1Num2Label, " နာရီ ");
-  } else if (rest >= kHourMs) {
-    panelpath::SetText(mType1Num1, std::to_string(rest / kHourMs));
-    panelpath::SetText(mType1Num1Label, " နာရီ ");
-    panelpath::SetText(mType1Num2, D2(rest % kHourMs / kMinuteMs));
-    panelpath::SetText(mType1Num2Label, " မိနစ္ ");
-  } else {
-    panelpath::SetText(mType1Num1, D2(rest / kMinuteMs));
-    panelpath::SetText(mType1Num1Label, " မိနစ္ ");
-    panelpath::SetText(mType1Num2, D2(rest % kMinuteMs / 1000));
-    panelpath::SetText(mType1Num2Label, " စကၠန႔္ ");
-  }
+  const luckytreasure::Countdown shown = luckytreasure::TwoUnits(rest);
+  panelpath::SetText(mType1Num1, shown.num1);
+  panelpath::SetText(mType1Num1Label, shown.label1);
+  panelpath::SetText(mType1Num2, shown.num2);
+  panelpath::SetText(mType1Num2Label, shown.label2);
   if (widgets::UISprite* bg = mType1Num1Bg.Get()) bg->SetWidth(WidthOf(mType1Num1) + 10);
   if (widgets::UISprite* bg = mType1Num2Bg.Get()) bg->SetWidth(WidthOf(mType1Num2) + 10);
   LeftToRight({&mType1Num1, &mType1Num1Label, &mType1Num2, &mType1Num2Label, &mType1LessLabel});

@@ -27,9 +27,7 @@ namespace {
 using panelpath::Under;
 
 constexpr int MSG = static_cast<int>(EGameMsg::LuckyTreasureWnd);
-constexpr std::int64_t kDayMs = 86400000;
-constexpr std::int64_t kHourMs = 3600000;
-constexpr std::int64_t kMinuteMs = 60000;
+using luckytreasure::kMinuteMs;
 
 std::int64_t Now() { return GameEntry::Instance() ? GameEntry::Instance()->ServerTimeStamp() : 0; }
 double Clock() { return engine::Time::time(); }
@@ -71,8 +69,6 @@ void CentreRow(std::initializer_list<const engine::Ref<widgets::UILabel>*> row) 
 std::string ItemName(int itemType) {
   return ZR_ItemTypeConfigManager::GetItemName(itemType, false, false).value_or(std::string());
 }
-
-std::string D2(std::int64_t v) { return engine::StringFormat::Format("{0:D2}", v); }
 
 }  // namespace
 
@@ -363,22 +359,11 @@ void LuckyTreasureWnd::ScrollItem::UpdateSingleData(const DtoLuckyTreasureNowDat
 
 void LuckyTreasureWnd::ScrollItem::UpdateOverTime(std::int64_t endTime) {
   const std::int64_t rest = std::max<std::int64_t>(0, SaturatingSub(endTime, Now()));
-  if (rest >= kDayMs) {
-    panelpath::SetText(mOverTimeNode_Num1, std::to_string(rest / kDayMs));
-    panelpath::SetText(mOverTimeNode_Num1Label, LABEL_DAY);
-    panelpath::SetText(mOverTimeNode_Num2, std::to_string(rest % kDayMs / kHourMs));
-    panelpath::SetText(mOverTimeNode_Num2Label, LABEL_HOUR);
-  } else if (rest >= kHourMs) {
-    panelpath::SetText(mOverTimeNode_Num1, std::to_string(rest / kHourMs));
-    panelpath::SetText(mOverTimeNode_Num1Label, LABEL_HOUR);
-    panelpath::SetText(mOverTimeNode_Num2, D2(rest % kHourMs / kMinuteMs));
-    panelpath::SetText(mOverTimeNode_Num2Label, LABEL_MINUTE);
-  } else {
-    panelpath::SetText(mOverTimeNode_Num1, D2(rest / kMinuteMs));
-    panelpath::SetText(mOverTimeNode_Num1Label, LABEL_MINUTE);
-    panelpath::SetText(mOverTimeNode_Num2, D2(rest % kMinuteMs / 1000));
-    panelpath::SetText(mOverTimeNode_Num2Label, LABEL_SECOND);
-  }
+  const luckytreasure::Countdown shown = luckytreasure::TwoUnits(rest);
+  panelpath::SetText(mOverTimeNode_Num1, shown.num1);
+  panelpath::SetText(mOverTimeNode_Num1Label, shown.label1);
+  panelpath::SetText(mOverTimeNode_Num2, shown.num2);
+  panelpath::SetText(mOverTimeNode_Num2Label, shown.label2);
   if (widgets::UISprite* bg = mOverTimeNode_Num1Bg.Get()) bg->SetWidth(WidthOf(mOverTimeNode_Num1) + 10);
   if (widgets::UISprite* bg = mOverTimeNode_Num2Bg.Get()) bg->SetWidth(WidthOf(mOverTimeNode_Num2) + 10);
   CentreRow({&mOverTimeNode_Num1, &mOverTimeNode_Num1Label, &mOverTimeNode_Num2, &mOverTimeNode_Num2Label,

@@ -21,6 +21,7 @@
 #include "engine/Object.h"
 #include "foundation/ZR_Singleton.h"
 #include "net/web/WebLuckyTreasureActions.h"
+#include "rewards/LuckyTreasureTime.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
 #include "widgets/UIProgressBar.h"
@@ -49,10 +50,10 @@ class LuckyTreasureWnd : public Window, public ZR_Singleton<LuckyTreasureWnd> {
   static constexpr float ENTRY_SPACING = 356;
   static constexpr const char* TEXT_OPEN_TIME = "{0} စတင္မည္";
   static constexpr const char* TEXT_PREHEAT_TAP = "မၾကာမီဖြင့္ေတာ့မည္၊ ခဏေစာင့္ပါ";
-  static constexpr const char* LABEL_DAY = " ရက္ ";
-  static constexpr const char* LABEL_HOUR = " နာရီ ";
-  static constexpr const char* LABEL_MINUTE = " မိနစ္ ";
-  static constexpr const char* LABEL_SECOND = " စကၠန႔္ ";
+  static constexpr const char* LABEL_DAY = luckytreasure::LABEL_DAY;
+  static constexpr const char* LABEL_HOUR = luckytreasure::LABEL_HOUR;
+  static constexpr const char* LABEL_MINUTE = luckytreasure::LABEL_MINUTE;
+  static constexpr const char* LABEL_SECOND = luckytreasure::LABEL_SECOND;
 
   // Entry states.
   static constexpr int STATU_FREE = 0;

@@ -14,13 +14,14 @@
 #include "popups/SysMessageWnd.h"
 #include "popups/SystemTipsWnd.h"
 #include "rewards/LuckyTreasureDetailWnd.h"
+#include "rewards/LuckyTreasureTime.h"
 #include "vip/VIPWndController.h"
 #include "windows/EGameMsg.h"
 #include "windows/MessageManager.h"
 
 namespace {
 
-constexpr std::int64_t kHourMs = 3600000;
+using luckytreasure::kHourMs;
 
 std::int64_t Now() { return GameEntry::Instance() ? GameEntry::Instance()->ServerTimeStamp() : 0; }
 

@@ -153,8 +153,8 @@ void RewardGettedWndController::ShowWnd(int itemType1, std::int64_t itemNum1, bo
                                         std::int64_t itemNum4, bool presented4, int itemType5,
                                         std::int64_t itemNum5, bool presented5, int itemType6,
                                         std::int64_t itemNum6, bool presented6, GLOBAL::Callback callback) {
-  // The kept callback is replaced even when nothing shows.
-  mCallback = callback;
+  // Like every form, it keeps the callback only when something shows: one that shows nothing
+  // runs its callback at once and leaves an up popup's callback for that popup's close.
   mMsg.Reset();
   struct Pair {
     int type;
@@ -176,7 +176,6 @@ void RewardGettedWndController::ShowWnd(int itemType1, std::int64_t itemNum1, bo
 void RewardGettedWndController::ShowWnd(
     const std::array<BoxOpenWndUpdateMsg::ItemInfo, BoxOpenWndUpdateMsg::ITEM_MAX>& itemInfos,
     int itemInfoNum, GLOBAL::Callback callback) {
-  mCallback = callback;
   mMsg.Reset();
   const int n = std::clamp(itemInfoNum, 0, BoxOpenWndUpdateMsg::ITEM_MAX);
   for (int k = 0; k < n; ++k) {

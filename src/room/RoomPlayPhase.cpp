@@ -230,6 +230,7 @@ void RoomPlayPhase::QueryUserPosCallback(const GLOBAL::Params& params) {
 
 void RoomPlayPhase::YK_DispatchPos(int groundID) {
   mDispatchPosConnectCount = 0;
+  mDispatchPosConnectStart = engine::Time::realtimeSinceStartup();
   ConnectLobby(groundID);
 }
 
@@ -250,7 +251,10 @@ void RoomPlayPhase::YK_DispatchPos_ConnectCallback(const GLOBAL::Params& params)
     StartRoutine(YK_WaitDispatchPos(groundID));
     return;
   }
-  if (++mDispatchPosConnectCount >= LOBBY_CONNECT_ATTEMPTS) {
+  // The attempts are for connects that fail at once; once they have together used up one
+  // connect time-out, a further attempt would only keep the player waiting under the cover.
+  const double spent = engine::Time::realtimeSinceStartup() - mDispatchPosConnectStart;
+  if (++mDispatchPosConnectCount >= LOBBY_CONNECT_ATTEMPTS || spent >= HallSocketManager::ConnectTimeout()) {
     YK_DispatchPosError(groundID, EXIT_DISPATCH);
     return;
   }

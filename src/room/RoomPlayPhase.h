@@ -298,6 +298,8 @@ class RoomPlayPhase : public ZR_Singleton<RoomPlayPhase> {
   int mLogonAccountsLogonCount = 0;
   bool mYK_ExitSuccess = false;
   int mDispatchPosConnectCount = 0;
+  // When the dispatch's first lobby connect began, on the unscaled clock.
+  double mDispatchPosConnectStart = 0;
   int mQueryUserPosGroundID = 0;
   int mLogonAccountsForOfflineConnectCount = 0;
   int mLogonAccountsForOfflineLogonCount = 0;

@@ -437,7 +437,6 @@ std::vector<RewardItemBase> MailWndController::MergeRewards(const std::vector<Re
       it->second.BindFlag = it->second.BindFlag || r.BindFlag;
       continue;
     }
-    if (added) continue;
     RewardItemBase& m = it->second;
     m.ItemNum = r.ItemNum > std::numeric_limits<std::int64_t>::max() - m.ItemNum
                     ? std::numeric_limits<std::int64_t>::max()

@@ -5,6 +5,7 @@
 #include "MatchFakes.h"
 #include "MatchKit.h"
 #include "engine/PlayerPrefs.h"
+#include "popups/WaitingWndController.h"
 #include "room/RoomPlayPhase.h"
 
 namespace matchtest {
@@ -156,6 +157,31 @@ TEST_F(MatchReminderTest, ADuePushOpensItsResultOnlyInTheLobby) {
   EXPECT_EQ(Take(), std::vector<std::string>{"pushed result 1,0,1," + N(kBase + 15 * kHour)});
   EXPECT_TRUE(M().mResultPushDatas.empty());
   EXPECT_EQ(engine::PlayerPrefs::GetString(kKey), "");
+}
+
+// A sign-up or a fetch under the waiting cover in the lobby: a due push and a due reminder
+// wait behind it and both come on the first update once it is gone.
+TEST_F(MatchReminderTest, TheWaitingCoverHoldsBackThePushAndTheReminder) {
+  engine::PlayerPrefs::SetString(kKey, "1_0_0_" + N(kBase + 12 * kHour));
+  M().EnterGameSuccess();
+  Cache({Config(1, 600, 3, 2, 60, 2), Config(7, 900, 3, 2, 60, 2)});
+  At(kBase + 14 * kHour);
+  Pick();
+  ASSERT_EQ(M().mRemindMatchID, 7);
+  At(kBase + 15 * kHour);
+  WaitingWndController& cover = WaitingWndController::Instance();
+  cover.ShowWnd(50, false, nullptr);
+  ASSERT_TRUE(cover.IsShow());
+  for (int i = 0; i < 3; ++i) {
+    Step();
+    M().Update();
+  }
+  EXPECT_TRUE(Take().empty()) << "held back while the cover shows";
+  cover.HideWnd();
+  ASSERT_TRUE(RunUntil([&] { return !cover.IsShow(); }));
+  EXPECT_TRUE(Take().empty());
+  M().Update();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"remind 7", "pushed result 1,0,0," + N(kBase + 12 * kHour)}));
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ TEST_F(ValidatorLongInputTest, EachValidatorAnswersForALongTextMadeToBacktrack) 
       {"decimal", V::IsDecimal, digits + "x", false},
       {"decimal", V::IsDecimal, digits + "." + digits + ".", false},
       {"decimal", V::IsDecimal, "-0." + Repeated("0") + "1", true},
+      {"decimal", V::IsDecimal, "0." + digits + "x", false},
+      {"decimal", V::IsDecimal, "0." + Repeated("0") + digits, true},
       {"english", V::IsEnglishCharacter, letters + "1", false},
       {"chinese", V::IsChineseCharacter, Repeated("\u4E2D") + "a", false},
       {"date", V::IsDateTime, digits, false},

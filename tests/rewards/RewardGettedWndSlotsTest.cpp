@@ -217,12 +217,12 @@ TEST_F(RewardGettedWndSlotsTest, TheChestCopyHasNoMaskAndNothingPresented) {
   EXPECT_FALSE(Shows("RewardGettedWnd/Mask__"));
   EXPECT_TRUE(Shows("RewardGettedWnd/ItemPanel/Title"));
   EXPECT_EQ(mCalls["chest"], 0);
-  // Nothing to copy: the callback at once, and it replaces the kept one.
+  // Nothing to copy: the callback at once, once; the kept one stays the shown copy's.
   Ctl().ShowWnd(infos, 0, Count("empty"));
   EXPECT_EQ(mCalls["empty"], 1);
   Ctl().OnClose();
-  EXPECT_EQ(mCalls["empty"], 2);
-  EXPECT_EQ(mCalls["chest"], 0);
+  EXPECT_EQ(mCalls["empty"], 1);
+  EXPECT_EQ(mCalls["chest"], 1);
 }
 
 TEST_F(RewardGettedWndSlotsTest, WindowsWhoseLayoutCannotLoadRunTheirCallbacksAtOnce) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,40 @@ TEST_F(RewardGettedWndTimingTest, APairPopupTakesNewSlotsWhileUpWithoutShowingAg
   StepFor(3);
   EXPECT_EQ(mCalls["first"], 0);
   EXPECT_EQ(mCalls["second"], 1);
+}
+
+// A pair form or a chest copy with nothing to show runs its own callback once, at once, and
+// leaves the up popup and its callback alone; a pair form that shows something takes over.
+TEST_F(RewardGettedWndTimingTest, FormsThatShowNothingLeaveTheUpPopupItsCallback) {
+  Ctl().ShowWnd(Three(), Count("A"));
+  StepFor(1.5);
+  ASSERT_EQ(W().mStatu, RewardGettedWnd::STATU_SHOW);
+  Ctl().ShowWnd(200000, 999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Count("B"));  // an unknown cannon
+  std::array<BoxOpenWndUpdateMsg::ItemInfo, BoxOpenWndUpdateMsg::ITEM_MAX> none{};
+  Ctl().ShowWnd(none, 0, Count("C"));
+  EXPECT_EQ(mCalls["B"], 1);
+  EXPECT_EQ(mCalls["C"], 1);
+  EXPECT_EQ(mCalls["A"], 0);
+  EXPECT_EQ(W().mStatu, RewardGettedWnd::STATU_SHOW);
+  StepFor(2);
+  ASSERT_EQ(W().mStatu, RewardGettedWnd::STATU_CLOSING);
+  EXPECT_EQ(Slots(), (Strings{"1 X500", "2 X5", "4 X1"}));
+  EXPECT_EQ(mCalls["A"], 1) << "the up popup's callback as it starts to close";
+  StepFor(1);
+  EXPECT_FALSE(W().isShow());
+  EXPECT_EQ(mCalls["A"], 1);
+  EXPECT_EQ(mCalls["B"], 1);
+  EXPECT_EQ(mCalls["C"], 1);
+
+  Ctl().ShowWnd(Three(), Count("D"));
+  StepFor(1.5);
+  Ctl().ShowWnd(2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Count("E"));
+  EXPECT_EQ(mCalls["E"], 0);
+  StepFor(0.5);
+  EXPECT_EQ(Slots(), Strings{"2 X3"});
+  StepFor(3);
+  EXPECT_EQ(mCalls["D"], 0);
+  EXPECT_EQ(mCalls["E"], 1);
 }
 
 TEST_F(RewardGettedWndTimingTest, EachShowSetsTheSortingOrdersAndHidesEverything) {

@@ -8,9 +8,11 @@
 
 #include "RoomPhaseTest.h"
 #include "devtools/ZR_IPPingTest.h"
+#include "engine/Time.h"
 #include "popups/SysMessageWnd.h"
 #include "net/cmd/CMD_GR_LogonUserID.h"
 #include "net_cmd/GoldenBytes.h"
+#include "net_tcp/FullListener.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "player/PlayerDataManager.h"
 
@@ -163,11 +165,33 @@ TEST_F(RoomEntryTest, EitherAnswerToTheFailureMessageReturnsToLogin) {
 
 TEST_F(RoomEntryTest, TheFiftiethFailedLobbyConnectIsExitSeven) {
   PlayerDataGLOBAL::mLobbyPort = DeadPort();
+  // Each refusal comes within a frame or so; a long time-out keeps a slow machine's extra
+  // frames from using up the dispatch's connect budget before the fiftieth.
+  HallSocketManager::SetConnectTimeout(600);
   BeginEntry();
   ASSERT_TRUE(StepUntilExit(7));
   EXPECT_EQ(Phase().mDispatchPosConnectCount, 50);  // 49 reconnects, then the exit
   EXPECT_EQ(OutCallbacks(), 1u);
   EXPECT_EQ(BoxText(), "entering failed");
+  EXPECT_TRUE(NoRoomLink());
+}
+
+// A lobby whose handshakes are dropped: the first connect runs out its time-out, and that
+// ends the dispatch at once instead of 49 more waits of the same length under the cover.
+TEST_F(RoomEntryTest, LobbyConnectsThatUseUpOneTimeOutAreExitSeven) {
+  tcptest::FullListener full;
+  ASSERT_NE(full.Port(), 0);
+  PlayerDataGLOBAL::mLobbyPort = full.Port();
+  const double start = engine::Time::realtimeSinceStartup();
+  BeginEntry();
+  ASSERT_TRUE(StepUntilExit(7));
+  EXPECT_LE(engine::Time::realtimeSinceStartup() - start, HallSocketManager::ConnectTimeout() + kDt);
+  EXPECT_EQ(Phase().mDispatchPosConnectCount, 1);
+  ASSERT_TRUE(StepUntil([&] { return OutCallbacks() > 0; }));
+  StepFor(HallSocketManager::ConnectTimeout());
+  EXPECT_EQ(OutCallbacks(), 1u);
+  EXPECT_EQ(BoxText(), "entering failed");
+  EXPECT_EQ(Hall().Status(), HallStatus::None);
   EXPECT_TRUE(NoRoomLink());
 }
 

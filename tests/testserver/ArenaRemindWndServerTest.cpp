@@ -18,6 +18,7 @@
 #include "minigames/GemMazeWndController.h"
 #include "minigames/KingKongMainWndController.h"
 #include "net/web/EActionID.h"
+#include "net/web/NetErrorCode.h"
 #include "popups/WaitingWnd.h"
 #include "tables/ZR_CannonLevelConfig.h"
 #include "tables/ZR_ConstantConfig.h"
@@ -195,6 +196,31 @@ TEST_F(ArenaRemindWndServerTest, EachEntryOpensItsRoomOnlyWhileAMatchOfItsTypeIs
   EXPECT_FALSE(MatchGoldRoomWndController::Instance().IsShow());
   EXPECT_FALSE(MatchGrandPrixRoomWndController::Instance().IsShow());
   ArenaRoomWndController::Instance().HideWnd();
+}
+
+// The server fails the fetch once: the cover still lifts, the cache stays empty and both
+// entries answer with the message although matches of both types are on show; the next
+// opening fetches them.
+TEST_F(ArenaRemindWndServerTest, AFailedFetchLeavesBothEntriesWithTheNoMatchMessage) {
+  mServer.Web().SetMatches({Match(7, EMatchType::Gold), Match(8, EMatchType::GrandPrix)});
+  mServer.Web().FailNextMatchListRequest(NetErrorCode::ParError);
+  ASSERT_NO_FATAL_FAILURE(OpenArena(nullptr));
+  EXPECT_FALSE(MatchManager::Instance().mAllMatchsData);
+  EXPECT_EQ(MatchManager::Instance().GetMatchData(7), nullptr);
+  for (const char* item : {"Item1/Button", "Item2/Button"}) {
+    SCOPED_TRACE(item);
+    ASSERT_TRUE(ClickWhenShown(kArena + item));
+    ASSERT_NO_FATAL_FAILURE(ExpectBox(ArenaRoomWndController::TEXT_NO_MATCH));
+  }
+  EXPECT_FALSE(MatchGoldRoomWndController::Instance().IsShow());
+  EXPECT_FALSE(MatchGrandPrixRoomWndController::Instance().IsShow());
+  EXPECT_TRUE(ArenaRoomWndController::Instance().IsShow());
+
+  ArenaRoomWndController::Instance().HideWnd();
+  ASSERT_NO_FATAL_FAILURE(OpenArena(nullptr));
+  ASSERT_NE(MatchManager::Instance().GetMatchData(7), nullptr);
+  ASSERT_TRUE(ClickWhenShown(kArena + "Item1/Button"));
+  EXPECT_TRUE(MatchGoldRoomWndController::Instance().IsShow());
 }
 
 TEST_F(ArenaRemindWndServerTest, TheBannerShowsTheRoundSlidesInHoldsAndSlidesAway) {
