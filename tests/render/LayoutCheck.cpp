@@ -27,8 +27,10 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr double kScreenW = 1280, kScreenH = 720;
-// Overlaps and overhangs of a pixel or less are rounding, not faults.
+// Overhangs of a pixel or so are rounding, and overlaps of a few pixels the empty margins of
+// the glyphs, not faults.
 constexpr double kSlack = 1.5;
+constexpr double kOverlap = 3;
 
 struct Rect {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels, y down
@@ -42,7 +44,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 bool Overlaps(const Rect& a, const Rect& b) {
   const Rect i = Intersect(a, b);
-  return i.W() > kSlack && i.H() > kSlack;
+  return i.W() > kOverlap && i.H() > kOverlap;
 }
 bool Contains(const Rect& outer, const Rect& inner) {
   return inner.x0 >= outer.x0 - kSlack && inner.y0 >= outer.y0 - kSlack && inner.x1 <= outer.x1 + kSlack &&
@@ -277,8 +279,9 @@ std::vector<Finding> Check(const Options& options) {
       if ((c.scrollsX && i.W() <= 0) || (c.scrollsY && i.H() <= 0)) scrolledAway = true;
     }
     if (scrolledAway) continue;
+    // Wholly off the screen is a page not shown (a slide's other pages); partly off is cut.
     const Rect seen = Intersect(l.ink, l.clipAll);
-    if (!seen.Empty() && !Contains(screen, seen)) {
+    if (!seen.Empty() && !Intersect(seen, screen).Empty() && !Contains(screen, seen)) {
       out.push_back({3, l.path, "off the screen at " + Show(l.ink)});
       continue;
     }

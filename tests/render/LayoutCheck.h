@@ -4,7 +4,7 @@
 //   1 a visible label's ink covered by an opaque sprite (final alpha >= 0.5) of the same
 //     window drawn after it;
 //   2 the ink of two visible labels overlapping with no opaque sprite drawn between them;
-//   3 a visible label partly off the screen, or outside its clipping panel across the axis
+//   3 a visible label partly off the screen (wholly off is a page not shown), or outside its clipping panel across the axis
 //     the panel does not scroll;
 //   4 a shown button that draws no label with text and no icon, only a plain background
 //     (the names in assets/builtin/Windows/PlainBackgrounds.txt);
