@@ -358,6 +358,7 @@ TEST_F(WindowTourTest, EveryToursWindowIsReadableAsDrawn) {
     }
   }
 
+  std::printf("%s", layoutcheck::Describe(mFindings).c_str());
   // The findings against the list of layouts not yet mended.
   const std::set<std::string> open = OpenFindings();
   std::set<std::string> seen;
