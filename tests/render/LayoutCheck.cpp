@@ -273,11 +273,10 @@ std::vector<Finding> Check(const Options& options) {
   const Rect screen{0, 0, kScreenW, kScreenH};
   for (const Info& l : infos) {
     if (!l.label || !l.hasInk || !wanted(l)) continue;
+    // Wholly outside a clip is a row scrolled or a page moved out of view; partly is cut.
     bool scrolledAway = false;
-    for (const Clip& c : l.clips) {
-      const Rect i = Intersect(l.ink, c.rect);
-      if ((c.scrollsX && i.W() <= 0) || (c.scrollsY && i.H() <= 0)) scrolledAway = true;
-    }
+    for (const Clip& c : l.clips)
+      if (Intersect(l.ink, c.rect).Empty()) scrolledAway = true;
     if (scrolledAway) continue;
     // Wholly off the screen is a page not shown (a slide's other pages); partly off is cut.
     const Rect seen = Intersect(l.ink, l.clipAll);

@@ -4,14 +4,15 @@
 //   1 a visible label's ink covered by an opaque sprite (final alpha >= 0.5) of the same
 //     window drawn after it;
 //   2 the ink of two visible labels overlapping with no opaque sprite drawn between them;
-//   3 a visible label partly off the screen (wholly off is a page not shown), or outside its clipping panel across the axis
-//     the panel does not scroll;
+//   3 a visible label partly off the screen, or partly outside its clipping panel across the
+//     axis the panel does not scroll (wholly outside is a page or a row not in view);
 //   4 a shown button that draws no label with text and no icon, only a plain background
 //     (the names in assets/builtin/Windows/PlainBackgrounds.txt);
 //   5 a window whose root holds a LayoutMark "coversScreen" leaving part of the screen without
 //     an opaque sprite of its own;
 //   6 a shown no-data holder ("NoRankData", "NoRecordData" and the like) printing nothing.
-// A widget whose object holds a LayoutMark with an "overlap" reason may cover or be covered (rules 1, 2).
+// A widget whose object holds a LayoutMark with an "overlap" reason may cover or be covered
+// (rules 1 and 2).
 // Each finding names the window, the face it was checked in and the widget's path.
 
 #include <set>

@@ -65,6 +65,11 @@ const std::vector<Stop> kLobbyStops = {
     {"ClassicsRoomWnd", "ClassicsRoomWnd", "main", {"MainWnd/CenterCenter/AniMove/ClassicModel"}},
     {"SmallGameRoomWnd", "SmallGameRoomWnd", "main", {"MainWnd/CenterCenter/AniMove/SmallGame"}},
     {"BulletFieldRoomWnd", "BulletFieldRoomWnd", "main", {"MainWnd/CenterCenter/AniMove/BulletField"}},
+    {"MagicHuntGroundRoomWnd",
+     "MagicHuntGroundRoomWnd",
+     "main",
+     {"MainWnd/CenterCenter/AniMove/BulletField", "BulletFieldRoomWnd/Item1/Button"}},
+
     {"RoleInfoWnd", "RoleInfoWnd", "main", {"MainWnd/TopLeft/AniMove/MoveObj/HeadIcon"}},
     {"ActivityWnd",
      "ActivityWnd",
@@ -110,12 +115,12 @@ const std::map<std::string, std::string> kUnreachable = {
 
 // Ids with a chain the tour does not run yet: not passing, just not toured.
 const std::set<std::string> kNotYetToured = {
-    "SinInWnd", "ArenaRoomWnd", "LuckyTreasureWnd", "ChargeActivityWnd", "CannonChangeWnd", "SysMessageWnd", "SystemTipsWnd", "NoticeWnd", "PhoneBlindWnd", "ShopWnd", "ToplistWnd", "NickNameChangeWnd",
+    "SinInWnd", "ArenaRoomWnd", "GemMazeWnd", "KingKongMainWnd", "PearlSmallGameRoomWnd", "LuckyTreasureWnd", "ChargeActivityWnd", "CannonChangeWnd", "SysMessageWnd", "SystemTipsWnd", "NoticeWnd", "PhoneBlindWnd", "ShopWnd", "ToplistWnd", "NickNameChangeWnd",
     "SignatureChangeWnd", "EasyUpGiftWnd", "FishShowWnd", "PhoneCheckWnd", "NewPasswordWnd", "ReliefPaymentWnd",
     "DiceWnd", "RedEnvelopesExchangeWnd", "EntityExctractWnd", "RealCostExtractWnd", "ExchangeRecordWnd",
     "LotteryWnd", "CostRandWnd", "GroundShowWnd", "RoomSetupWnd", "BoxOpenWnd", "RewardGettedWnd", "BoxTipsWnd",
     "RoomBattleTipsWnd", "RoleLevelUpWnd", "RoleInfoTipsWnd", "LevelPresentationWnd", "SourceOfCostWnd",
-    "MagicHuntGroundRoomWnd", "MagicHuntGroundTipsWnd", "MagicGoldExchangeSureWnd", "MermaidPlayWnd",
+    "MagicHuntGroundTipsWnd", "MagicGoldExchangeSureWnd", "MermaidPlayWnd",
     "GroundBaseWnd", "MysteriousturntableWnd", "MysteriousBoxWnd", "GroundBaseFunctionWnd", "ColorInfoWnd",
     "RoughInfoWnd", "GemStoneInfoWnd", "GroundInfoTipsWnd", "GroundBoxGiftWnd", "LuckyScoreRandWnd",
     "GemStoneInfoTipsWnd", "RoughMergeWnd", "NoviceTaskWnd", "MagicGoldExchangeWnd", "MagicHuntInfoTipsWnd",
@@ -126,9 +131,9 @@ const std::set<std::string> kNotYetToured = {
     "MagicHuntExchangeCountTipsWnd", "MatchTicketGetWnd", "CashPayResidualWnd", "MatchGoldRoomWnd",
     "MatchRecordWnd", "MatchRuleWnd", "MatchRankWnd", "MatchGrandPrixRoomWnd", "MatchGroundWnd",
     "MatchRoundResultWnd", "MatchSessionResultWnd", "MatchWaitResultWnd", "MatchRemindWnd", "CashPayRecordWnd",
-    "GroundFaceChooseWnd", "GroundFaceEffectWnd", "GemMazeWnd", "GemMazeRecordWnd", "GemMazeRuleWnd",
+    "GroundFaceChooseWnd", "GroundFaceEffectWnd", "GemMazeRecordWnd", "GemMazeRuleWnd",
     "GemMazeTurnCardWnd", "FriendAddRecordWnd", "FriendSerchWnd", "FriendGiveItemWnd", "GroundChatWnd",
-    "KingKongMainWnd", "KingKongTipsWnd", "KingKongGuideWnd", "GroundNotOpenTipsWnd", "PearlSmallGameRoomWnd",
+    "KingKongTipsWnd", "KingKongGuideWnd", "GroundNotOpenTipsWnd", 
     "PearlSmallGameGuideWnd", "FestivalActivityWnd", "LuckyTreasureRuleWnd", "LuckyTreasureDetailWnd",
     "LuckyTreasureMyCodeWnd", "LuckyTreasureRecordWnd", "HeroGameRewardWnd",
 };
