@@ -89,6 +89,36 @@ const std::vector<Stop> kLobbyStops = {
      "main",
      {"MainWnd/DownCenter/AniMove/MoveObj/MoreBtn", "MainWnd/DownCenter/AniMove/MoveObj/MoreInfo/Obj/ServerBtn"}},
     {"RewardVideoWnd", "RewardVideoWnd", "main", {"MainWnd/CenterRight/AniMove/MoveObj/RewardVideoBtn"}},
+    // Windows opened from the lobby's windows.
+    {"FriendWnd", "FriendWnd", "sheet2", {"MainWnd/DownCenter/AniMove/MoveObj/FriendBtn", "FriendWnd/AniMove/Sheet2/Normal"}},
+    {"FriendSerchWnd", "FriendSerchWnd", "main", {"MainWnd/DownCenter/AniMove/MoveObj/FriendBtn", "FriendWnd/Sheet1_SupperScrollView/AddBtn"}},
+    {"FriendAddRecordWnd",
+     "FriendAddRecordWnd",
+     "main",
+     {"MainWnd/DownCenter/AniMove/MoveObj/FriendBtn", "FriendWnd/AniMove/Sheet2/Normal", "FriendWnd/Sheet2_SupperScrollView/RecordBtn"}},
+    {"MailWnd", "MailWnd", "sheet2", {"MainWnd/TopRight/AniMove/MoveObj/MailBtn", "MailWnd/AniObj/Sheet2/Normal"}},
+    {"NickNameChangeWnd", "NickNameChangeWnd", "main", {"MainWnd/TopLeft/AniMove/MoveObj/HeadIcon", "RoleInfoWnd/AniObj/Left/NameEditBtn"}},
+    {"SignatureChangeWnd", "SignatureChangeWnd", "main", {"MainWnd/TopLeft/AniMove/MoveObj/HeadIcon", "RoleInfoWnd/AniObj/RightUp/SignatureEditBtn"}},
+    {"PhoneBlindWnd", "PhoneBlindWnd", "main", {"MainWnd/TopLeft/AniMove/MoveObj/HeadIcon", "RoleInfoWnd/AniObj/Left/PhoneNumBindBtn"}},
+    {"ExchangeWnd",
+     "ExchangeWnd",
+     "sheet2",
+     {"MainWnd/DownCenter/AniMove/MoveObj/ExchangeBtn", "ExchangeWnd/AniObj/Sheet2Btn/Normal"}},
+    {"ExchangeRecordWnd",
+     "ExchangeRecordWnd",
+     "main",
+     {"MainWnd/DownCenter/AniMove/MoveObj/ExchangeBtn", "ExchangeWnd/AniObj/RecordBtn"}},
+    {"CashPayRecordWnd", "CashPayRecordWnd", "main", {"MainWnd/DownLeft/AniMove/ShopBtn", "ShopWnd/ChargeRecordBtn"}},
+    {"ServiceCenterWnd",
+     "ServiceCenterWnd",
+     "sheet2",
+     {"MainWnd/DownCenter/AniMove/MoveObj/MoreBtn", "MainWnd/DownCenter/AniMove/MoveObj/MoreInfo/Obj/ServerBtn",
+      "ServiceCenterWnd/BasePanel/Sheet2Btn"}},
+    {"BackpackWnd",
+     "BackpackWnd",
+     "row",
+     {"MainWnd/DownCenter/AniMove/MoveObj/BackpackBtn",
+      "BackpackWnd/UpLeft/ItemPanel/ScrollViewObj/ScrollView/Grid/Item"}},
 };
 
 // The windows of the login screen and of the day's first lobby entry, checked as they come.
@@ -115,10 +145,8 @@ const std::map<std::string, std::string> kUnreachable = {
 
 // Ids with a chain the tour does not run yet: not passing, just not toured.
 const std::set<std::string> kNotYetToured = {
-    "SinInWnd", "ArenaRoomWnd", "GemMazeWnd", "KingKongMainWnd", "PearlSmallGameRoomWnd", "LuckyTreasureWnd", "ChargeActivityWnd", "CannonChangeWnd", "SysMessageWnd", "SystemTipsWnd", "NoticeWnd", "PhoneBlindWnd", "ShopWnd", "ToplistWnd", "NickNameChangeWnd",
-    "SignatureChangeWnd", "EasyUpGiftWnd", "FishShowWnd", "PhoneCheckWnd", "NewPasswordWnd", "ReliefPaymentWnd",
-    "DiceWnd", "RedEnvelopesExchangeWnd", "EntityExctractWnd", "RealCostExtractWnd", "ExchangeRecordWnd",
-    "LotteryWnd", "CostRandWnd", "GroundShowWnd", "RoomSetupWnd", "BoxOpenWnd", "RewardGettedWnd", "BoxTipsWnd",
+    "SinInWnd", "ArenaRoomWnd", "GemMazeWnd", "KingKongMainWnd", "PearlSmallGameRoomWnd", "LuckyTreasureWnd", "ChargeActivityWnd", "CannonChangeWnd", "SysMessageWnd", "SystemTipsWnd", "NoticeWnd", "ShopWnd", "ToplistWnd", "EasyUpGiftWnd", "FishShowWnd", "PhoneCheckWnd", "NewPasswordWnd", "ReliefPaymentWnd",
+    "DiceWnd", "RedEnvelopesExchangeWnd", "EntityExctractWnd", "RealCostExtractWnd", "LotteryWnd", "CostRandWnd", "GroundShowWnd", "RoomSetupWnd", "BoxOpenWnd", "RewardGettedWnd", "BoxTipsWnd",
     "RoomBattleTipsWnd", "RoleLevelUpWnd", "RoleInfoTipsWnd", "LevelPresentationWnd", "SourceOfCostWnd",
     "MagicHuntGroundTipsWnd", "MagicGoldExchangeSureWnd", "MermaidPlayWnd",
     "GroundBaseWnd", "MysteriousturntableWnd", "MysteriousBoxWnd", "GroundBaseFunctionWnd", "ColorInfoWnd",
@@ -130,9 +158,8 @@ const std::set<std::string> kNotYetToured = {
     "NewGroundOpenWnd", "EnterGroundGoldLimitTipsWnd", "RoughPotOpenWnd", "InvitCodeInputWnd",
     "MagicHuntExchangeCountTipsWnd", "MatchTicketGetWnd", "CashPayResidualWnd", "MatchGoldRoomWnd",
     "MatchRecordWnd", "MatchRuleWnd", "MatchRankWnd", "MatchGrandPrixRoomWnd", "MatchGroundWnd",
-    "MatchRoundResultWnd", "MatchSessionResultWnd", "MatchWaitResultWnd", "MatchRemindWnd", "CashPayRecordWnd",
-    "GroundFaceChooseWnd", "GroundFaceEffectWnd", "GemMazeRecordWnd", "GemMazeRuleWnd",
-    "GemMazeTurnCardWnd", "FriendAddRecordWnd", "FriendSerchWnd", "FriendGiveItemWnd", "GroundChatWnd",
+    "MatchRoundResultWnd", "MatchSessionResultWnd", "MatchWaitResultWnd", "MatchRemindWnd", "GroundFaceChooseWnd", "GroundFaceEffectWnd", "GemMazeRecordWnd", "GemMazeRuleWnd",
+    "GemMazeTurnCardWnd", "FriendGiveItemWnd", "GroundChatWnd",
     "KingKongTipsWnd", "KingKongGuideWnd", "GroundNotOpenTipsWnd", 
     "PearlSmallGameGuideWnd", "FestivalActivityWnd", "LuckyTreasureRuleWnd", "LuckyTreasureDetailWnd",
     "LuckyTreasureMyCodeWnd", "LuckyTreasureRecordWnd", "HeroGameRewardWnd",
@@ -244,28 +271,33 @@ class WindowTourTest : public engine::testing::EngineTest {
     EXPECT_TRUE(render::DrawFrame().WritePng(png.string(), error)) << error;
     mToured.insert(stop.id);
   }
-  // Closes the window by its own close or back button, as a player would.
+  // Closes the window by its own close or back button, as a player would: a panel of the
+  // window may close first and show the window's own button next.
   bool CloseByItsButton(const std::string& window) {
-    engine::GameObject* root = widgets::FindUIObject(window);
-    if (!root) return true;
-    std::string close;
-    root->VisitDepthFirst(false, [&](const engine::GameObject& g) {
-      const std::string& n = g.GetName();
-      if (close.empty() && (n == "CloseBtn" || n == "BackBtn" || n == "closebtn" || n == "Close")) {
-        std::string path;
-        for (const engine::GameObject* at = &g; at; at = at->GetParent()) {
-          path = at->GetName() + (path.empty() ? "" : "/") + path;
-          if (at == root) break;
+    auto activeClose = [&] {
+      std::string close;
+      engine::GameObject* root = widgets::FindUIObject(window);
+      if (!root) return close;
+      root->VisitDepthFirst(false, [&](const engine::GameObject& g) {
+        const std::string& n = g.GetName();
+        if (close.empty() && (n == "CloseBtn" || n == "BackBtn" || n == "closebtn" || n == "Close")) {
+          std::string path;
+          for (const engine::GameObject* at = &g; at; at = at->GetParent()) {
+            path = at->GetName() + (path.empty() ? "" : "/") + path;
+            if (at == root) break;
+          }
+          close = path;
         }
-        close = path;
-      }
-      return close.empty();
-    });
-    if (close.empty()) return false;
+        return close.empty();
+      });
+      return close;
+    };
+    if (activeClose().empty()) return !Shows(window);
     int frames = 0;
     return RunUntil(
         [&] {
-          if (frames++ % 30 == 0 && Shows(close)) widgets::Click(close);
+          if (frames++ % 30 == 0)
+            if (const std::string close = activeClose(); !close.empty()) widgets::Click(close);
           return !Shows(window);
         },
         5);
