@@ -17,6 +17,7 @@
 #include "net/web/RewardItemBase.h"
 #include "net/web/WebConfigRecords.h"
 #include "net/web/WebJson.h"
+#include "net/web/WebLuckyTreasureActions.h"
 #include "net/web/WebMailActions.h"
 #include "net/web/WebRankActions.h"
 #include "vip/ActivitysData.h"
@@ -210,6 +211,37 @@ struct LobbyRoughPot : WebRecord<LobbyRoughPot> {
   }
 };
 
+// A drawn period of a lucky treasure: its winner.
+struct LobbyTreasureWinner : WebRecord<LobbyTreasureWinner> {
+  std::int32_t Winner = 0;
+  std::string Nickname;
+  std::int32_t FaceID = 0;
+  std::int64_t PrizeNumber = 0;
+  std::int32_t Codes = 0;  // how many codes the winner held
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("Winner", r.Winner)
+        .Field("Nickname", r.Nickname)
+        .Field("FaceID", r.FaceID)
+        .Field("PrizeNumber", r.PrizeNumber)
+        .Field("Codes", r.Codes);
+  }
+};
+
+// A lucky treasure of the raffle (GetLuckyTreasureData). Its times are offsets from the
+// server's start: Info.TurnOnTime ms after it the treasure opens, and a period of draw type 1
+// is drawn ContinuedTime minutes after that; the periods listed in Drawn come before the open
+// one (Info.Period is counted from them).
+struct LobbyTreasure : WebRecord<LobbyTreasure> {
+  DtoLuckyTreasureData Info;
+  std::string Remark;
+  std::vector<LobbyTreasureWinner> Drawn;
+  template <class A, class R>
+  static void Fields(A& a, R& r) {
+    a.Field("Info", r.Info).Field("Remark", r.Remark).Field("Drawn", r.Drawn);
+  }
+};
+
 struct LobbyContent : WebRecord<LobbyContent> {
   // What a new account owns (item type, count), and its allowance of Cost exchanges.
   std::vector<RewardItemBase> StartItems;
@@ -246,6 +278,11 @@ struct LobbyContent : WebRecord<LobbyContent> {
   std::optional<LobbyTimedActivity> RewardVideoActivity;
   std::optional<LobbyTimedActivity> HeroGameOpenActivity;
   std::optional<LobbyRoughPot> RoughPot;
+  // The festival that the activities option turns on (none runs without it).
+  std::optional<LobbyFestival> FestivalWithActivities;
+  // The lucky-treasure raffle: its treasures in list order and the VIP level that opens it.
+  std::vector<LobbyTreasure> LuckyTreasures;
+  std::int32_t LuckyTreasureVIPLimit = 0;
 
   template <class A, class R>
   static void Fields(A& a, R& r) {
@@ -273,7 +310,10 @@ struct LobbyContent : WebRecord<LobbyContent> {
         .Field("HeroGameOpenActivity", r.HeroGameOpenActivity)
         .Field("StartVIPLevel", r.StartVIPLevel)
         .Field("KillBossRecords", r.KillBossRecords)
-        .Field("RoughPot", r.RoughPot);
+        .Field("RoughPot", r.RoughPot)
+        .Field("FestivalWithActivities", r.FestivalWithActivities)
+        .Field("LuckyTreasures", r.LuckyTreasures)
+        .Field("LuckyTreasureVIPLimit", r.LuckyTreasureVIPLimit);
   }
 
   // Where the program finds the file: config/testserver/lobby.json beside it.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "foundation/SaturatingMath.h"
 #include "net/web/NetErrorCode.h"
 #include "net/web/WebTaskActions.h"
 #include "player/PlayerDataGLOBAL.h"
@@ -36,6 +37,51 @@ WebApi::WebApi(Settings settings) : mSettings(std::move(settings)) {
                                std::chrono::system_clock::now().time_since_epoch())
                                .count();
   AddPartner(now);
+  StartContent(now);
+}
+
+void WebApi::StartContent(std::int64_t nowMs) {
+  LobbyContent& content = mSettings.content;
+  if (mSettings.activitiesOn) {
+    if (content.Activitys.ChargeAccumulativeData) content.Activitys.ChargeAccumulativeData->StartTimestamp = nowMs;
+    if (content.Activitys.DailyGiftData) content.Activitys.DailyGiftData->StartTimestamp = nowMs;
+    if (!content.FestivalActivity) content.FestivalActivity = content.FestivalWithActivities;
+  }
+  if (content.LuckyTreasures.empty() && content.LuckyTreasureVIPLimit == 0) return;
+  std::vector<Treasure> treasures;
+  for (const LobbyTreasure& from : content.LuckyTreasures) {
+    Treasure t;
+    t.info = from.Info;
+    t.remark = from.Remark;
+    t.info.TurnOnTime = satmath::SaturatingAdd<std::int64_t>(nowMs, from.Info.TurnOnTime);
+    const std::int64_t runMs = satmath::SaturatingMul<std::int64_t>(from.Info.ContinuedTime, 60000);
+    const std::int64_t endMs = satmath::SaturatingAdd<std::int64_t>(t.info.TurnOnTime, runMs);
+    // The drawn periods ended one run apart before this one opened.
+    const std::int64_t drawn = static_cast<std::int64_t>(from.Drawn.size());
+    const std::int64_t stepMs = std::max<std::int64_t>(runMs, 3600000);
+    for (std::int64_t i = 0; i < drawn; ++i) {
+      const LobbyTreasureWinner& w = from.Drawn[static_cast<std::size_t>(i)];
+      TreasurePeriod p;
+      p.type = 1;
+      p.sold = from.Info.CodeCount;
+      p.endTime = satmath::SaturatingSub<std::int64_t>(t.info.TurnOnTime,
+                                                       satmath::SaturatingMul<std::int64_t>(stepMs, drawn - i));
+      p.winner = w.Winner;
+      p.prizeNumber = w.PrizeNumber;
+      p.faceID = w.FaceID;
+      p.nickname = w.Nickname;
+      p.winnerCodes = w.Codes;
+      t.periods.push_back(std::move(p));
+    }
+    TreasurePeriod open;
+    open.endTime = from.Info.DrawType == 1 ? endMs : 0;
+    t.periods.push_back(open);
+    t.info.Period = static_cast<std::int32_t>(t.periods.size());
+    t.info.EndTime = open.endTime;
+    treasures.push_back(std::move(t));
+  }
+  mTreasures = std::move(treasures);
+  mTreasureVIPLimit = content.LuckyTreasureVIPLimit;
 }
 
 void WebApi::SetLobbyPort(std::uint16_t port) {
@@ -158,6 +204,7 @@ WebApi::Answer WebApi::Dispatch(EActionID action, const WebJson& data, Account* 
     if (std::optional<Answer> answer = DispatchKingKong(action, data, *caller)) return *answer;
     if (std::optional<Answer> answer = DispatchRoughMerge(action, data, *caller)) return *answer;
     if (std::optional<Answer> answer = DispatchPearlCannon(action, *caller)) return *answer;
+    if (action == EActionID::UpgradeClassic) return UpgradeClassic(*caller);
   }
   switch (action) {
     case EActionID::PlayerDataSync: {

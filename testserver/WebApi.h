@@ -95,6 +95,10 @@ class WebApi {
     // friends of the content's partner (WebApiRecords.cpp): the friend gifts and the
     // exchanges, closed to visitors, are open to a soak's player.
     std::optional<std::int32_t> boundPlayersVIP;
+    // The content's charge activities start when the server does, and its
+    // FestivalWithActivities runs as the festival (the shipped content dates them far ahead
+    // and has no festival, so a first entry meets neither).
+    bool activitiesOn = false;
   };
 
   // The answer to a web-API action carried by the room socket.
@@ -244,10 +248,17 @@ class WebApi {
   // The next GetConfig of that configuration id, FisheryScoreRank of that rank type and day,
   // or GetMatchRankInfo of that match id (today true), answers ParError: one step fails.
   void FailNextRankRequest(EActionID action, std::int32_t id, bool today = true);
-  // What a collected cash order books beside its rewards: any order raises the charge gift
-  // chain to at least 1, a charge gift pack (4) to its id, the novice-task gift (12) ends
-  // the novice tasks.
-  static void BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID);
+  // What a collected cash order books beside its rewards, as the client books it from the
+  // same tables: any order raises the charge gift chain to at least 1, a charge gift pack (4)
+  // to its id and the classic cannon to at least its OpenCannonLv, an easy-upgrade gift (5)
+  // sets the classic cannon to its CannonLv, a box gift raises its ground's bonus, the
+  // novice-task gift (12) ends the novice tasks; the pay row's price (a daily gift's: the
+  // order's) is booked as a payment.
+  static void BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID,
+                                std::int64_t orderPrice);
+  // A payment of that price (in hundredths), booked as the client books it: the pay counters
+  // of the tasks and the VIP experience and level.
+  static void BookPayment(PlayerData& player, std::int64_t price);
   // Replaces the content's day list of that rank type (today's or yesterday's), and the
   // rank-reward configuration of that id, for the requests that follow.
   void SetScoreList(std::int32_t rankType, bool today, std::vector<WebFisheryScoreRankBase> records);
@@ -349,6 +360,9 @@ class WebApi {
                                       std::int64_t nowMs);
   void GiveStartContent(Account& account, std::int64_t nowMs);
   void AddPartner(std::int64_t nowMs);
+  // What the content starts at the server's start: the raffle's treasures placed on the clock
+  // and, with activitiesOn, the charge activities and the festival.
+  void StartContent(std::int64_t nowMs);
   void PutMail(Account& to, const LobbyMail& mail, std::int64_t nowMs);
   void RefillRewardMail(Account& to, std::int64_t nowMs);
   // What boundPlayersVIP makes of a new visitor's account.
@@ -469,6 +483,8 @@ class WebApi {
   std::vector<WebJson> mKingKongResults;
   // The pearl cannon upgrade (1102); nullopt for other actions.
   std::optional<Answer> DispatchPearlCannon(EActionID action, Account& caller);
+  // The classic cannon unlock (1101, WebApiPearlCannon.cpp): the next cannon-level row.
+  Answer UpgradeClassic(Account& caller);
   std::optional<std::int32_t> mPearlUpgradeLevel;
   std::vector<Treasure> mTreasures;
   std::int32_t mTreasureVIPLimit = 0;

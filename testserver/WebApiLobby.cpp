@@ -49,6 +49,14 @@ std::int64_t Owned(const PlayerData& player, std::int32_t itemType) {
 // Books an item into the account's package (counts only; the client books its own copy).
 void Grant(PlayerData& player, std::int32_t itemType, std::int64_t num, bool bind) {
   if (itemType <= 0 || num <= 0) return;
+  // A cannon reward names the skin by its count: it joins the cannons, not the items.
+  if (itemType == static_cast<std::int32_t>(EItemType::Cannon)) {
+    if (num <= std::numeric_limits<std::int32_t>::max()) {
+      const auto type = static_cast<std::int32_t>(num);
+      player.mRoleCannonPackage.drDatas.try_emplace(type, RoleCannonBase(type, 0));
+    }
+    return;
+  }
   RoleItemBase& item = player.mRoleItemPackage.drDatas[itemType];
   item.iItemType = itemType;
   item.lItemCount = num > std::numeric_limits<std::int64_t>::max() - item.lItemCount
@@ -257,6 +265,12 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
         answer = {NetErrorCode::AccountNotExists, std::nullopt};
       else if (data && data->is_object())
         answer = DispatchRoughMerge(action, *data, *caller).value_or(answer);
+      break;
+    case EActionID::UpgradeClassic:
+      if (!caller)
+        answer = {NetErrorCode::AccountNotExists, std::nullopt};
+      else if (data && data->is_object())
+        answer = UpgradeClassic(*caller);
       break;
     case EActionID::PearlClassic:
       if (!caller)
@@ -1059,7 +1073,7 @@ WebApi::Answer WebApi::CashOrderReward(const WebJson& data, Account& caller, std
     order.collected = true;
     Grant(caller.player, order.rewards);
     if (order.payType == static_cast<std::int32_t>(ECashPay::MonthCard)) BookMonthCard(caller.player, nowMs);
-    BookCashOrderKind(caller.player, order.payType, order.shopID);
+    BookCashOrderKind(caller.player, order.payType, order.shopID, order.price);
     const std::int64_t paid = caller.player.mRoleBaseData.dwTotalRechargeAmount + order.price;
     caller.player.mRoleBaseData.dwTotalRechargeAmount =
         static_cast<std::uint32_t>(std::min<std::int64_t>(paid, std::numeric_limits<std::uint32_t>::max()));

@@ -1,16 +1,22 @@
-// The pearl cannon upgrade of the test server's web API (1102, over HTTP or carried by the room
-// socket): the caller's pearl cannon level moves to the next row of the pearl cannon table, whose
-// unlock cost is taken from the account; too little of the cost item answers DiamondNotEnough and
-// changes nothing, no next row answers ParError. A scripted level answers in the rules' place
-// (a level the client's table may lack), taking nothing.
+// The cannon upgrades of the test server's web API (over HTTP or carried by the room socket):
+// the classic cannon unlock (1101) and the pearl cannon upgrade (1102). The caller's level moves
+// to the next row of the cannon-level table, whose unlock cost is taken from the account; too
+// little of the cost item answers DiamondNotEnough and changes nothing, no next row answers
+// ParError. The classic unlock also grants the row's rewards and names them in its reply. A
+// scripted pearl level answers in the rules' place (a level the client's table may lack),
+// taking nothing.
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <limits>
 #include <mutex>
 #include <optional>
 
 #include "net/web/NetErrorCode.h"
+#include "foundation/SaturatingMath.h"
 #include "net/web/WebRankActions.h"
+#include "tables/ZR_CannonLevelConfig.h"
 #include "tables/ZR_PearlGroundCannonLevelConfig.h"
 #include "testserver/WebApi.h"
 #include "testserver/WebApiCoding.h"
@@ -40,6 +46,38 @@ std::optional<WebApi::Answer> WebApi::DispatchPearlCannon(EActionID action, Acco
     item.iItemType = next->OpenConsumeItemType;
     if (item.lItemCount < next->OpenConsumeItemNum) return Answer{NetErrorCode::DiamondNotEnough, std::nullopt};
     item.lItemCount -= next->OpenConsumeItemNum;
+  }
+  level = reply.CannonLv = next->CannonLv;
+  return Answer{0, Dump(reply)};
+}
+
+WebApi::Answer WebApi::UpgradeClassic(Account& caller) {
+  std::int32_t& level = caller.player.mRoleClassicCannonLevel.iLevel;
+  const std::int32_t current = level < 1 ? 1 : level;
+  const ZR_CannonLevelConfig* next =
+      current < std::numeric_limits<std::int32_t>::max() ? ZR_CannonLevelConfigManager::Instance().GetItem(current + 1) : nullptr;
+  if (!next) return Answer{NetErrorCode::ParError, std::nullopt};
+  if (next->OpenConsumeItemType > 0 && next->OpenConsumeItemNum > 0) {
+    RoleItemBase& item = caller.player.mRoleItemPackage.drDatas[next->OpenConsumeItemType];
+    item.iItemType = next->OpenConsumeItemType;
+    if (item.lItemCount < next->OpenConsumeItemNum) return Answer{NetErrorCode::DiamondNotEnough, std::nullopt};
+    item.lItemCount -= next->OpenConsumeItemNum;
+    item.lBindCount = std::min(item.lBindCount, item.lItemCount);
+  }
+  WebResponse_UpgradeClassicData reply;
+  const std::pair<std::int32_t, std::int64_t> slots[] = {{next->OpenReward1ItemType, next->OpenReward1ItemNum},
+                                                         {next->OpenReward2ItemType, next->OpenReward2ItemNum},
+                                                         {next->OpenReward3ItemType, next->OpenReward3ItemNum},
+                                                         {next->OpenReward4ItemType, next->OpenReward4ItemNum}};
+  const std::int32_t binds[] = {next->OpenReward1BindFlag, next->OpenReward2BindFlag, next->OpenReward3BindFlag,
+                                next->OpenReward4BindFlag};
+  for (std::size_t k = 0; k < 4; ++k)
+    if (slots[k].first >= 1 && slots[k].second >= 1) reply.Rewards.emplace_back(slots[k].first, slots[k].second, binds[k] != 0);
+  for (const RewardItemBase& r : reply.Rewards) {
+    RoleItemBase& item = caller.player.mRoleItemPackage.drDatas[r.ItemType];
+    item.iItemType = r.ItemType;
+    item.lItemCount = satmath::SaturatingAdd<std::int64_t>(item.lItemCount, r.ItemNum);
+    if (r.BindFlag) item.lBindCount = satmath::SaturatingAdd<std::int64_t>(item.lBindCount, r.ItemNum);
   }
   level = reply.CannonLv = next->CannonLv;
   return Answer{0, Dump(reply)};

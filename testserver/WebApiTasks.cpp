@@ -7,10 +7,27 @@
 #include <mutex>
 #include <vector>
 
+#include "foundation/SaturatingMath.h"
 #include "net/web/NetErrorCode.h"
 #include "net/web/WebTaskActions.h"
 #include "platform/ECashPay.h"
+#include "tables/ZR_ChargeGiftConfig.h"
+#include "tables/ZR_ColorGiftConfig.h"
+#include "tables/ZR_ColorGiftConfig_A.h"
+#include "tables/ZR_ConstantConfig.h"
+#include "tables/ZR_EasyUpGiftConfig.h"
+#include "tables/ZR_GemStoneGiftConfig.h"
+#include "tables/ZR_MagicHuntGiftConfig.h"
+#include "tables/ZR_MonthCardConfig.h"
+#include "tables/ZR_PayBaseConfig.h"
+#include "tables/ZR_RoughGiftConfig.h"
+#include "tables/ZR_ShopCannonConfig.h"
+#include "tables/ZR_ShopDiamondConfig.h"
+#include "tables/ZR_ShopGiftConfig.h"
+#include "tables/ZR_ShopGoldConfig.h"
+#include "tables/ZR_ShopMatchTicketConfig.h"
 #include "tables/ZR_TaskConfig.h"
+#include "tables/ZR_VIPLevelConfig.h"
 #include "testserver/WebApi.h"
 #include "testserver/WebApiCoding.h"
 
@@ -88,19 +105,120 @@ WebApi::Answer WebApi::RedeemCodeReward(const WebJson& data, Account& caller) {
   return {0, Dump(reply)};
 }
 
-void WebApi::BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID) {
+namespace {
+
+// The price the client books for an order, read from the same tables: the row of the kind's
+// table that the shop id names, priced by its pay row; 0 where the tables have none.
+template <class Manager>
+std::int64_t RowPayPrice(std::int32_t shopID) {
+  const auto* row = Manager::Instance().GetItem(shopID);
+  const ZR_PayBaseConfig* pay = row ? ZR_PayBaseConfigManager::Instance().GetItem(row->PayID) : nullptr;
+  return pay ? pay->Price : 0;
+}
+
+// A box gift raises its ground's bonus by the row's score addition, as on the client.
+template <class Manager>
+std::int64_t BookBoxGift(PlayerData& player, int additionKey, std::int32_t shopID) {
+  const auto* row = Manager::Instance().GetItem(shopID);
+  if (!row) return 0;
+  auto& map = player.mRoleGroundAdditionPackage.drDatas;
+  auto it = map.find(additionKey);
+  if (it == map.end()) it = map.emplace(additionKey, RoleGroundAdditionBase(additionKey, 0)).first;
+  it->second.iValue = satmath::SaturatingAdd<std::int32_t>(it->second.iValue, row->ScoreAddition);
+  return RowPayPrice<Manager>(shopID);
+}
+
+}  // namespace
+
+void WebApi::BookCashOrderKind(PlayerData& player, std::int32_t payType, std::int32_t shopID,
+                               std::int64_t orderPrice) {
   RoleChargeGift& gift = player.mRoleChargeGift;
   gift.iBuyedID = std::max(gift.iBuyedID, 1);
+  std::int32_t& classic = player.mRoleClassicCannonLevel.iLevel;
+  std::int64_t price = 0;
   switch (static_cast<ECashPay>(payType)) {
+    case ECashPay::Diamond:
+      price = RowPayPrice<ZR_ShopDiamondConfigManager>(shopID);
+      break;
+    case ECashPay::Gold:
+      price = RowPayPrice<ZR_ShopGoldConfigManager>(shopID);
+      break;
+    case ECashPay::GiftShop:
+      price = RowPayPrice<ZR_ShopGiftConfigManager>(shopID);
+      break;
+    case ECashPay::CannonShop:
+      price = RowPayPrice<ZR_ShopCannonConfigManager>(shopID);
+      break;
+    case ECashPay::MatchTicket:
+      price = RowPayPrice<ZR_ShopMatchTicketConfigManager>(shopID);
+      break;
     case ECashPay::ChargeGift:
       gift.iBuyedID = shopID;
+      if (const ZR_ChargeGiftConfig* row = ZR_ChargeGiftConfigManager::Instance().GetItem(shopID))
+        classic = std::max(classic, row->OpenCannonLv);
+      price = RowPayPrice<ZR_ChargeGiftConfigManager>(shopID);
+      break;
+    case ECashPay::EasyUpGift:
+      if (const ZR_EasyUpGiftConfig* row = ZR_EasyUpGiftConfigManager::Instance().GetItem(shopID))
+        classic = row->CannonLv;
+      price = RowPayPrice<ZR_EasyUpGiftConfigManager>(shopID);
+      break;
+    case ECashPay::MonthCard:
+      if (const ZR_MonthCardConfig* row = ZR_MonthCardConfigManager::Instance().Const())
+        if (const ZR_PayBaseConfig* pay = ZR_PayBaseConfigManager::Instance().GetItem(row->PayID)) price = pay->Price;
+      break;
+    case ECashPay::ColorBoxGift:
+      price = BookBoxGift<ZR_ColorGiftConfigManager>(player, 1, shopID);
+      break;
+    case ECashPay::RoughBoxGift:
+      price = BookBoxGift<ZR_RoughGiftConfigManager>(player, 3, shopID);
+      break;
+    case ECashPay::GemStoneBoxGift:
+      price = BookBoxGift<ZR_GemStoneGiftConfigManager>(player, 5, shopID);
+      break;
+    case ECashPay::MagicHuntBoxGift:
+      price = BookBoxGift<ZR_MagicHuntGiftConfigManager>(player, 10, shopID);
+      break;
+    case ECashPay::Color_A_BoxGift:
+      price = BookBoxGift<ZR_ColorGiftConfigManager_A>(player, 11, shopID);
       break;
     case ECashPay::NoviceTaskGift:
       player.mTaskData.NoviceStage = ZR_TaskConfigManager::NOVICE_STAGE_FINISHED;
+      if (const ZR_PayBaseConfig* pay =
+              ZR_PayBaseConfigManager::Instance().GetItem(ZR_PayBaseConfigManager::PAYID_NOVICETASKGIFT_ID))
+        price = pay->Price;
+      break;
+    case ECashPay::DailyGift:  // priced by the activity, which the order carries
+      price = orderPrice;
       break;
     default:
-      break;
+      return;
   }
+  if (price > 0) BookPayment(player, price);
+}
+
+void WebApi::BookPayment(PlayerData& player, std::int64_t price) {
+  const std::int32_t p = satmath::ClampToInt32(std::max<std::int64_t>(price, 0));
+  TaskData_New& t = player.mTaskData;
+  t.iPayBigOnce = std::max(t.iPayBigOnce, p);
+  t.iDayPayBigOnce = std::max(t.iDayPayBigOnce, p);
+  t.iExchargeTimes = satmath::SaturatingAdd<std::int32_t>(t.iExchargeTimes, 1);
+  t.iDayExchargeTimes = satmath::SaturatingAdd<std::int32_t>(t.iDayExchargeTimes, 1);
+  const ZR_ConstantConfig* constants =
+      ZR_ConstantConfigManager::Instance().HasConst() ? ZR_ConstantConfigManager::Instance().Const() : nullptr;
+  const std::int64_t rate = constants ? constants->MoneyToVIPExp : 0;
+  RoleVIPData& vip = player.mRoleVIPData;
+  std::int64_t exp = satmath::SaturatingAdd<std::int64_t>(vip.lEXP, satmath::SaturatingMul<std::int64_t>(p, rate) / 100);
+  int level = vip.iLevel;
+  if (const std::vector<ZR_VIPLevelConfig>* rows = ZR_VIPLevelConfigManager::Instance().GetAllItem()) {
+    const auto lastLevel = static_cast<std::int64_t>(rows->size()) - 1;
+    while (level >= 0 && level < lastLevel && exp >= (*rows)[static_cast<std::size_t>(level)].OpenNeedExp) {
+      exp = satmath::SaturatingSub<std::int64_t>(exp, (*rows)[static_cast<std::size_t>(level)].OpenNeedExp);
+      ++level;
+    }
+  }
+  vip.iLevel = level;
+  vip.lEXP = exp;
 }
 
 }  // namespace testserver

@@ -36,6 +36,7 @@ struct Options {
   std::optional<testserver::FaultSpec> faults;
   bool payAtOnce = false;
   bool mailOnEmptyBox = false;
+  bool activities = false;
   long boundPlayersVIP = -1;
   std::string records;
 };
@@ -61,6 +62,8 @@ void PrintHelp() {
       "                  sets all five; delay-ms, stall-ms, refuse-ms how long each lasts\n"
       "                  (400, 8000, 2000). Every fault is printed, also with --quiet\n"
       "  --pay-at-once   every cash order is paid the moment it is made\n"
+      "  --activities    the charge activities and the festival of the lobby content start\n"
+      "                  with the server (without it, none runs)\n"
       "  --mail-refill   a reward mail arrives whenever a player opens a box with no reward\n"
       "                  left to take\n"
       "  --bound-players VIP  new visitors' accounts start as bound phones of at least\n"
@@ -127,6 +130,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "fishtestserver: --faults: %s\n", why.c_str());
         return false;
       }
+    } else if (a == "--activities") {
+      o.activities = true;
     } else if (a == "--mail-refill") {
       o.mailOnEmptyBox = true;
     } else if (a == "--bound-players" && i + 1 < argc) {
@@ -181,6 +186,7 @@ int main(int argc, char** argv) {
   so.faults = opt.faults;
   so.web.payAtOnce = opt.payAtOnce;
   so.web.mailOnEmptyBox = opt.mailOnEmptyBox;
+  so.web.activitiesOn = opt.activities;
   if (opt.boundPlayersVIP >= 0) so.web.boundPlayersVIP = static_cast<std::int32_t>(opt.boundPlayersVIP);
   so.faultLog = Print;
   // SIGINT and SIGTERM are blocked in every thread (the server's threads inherit the mask) and

@@ -113,22 +113,37 @@ void SysMessageWndController::ShowNormalMsg1(const std::string& content, Callbac
   ShowNext();
 }
 
-bool SysMessageWndController::IsAsking() const { return mCallback && (mWindow->isShow() || mAnswerDue); }
+bool SysMessageWndController::IsAsking() const { return mCallback && (mWindow->isShow() || mShowAgainDue); }
 
 void SysMessageWndController::OnWindowHidden() {
   // A button's hide is followed at once by its message, which answers the caller; a hide
-  // from outside is not, and the caller is answered next frame.
+  // from outside is not, and the box comes back next frame.
   if (!mCallback) return;
-  mAnswerDue = true;
+  mShowAgainDue = true;
   mHiddenPump.Ensure();
 }
 
-void SysMessageWndController::AnswerHiddenBox() {
+void SysMessageWndController::ShowHiddenBoxAgain() {
   mHiddenPump.Remove();
-  if (!mAnswerDue) return;
-  mAnswerDue = false;
-  if (mCallback && !mWindow->isShow()) Answer(false);
-  ShowNext();
+  if (!mShowAgainDue) return;
+  mShowAgainDue = false;
+  if (!mCallback) {
+    ShowNext();
+    return;
+  }
+  if (mWindow->isShow()) return;
+  ShowWnd();
+  mMsg.updateWnd = true;
+  mMsg.style = 1;
+  HandleMessage(&mMsg);
+}
+
+void SysMessageWndController::DropWaiting() {
+  mWaiting.clear();
+  if (!mShowAgainDue) return;
+  mShowAgainDue = false;
+  mCallback = nullptr;
+  mHiddenPump.Remove();
 }
 
 bool SysMessageWndController::IsPending(const std::shared_ptr<GLOBAL::Params>& Params) const {
@@ -147,7 +162,7 @@ void SysMessageWndController::ShowNext() {
 }
 
 void SysMessageWndController::Display(Request request) {
-  mAnswerDue = false;
+  mShowAgainDue = false;
   mCallback = std::move(request.callback);
   mParams = std::move(request.params);
   ShowWnd();
@@ -173,7 +188,7 @@ void SysMessageWndController::ShowWnd() {
 
 void SysMessageWndController::HideWnd() {
   mCallback = nullptr;
-  mAnswerDue = false;
+  mShowAgainDue = false;
   mWindow->Hide();
   ShowNext();
 }
@@ -211,7 +226,7 @@ void SysMessageWndController::OnOK() {
 void SysMessageWndController::Answer(bool ok) {
   // Cleared before the call: a callback that opens the box again is not answered twice, and
   // the boxes waiting behind it may come up.
-  mAnswerDue = false;
+  mShowAgainDue = false;
   Callback callback = std::exchange(mCallback, nullptr);
   std::shared_ptr<GLOBAL::Params> params = mParams;
   callback(ok, std::move(params));

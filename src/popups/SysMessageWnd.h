@@ -9,9 +9,10 @@
 // login are dropped.
 //
 // A box hidden by anything but its buttons (the window manager hiding every window, a direct
-// hide) still owes its caller an answer: on the next frame the caller is answered as by the
-// close button, once, and the next waiting box comes up. Answering later keeps the hider's
-// walk over the windows from hiding the next box as well.
+// hide) is not answered: only the player answers a box. On the next frame it comes back, with
+// its text and its caller still waiting, above whatever was shown since; the boxes behind it
+// keep waiting. Showing it again later keeps the hider's walk over the windows from hiding it
+// at once again.
 //
 // Layout "SysMessageWnd": "Mask__" (shown when asked for), "MessageBox/CloseBtn",
 // "MessageBox/NormalMsg1" with the label "Content", the unused "Cancel" and "BtnOk".
@@ -113,12 +114,13 @@ class SysMessageWndController : public ZR_Singleton<SysMessageWndController>, pu
   void OnOK();
 
   // The box on screen has a caller that has not been answered yet, or the box was hidden
-  // from outside and its caller's answer is due next frame.
+  // from outside and comes back next frame.
   bool IsAsking() const;
   // Whether a box carrying this very list is on screen with its caller waiting, or queued.
   bool IsPending(const std::shared_ptr<GLOBAL::Params>& Params) const;
-  // Forgets the boxes that wait for their turn (the one on screen stays).
-  void DropWaiting() { mWaiting.clear(); }
+  // Forgets the boxes that wait for their turn and a box hidden from outside that was to
+  // come back, without answering them (the one on screen stays).
+  void DropWaiting();
 
   SysMessageWnd* mWindow = nullptr;
   SysMessageWndUpdateMsg mMsg;
@@ -132,20 +134,20 @@ class SysMessageWndController : public ZR_Singleton<SysMessageWndController>, pu
     std::shared_ptr<GLOBAL::Params> params;
   };
   std::deque<Request> mWaiting;  // in request order
-  // The box left the screen with its caller unanswered; the answer comes next frame.
-  bool mAnswerDue = false;
+  // The box left the screen with its caller unanswered; it comes back next frame.
+  bool mShowAgainDue = false;
 
  private:
   // The window left the screen (by a button or from outside).
   void OnWindowHidden();
-  // Answers a caller whose box was hidden from outside, then shows the next box.
-  void AnswerHiddenBox();
+  // Shows a box that was hidden from outside again, its caller still waiting.
+  void ShowHiddenBoxAgain();
   void Answer(bool ok);
   // Shows the waiting boxes in turn until one asks its caller (or none is left).
   void ShowNext();
   void Display(Request request);
 
   engine::detail::FramePump mHiddenPump{"SysMessageWnd hidden", [] {
-                                          if (HasInstance()) Instance().AnswerHiddenBox();
+                                          if (HasInstance()) Instance().ShowHiddenBoxAgain();
                                         }};
 };

@@ -2,11 +2,14 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
@@ -469,6 +472,43 @@ class TextLayouts {
   std::uint64_t mPicture = 0;
 };
 
+// --- Burmese ---
+
+// Whether a label in the font shows Zawgyi text: the Zawgyi system font, or none at all (the
+// system's own texts and untagged player texts).
+bool IsZawgyiFont(const std::string& font) { return font.empty() || font == ZAWGYI_FONT; }
+
+// Whether UTF-8 text holds a character of the Myanmar block (U+1000 to U+109F).
+bool HasMyanmar(const std::string& text) {
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) != 0xE1) continue;
+    const auto b = static_cast<unsigned char>(text[i + 1]), c = static_cast<unsigned char>(text[i + 2]);
+    if (b == 0x80 || b == 0x81 || (b == 0x82 && c <= 0x9F)) return true;
+  }
+  return false;
+}
+
+// Zawgyi text as standard Unicode Burmese, converted once per text: the same label drawn
+// every frame is not converted again. Without ICU's transform the text stays as it is.
+const std::string& ZawgyiToUnicode(const std::string& zawgyi) {
+  static std::unique_ptr<icu::Transliterator> transform = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> t(
+        icu::Transliterator::createInstance("Zawgyi-my", UTRANS_FORWARD, status));
+    return U_SUCCESS(status) ? std::move(t) : nullptr;
+  }();
+  static std::unordered_map<std::string, std::string> converted;
+  if (!transform) return zawgyi;
+  auto it = converted.find(zawgyi);
+  if (it != converted.end()) return it->second;
+  if (converted.size() >= 4096) converted.clear();
+  icu::UnicodeString text = icu::UnicodeString::fromUTF8(zawgyi);
+  transform->transliterate(text);
+  std::string out;
+  text.toUTF8String(out);
+  return converted.emplace(zawgyi, std::move(out)).first->second;
+}
+
 // --- drawing ---
 
 class Painter {
@@ -647,7 +687,11 @@ class Painter {
     const widgets::UILabel::Layout& model = label.ComputeLayout();
     if (model.glyphs.empty()) return;
     const bool wrap = label.mMultiLine && label.mOverflow != widgets::Overflow::ResizeFreely;
-    const std::string markup = PangoMarkup(model.glyphs, label.GetColor(), alpha, !label.mMultiLine);
+    const std::string written = PangoMarkup(model.glyphs, label.GetColor(), alpha, !label.mMultiLine);
+    // Zawgyi Burmese is drawn as the Unicode Burmese it means (the markup's tags are ASCII,
+    // which the transform leaves alone).
+    const bool zawgyi = IsZawgyiFont(label.GetFont()) && HasMyanmar(written);
+    const std::string& markup = zawgyi ? ZawgyiToUnicode(written) : written;
     const Vector2 pivot = widgets::UIWidget::PivotOffset(label.GetPivot());
     const PangoAlignment align = pivot.x < 0.25f   ? PANGO_ALIGN_LEFT
                                  : pivot.x > 0.75f ? PANGO_ALIGN_RIGHT
@@ -659,9 +703,16 @@ class Painter {
     for (int v : {model.fontSize, label.mSpacingX, label.mSpacingY, label.mMultiLine ? 1 : 0, wrap ? 1 : 0,
                   label.mMaxLineCount, boxed ? boxWidth : 0, static_cast<int>(align)})
       key += std::to_string(v) + "\x1f";
+    if (zawgyi) key += "Z\x1f";
     key += markup;
     TextLayouts::Entry& text = TextLayouts::Get().Find(key, model.fontSize, [&](TextLayouts::Entry& e) {
       PangoLayout* layout = e.layout;
+      if (zawgyi) {
+        PangoFontDescription* font = pango_font_description_copy(pango_layout_get_font_description(layout));
+        pango_font_description_set_family(font, MYANMAR_FONT_FAMILY);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+      }
       pango_layout_set_markup(layout, markup.c_str(), -1);
       if (label.mSpacingX != 0) {
         PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
@@ -799,6 +850,10 @@ void SetImageLookup(ImageLookup lookup) {
   ImageCache& cache = Images();
   cache.Clear();
   cache.lookup = std::move(lookup);
+}
+
+std::string TextAsDrawn(const std::string& text, const std::string& font) {
+  return IsZawgyiFont(font) && HasMyanmar(text) ? ZawgyiToUnicode(text) : text;
 }
 
 TextMeasure MeasureText(const std::string& text, int fontSize, bool encoding) {

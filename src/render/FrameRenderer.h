@@ -98,6 +98,17 @@ void SetImageLookup(ImageLookup lookup);
 // (Noto Sans Myanmar and the like) for characters it lacks.
 inline constexpr const char* FONT_FAMILY = "Noto Sans";
 
+// Burmese in a label: the system's own texts, untagged player texts and every label in the
+// Zawgyi system font ("Zawgyi-One") are Zawgyi-encoded. No Zawgyi font is installed, so they
+// are turned into standard Unicode Burmese (ICU's "Zawgyi-my" transform) and shaped with
+// MYANMAR_FONT_FAMILY; a label in the Unicode system font ("Unicode_New") holds Unicode
+// Burmese and is drawn as it is. The label's own text is never changed.
+inline constexpr const char* ZAWGYI_FONT = "Zawgyi-One";
+inline constexpr const char* MYANMAR_FONT_FAMILY = "Noto Sans,Noto Sans Myanmar";
+// The text Pango is handed for a label in `font` that shows `text` (markup or plain): the
+// converted text for a Zawgyi label that holds Burmese, else the text unchanged.
+std::string TextAsDrawn(const std::string& text, const std::string& font);
+
 // How Pango lays out a text on one line at a font size in pixels (markup of the toolkit
 // read when encoding is on): its logical width in pixels and how many of its characters
 // found no glyph in any font.

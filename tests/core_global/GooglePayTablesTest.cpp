@@ -35,3 +35,19 @@ TEST_F(GooglePayTablesTest, ADiamondPackNamesItsProductThroughItsPayRow) {
       << "no such shop row";
   EXPECT_EQ(GooglePayProduct::GetProductID(static_cast<int>(ECashPay::DailyGift), 7), "dailygift_7");
 }
+
+TEST_F(GooglePayTablesTest, TheGroundBoxGiftsNameTheirProductsThroughTheirPayRows) {
+  const struct {
+    ECashPay kind;
+    int shopID;
+    const char* product;
+  } cases[] = {
+      {ECashPay::ColorBoxGift, 1, "colorgift_1"},     {ECashPay::ColorBoxGift, 2, "colorgift_2"},
+      {ECashPay::RoughBoxGift, 1, "roughgift_1"},     {ECashPay::RoughBoxGift, 2, "roughgift_2"},
+      {ECashPay::GemStoneBoxGift, 1, "gemstonegift_1"}, {ECashPay::GemStoneBoxGift, 2, "gemstonegift_2"},
+      {ECashPay::MagicHuntBoxGift, 1, "magichuntgift_1"}, {ECashPay::MagicHuntBoxGift, 2, "magichuntgift_2"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GooglePayProduct::GetProductID(static_cast<int>(c.kind), c.shopID), c.product)
+        << static_cast<int>(c.kind) << " shop " << c.shopID;
+}

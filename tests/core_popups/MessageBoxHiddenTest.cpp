@@ -1,6 +1,7 @@
-// The message box hidden by something other than its buttons: the caller waiting for it is
-// answered as closed once, on the next frame, and the boxes waiting behind it come up in
-// request order; the forced log-out queued behind it still logs out.
+// The message box hidden by something other than its buttons: it is not the player's answer.
+// The box comes back on the next frame with its caller still waiting, the boxes behind it
+// keep waiting, and only a button answers; the forced log-out happens only when its box is
+// pressed. Going back to login forgets a hidden box without answering it.
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,9 @@ class MessageBoxHiddenTest : public PopupTest {
 };
 
 // The road of the report: a question is up, the kick-out queues behind it, and every window is
-// hidden. The question's caller hears {false} once, the kick-out box comes up, and answering
-// it logs out once.
-TEST_F(MessageBoxHiddenTest, AQuestionHiddenWithEveryWindowIsAnsweredAndTheKickOutStillComes) {
+// hidden. The question comes back unanswered, the kick-out still waits behind it; answering
+// the question brings the kick-out box, and pressing it logs out once.
+TEST_F(MessageBoxHiddenTest, AQuestionHiddenWithEveryWindowComesBackAndTheKickOutStillWaits) {
   std::vector<Answer> question;
   auto list = std::make_shared<GLOBAL::Params>(GLOBAL::Params{7});
   Box().ShowNormalMsg1("Buy?", Keep(question), true, list);
@@ -83,13 +84,21 @@ TEST_F(MessageBoxHiddenTest, AQuestionHiddenWithEveryWindowIsAnsweredAndTheKickO
 
   WM().HideActiveWnds();
   EXPECT_EQ(widgets::DumpTree(), "");
-  EXPECT_TRUE(question.empty());  // answered on the next frame, after the hider's walk
-  GLOBAL::ShowKickOutTips();      // still pending: nothing new is queued
+  GLOBAL::ShowKickOutTips();  // still pending: nothing new is queued
   EXPECT_EQ(Box().mWaiting.size(), 1u);
 
   Step();
+  EXPECT_TRUE(Wnd().isShow());
+  EXPECT_EQ(Text(), "Buy?");
+  Run(0.5);
+  EXPECT_TRUE(Wnd().isShow());
+  EXPECT_TRUE(question.empty());
+  EXPECT_EQ(Box().mWaiting.size(), 1u);
+  EXPECT_EQ(LogOutCount(), 0u);
+
+  ASSERT_TRUE(widgets::Click(OK));
   ASSERT_EQ(question.size(), 1u);
-  EXPECT_FALSE(question[0].ok);
+  EXPECT_TRUE(question[0].ok);
   EXPECT_EQ(question[0].params, list);
   EXPECT_TRUE(Wnd().isShow());
   EXPECT_EQ(Text(), "Signed in elsewhere.");
@@ -105,24 +114,32 @@ TEST_F(MessageBoxHiddenTest, AQuestionHiddenWithEveryWindowIsAnsweredAndTheKickO
   EXPECT_EQ(widgets::DumpTree(), "");
 }
 
-// The kick-out box itself hidden from outside: the next frame logs out, once, and a later
-// kick-out shows its box again.
-TEST_F(MessageBoxHiddenTest, AHiddenKickOutBoxStillLogsOutOnce) {
+// The kick-out box itself hidden from outside, again and again: it comes back each time and
+// logs out only when a button is pressed, once; a later kick-out shows its box again.
+TEST_F(MessageBoxHiddenTest, AHiddenKickOutBoxComesBackAndLogsOutOnlyWhenPressed) {
   GLOBAL::ShowKickOutTips();
   ASSERT_TRUE(Wnd().isShow());
-  Wnd().Hide();
-  EXPECT_FALSE(Wnd().isShow());
-  Step();
+  for (int i = 0; i < 3; ++i) {
+    Wnd().Hide();
+    EXPECT_FALSE(Wnd().isShow());
+    Step();
+    EXPECT_TRUE(Wnd().isShow());
+    EXPECT_EQ(Text(), "Signed in elsewhere.");
+  }
+  Run(0.5);
+  EXPECT_EQ(LogOutCount(), 0u);
+  ASSERT_TRUE(widgets::Click(CLOSE));
   EXPECT_EQ(LogOutCount(), 1u);
   Run(0.5);
   EXPECT_EQ(LogOutCount(), 1u);
+  EXPECT_FALSE(Wnd().isShow());
   GLOBAL::ShowKickOutTips();
   EXPECT_TRUE(Wnd().isShow());
 }
 
-// Boxes waiting behind a hidden one come up in request order, each caller answered once; a
-// box asked for before the answer is due waits behind them.
-TEST_F(MessageBoxHiddenTest, TheWaitingBoxesComeInRequestOrderAfterTheHiddenOnesAnswer) {
+// Boxes waiting behind a hidden one stay behind it, in request order, each caller answered
+// once by its button; a hidden box that the return to login forgets is answered by nobody.
+TEST_F(MessageBoxHiddenTest, TheWaitingBoxesStayBehindTheHiddenOneAndComeInRequestOrder) {
   std::vector<Answer> first, second, third;
   Box().ShowNormalMsg1("first", Keep(first), true, nullptr);
   Box().ShowNormalMsg1("second", Keep(second), true, nullptr);
@@ -132,6 +149,9 @@ TEST_F(MessageBoxHiddenTest, TheWaitingBoxesComeInRequestOrderAfterTheHiddenOnes
   EXPECT_EQ(Box().mWaiting.size(), 2u);
 
   Step();
+  EXPECT_TRUE(first.empty());
+  EXPECT_EQ(Text(), "first");
+  ASSERT_TRUE(widgets::Click(CLOSE));
   ASSERT_EQ(first.size(), 1u);
   EXPECT_FALSE(first[0].ok);
   EXPECT_EQ(Text(), "second");
@@ -140,12 +160,20 @@ TEST_F(MessageBoxHiddenTest, TheWaitingBoxesComeInRequestOrderAfterTheHiddenOnes
   EXPECT_TRUE(second[0].ok);
   EXPECT_EQ(Text(), "third");
   WM().HideActiveWnds();
+  Box().DropWaiting();  // as the return to login does
   Run(0.2);
-  ASSERT_EQ(third.size(), 1u);
-  EXPECT_FALSE(third[0].ok);
+  EXPECT_TRUE(third.empty());
+  EXPECT_FALSE(Wnd().isShow());
   EXPECT_EQ(first.size(), 1u);
   EXPECT_EQ(second.size(), 1u);
   EXPECT_EQ(widgets::DumpTree(), "");
+  // The box works as before afterwards.
+  std::vector<Answer> later;
+  Box().ShowNormalMsg1("later", Keep(later), true, nullptr);
+  EXPECT_EQ(Text(), "later");
+  ASSERT_TRUE(widgets::Click(OK));
+  EXPECT_EQ(later.size(), 1u);
+  EXPECT_TRUE(third.empty());
 }
 
 // The buttons answer at once and only once: the frame after a button's hide adds nothing.

@@ -33,6 +33,8 @@ class TextMeasureTest : public engine::testing::EngineTest {
     go.SetLocalPosition({-540, 260, 0});
     go.AddComponent<widgets::UIPanel>();
     auto& label = go.AddComponent<widgets::UILabel>();
+    // The Unicode system font: its Burmese is drawn as written (Zawgyi labels are converted).
+    label.SetFont("Unicode_New");
     label.mPivot = widgets::Pivot::TopLeft;
     label.SetDimensions(width, height);
     label.SetOverflow(overflow);

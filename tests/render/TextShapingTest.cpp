@@ -50,6 +50,7 @@ TEST_F(TextShapingTest, ALabelsInkSpansTheWidthPangoReports) {
   auto& label = go.AddComponent<widgets::UILabel>();
   label.SetFontSize(40);
   label.mPivot = widgets::Pivot::Left;
+  label.SetFont("Unicode_New");  // the text is Unicode Burmese, not Zawgyi
   label.SetText(kMyanmar);
   root.SetLayerRecursively(widgets::EngineLayerOf(1));
   const render::Picture p = render::DrawFrame();

@@ -125,7 +125,10 @@ class BackpackRoadTest : public engine::testing::EngineTest {
     ASSERT_TRUE(ClickWhenShown(kBackpackBtn)) << widgets::DumpTree();
     ASSERT_TRUE(RunUntil([] { return Shows("BackpackWnd/UpLeft/ItemPanel/Tips"); })) << widgets::DumpTree();
     Settle();
-    EXPECT_EQ(ItemRows(), (std::vector<int>{11, 12, 13, 14, 101, 102, 103, 104, 7}));
+    // The shipped item table's backpack rows in its order: the cards, warheads and match ticket,
+    // then the special grounds' pieces, rough stone, key and gem stone.
+    EXPECT_EQ(ItemRows(), (std::vector<int>{11, 12, 13, 14, 101, 102, 103, 104, 7, 121, 122, 123, 124, 125, 221, 222,
+                                            223, 224, 225, 141, 151, 161}));
     ASSERT_TRUE(ClickWhenShown(kFortTab));
     ASSERT_TRUE(RunUntil([] { return Shows("BackpackWnd/UpLeft/CannonPanel/Tips"); })) << widgets::DumpTree();
     Settle();

@@ -1,5 +1,5 @@
-// The client against the test server: charge gift pack 1 bought from the lobby's top-up gift
-// button through the payment page, and the first novice task claimed in ground 1 over the
+// The client against the test server: charge gift packs 1 and 2 bought from the lobby's top-up
+// gift button through the payment page, and the first novice task claimed in ground 1 over the
 // room socket.
 
 #include <string>
@@ -22,6 +22,7 @@ constexpr const char* kDevice = "999CHARGEGIFTROAD";
 constexpr const char* kPayClose = "QX_WebViewCanvas/CashPayRoot/CloseBtn";
 constexpr const char* kTopUpBtn = "MainWnd/CenterRight/AniMove/MoveObj/TopupgiftbagBtn";
 constexpr const char* kPackOK = "ChargeGiftNewWnd/AniMove/Type1/OKBtn/OKBtn";
+constexpr const char* kPack2OK = "ChargeGiftNewWnd/AniMove/Type2/OKBtn/OKBtn";
 constexpr const char* kChooserOK = "ThirdPayTypeChooseWnd/AniMove/GotoChargeBtn";
 
 class ChargeGiftRoadTest : public PaidRoadFixture {
@@ -30,7 +31,7 @@ class ChargeGiftRoadTest : public PaidRoadFixture {
   std::optional<testserver::WebApi::Account> Account() { return mServer.Web().FindAccount(kDevice); }
 };
 
-TEST_F(ChargeGiftRoadTest, PackOneIsBoughtFromTheLobbysButton) {
+TEST_F(ChargeGiftRoadTest, PacksOneAndTwoAreBoughtFromTheLobbysButton) {
   ToLobby();
   ASSERT_EQ(PlayerDataGLOBAL::mPlayerData->mRoleChargeGift.iBuyedID, 0);
   // The daily popup chain may have opened the pack already; else the lobby's button does.
@@ -58,7 +59,37 @@ TEST_F(ChargeGiftRoadTest, PackOneIsBoughtFromTheLobbysButton) {
   RewardGettedWndController::Instance().OnClose();
   EXPECT_FALSE(ChargeGiftWnd::Instance().isShow());
   Settle();
-  EXPECT_FALSE(Shows(kTopUpBtn)) << "the chain has no pack 2 in the shipped table";
+
+  // Pack 2 follows in the second style; once it is bought the chain is over.
+  ASSERT_TRUE(ClickWhenShown(kTopUpBtn)) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([] { return Shows("ChargeGiftNewWnd/AniMove/Type2"); })) << widgets::DumpTree();
+  EXPECT_FALSE(Shows("ChargeGiftNewWnd/AniMove/Type1"));
+  ASSERT_TRUE(RunUntil([] { return ChargeGiftWnd::Instance().mStatu == ChargeGiftWnd::STATU_READY; }));
+  const std::int64_t gold2 = PlayerDataGLOBAL::ItemNum(1);
+  ASSERT_TRUE(ClickWhenShown(kPack2OK)) << widgets::DumpTree();
+  ASSERT_TRUE(ClickWhenShown(kChooserOK)) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([&] { return Orders().size() == 2 && Shows(kPayClose); })) << widgets::DumpTree();
+  EXPECT_EQ(Orders()[1].payType, 4);
+  EXPECT_EQ(Orders()[1].shopID, 2);
+  ASSERT_TRUE(mServer.Web().MarkOrderPaid(Orders()[1].orderInfo));
+  ASSERT_TRUE(widgets::Click(kPayClose));
+  ASSERT_TRUE(RunUntil([] { return PlayerDataGLOBAL::mPlayerData->mRoleChargeGift.iBuyedID == 2 &&
+                                   RewardGettedWndController::Instance().mWindow->isShow(); }))
+      << widgets::DumpTree();
+  EXPECT_EQ(Account()->player.mRoleChargeGift.iBuyedID, 2);
+  EXPECT_EQ(PlayerDataGLOBAL::ItemNum(1), gold2 + 500000);
+  // Both sides raised the classic cannon to the pack's level and booked two payments.
+  const PlayerData& client = *PlayerDataGLOBAL::mPlayerData;
+  const PlayerData server = Account()->player;
+  EXPECT_GE(client.mRoleClassicCannonLevel.iLevel, 8);
+  EXPECT_EQ(server.mRoleClassicCannonLevel.iLevel, client.mRoleClassicCannonLevel.iLevel);
+  EXPECT_EQ(client.mTaskData.iExchargeTimes, 2);
+  EXPECT_EQ(server.mTaskData.iExchargeTimes, 2);
+  EXPECT_EQ(server.mTaskData.iPayBigOnce, client.mTaskData.iPayBigOnce);
+  EXPECT_EQ(server.mRoleVIPData.iLevel, client.mRoleVIPData.iLevel);
+  RewardGettedWndController::Instance().OnClose();
+  Settle();
+  EXPECT_FALSE(Shows(kTopUpBtn)) << "the chain has no pack 3 in the shipped table";
 }
 
 TEST_F(ChargeGiftRoadTest, TheFirstNoviceTaskIsClaimedInGroundOne) {

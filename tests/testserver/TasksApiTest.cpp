@@ -164,12 +164,12 @@ TEST_F(TasksApiTest, RedeemCodesPayOncePerAccountByEitherRoad) {
 
 TEST_F(TasksApiTest, CollectedOrdersBookTheChargeGiftChainAndTheNoviceGift) {
   PlayerData player;
-  testserver::WebApi::BookCashOrderKind(player, 1, 2);  // any order: the chain is at least 1
+  testserver::WebApi::BookCashOrderKind(player, 1, 2, 0);  // any order: the chain is at least 1
   EXPECT_EQ(player.mRoleChargeGift.iBuyedID, 1);
-  testserver::WebApi::BookCashOrderKind(player, 4, 3);
+  testserver::WebApi::BookCashOrderKind(player, 4, 3, 0);
   EXPECT_EQ(player.mRoleChargeGift.iBuyedID, 3);
   EXPECT_NE(player.mTaskData.NoviceStage, 10000);
-  testserver::WebApi::BookCashOrderKind(player, 12, 1);
+  testserver::WebApi::BookCashOrderKind(player, 12, 1, 0);
   EXPECT_EQ(player.mTaskData.NoviceStage, 10000);
   EXPECT_EQ(player.mRoleChargeGift.iBuyedID, 3);
 }
