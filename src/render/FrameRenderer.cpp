@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -875,22 +876,31 @@ TextMeasure MeasureText(const std::string& text, int fontSize, bool encoding) {
 namespace {
 
 // The toolkit's labels measured as DrawLabel lays them out: the same markup, font, letter
-// spacing, paragraph mode and wrapping, so that what a label wraps, shrinks and sizes to is
-// what the picture shows. Results are kept (a label shrinking through its sizes asks often).
-void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, int fontSize, int spacingX, float maxWidth,
-                   bool multiLine, std::vector<widgets::MeasuredLine>& lines) {
+// spacing, paragraph mode and wrapping, and Zawgyi Burmese converted to the Unicode Burmese that
+// is drawn, so that what a label wraps, shrinks and sizes to is what the picture shows. Results
+// are kept (a label shrinking through its sizes asks often).
+void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, const std::string& font, int fontSize, int spacingX,
+                   float maxWidth, bool multiLine, std::vector<widgets::MeasuredLine>& lines) {
   lines.clear();
   if (glyphs.empty()) return;
-  const std::string markup = PangoMarkup(glyphs, Color::White(), 1, !multiLine);
+  const std::string written = PangoMarkup(glyphs, Color::White(), 1, !multiLine);
+  const bool zawgyi = IsZawgyiFont(font) && HasMyanmar(written);
+  const std::string& markup = zawgyi ? ZawgyiToUnicode(written) : written;
   const int width = maxWidth > 0 ? static_cast<int>(std::max(1.0f, maxWidth) * PANGO_SCALE) : -1;
   std::string key = std::to_string(fontSize) + "\x1f" + std::to_string(spacingX) + "\x1f" + std::to_string(width) +
-                    (multiLine ? "\x1fM" : "\x1fS") + markup;
+                    (multiLine ? "\x1fM" : "\x1fS") + (zawgyi ? "\x1fZ" : "") + markup;
   static std::unordered_map<std::string, std::vector<widgets::MeasuredLine>> cache;
   if (auto it = cache.find(key); it != cache.end()) {
     lines = it->second;
     return;
   }
   PangoLayout* layout = NewLayout(TextLayouts::Get().Context(), fontSize);
+  if (zawgyi) {
+    PangoFontDescription* desc = pango_font_description_copy(pango_layout_get_font_description(layout));
+    pango_font_description_set_family(desc, MYANMAR_FONT_FAMILY);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+  }
   pango_layout_set_markup(layout, markup.c_str(), -1);
   if (spacingX != 0) {
     PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
@@ -904,7 +914,10 @@ void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, int fontSize, int 
     pango_layout_set_width(layout, width);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
-  // Byte offsets of the glyphs in the laid-out text (one UTF-8 sequence each).
+  // Byte offsets of the glyphs in the laid-out text (one UTF-8 sequence each). Converted
+  // Burmese has other characters in another order: a line's bounds are then placed among the
+  // glyphs by their share of the drawn characters (the label keeps its own text; only the
+  // number of lines and their sizes are read from the bounds' neighbourhood).
   std::vector<int> starts;
   starts.reserve(glyphs.size() + 1);
   int at = 0;
@@ -914,8 +927,19 @@ void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, int fontSize, int 
     at += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
   }
   starts.push_back(at);
+  const std::string_view drawn = pango_layout_get_text(layout);
+  auto charsBefore = [&](int byte) {
+    std::size_t n = 0;
+    for (int i = 0; i < byte && i < static_cast<int>(drawn.size()); ++i)
+      if ((static_cast<unsigned char>(drawn[i]) & 0xC0) != 0x80) ++n;
+    return n;
+  };
+  const std::size_t drawnChars = charsBefore(static_cast<int>(drawn.size()));
   auto glyphAt = [&](int byte) {
-    return static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+    if (!zawgyi)
+      return static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+    if (drawnChars == 0) return std::size_t{0};
+    return std::min(glyphs.size(), (charsBefore(byte) * glyphs.size() + drawnChars / 2) / drawnChars);
   };
   PangoLayoutIter* iter = pango_layout_get_iter(layout);
   do {

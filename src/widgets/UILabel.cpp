@@ -36,6 +36,8 @@ void UILabel::SetTextEscaped(std::string_view before, std::string_view text, std
 }
 
 void UILabel::SetFont(std::string font) {
+  // The renderer's measure reads the font (Zawgyi labels are converted): lay out again.
+  if (font != mFont) mHasLayout = false;
   mFont = std::move(font);
   ProcessText();
 }
@@ -62,7 +64,8 @@ namespace {
 void LayoutMeasured(const UILabel& label, UILabel::Layout& l, LayoutMeasure measure, int fontSize,
                     float wrapWidth) {
   thread_local std::vector<MeasuredLine> measured;
-  measure(l.glyphs, fontSize, label.mSpacingX, label.mMultiLine ? wrapWidth : 0, label.mMultiLine, measured);
+  measure(l.glyphs, label.GetFont(), fontSize, label.mSpacingX, label.mMultiLine ? wrapWidth : 0, label.mMultiLine,
+          measured);
   std::size_t n = measured.size();
   if (label.mMaxLineCount > 0) n = std::min(n, static_cast<std::size_t>(label.mMaxLineCount));
   auto heightOf = [&](std::size_t count) {
@@ -103,7 +106,6 @@ void UILabel::LayoutAt(Layout& l, int fontSize, float wrapWidth) const {
         l.width, FontMetrics::Width(l.glyphs, line.begin, line.end, fontSize, static_cast<float>(mSpacingX)));
   l.height = heightOf(l.lines.size());
 }
-
 
 bool UILabel::KeyIsCurrent() const {
   const LayoutKey& k = mLayoutKey;

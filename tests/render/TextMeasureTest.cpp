@@ -19,12 +19,14 @@
 namespace {
 
 const std::string kMyanmar = "\xe1\x80\x99\xe1\x80\xbc\xe1\x80\x94\xe1\x80\xba\xe1\x80\x99\xe1\x80\xac";
+// The same word in Zawgyi: the medial first, the virama for the killer.
+const std::string kZawgyi = "\xe1\x80\xbb\xe1\x80\x99\xe1\x80\x94\xe1\x80\xb9\xe1\x80\x99\xe1\x80\xac";
 
 class TextMeasureTest : public engine::testing::EngineTest {
  protected:
   // A white label with its top-left corner at picture pixel (100, 100).
   widgets::UILabel& Place(const std::string& text, int fontSize, widgets::Overflow overflow, int width,
-                          int height) {
+                          int height, const std::string& font) {
     engine::GameObject& root = engine::GameObject::Create("WindowLayer1");
     engine::Camera& cam = engine::GameObject::Create("Camera", &root).AddComponent<engine::Camera>();
     cam.SetupForUI();
@@ -33,8 +35,7 @@ class TextMeasureTest : public engine::testing::EngineTest {
     go.SetLocalPosition({-540, 260, 0});
     go.AddComponent<widgets::UIPanel>();
     auto& label = go.AddComponent<widgets::UILabel>();
-    // The Unicode system font: its Burmese is drawn as written (Zawgyi labels are converted).
-    label.SetFont("Unicode_New");
+    label.SetFont(font);
     label.mPivot = widgets::Pivot::TopLeft;
     label.SetDimensions(width, height);
     label.SetOverflow(overflow);
@@ -80,6 +81,8 @@ struct Case {
   widgets::Overflow overflow;
   int width, height;
   std::size_t lines;  // as drawn
+  // The Unicode system font draws its Burmese as written; the Zawgyi font's is converted.
+  std::string font = "Unicode_New";
 };
 
 TEST_F(TextMeasureTest, PrintedSizeIsTheDrawnLayoutAndShrinkingKeepsEveryLineWhole) {
@@ -89,6 +92,11 @@ TEST_F(TextMeasureTest, PrintedSizeIsTheDrawnLayoutAndShrinkingKeepsEveryLineWho
       {"digits", "1,234,567,890", 30, Overflow::ResizeFreely, 10, 10, 1},
       {"bold", "[b]Free auto-fire for 3 days[/b]", 22, Overflow::ResizeFreely, 10, 10, 1},
       {"myanmar", kMyanmar + " " + kMyanmar, 28, Overflow::ResizeFreely, 10, 10, 1},
+      {"zawgyi", kZawgyi + " " + kZawgyi, 28, Overflow::ResizeFreely, 10, 10, 1, render::ZAWGYI_FONT},
+      {"zawgyi wrapped", kZawgyi + " " + kZawgyi + " " + kZawgyi + " " + kZawgyi, 24, Overflow::ResizeHeight, 150, 10,
+       2, render::ZAWGYI_FONT},
+      {"zawgyi shrunk", kZawgyi + " " + kZawgyi + " " + kZawgyi, 30, Overflow::ShrinkContent, 160, 45, 1,
+       render::ZAWGYI_FONT},
       {"wrapped to a width", "Free auto-fire for 3 days and a bronze warhead", 20, Overflow::ResizeHeight, 170, 10, 3},
       {"clamped to two lines", "Free auto-fire for 3 days and a bronze warhead", 20, Overflow::ClampContent, 170, 60,
        2},
@@ -100,17 +108,20 @@ TEST_F(TextMeasureTest, PrintedSizeIsTheDrawnLayoutAndShrinkingKeepsEveryLineWho
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetEverything();
-    widgets::UILabel& label = Place(c.text, c.fontSize, c.overflow, c.width, c.height);
+    widgets::UILabel& label = Place(c.text, c.fontSize, c.overflow, c.width, c.height, c.font);
     const engine::Vector2 printed = label.GetPrintedSize();
     const Ink ink = InkOf(render::DrawFrame());
     ASSERT_GE(ink.right, ink.left);
     EXPECT_EQ(label.GetPrintedLines().size(), c.lines) << label.GetPrintedText();
     // Lines of Latin text are apart: one band of ink each.
-    if (c.text != kMyanmar + " " + kMyanmar) EXPECT_EQ(ink.bands.size(), c.lines) << label.GetPrintedText();
+    const bool burmese = c.text.find('\xe1') != std::string::npos;
+    if (!burmese) EXPECT_EQ(ink.bands.size(), c.lines) << label.GetPrintedText();
     if (c.lines == 1 && c.overflow == Overflow::ResizeFreely) {
-      const double drawn = render::MeasureText(c.text, c.fontSize).width;
+      const double drawn = render::MeasureText(render::TextAsDrawn(c.text, c.font), c.fontSize).width;
       EXPECT_NEAR(printed.x, drawn, 1.0);
     }
+    // The printed width is the ink's but for the glyphs' side bearings.
+    if (c.lines == 1) EXPECT_LE(100 + printed.x, ink.right + 6) << label.GetPrintedText();
     // The ink lies inside the printed rectangle (glyphs stay inside their advances but for a
     // pixel of antialiasing), and the printed height is the lines' height, not the font size.
     EXPECT_GE(ink.left, 100 - 1);
