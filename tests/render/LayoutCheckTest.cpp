@@ -16,6 +16,7 @@
 #include "widgets/UIButton.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
+#include "widgets/UIScrollView.h"
 #include "widgets/UISprite.h"
 #include "widgets/WindowLayers.h"
 
@@ -87,6 +88,18 @@ void Clean(GameObject& wnd) {
   btn.AddComponent<widgets::UIButton>();
 }
 
+// A vertical list clipped to 300 x 200 at (0, -20), holding one row label at (x, y).
+void ListWithRow(GameObject& wnd, float x, float y, const char* text) {
+  Clean(wnd);
+  GameObject& list = Node(wnd, "ScrollView", 0, -20);
+  auto& panel = list.AddComponent<widgets::UIPanel>();
+  panel.mClipping = true;
+  panel.mClipSize = {300, 200};
+  panel.SetDepth(1);
+  list.AddComponent<widgets::UIScrollView>().mMovement = widgets::Movement::Vertical;
+  Label(list, "Row", x, y, 2, text);
+}
+
 const Case kCases[] = {
     {"clean", Clean},
     {"a marked badge over its number",
@@ -117,6 +130,10 @@ const Case kCases[] = {
        Label(wnd, "Far", 620, 0, 2, "Off the edge");
      },
      false, 3, "FixtureWnd[main]/Far"},
+    {"a row wider than its list, cut across the axis the list does not scroll",
+     [](GameObject& wnd) { ListWithRow(wnd, 0, 0, "1st   Bubbly Captain   20,000 gold"); }, false, 3,
+     "FixtureWnd[main]/ScrollView/Row"},
+    {"a row partly scrolled out along the list's axis", [](GameObject& wnd) { ListWithRow(wnd, 0, 95, "2nd"); }},
     {"a button with only a plain background",
      [](GameObject& wnd) {
        Clean(wnd);
