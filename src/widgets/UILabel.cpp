@@ -36,8 +36,9 @@ void UILabel::SetTextEscaped(std::string_view before, std::string_view text, std
 }
 
 void UILabel::SetFont(std::string font) {
-  // The renderer's measure reads the font (Zawgyi labels are converted): lay out again.
-  if (font != mFont) mHasLayout = false;
+  // The font-metrics model ignores the font; the renderer's measure reads it (Zawgyi labels
+  // are converted): with it, a new font lays the text out again.
+  if (font != mFont && GetLayoutMeasure()) mHasLayout = false;
   mFont = std::move(font);
   ProcessText();
 }

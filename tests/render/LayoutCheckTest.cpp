@@ -30,7 +30,7 @@ GameObject& Node(GameObject& parent, const char* name, float x, float y) {
   return go;
 }
 widgets::UISprite& Sprite(GameObject& parent, const char* name, float x, float y, int w, int h, int depth,
-                                 const char* sprite) {
+                          const char* sprite) {
   auto& s = Node(parent, name, x, y).AddComponent<widgets::UISprite>();
   s.SetAtlas("common");
   s.SetSpriteName(sprite);
@@ -38,8 +38,7 @@ widgets::UISprite& Sprite(GameObject& parent, const char* name, float x, float y
   s.SetDepth(depth);
   return s;
 }
-widgets::UILabel& Label(GameObject& parent, const char* name, float x, float y, int depth,
-                               const char* text) {
+widgets::UILabel& Label(GameObject& parent, const char* name, float x, float y, int depth, const char* text) {
   auto& l = Node(parent, name, x, y).AddComponent<widgets::UILabel>();
   l.SetFontSize(22);
   l.SetDepth(depth);
@@ -133,7 +132,8 @@ const Case kCases[] = {
     {"a row wider than its list, cut across the axis the list does not scroll",
      [](GameObject& wnd) { ListWithRow(wnd, 0, 0, "1st   Bubbly Captain   20,000 gold"); }, false, 3,
      "FixtureWnd[main]/ScrollView/Row"},
-    {"a row partly scrolled out along the list's axis", [](GameObject& wnd) { ListWithRow(wnd, 0, 95, "2nd"); }},
+    {"a row partly scrolled out along the list's axis",
+     [](GameObject& wnd) { ListWithRow(wnd, 0, 95, "2nd"); }},
     {"a button with only a plain background",
      [](GameObject& wnd) {
        Clean(wnd);
