@@ -148,7 +148,10 @@ void PearlExchangeWnd::SheetInfoPanel::OnInit() {
   if (rows)
     for (const ZR_PearlExchangeConfig& row : *rows)
       if (Holds(row.ID)) kept.push_back(&row);
-  if (!first || kept.empty()) return;
+  if (!first) return;
+  // A sheet without rows shows no row: the template is not a row of its own.
+  first->SetActive(!kept.empty());
+  if (kept.empty()) return;
   // Every copy is made from the untouched first row, before any row is wired: a copy takes its
   // original's event handlers along.
   std::vector<engine::GameObject*> objects{first};

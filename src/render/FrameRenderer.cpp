@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -21,6 +22,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/Registry.h"
 #include "widgets/FontMetrics.h"
+#include "widgets/TextMeasure.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
 #include "widgets/UISprite.h"
@@ -286,6 +288,37 @@ void Collect(std::vector<Item>& items) {
   }
 }
 
+// The items one camera shows, in the order it draws them.
+std::vector<DrawnItem> SortForCamera(const engine::Camera& cam, const std::vector<Item>& all) {
+  const View view = MakeView(cam, DEFAULT_WIDTH, DEFAULT_HEIGHT);
+  struct Entry {
+    const Item* item;
+    int group;
+    double distance;
+  };
+  std::vector<Entry> seen;
+  for (const Item& it : all) {
+    if (!cam.CullsLayer(it.layer)) continue;
+    double distance = 0;
+    if (it.kind != ItemKind::Widget) {
+      const Vector3 p = view.inverseRotation * (it.object->GetPosition() - view.position);
+      distance = p.z;
+    }
+    seen.push_back({&it, it.kind == ItemKind::Widget ? 1 : 0, distance});
+  }
+  // The toolkit's order: sorting order, then the scene's objects (far first) before the
+  // widgets, which go by panel depth, then widget depth, then the order of the walk.
+  std::stable_sort(seen.begin(), seen.end(), [](const Entry& a, const Entry& b) {
+    return std::make_tuple(a.item->sortingOrder, a.group, a.item->panelDepth, a.item->widgetDepth, -a.distance,
+                           a.item->sequence) < std::make_tuple(b.item->sortingOrder, b.group, b.item->panelDepth,
+                                                               b.item->widgetDepth, -b.distance, b.item->sequence);
+  });
+  std::vector<DrawnItem> out;
+  out.reserve(seen.size());
+  for (const Entry& e : seen) out.push_back({e.item->object, e.item->widget, e.item->box, e.item->line});
+  return out;
+}
+
 // --- text ---
 
 void AppendEscaped(std::string& out, const std::string& text) {
@@ -497,13 +530,11 @@ class Painter {
   void Draw() {
     cairo_set_source_rgb(mCr, 0, 0, 0);
     cairo_paint(mCr);
-    std::vector<Item> items;
-    Collect(items);
-    for (engine::Camera* cam : engine::Camera::AllCameras()) DrawCamera(*cam, items);
+    for (const CameraDraw& camera : DrawOrder()) DrawCamera(*camera.camera, camera.items);
   }
 
  private:
-  void DrawCamera(const engine::Camera& cam, const std::vector<Item>& all) {
+  void DrawCamera(const engine::Camera& cam, const std::vector<DrawnItem>& seen) {
     const View view = MakeView(cam, mPicture.Width(), mPicture.Height());
     if (view.width <= 0 || view.height <= 0) return;
     cairo_save(mCr);
@@ -517,40 +548,13 @@ class Painter {
       cairo_paint(mCr);
       cairo_set_operator(mCr, CAIRO_OPERATOR_OVER);
     }
-    struct Entry {
-      const Item* item;
-      int group;
-      double distance;
-    };
-    std::vector<Entry> seen;
-    for (const Item& it : all) {
-      if (!cam.CullsLayer(it.layer)) continue;
-      double distance = 0;
-      if (it.kind != ItemKind::Widget) {
-        const Vector3 p = view.inverseRotation * (it.object->GetPosition() - view.position);
-        distance = p.z;
-      }
-      seen.push_back({&it, it.kind == ItemKind::Widget ? 1 : 0, distance});
-    }
-    // The toolkit's order: sorting order, then the scene's objects (far first) before the
-    // widgets, which go by panel depth, then widget depth, then the order of the walk.
-    std::stable_sort(seen.begin(), seen.end(), [](const Entry& a, const Entry& b) {
-      return std::make_tuple(a.item->sortingOrder, a.group, a.item->panelDepth, a.item->widgetDepth, -a.distance,
-                             a.item->sequence) < std::make_tuple(b.item->sortingOrder, b.group, b.item->panelDepth,
-                                                                 b.item->widgetDepth, -b.distance, b.item->sequence);
-    });
-    for (const Entry& e : seen) {
-      switch (e.item->kind) {
-        case ItemKind::Widget:
-          DrawWidget(view, *e.item->widget);
-          break;
-        case ItemKind::Box:
-          DrawBox(view, *e.item->box);
-          break;
-        case ItemKind::Line:
-          DrawLine(view, *e.item->line);
-          break;
-      }
+    for (const DrawnItem& e : seen) {
+      if (e.widget)
+        DrawWidget(view, *e.widget);
+      else if (e.box)
+        DrawBox(view, *e.box);
+      else if (e.line)
+        DrawLine(view, *e.line);
     }
     cairo_restore(mCr);
   }
@@ -814,6 +818,24 @@ class Painter {
 
 }  // namespace
 
+std::vector<CameraDraw> DrawOrder() {
+  std::vector<Item> items;
+  Collect(items);
+  std::vector<CameraDraw> out;
+  for (engine::Camera* cam : engine::Camera::AllCameras()) out.push_back({cam, SortForCamera(*cam, items)});
+  return out;
+}
+
+bool ProjectToPicture(const engine::Camera& camera, engine::Vector3 world, double& x, double& y, int width,
+                      int height) {
+  const View view = MakeView(camera, width, height);
+  Point p;
+  if (!Project(view, world, p)) return false;
+  x = p.x;
+  y = p.y;
+  return true;
+}
+
 void DrawFrame(Picture& picture) {
   Painter painter(picture);
   painter.Draw();
@@ -850,6 +872,95 @@ TextMeasure MeasureText(const std::string& text, int fontSize, bool encoding) {
   g_object_unref(ctx);
   return m;
 }
+
+namespace {
+
+// The toolkit's labels measured as DrawLabel lays them out: the same markup, font, letter
+// spacing, paragraph mode and wrapping, and Zawgyi Burmese converted to the Unicode Burmese that
+// is drawn, so that what a label wraps, shrinks and sizes to is what the picture shows. Results
+// are kept (a label shrinking through its sizes asks often).
+void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, const std::string& font, int fontSize, int spacingX,
+                   float maxWidth, bool multiLine, std::vector<widgets::MeasuredLine>& lines) {
+  lines.clear();
+  if (glyphs.empty()) return;
+  const std::string written = PangoMarkup(glyphs, Color::White(), 1, !multiLine);
+  const bool zawgyi = IsZawgyiFont(font) && HasMyanmar(written);
+  const std::string& markup = zawgyi ? ZawgyiToUnicode(written) : written;
+  const int width = maxWidth > 0 ? static_cast<int>(std::max(1.0f, maxWidth) * PANGO_SCALE) : -1;
+  std::string key = std::to_string(fontSize) + "\x1f" + std::to_string(spacingX) + "\x1f" + std::to_string(width) +
+                    (multiLine ? "\x1fM" : "\x1fS") + (zawgyi ? "\x1fZ" : "") + markup;
+  static std::unordered_map<std::string, std::vector<widgets::MeasuredLine>> cache;
+  if (auto it = cache.find(key); it != cache.end()) {
+    lines = it->second;
+    return;
+  }
+  PangoLayout* layout = NewLayout(TextLayouts::Get().Context(), fontSize);
+  if (zawgyi) {
+    PangoFontDescription* desc = pango_font_description_copy(pango_layout_get_font_description(layout));
+    pango_font_description_set_family(desc, MYANMAR_FONT_FAMILY);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+  }
+  pango_layout_set_markup(layout, markup.c_str(), -1);
+  if (spacingX != 0) {
+    PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    if (!attrs) attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(spacingX * PANGO_SCALE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+  }
+  if (!multiLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
+  if (width > 0) {
+    pango_layout_set_width(layout, width);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  // Byte offsets of the glyphs in the laid-out text (one UTF-8 sequence each). Converted
+  // Burmese has other characters in another order: a line's bounds are then placed among the
+  // glyphs by their share of the drawn characters (the label keeps its own text; only the
+  // number of lines and their sizes are read from the bounds' neighbourhood).
+  std::vector<int> starts;
+  starts.reserve(glyphs.size() + 1);
+  int at = 0;
+  for (const widgets::Glyph& g : glyphs) {
+    starts.push_back(at);
+    const char32_t c = g.code;
+    at += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  }
+  starts.push_back(at);
+  const std::string_view drawn = pango_layout_get_text(layout);
+  auto charsBefore = [&](int byte) {
+    std::size_t n = 0;
+    for (int i = 0; i < byte && i < static_cast<int>(drawn.size()); ++i)
+      if ((static_cast<unsigned char>(drawn[i]) & 0xC0) != 0x80) ++n;
+    return n;
+  };
+  const std::size_t drawnChars = charsBefore(static_cast<int>(drawn.size()));
+  auto glyphAt = [&](int byte) {
+    if (!zawgyi)
+      return static_cast<std::size_t>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+    if (drawnChars == 0) return std::size_t{0};
+    return std::min(glyphs.size(), (charsBefore(byte) * glyphs.size() + drawnChars / 2) / drawnChars);
+  };
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    std::size_t begin = glyphAt(line->start_index), end = glyphAt(line->start_index + line->length);
+    while (end > begin && (glyphs[end - 1].code == '\n' || glyphs[end - 1].code == '\r')) --end;
+    lines.push_back({begin, end, static_cast<float>(logical.width) / PANGO_SCALE,
+                     static_cast<float>(logical.height) / PANGO_SCALE});
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  g_object_unref(layout);
+  if (cache.size() > 8192) cache.clear();
+  cache.emplace(std::move(key), lines);
+}
+
+// Filled when the program loads: wherever the renderer is linked, the toolkit measures by it.
+[[maybe_unused]] const bool kMeasureInstalled = (widgets::SetLayoutMeasure(&MeasureLayout), true);
+
+}  // namespace
 
 }  // namespace render
 

@@ -18,6 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
+
+namespace engine {
+class BoxCollider;
+class Camera;
+class GameObject;
+class LineRenderer;
+}  // namespace engine
+namespace widgets {
+class UIWidget;
+}  // namespace widgets
+
 namespace render {
 
 // A picture of width x height pixels, rows top first, each pixel 0xAARRGGBB with its colour
@@ -53,6 +65,28 @@ inline constexpr int DEFAULT_HEIGHT = 720;
 // screenHeight) is scaled to the picture's size.
 void DrawFrame(Picture& picture);
 Picture DrawFrame(int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
+
+// One thing a camera draws: a widget (sprite, texture or label), a scene object's box
+// outline or a line renderer's polyline.
+struct DrawnItem {
+  const engine::GameObject* object = nullptr;
+  const widgets::UIWidget* widget = nullptr;
+  const engine::BoxCollider* box = nullptr;
+  const engine::LineRenderer* line = nullptr;
+};
+struct CameraDraw {
+  const engine::Camera* camera = nullptr;
+  std::vector<DrawnItem> items;  // in the order drawn, the first at the bottom
+};
+// What DrawFrame draws: each camera, lowest depth first, with the items it shows in the order
+// it draws them (the toolkit's: sorting order, scene objects before widgets, panel depth,
+// widget depth, the order of the hierarchy). Invisible widgets are left out.
+std::vector<CameraDraw> DrawOrder();
+
+// Where a world point shows on a picture of width x height through the camera (pixels from
+// the top-left corner); false when it lies outside the camera's near and far planes.
+bool ProjectToPicture(const engine::Camera& camera, engine::Vector3 world, double& x, double& y,
+                      int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
 
 // Where sprite and texture images come from: the PNG bytes of a sprite of an atlas (a
 // texture asks with an empty atlas), or nothing. None is set by default.

@@ -161,6 +161,8 @@ void TaskWnd::TasksInfo::SetDay(const TaskWndUpdateMsg::DayTaskPanelTasksInfo* i
   SetText(mItem1Num, info->mItem1Num);
   SetSprite(mItem2Icon, info->mItem2Icon);
   SetText(mItem2Num, info->mItem2Num);
+  // A task without a second reward shows no empty slot for it.
+  SetActive(mItem2, info->mItem2ID != 0);
   SetActive(mGotoBtn, !info->mGettedFlag && !info->mCanGetFlag);
   SetActive(mGetBtn, !info->mGettedFlag && info->mCanGetFlag);
   SetActive(mFinished, info->mGettedFlag);
@@ -181,6 +183,7 @@ void TaskWnd::TasksInfo::SetMain(const TaskWndUpdateMsg::MainTaskPanelTasksInfo*
   SetText(mItem1Num, info->mItem1Num);
   SetSprite(mItem2Icon, info->mItem2Icon);
   SetText(mItem2Num, info->mItem2Num);
+  SetActive(mItem2, info->mItem2ID != 0);
   const bool locked = info->mLockedFlag;
   const bool claimed = !locked && info->mGettedFlag;
   const bool claimable = !locked && !claimed && info->mCanGetFlag;

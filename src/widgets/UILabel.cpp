@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/TextMeasure.h"
+
 namespace widgets {
 
 void UILabel::SetText(std::string text) {
@@ -34,6 +36,9 @@ void UILabel::SetTextEscaped(std::string_view before, std::string_view text, std
 }
 
 void UILabel::SetFont(std::string font) {
+  // The font-metrics model ignores the font; the renderer's measure reads it (Zawgyi labels
+  // are converted): with it, a new font lays the text out again.
+  if (font != mFont && GetLayoutMeasure()) mHasLayout = false;
   mFont = std::move(font);
   ProcessText();
 }
@@ -53,11 +58,42 @@ void UILabel::SetWidth(int w) {
   if (mOverflow != Overflow::ResizeFreely) ProcessText();
 }
 
+namespace {
+
+// The layout by the text engine that draws the labels. It wraps only where the picture does:
+// a one-line label keeps one line.
+void LayoutMeasured(const UILabel& label, UILabel::Layout& l, LayoutMeasure measure, int fontSize,
+                    float wrapWidth) {
+  thread_local std::vector<MeasuredLine> measured;
+  measure(l.glyphs, label.GetFont(), fontSize, label.mSpacingX, label.mMultiLine ? wrapWidth : 0, label.mMultiLine,
+          measured);
+  std::size_t n = measured.size();
+  if (label.mMaxLineCount > 0) n = std::min(n, static_cast<std::size_t>(label.mMaxLineCount));
+  auto heightOf = [&](std::size_t count) {
+    float h = 0;
+    for (std::size_t i = 0; i < count; ++i) h += measured[i].height;
+    return count == 0 ? 0.0f : h + static_cast<float>(count - 1) * label.mSpacingY;
+  };
+  if (label.mOverflow == Overflow::ClampContent)
+    while (n > 1 && heightOf(n) > static_cast<float>(label.GetHeight())) --n;
+  for (std::size_t i = 0; i < n; ++i) {
+    l.lines.push_back({measured[i].begin, measured[i].end});
+    l.width = std::max(l.width, measured[i].width);
+  }
+  l.height = heightOf(n);
+}
+
+}  // namespace
+
 void UILabel::LayoutAt(Layout& l, int fontSize, float wrapWidth) const {
   l.fontSize = fontSize;
   l.lines.clear();
   l.width = l.height = 0;
   if (l.glyphs.empty()) return;
+  if (const LayoutMeasure measure = GetLayoutMeasure()) {
+    LayoutMeasured(*this, l, measure, fontSize, wrapWidth);
+    return;
+  }
   FontMetrics::WrapInto(l.glyphs, fontSize, static_cast<float>(mSpacingX), wrapWidth, mMultiLine, l.lines);
   if (mMaxLineCount > 0 && static_cast<int>(l.lines.size()) > mMaxLineCount) l.lines.resize(mMaxLineCount);
   auto heightOf = [&](std::size_t n) {

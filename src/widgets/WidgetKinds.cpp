@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "widgets/ComponentKinds.h"
 #include "widgets/LayoutLoader.h"
+#include "widgets/LayoutMark.h"
 #include "widgets/TemplateProps.h"
 #include "widgets/UIButton.h"
 #include "widgets/UICanvasScaler.h"
@@ -120,6 +121,12 @@ void RegisterWidgetKinds() {
     auto& c = node.AddComponent<UITexture>();
     TemplateProps p(node, props, error);
     return ReadWidget(p, c).String("texture", c.mTextureName).Finish();
+  });
+  Register("LayoutMark", [](GameObject& node, const json& props, std::string& error) {
+    auto& c = node.AddComponent<LayoutMark>();
+    TemplateProps p(node, props, error);
+    p.String("overlap", c.mOverlap).Bool("coversScreen", c.mCoversScreen);
+    return p.Finish();
   });
   Register("UIButton", [](GameObject& node, const json& props, std::string& error) {
     auto& c = node.AddComponent<UIButton>();

@@ -387,7 +387,13 @@ TEST_F(PearlExchangeWndTest, AnEmptySheetHasNoRowsToShowAndBothMoveButtonsDisabl
   EXPECT_TRUE(On(std::string(kFont) + "FontMoveDisable"));
   EXPECT_FALSE(On(std::string(kNext) + "NextMoveBtn"));
   EXPECT_TRUE(On(std::string(kNext) + "NextMoveDisable"));
-  // The header keeps what the layout has; the strip has nothing but the unused template.
+  // The header keeps what the layout has; the strip's unused template is hidden, not a row.
+  const std::string tmpl = std::string(kAni) + "Sheet1Info/OptionPanel/MoveObj/Item";
+  auto templateHidden = [&] {
+    engine::GameObject* go = widgets::FindUIObject(tmpl);
+    return go && !go->GetActiveSelf();
+  };
+  EXPECT_TRUE(templateHidden());
   EXPECT_EQ(Text(std::string(kAni) + "Sheet1Info/MyWarhead/Num"), "0");
   EXPECT_EQ(Sprite(std::string(kAni) + "Sheet1Info/MyWarhead/Icon"), "");
   W().OnClickNextMoveBtn();
@@ -401,6 +407,12 @@ TEST_F(PearlExchangeWndTest, AnEmptySheetHasNoRowsToShowAndBothMoveButtonsDisabl
   EXPECT_EQ(Sheet2().mCurIndex, 1);
   EXPECT_FALSE(On(std::string(kNext) + "NextMoveBtn"));
   EXPECT_TRUE(On(std::string(kFont) + "FontMoveBtn"));
+  // Back on the empty sheet, its template stays hidden.
+  EXPECT_TRUE(templateHidden());
+  ASSERT_TRUE(widgets::Click(std::string(kAni) + "Sheet1/Sheet1Btn/Normal"));
+  EXPECT_TRUE(Sheet1().mShowState);
+  EXPECT_TRUE(templateHidden());
+  EXPECT_FALSE(On(tmpl));
 }
 
 // --- the strip ---

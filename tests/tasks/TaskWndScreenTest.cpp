@@ -88,6 +88,7 @@ class TaskWndScreenTest : public SignInTest {
       i.mMaxBarParma = 4;
       i.mCanGetFlag = k == 0;
       i.mGettedFlag = k == 1;
+      i.mItem2ID = k == 2 ? 0 : 5;  // the third row has no reward beside its liveness
     }
     part.mTasksInfoNum = n;
     part.updateTasks = true;
@@ -200,6 +201,9 @@ TEST_F(TaskWndScreenTest, ThreeRowsStayFixedFourScrollAndResetBringsThemBack) {
   EXPECT_TRUE(rows[1]->mFinished->GetActiveSelf());
   EXPECT_TRUE(rows[2]->mGotoBtn->GetActiveSelf());
   EXPECT_EQ(rows[2]->mBarLabel->GetText(), "[b]2/4[-]");
+  // A row without a second reward shows no empty slot for it.
+  EXPECT_TRUE(rows[0]->mItem2->GetActiveSelf());
+  EXPECT_FALSE(rows[2]->mItem2->GetActiveSelf());
   DayRows(4, true);
   EXPECT_TRUE(W().mDayTaskPanel.mList.mUIScrollView->IsDragEnabled());
   ASSERT_EQ(rows.size(), 4u);
