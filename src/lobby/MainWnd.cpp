@@ -309,8 +309,19 @@ void MainWnd::OnDestroy() {
 void MainWnd::PlayPanels(const char* state, bool withTopLeft) {
   for (int i = 0; i < PANEL_COUNT; ++i) {
     if (i == TOPLEFT_PANEL && !withTopLeft) continue;
-    if (engine::Animator* a = mPanelAnimators[i].Get()) a->Play(state, 0, 0);
+    if (engine::Animator* a = mPanelAnimators[i].Get()) {
+      // A panel put away after its slide-out comes back for its slide-in.
+      a->GetGameObject().SetActive(true);
+      a->Play(state, 0, 0);
+    }
   }
+}
+
+// Once slid out, the seven panels are put away: a mode window shows without them, and no tap
+// reaches them, whatever the screen's width.
+void MainWnd::PutPanelsAway() {
+  for (int i = 0; i < PANEL_COUNT; ++i)
+    if (engine::Animator* a = mPanelAnimators[i].Get(); a && i != TOPLEFT_PANEL) a->GetGameObject().SetActive(false);
 }
 
 void MainWnd::SlideIn(bool withTopLeft) {
@@ -352,7 +363,10 @@ void MainWnd::OnUpdate() {
     mStatu = STATU_IDLE;
     leftMoveIn = true;
   }
-  if (!leftMoveIn && mStatu == STATU_MOVEOUT && now >= mStatuEndTime) mStatu = STATU_OUT;
+  if (!leftMoveIn && mStatu == STATU_MOVEOUT && now >= mStatuEndTime) {
+    mStatu = STATU_OUT;
+    PutPanelsAway();
+  }
   UpdateFacebookShare();
   UpdateRewardVideoCoolingTime();
   UpdateHeroGameOpenCoolingTime();
