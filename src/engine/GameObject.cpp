@@ -47,9 +47,10 @@ struct Givers {
   std::uint32_t layers = 0;
 };
 
+// Kept to the end of the program: objects of the world destroyed at its exit still ask.
 Givers& Get() {
-  static Givers givers;
-  return givers;
+  static Givers* givers = new Givers;
+  return *givers;
 }
 
 void Forget(const GameObject* go) {
