@@ -74,7 +74,7 @@ void Animator::AddState(std::string name, double length, bool loop) {
       s.loop = loop;
       return;
     }
-  mStates.push_back({std::move(name), length, loop});
+  mStates.push_back({std::move(name), length, loop, {}});
 }
 
 const Animator::State* Animator::FindState(const std::string& name) const {

@@ -1,6 +1,7 @@
 #include "room/RoomBattleScene.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -37,14 +38,17 @@ enum class View { Fish, Field, Pixels };
 // it and its camera draws that layer alone, so a fish is drawn once, by the fish camera, and
 // the windows over the table stay to the window layers' own cameras. The cameras draw in the
 // order of the roots, over the lowest window layer (the seats' HUD) and under the others.
-engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name, View view, int layer) {
+// The cannon camera also draws the default layer: the seats, which stand at the scene's top
+// level, and any other scene object put under no root, once, in the field's view.
+engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name, View view, int layer,
+                                   std::uint32_t alsoLayers = 0) {
   engine::GameObject& root = engine::GameObject::Create(name, &battle);
   root.SetLayer(layer);
   engine::SetGivesLayer(root, true);
   engine::GameObject& holder = engine::GameObject::Create("Camera", &root);
   engine::Camera& camera = holder.AddComponent<engine::Camera>();
   camera.mDepth = CameraDepth(layer);
-  camera.mCullingMask = 1u << layer;
+  camera.mCullingMask = (1u << layer) | alsoLayers;
   switch (view) {
     case View::Fish:
       camera.mOrthographic = false;
@@ -102,7 +106,7 @@ void Build() {
   RootWithCamera(battle, "SceneEffectRoot", View::Field, SCENE_EFFECT_LAYER);
   engine::GameObject& ui = RootWithCamera(battle, "SceneUIEffect", View::Pixels, SCENE_UI_LAYER);
   BuildWarheadPanels(ui);
-  RootWithCamera(battle, "CannonRoot", View::Field, CANNON_LAYER);
+  RootWithCamera(battle, "CannonRoot", View::Field, CANNON_LAYER, 1u << 0);
 }
 
 float CameraDepth(int layer) {

@@ -6,7 +6,8 @@
 
 namespace RoomBattleScene {
 // The engine layers of the roots, in the order their cameras draw (fish first, scene-UI
-// effects last): each root's objects are on its layer, drawn by its camera alone.
+// effects last): each root's objects are on its layer, drawn by its camera alone. The cannon
+// camera also draws layer 0: the seats (scene roots of their own) and what lies under no root.
 inline constexpr int FISH_LAYER = 16;
 inline constexpr int BULLET_LAYER = 17;
 inline constexpr int SCENE_EFFECT_LAYER = 18;

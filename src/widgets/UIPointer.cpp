@@ -88,13 +88,7 @@ void DeselectInputUnless(const engine::GameObject* target) {
 }  // namespace
 
 std::vector<PointerHit> UIPointer::HitAll(engine::Vector2 screen) {
-  // Ranked as the picture is drawn: window layer, then the panel's sorting order, its depth,
-  // the widget's depth, the nearest first; a tap goes to what is seen on top.
-  struct Ranked {
-    PointerHit hit;
-    int sortingOrder = 0;
-  };
-  std::vector<Ranked> ranked;
+  std::vector<PointerHit> hits;
   std::vector<const engine::BoxCollider*> seen;
   for (engine::Camera* cam : engine::Camera::AllCameras()) {
     std::uint32_t mask = cam->mCullingMask & WindowLayersMask();
@@ -107,30 +101,22 @@ std::vector<PointerHit> UIPointer::HitAll(engine::Vector2 screen) {
       engine::GameObject* go = h.GetGameObject();
       UIPanel* panel = UIPanel::Find(*go);
       if (panel && !panel->IsVisible(h.point)) continue;
-      Ranked r;
-      PointerHit& hit = r.hit;
+      PointerHit hit;
       hit.object = go;
       hit.point = h.point;
       hit.distance = h.distance;
       hit.windowLayer = WindowLayerOf(go->GetLayer());
       hit.panelDepth = panel ? panel->mDepth : 0;
-      r.sortingOrder = panel ? panel->GetSortingOrder() : 0;
       if (UIWidget* w = go->GetComponent<UIWidget>()) hit.widgetDepth = w->mDepth;
-      ranked.push_back(r);
+      hits.push_back(hit);
     }
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& ra, const Ranked& rb) {
-    const PointerHit& a = ra.hit;
-    const PointerHit& b = rb.hit;
+  std::stable_sort(hits.begin(), hits.end(), [](const PointerHit& a, const PointerHit& b) {
     if (a.windowLayer != b.windowLayer) return a.windowLayer > b.windowLayer;
-    if (ra.sortingOrder != rb.sortingOrder) return ra.sortingOrder > rb.sortingOrder;
     if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
     if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
     return a.distance < b.distance;
   });
-  std::vector<PointerHit> hits;
-  hits.reserve(ranked.size());
-  for (const Ranked& r : ranked) hits.push_back(r.hit);
   return hits;
 }
 

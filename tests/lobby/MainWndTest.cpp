@@ -169,11 +169,14 @@ TEST_F(MainWndTest, TheSlideMovesThePanelsOffTheScreenAndBack) {
 
 TEST_F(MainWndTest, TheReturnFromAModeWindowSlidesInAndRunsTheGuidesOrTheFestivalWindow) {
   Open();
+  // The more panel left open when a mode window opens.
+  ASSERT_TRUE(PressIn(kMore));
+  ASSERT_EQ(Wnd().mMoreBtnStatu, 1);
   ASSERT_TRUE(PressIn(kBulletField));
   EXPECT_FALSE(ShowsIn("TopLeft/AniMove/MoveObj/Cost"));
   EXPECT_TRUE(ShowsIn("TopLeft/AniMove/MoveObj/Pearl"));
+  EXPECT_EQ(Wnd().mMoreInfoAnimator->GetCurrentStateName(), "Idle");
   Frames(20);
-  ASSERT_TRUE(PressIn(kMore));
   ASSERT_EQ(Wnd().mMoreBtnStatu, 1);
   Calls().clear();
 

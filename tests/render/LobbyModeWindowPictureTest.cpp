@@ -4,6 +4,7 @@
 // slide-in the lobby's buttons are drawn and hit again.
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -128,6 +129,10 @@ TEST_F(LobbyModeWindowPictureTest, TheClassicWindowShowsOverTheSlidOutLobbyAndIt
   ASSERT_TRUE(RunUntil([] { return Shows("ClassicsRoomWnd"); })) << widgets::DumpTree();
   Settle();
   EXPECT_EQ(MainWnd::Instance().mStatu, MainWnd::STATU_OUT);
+  if (const char* dir = std::getenv("FISH_TEST_SHOTS")) {
+    std::string error;
+    render::DrawFrame().WritePng(std::string(dir) + "/Classic.png", error);
+  }
   // The front card and the back button: what is drawn there is the classic window's own.
   // The front card: the largest of the ring.
   std::string front;
@@ -169,6 +174,35 @@ TEST_F(LobbyModeWindowPictureTest, TheClassicWindowShowsOverTheSlidOutLobbyAndIt
   EXPECT_FLOAT_EQ(again.y, classic.y);
   EXPECT_TRUE(LobbyDrawnAt(again)) << "the lobby's mode button is drawn again";
   EXPECT_EQ(widgets::UIPointer::HitTest(again), widgets::FindUIObject(kClassic));
+}
+
+// The bullet field and the small games the same way: their first item and back button are
+// drawn with no lobby panel over them, the back button takes the tap.
+TEST_F(LobbyModeWindowPictureTest, TheBulletFieldAndTheSmallGamesShowOverTheSlidOutLobby) {
+  ToLobby();
+  for (const char* name : {"BulletField", "SmallGame"}) {
+    SCOPED_TRACE(name);
+    const std::string button = std::string("MainWnd/CenterCenter/AniMove/") + name;
+    const std::string window = std::string(name) + "RoomWnd";
+    const engine::Vector2 at = ScreenOf(button.c_str());
+    ASSERT_EQ(widgets::UIPointer::HitTest(at), widgets::FindUIObject(button));
+    TapAt(at);
+    ASSERT_TRUE(RunUntil([&] { return Shows(window); })) << widgets::DumpTree();
+    Settle();
+    if (const char* dir = std::getenv("FISH_TEST_SHOTS")) {
+      std::string error;
+      render::DrawFrame().WritePng(std::string(dir) + "/" + name + ".png", error);
+    }
+    const std::string back = window + "/BackBtn/BackBtn";
+    for (const std::string& item : {window + "/Item1/Button", window + "/Item2/Button", back})
+      EXPECT_FALSE(LobbyDrawnAt(ScreenOf(item.c_str()))) << item;
+    EXPECT_EQ(widgets::UIPointer::HitTest(ScreenOf(back.c_str())), widgets::FindUIObject(back));
+    TapAt(ScreenOf(back.c_str()));
+    ASSERT_TRUE(RunUntil([&] { return !Shows(window); })) << widgets::DumpTree();
+    ASSERT_TRUE(RunUntil([] { return MainWnd::Instance().mStatu == MainWnd::STATU_IDLE; }));
+    Settle();
+    EXPECT_TRUE(LobbyDrawnAt(at));
+  }
 }
 
 }  // namespace
