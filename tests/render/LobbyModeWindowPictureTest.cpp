@@ -1,7 +1,8 @@
 // The lobby and a mode window as drawn, against the local test server: the classic window
 // opened from the lobby shows its cards and back button with no lobby panel over them (the
 // panels slide out and are put away), a tap at the drawn back button closes it, and after the
-// slide-in the lobby's buttons are drawn and hit again.
+// slide-in the lobby's buttons are drawn and hit again. With FISH_TEST_SHOTS naming a folder,
+// the pictures of the open mode windows are written there to be looked at.
 
 #include <chrono>
 #include <cstdlib>
