@@ -317,6 +317,10 @@ void MainWnd::PlayPanels(const char* state, bool withTopLeft) {
   }
 }
 
+// The seven sliding panels are panels of their own, on the window's depth but not on the
+// sorting order its root takes when shown: a mode window opened over the lobby (deeper on the
+// layer) is drawn over them as they slide out, as the pointer ranks it, while the head panel
+// stays drawn over it.
 // Once slid out, the seven panels are put away: a mode window shows without them, and no tap
 // reaches them, whatever the screen's width.
 void MainWnd::PutPanelsAway() {

@@ -1,6 +1,6 @@
 // The lobby and a mode window as drawn, against the local test server: the classic window
 // opened from the lobby shows its cards and back button with no lobby panel over them (the
-// panels slide out and are put away), a tap at the drawn back button closes it, and after the
+// panels slide out under it and are put away), a tap at the drawn back button closes it, and after the
 // slide-in the lobby's buttons are drawn and hit again. With FISH_TEST_SHOTS naming a folder,
 // the pictures of the open mode windows are written there to be looked at.
 
@@ -100,16 +100,32 @@ class LobbyModeWindowPictureTest : public engine::testing::EngineTest {
   static bool Same(render::Picture::Rgba a, render::Picture::Rgba b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
   }
-  // Whether the lobby's window changes the picture at the screen point: drawn with and without it.
-  static bool LobbyDrawnAt(engine::Vector2 screen) {
-    engine::GameObject* lobby = widgets::FindUIObject("MainWnd");
-    EXPECT_TRUE(lobby);
-    if (!lobby) return false;
+  // Whether a window changes the picture at the screen point: drawn with and without it.
+  static bool WindowDrawnAt(const char* name, engine::Vector2 screen) {
+    engine::GameObject* window = widgets::FindUIObject(name);
+    EXPECT_TRUE(window) << name;
+    if (!window) return false;
     const render::Picture with = render::DrawFrame();
-    lobby->SetActive(false);
+    window->SetActive(false);
     const render::Picture without = render::DrawFrame();
-    lobby->SetActive(true);
+    window->SetActive(true);
     return !Same(PixelAt(with, screen), PixelAt(without, screen));
+  }
+  static bool LobbyDrawnAt(engine::Vector2 screen) { return WindowDrawnAt("MainWnd", screen); }
+  // The classic window's front card: the largest of the ring.
+  static std::string FrontCard() {
+    std::string front;
+    float largest = 0;
+    for (int k = 0; k < 4; ++k) {
+      const std::string path = "ClassicsRoomWnd/RoomBtns/Btn" + std::to_string(k);
+      engine::GameObject* btn = widgets::FindUIObject(path);
+      EXPECT_TRUE(btn) << path;
+      if (btn && btn->GetLocalScale().x > largest) {
+        largest = btn->GetLocalScale().x;
+        front = path;
+      }
+    }
+    return front;
   }
   static void TapAt(engine::Vector2 screen) {
     widgets::UIPointer::Press(screen);
@@ -128,6 +144,23 @@ TEST_F(LobbyModeWindowPictureTest, TheClassicWindowShowsOverTheSlidOutLobbyAndIt
 
   TapAt(classic);
   ASSERT_TRUE(RunUntil([] { return Shows("ClassicsRoomWnd"); })) << widgets::DumpTree();
+  // Early in the slide-out the arena button passes over the front card: it is drawn under the
+  // classic window and takes no tap there.
+  for (int i = 0; i < 5; ++i) engine::Engine::Tick(1.0 / 60);
+  ASSERT_EQ(MainWnd::Instance().mStatu, MainWnd::STATU_MOVEOUT);
+  {
+    const engine::Vector2 arena = ScreenOf("MainWnd/CenterCenter/AniMove/ArenaModel");
+    ASSERT_LT(arena.y, classic.y - 100) << "the mode buttons are on their way down";
+    if (const char* dir = std::getenv("FISH_TEST_SHOTS")) {
+      std::string error;
+      render::DrawFrame().WritePng(std::string(dir) + "/ClassicSlidingOut.png", error);
+    }
+    EXPECT_TRUE(WindowDrawnAt("ClassicsRoomWnd", arena)) << "the card lies there";
+    EXPECT_FALSE(WindowDrawnAt("MainWnd", arena)) << "no sliding lobby panel over the card";
+    // The tap there is not the lobby's (the window, or the waiting mask while it loads).
+    engine::GameObject* hit = widgets::UIPointer::HitTest(arena);
+    EXPECT_TRUE(hit && !hit->IsChildOf(*widgets::FindUIObject("MainWnd"))) << (hit ? hit->GetPath() : "nothing");
+  }
   Settle();
   EXPECT_EQ(MainWnd::Instance().mStatu, MainWnd::STATU_OUT);
   if (const char* dir = std::getenv("FISH_TEST_SHOTS")) {
@@ -135,31 +168,13 @@ TEST_F(LobbyModeWindowPictureTest, TheClassicWindowShowsOverTheSlidOutLobbyAndIt
     render::DrawFrame().WritePng(std::string(dir) + "/Classic.png", error);
   }
   // The front card and the back button: what is drawn there is the classic window's own.
-  // The front card: the largest of the ring.
-  std::string front;
-  float largest = 0;
-  for (int k = 0; k < 4; ++k) {
-    const std::string path = "ClassicsRoomWnd/RoomBtns/Btn" + std::to_string(k);
-    engine::GameObject* btn = widgets::FindUIObject(path);
-    ASSERT_TRUE(btn) << path;
-    if (btn->GetLocalScale().x > largest) {
-      largest = btn->GetLocalScale().x;
-      front = path;
-    }
-  }
+  const std::string front = FrontCard();
+  ASSERT_FALSE(front.empty());
   const engine::Vector2 card = ScreenOf(front.c_str());
   const engine::Vector2 back = ScreenOf(kBack);
   EXPECT_FALSE(LobbyDrawnAt(card)) << "no lobby panel over the front card";
   EXPECT_FALSE(LobbyDrawnAt(back)) << "no lobby panel over the back button";
-  {
-    engine::GameObject* window = widgets::FindUIObject("ClassicsRoomWnd");
-    ASSERT_TRUE(window);
-    const render::Picture with = render::DrawFrame();
-    window->SetActive(false);
-    const render::Picture without = render::DrawFrame();
-    window->SetActive(true);
-    EXPECT_FALSE(Same(PixelAt(with, card), PixelAt(without, card))) << "the card is drawn at its pixel";
-  }
+  EXPECT_TRUE(WindowDrawnAt("ClassicsRoomWnd", card)) << "the card is drawn at its pixel";
   // No tap reaches a lobby button that is put away: the classic button's place is the card's.
   engine::GameObject* atClassic = widgets::UIPointer::HitTest(classic);
   EXPECT_TRUE(atClassic == nullptr || !atClassic->IsChildOf(*widgets::FindUIObject("MainWnd")));
@@ -177,8 +192,9 @@ TEST_F(LobbyModeWindowPictureTest, TheClassicWindowShowsOverTheSlidOutLobbyAndIt
   EXPECT_EQ(widgets::UIPointer::HitTest(again), widgets::FindUIObject(kClassic));
 }
 
-// The bullet field and the small games the same way: their first item and back button are
-// drawn with no lobby panel over them, the back button takes the tap.
+// The bullet field and the small games the same way: their items and back button are drawn
+// with no lobby panel over them, the head panel's bars over their background, the back
+// button takes the tap.
 TEST_F(LobbyModeWindowPictureTest, TheBulletFieldAndTheSmallGamesShowOverTheSlidOutLobby) {
   ToLobby();
   for (const char* name : {"BulletField", "SmallGame"}) {
@@ -197,6 +213,8 @@ TEST_F(LobbyModeWindowPictureTest, TheBulletFieldAndTheSmallGamesShowOverTheSlid
     const std::string back = window + "/BackBtn/BackBtn";
     for (const std::string& item : {window + "/Item1/Button", window + "/Item2/Button", back})
       EXPECT_FALSE(LobbyDrawnAt(ScreenOf(item.c_str()))) << item;
+    // The head panel never slides out and stays drawn over the window's background.
+    EXPECT_TRUE(LobbyDrawnAt(ScreenOf("MainWnd/TopLeft/AniMove/MoveObj/Gold")));
     EXPECT_EQ(widgets::UIPointer::HitTest(ScreenOf(back.c_str())), widgets::FindUIObject(back));
     TapAt(ScreenOf(back.c_str()));
     ASSERT_TRUE(RunUntil([&] { return !Shows(window); })) << widgets::DumpTree();
