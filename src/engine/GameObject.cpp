@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/BoxColliderEnabled.h"
+#include "engine/LayerGiver.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -37,7 +39,59 @@ class HandleList {
 
 GameObject::GameObject(std::string name) { mName = std::move(name); }
 
+namespace layergiver {
+
+// The objects that give their layer (SetGivesLayer) and the layers they give.
+struct Givers {
+  std::unordered_set<const GameObject*> objects;
+  std::uint32_t layers = 0;
+};
+
+// Kept to the end of the program: objects of the world destroyed at its exit still ask.
+Givers& Get() {
+  static Givers* givers = new Givers;
+  return *givers;
+}
+
+void Forget(const GameObject* go) {
+  Givers& g = Get();
+  if (!g.objects.empty()) g.objects.erase(go);
+}
+
+void Take(GameObject& go, int layer, std::uint32_t replaceable) {
+  const int own = go.GetLayer();
+  if (own != layer && own >= 0 && own < 32 && ((replaceable >> own) & 1u)) go.SetLayer(layer);
+  for (std::size_t i = 0, n = go.GetChildCount(); i < n; ++i)
+    if (GameObject* c = go.GetChild(i)) Take(*c, layer, replaceable);
+}
+
+void TakeGivenLayer(GameObject& go) {
+  Givers& g = Get();
+  if (g.objects.empty()) return;
+  const GameObject* giver = go.GetParent();
+  while (giver && !g.objects.count(giver)) giver = giver->GetParent();
+  if (giver) Take(go, giver->GetLayer(), 1u | g.layers);
+}
+
+}  // namespace layergiver
+
+void SetGivesLayer(GameObject& go, bool gives) {
+  layergiver::Givers& g = layergiver::Get();
+  if (!gives) {
+    g.objects.erase(&go);
+    return;
+  }
+  g.objects.insert(&go);
+  const int layer = go.GetLayer();
+  if (layer >= 0 && layer < 32) g.layers |= 1u << layer;
+  for (std::size_t i = 0, n = go.GetChildCount(); i < n; ++i)
+    if (GameObject* c = go.GetChild(i)) layergiver::Take(*c, layer, 1u | g.layers);
+}
+
+bool GivesLayer(const GameObject& go) { return layergiver::Get().objects.count(&go) != 0; }
+
 GameObject::~GameObject() {
+  layergiver::Forget(this);
   // Children first, latest first, then the components.
   while (!mChildren.empty()) mChildren.pop_back();
   while (!mComponents.empty()) mComponents.pop_back();
@@ -147,6 +201,7 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
     list->insert(list->begin() + index, std::move(self));
   if (parent) mKeepOnLoad = false;
   PropagateActive(parent ? parent->mActiveInHierarchy : true);
+  if (parent) layergiver::TakeGivenLayer(*this);
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {

@@ -291,8 +291,23 @@ void MainWnd::OnDestroy() {
 void MainWnd::PlayPanels(const char* state, bool withTopLeft) {
   for (int i = 0; i < PANEL_COUNT; ++i) {
     if (i == TOPLEFT_PANEL && !withTopLeft) continue;
-    if (engine::Animator* a = mPanelAnimators[i].Get()) a->Play(state, 0, 0);
+    if (engine::Animator* a = mPanelAnimators[i].Get()) {
+      // A panel put away after its slide-out comes back for its slide-in.
+      a->GetGameObject().SetActive(true);
+      a->Play(state, 0, 0);
+    }
   }
+}
+
+// The seven sliding panels are panels of their own, on the window's depth but not on the
+// sorting order its root takes when shown: a mode window opened over the lobby (deeper on the
+// layer) is drawn over them as they slide out, as the pointer ranks it, while the head panel
+// stays drawn over it.
+// Once slid out, the seven panels are put away: a mode window shows without them, and no tap
+// reaches them, whatever the screen's width.
+void MainWnd::PutPanelsAway() {
+  for (int i = 0; i < PANEL_COUNT; ++i)
+    if (engine::Animator* a = mPanelAnimators[i].Get(); a && i != TOPLEFT_PANEL) a->GetGameObject().SetActive(false);
 }
 
 void MainWnd::SlideIn(bool withTopLeft) {
@@ -334,7 +349,10 @@ void MainWnd::OnUpdate() {
     mStatu = STATU_IDLE;
     leftMoveIn = true;
   }
-  if (!leftMoveIn && mStatu == STATU_MOVEOUT && now >= mStatuEndTime) mStatu = STATU_OUT;
+  if (!leftMoveIn && mStatu == STATU_MOVEOUT && now >= mStatuEndTime) {
+    mStatu = STATU_OUT;
+    PutPanelsAway();
+  }
   UpdateFacebookShare();
   UpdateRewardVideoCoolingTime();
   UpdateHeroGameOpenCoolingTime();

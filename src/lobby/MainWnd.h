@@ -256,6 +256,7 @@ class MainWnd : public Window, public ZR_Singleton<MainWnd> {
  private:
   void Send(int cmd);
   void PlayPanels(const char* state, bool withTopLeft);
+  void PutPanelsAway();
   void SlideIn(bool withTopLeft);
   void SlideOut();
   void CloseMorePanel();

@@ -1,6 +1,7 @@
 #include "room/RoomBattleScene.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -8,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LayerGiver.h"
 #include "room/AbstractBaseRoom.h"
 #include "room/WarheadManager.h"
 #include "room/ZR_Bullet.h"
@@ -32,14 +34,21 @@ constexpr float FIELD_NEAR_CLIP = -100;
 
 enum class View { Fish, Field, Pixels };
 
-engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name, View view, float depth) {
+// Each root is drawn by its own camera only: the root gives its layer to everything put under
+// it and its camera draws that layer alone, so a fish is drawn once, by the fish camera, and
+// the windows over the table stay to the window layers' own cameras. The cameras draw in the
+// order of the roots, over the lowest window layer (the seats' HUD) and under the others.
+// The cannon camera also draws the default layer: the seats, which stand at the scene's top
+// level, and any other scene object put under no root, once, in the field's view.
+engine::GameObject& RootWithCamera(engine::GameObject& battle, const char* name, View view, int layer,
+                                   std::uint32_t alsoLayers = 0) {
   engine::GameObject& root = engine::GameObject::Create(name, &battle);
+  root.SetLayer(layer);
+  engine::SetGivesLayer(root, true);
   engine::GameObject& holder = engine::GameObject::Create("Camera", &root);
   engine::Camera& camera = holder.AddComponent<engine::Camera>();
-  camera.mDepth = depth;
-  // The scene's layers only: the windows over the table are drawn, and touched, through the
-  // window layers' own cameras, not magnified through these.
-  camera.mCullingMask = ~widgets::WindowLayersMask();
+  camera.mDepth = CameraDepth(layer);
+  camera.mCullingMask = (1u << layer) | alsoLayers;
   switch (view) {
     case View::Fish:
       camera.mOrthographic = false;
@@ -92,12 +101,17 @@ void BuildWarheadPanels(engine::GameObject& ui) {
 void Build() {
   engine::GameObject& battle = engine::GameObject::Create("RoomBattle");
   engine::GameObject::Create("FloorRoot", &battle);
-  RootWithCamera(battle, "FishRoot", View::Fish, 1);
-  RootWithCamera(battle, "BulletRoot", View::Field, 2);
-  RootWithCamera(battle, "SceneEffectRoot", View::Field, 3);
-  engine::GameObject& ui = RootWithCamera(battle, "SceneUIEffect", View::Pixels, 5);
+  RootWithCamera(battle, "FishRoot", View::Fish, FISH_LAYER);
+  RootWithCamera(battle, "BulletRoot", View::Field, BULLET_LAYER);
+  RootWithCamera(battle, "SceneEffectRoot", View::Field, SCENE_EFFECT_LAYER);
+  engine::GameObject& ui = RootWithCamera(battle, "SceneUIEffect", View::Pixels, SCENE_UI_LAYER);
   BuildWarheadPanels(ui);
-  RootWithCamera(battle, "CannonRoot", View::Field, 4);
+  RootWithCamera(battle, "CannonRoot", View::Field, CANNON_LAYER, 1u << 0);
+}
+
+float CameraDepth(int layer) {
+  // Between the cameras of window layers 1 and 2 (depth = window layer).
+  return static_cast<float>(widgets::WINDOW_LAYER_MIN) + 0.1f * static_cast<float>(layer - FISH_LAYER + 1);
 }
 
 void Register() { engine::SceneManager::RegisterScene(BaseRoom::BATTLE_SCENE, Build); }

@@ -1,5 +1,6 @@
 #include "widgets/PresentationKinds.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "widgets/ComponentKinds.h"
+#include "widgets/IAlphaTarget.h"
 #include "widgets/TemplateProps.h"
 #include "widgets/TweenAlpha.h"
 #include "widgets/TweenColor.h"
@@ -92,14 +94,89 @@ void ReadNamedList(TemplateProps& p, const char* key, const char* what, ReadEntr
   }
 }
 
+// A state's clip: a list of {"path", "property" (position, scale, alpha), "keys"}, each key
+// [time, x, y(, z)] for a position or scale and [time, alpha] for an alpha.
+void ReadClip(TemplateProps& ep, double length, std::vector<engine::Animator::Curve>& clip) {
+  const json* list = ep.Json("clip");
+  if (!list) return;
+  if (!list->is_array()) {
+    ep.Fail("clip", "expected a list of {\"path\", \"property\", \"keys\"}");
+    return;
+  }
+  for (const json& entry : *list) {
+    if (!entry.is_object()) {
+      ep.Fail("clip", "expected {\"path\", \"property\", \"keys\"}, not " + Shown(entry));
+      return;
+    }
+    engine::Animator::Curve c;
+    for (auto& [key, value] : entry.items())
+      if (key != "path" && key != "property" && key != "keys") {
+        ep.Fail("clip", "unknown key \"" + key + "\"");
+        return;
+      }
+    if (entry.contains("path")) {
+      if (!entry["path"].is_string()) {
+        ep.Fail("clip", "\"path\" is a text");
+        return;
+      }
+      c.path = entry["path"].get<std::string>();
+    }
+    const std::string property = entry.value("property", std::string());
+    std::size_t values = 3;
+    if (property == "position") {
+      c.property = engine::Animator::Property::Position;
+    } else if (property == "scale") {
+      c.property = engine::Animator::Property::Scale;
+    } else if (property == "alpha") {
+      c.property = engine::Animator::Property::Alpha;
+      values = 1;
+    } else {
+      ep.Fail("clip", "\"property\" is one of position, scale, alpha, not " + Shown(entry.value("property", json())));
+      return;
+    }
+    const json keys = entry.value("keys", json());
+    if (!keys.is_array() || keys.empty()) {
+      ep.Fail("clip", "\"keys\" is a non-empty list of [time, values...]");
+      return;
+    }
+    for (const json& k : keys) {
+      const bool sized = k.is_array() && (k.size() == values + 1 || (values == 3 && k.size() == 3));
+      bool numbers = sized;
+      for (std::size_t i = 0; numbers && i < k.size(); ++i) numbers = k[i].is_number() && std::isfinite(k[i].get<double>());
+      if (!numbers) {
+        ep.Fail("clip", "key " + Shown(k) + ": expected [time, " + (values == 1 ? "alpha]" : "x, y(, z)]"));
+        return;
+      }
+      engine::Animator::Key key;
+      key.time = k[0].get<double>();
+      if (key.time < 0 || key.time > length + 1e-9) {
+        ep.Fail("clip", "key " + Shown(k) + ": its time lies outside the state's length");
+        return;
+      }
+      key.value.x = k[1].get<float>();
+      if (values == 3) {
+        key.value.y = k[2].get<float>();
+        key.value.z = k.size() > 3 ? k[3].get<float>() : 0.0f;
+      }
+      c.keys.push_back(key);
+    }
+    clip.push_back(std::move(c));
+  }
+}
+
 bool ReadAnimator(engine::GameObject& node, const json& props, std::string& error) {
   engine::Animator a;
   TemplateProps p(node, props, error);
   ReadNamedList(p, "states", "state", [&a](TemplateProps& ep, const std::string& name, double length) {
     bool loop = false;
     ep.Bool("loop", loop);
+    std::vector<engine::Animator::Curve> clip;
+    ReadClip(ep, length, clip);
     if (a.HasState(name)) return false;
-    if (ep.Ok()) a.AddState(name, length, loop);
+    if (ep.Ok()) {
+      a.AddState(name, length, loop);
+      a.SetClip(name, std::move(clip));
+    }
     return true;
   });
   std::string def;
@@ -261,6 +338,10 @@ void RegisterPresentationKinds() {
                           p.Color("from", t.from).Color("to", t.to);
                         }));
   RegisterComponentKind("Animator", ReadAnimator);
+  // An animator's alpha keys set the alpha of the object's panel or widget.
+  engine::Animator::SetAlphaWriter([](engine::GameObject& go, float alpha) {
+    if (IAlphaTarget* t = go.GetComponent<IAlphaTarget>()) t->SetAlpha(alpha);
+  });
   RegisterComponentKind("Armature", ReadArmature);
   RegisterComponentKind("AudioSource", ReadAudioSource);
   RegisterComponentKind("Renderer", ReadRenderer);

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace engine;
+using engine::Vector3;
 using engine::testing::EngineTest;
 
 // --- Animator ---
@@ -92,6 +93,54 @@ TEST_F(AnimatorTest, ActivationRestartsTheDefaultStateAndBoolsAreKept) {
   EXPECT_EQ(a.GetCurrentStateName(), "Open");
   EXPECT_DOUBLE_EQ(a.GetCurrentStateTime(), 0);
   EXPECT_TRUE(a.GetBool("Fly"));
+}
+
+// A clip moves a child from A to B over the state's length and ends with the state's end
+// event; a state without one ends at once and moves nothing; a key held past the last.
+TEST_F(AnimatorTest, AClipMovesAChildOverTheStateAndEndsWithItsEndEvent) {
+  Animator& a = Make();
+  GameObject& child = GameObject::Create("MoveObj", &a.GetGameObject());
+  GameObject& deep = GameObject::Create("Icon", &child);
+  child.SetLocalPosition({5, 5, 0});
+  const engine::Vector3 from{0, 160, 0}, to{0, 0, 0};
+  a.AddState("MoveIn", 0.5);
+  a.AddState("Idle", 0);
+  ASSERT_TRUE(a.SetClip("MoveIn", {{"MoveObj", Animator::Property::Position, {{0.5, to}, {0, from}}},
+                                   {"MoveObj/Icon", Animator::Property::Scale, {{0, {2, 2, 2}}}},
+                                   {"Missing", Animator::Property::Position, {{0, {9, 9, 9}}}}}));
+  EXPECT_FALSE(a.SetClip("Nope", {}));
+
+  ASSERT_TRUE(a.Play("MoveIn"));
+  EXPECT_EQ(child.GetLocalPosition(), from) << "the clip's first key at once";
+  EXPECT_EQ(deep.GetLocalScale(), Vector3(2, 2, 2));
+  Frames(1, 0.25);
+  EXPECT_NEAR(child.GetLocalPosition().y, 80, 1e-3);
+  EXPECT_TRUE(finished.empty());
+  Frames(1, 0.25);
+  EXPECT_EQ(child.GetLocalPosition(), to);
+  EXPECT_EQ(finished, std::vector<std::string>{"MoveIn"});
+  Frames(3, 0.25);
+  EXPECT_EQ(child.GetLocalPosition(), to);
+  EXPECT_EQ(finished.size(), 1u);
+
+  // Without a clip: ends in the next frame, as before, and leaves the child where it is.
+  child.SetLocalPosition({7, 7, 0});
+  finished.clear();
+  ASSERT_TRUE(a.Play("Idle"));
+  Frames(1);
+  EXPECT_EQ(finished, std::vector<std::string>{"Idle"});
+  EXPECT_EQ(child.GetLocalPosition(), Vector3(7, 7, 0));
+
+  // Played from its middle, the clip starts there; the alpha writer gets alpha keys.
+  std::vector<std::pair<std::string, float>> alphas;
+  Animator::SetAlphaWriter([&](GameObject& go, float v) { alphas.emplace_back(go.GetName(), v); });
+  a.AddState("Fade", 1);
+  a.SetClip("Fade", {{".", Animator::Property::Alpha, {{0, {1, 0, 0}}, {1, {0, 0, 0}}}}});
+  a.Play("Fade", 0, 0.5);
+  Animator::SetAlphaWriter(nullptr);
+  ASSERT_EQ(alphas.size(), 1u);
+  EXPECT_EQ(alphas[0].first, "WaitingWnd");
+  EXPECT_FLOAT_EQ(alphas[0].second, 0.5f);
 }
 
 // --- Armature ---

@@ -15,6 +15,7 @@
 #include "lobby/MainWnd.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "widgets/DumpTree.h"
+#include "widgets/UIPointer.h"
 
 namespace {
 
@@ -119,11 +120,12 @@ TEST_F(MainWndTest, ModeButtonsWaitForTheSlideInAndTheHeadButtonWorksInStatesTwo
   Frames(20);
   ASSERT_EQ(Wnd().mStatu, MainWnd::STATU_OUT);
   // The top left never slides out: head and add buttons work while a mode window is open;
-  // another mode button does not.
+  // the other panels are put away once out, so no tap reaches another mode button.
   EXPECT_TRUE(Shows(Path(kHead)));
   EXPECT_TRUE(PressIn(kHead));
   EXPECT_TRUE(PressIn(kGoldAdd));
-  EXPECT_TRUE(PressIn(kBulletField));
+  EXPECT_FALSE(Shows(Path(kBulletField)));
+  EXPECT_FALSE(PressIn(kBulletField));
   EXPECT_EQ(Calls(), (Strings{"cmd 3", "cmd 4"}));
   const engine::Animator* topLeft = Wnd().mPanelAnimators[MainWnd::TOPLEFT_PANEL].Get();
   const engine::Animator* downCenter = Wnd().mPanelAnimators[6].Get();
@@ -131,13 +133,50 @@ TEST_F(MainWndTest, ModeButtonsWaitForTheSlideInAndTheHeadButtonWorksInStatesTwo
   EXPECT_EQ(downCenter->GetCurrentStateName(), "MoveOut");
 }
 
+// The slide moves the panels: out of the screen over the state's 0.3 s (the head panel
+// stays), put away once out, and back in place after the return.
+TEST_F(MainWndTest, TheSlideMovesThePanelsOffTheScreenAndBack) {
+  Open();
+  engine::GameObject* modes = widgets::FindUIObject(Path("CenterCenter/AniMove"));
+  engine::GameObject* bottom = widgets::FindUIObject(Path("DownCenter/AniMove/MoveObj"));
+  engine::GameObject* head = widgets::FindUIObject(Path("TopLeft/AniMove/MoveObj"));
+  ASSERT_TRUE(modes && bottom && head);
+  EXPECT_EQ(modes->GetLocalPosition(), engine::Vector3(0, 0, 0));
+  ASSERT_TRUE(PressIn(kSmallGame));
+  Frames(9);  // halfway
+  EXPECT_LT(modes->GetLocalPosition().y, -200);
+  EXPECT_GT(modes->GetLocalPosition().y, -500);
+  Frames(20);
+  ASSERT_EQ(Wnd().mStatu, MainWnd::STATU_OUT);
+  // Out of the 720-unit-high screen: the mode buttons' top and the bottom row's top.
+  EXPECT_LT(modes->GetLocalPosition().y + 130, -360);
+  EXPECT_LT(bottom->GetLocalPosition().y - 300 + 30, -360);
+  EXPECT_FALSE(modes->GetActiveInHierarchy());
+  EXPECT_EQ(head->GetLocalPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_TRUE(head->GetActiveInHierarchy());
+
+  mSmallGame->mCallback(GLOBAL::Params{});
+  EXPECT_TRUE(modes->GetActiveInHierarchy());
+  EXPECT_LT(modes->GetLocalPosition().y, -360) << "the slide-in starts from outside";
+  Frames(20);
+  ASSERT_EQ(Wnd().mStatu, MainWnd::STATU_IDLE);
+  EXPECT_EQ(modes->GetLocalPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(bottom->GetLocalPosition(), engine::Vector3(0, 0, 0));
+  Calls().clear();
+  EXPECT_TRUE(PressIn(kSmallGame));
+  EXPECT_EQ(Calls(), (Strings{"cmd 25", "SmallGame"}));
+}
+
 TEST_F(MainWndTest, TheReturnFromAModeWindowSlidesInAndRunsTheGuidesOrTheFestivalWindow) {
   Open();
+  // The more panel left open when a mode window opens.
+  ASSERT_TRUE(PressIn(kMore));
+  ASSERT_EQ(Wnd().mMoreBtnStatu, 1);
   ASSERT_TRUE(PressIn(kBulletField));
   EXPECT_FALSE(ShowsIn("TopLeft/AniMove/MoveObj/Cost"));
   EXPECT_TRUE(ShowsIn("TopLeft/AniMove/MoveObj/Pearl"));
+  EXPECT_EQ(Wnd().mMoreInfoAnimator->GetCurrentStateName(), "Idle");
   Frames(20);
-  ASSERT_TRUE(PressIn(kMore));
   ASSERT_EQ(Wnd().mMoreBtnStatu, 1);
   Calls().clear();
 

@@ -90,6 +90,18 @@ TEST_F(PresentationKindsTest, PresentationComponentsReadTheirSettings) {
   EXPECT_EQ(an->GetCurrentStateName(), "Open");  // entered when enabled
   EXPECT_DOUBLE_EQ(an->GetSpeed(), 1.5);
   EXPECT_TRUE(an->GetBool("Fly"));
+  // A state's clip: position keys [time, x, y(, z)] and alpha keys [time, alpha].
+  ASSERT_TRUE(Read("Animator", json::parse(R"({"states": [{"name": "MoveOut", "length": 0.3, "clip": [
+      {"path": "MoveObj", "property": "position", "keys": [[0, 0, 0], [0.3, 0, 160, 1]]},
+      {"property": "alpha", "keys": [[0.3, 0], [0, 1]]}]}]})")))
+      << error;
+  const auto& clip = node->GetComponents<engine::Animator>().back()->FindState("MoveOut")->clip;
+  ASSERT_EQ(clip.size(), 2u);
+  EXPECT_EQ(clip[0].path, "MoveObj");
+  EXPECT_EQ(clip[0].keys[1].value, Vector3(0, 160, 1));
+  EXPECT_EQ(clip[1].property, engine::Animator::Property::Alpha);
+  EXPECT_DOUBLE_EQ(clip[1].keys[0].time, 0) << "keys sorted by time";
+  EXPECT_FLOAT_EQ(clip[1].keys[0].value.x, 1);
 
   ASSERT_TRUE(Read("Armature", json::parse(R"({"animations": [{"name": "newAnimation", "length": 1.5}],
       "defaultAnimation": "newAnimation", "playTimes": 0, "timeScale": 0.5, "sortingOrder": 3,
@@ -151,6 +163,17 @@ TEST_F(PresentationKindsTest, BadValuesFailWithTheirPropertyNamedAndAddNothing) 
       {"Animator", R"({"states": {"name": "A"}})", "\"states\""},
       {"Animator", R"({"states": [], "defaultState": "Open"})", "\"defaultState\": \"Open\""},
       {"Animator", R"({"bools": {"Fly": "yes"}})", "\"Fly\""},
+      {"Animator", R"({"states": [{"name": "A", "length": 1, "clip": {}}]})", "\"clip\""},
+      {"Animator", R"({"states": [{"name": "A", "length": 1, "clip": [{"property": "rotation", "keys": [[0, 1, 1]]}]}]})",
+       "rotation"},
+      {"Animator", R"({"states": [{"name": "A", "length": 1, "clip": [{"property": "alpha", "keys": [[0, 1, 1]]}]}]})",
+       "[time, alpha]"},
+      {"Animator", R"({"states": [{"name": "A", "length": 1, "clip": [{"property": "position", "keys": [[2, 1, 1]]}]}]})",
+       "outside the state's length"},
+      {"Animator", R"({"states": [{"name": "A", "length": 1, "clip": [{"property": "scale", "keys": []}]}]})",
+       "\"keys\""},
+      {"Animator", R"({"states": [{"name": "A", "length": 1, "clip": [{"property": "scale", "curve": 1}]}]})",
+       "unknown key"},
       {"Armature", R"({"animations": [{"name": "a", "length": 1}], "playTimes": -1})", "\"playTimes\""},
       {"Armature", R"({"animations": [{"name": "a", "length": 1}], "playTimes": 1.5})", "\"playTimes\""},
       {"Armature", R"({"defaultAnimation": "idle"})", "\"defaultAnimation\": \"idle\""},
