@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "render/DesktopWindow.h"
 #include "render/FrameRenderer.h"
 #include "lobby/MainWndController.h"
+#include "net/web/WebTraffic.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/RoomBattleScene.h"
 #include "room/RoomPlayPhase.h"
@@ -224,6 +226,92 @@ bool WriteState(const std::string& file, std::string& error) {
   return true;
 }
 
+// The text of a label that shows; nullopt when none does.
+std::optional<std::string> ShownLabel(const std::string& path) {
+  engine::GameObject* go = widgets::FindUIObject(path);
+  if (!go || !go->GetActiveInHierarchy()) return std::nullopt;
+  const widgets::UILabel* label = go->GetComponent<widgets::UILabel>();
+  if (!label) return std::nullopt;
+  return label->GetText();
+}
+
+// A JSON object of counts by action id.
+std::string ActionCounts(const std::map<std::int32_t, int>& counts, const std::map<std::int32_t, int>* since) {
+  std::string text = "{";
+  for (const auto& [action, n] : counts) {
+    int d = n;
+    if (since)
+      if (auto it = since->find(action); it != since->end()) d -= it->second;
+    if (d <= 0) continue;
+    text += (text.size() > 1 ? ", \"" : "\"") + std::to_string(action) + "\": " + std::to_string(d);
+  }
+  return text + "}";
+}
+
+// The client's own view of the player, added to the file as one JSON line before any sync
+// replaces it: the items as the client holds them, the labels that show them (the HUD's own
+// coin label at a table, the lobby's gold and diamond labels), the web requests still on
+// their way and those left unanswered since the last view, whether the record was replaced
+// since then, and the moment (milliseconds of the system clock, which the test server's
+// booking log also keeps), by which the server's account is read at the same point.
+bool WriteView(const std::string& file, int line, std::string& error) {
+  static int sViews = 0;
+  static std::weak_ptr<PlayerData> sLastRecord;
+  static std::map<std::int32_t, int> sUnansweredBefore;
+  const std::shared_ptr<PlayerData> player = PlayerDataGLOBAL::mPlayerData;
+  if (!player) {
+    error = "there is no player record";
+    return false;
+  }
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto quoted = [](const std::optional<std::string>& s) {
+    if (!s) return std::string("null");
+    std::string out = "\"";
+    for (char c : *s) {
+      if (c == '"' || c == '\\') out += '\\';
+      if (static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+    return out + "\"";
+  };
+  const bool atTable = RoomPlayPhase::Instance().Status() != RoomPlayPhase::PlayStatus::NONE_ROOM;
+  std::optional<std::string> hud;
+  if (atTable) {
+    const std::string label = OwnCoinLabel();
+    if (!label.empty()) hud = label;
+  }
+  std::string text = "{\"view\": " + std::to_string(++sViews) + ", \"line\": " + std::to_string(line) +
+                     ", \"ms\": " + std::to_string(ms) + ", \"userID\": " + std::to_string(player->mUserID) +
+                     ", \"replaced\": " + (sLastRecord.lock() != player ? "true" : "false") +
+                     ", \"atTable\": " + (atTable ? "true" : "false") + ", \"hudCoins\": " + quoted(hud) +
+                     ", \"lobbyCoins\": " + quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/Gold/Value")) +
+                     ", \"lobbyDiamonds\": " +
+                     quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/Diamond/Value")) +
+                     ", \"waiting\": " + ActionCounts(WebTraffic::Waiting(), nullptr) +
+                     ", \"unanswered\": " + ActionCounts(WebTraffic::Unanswered(), &sUnansweredBefore) +
+                     ", \"items\": {";
+  bool first = true;
+  for (const auto& [type, item] : player->mRoleItemPackage.drDatas) {
+    text += (first ? "\"" : ", \"") + std::to_string(type) + "\": " + std::to_string(item.lItemCount);
+    first = false;
+  }
+  text += "}}\n";
+  std::FILE* f = std::fopen(file.c_str(), "a");
+  if (!f) {
+    error = "cannot write " + file;
+    return false;
+  }
+  const bool ok = std::fputs(text.c_str(), f) >= 0;
+  if (std::fclose(f) != 0 || !ok) {
+    error = "cannot write " + file;
+    return false;
+  }
+  sLastRecord = player;
+  sUnansweredBefore = WebTraffic::Unanswered();
+  std::printf("fishclient: view written to %s: %s", file.c_str(), text.c_str());
+  return true;
+}
+
 void PrintHelp() {
   std::puts(
       "usage: fishclient [options]\n"
@@ -267,6 +355,8 @@ void PrintHelp() {
       "                   memory            print the resident memory in kB\n"
       "                   sync              fetch the player's record from the server\n"
       "                   state FILE        write the player's items as JSON to FILE\n"
+      "                   view FILE         add the client's own view of the player (items,\n"
+      "                                     labels, requests on their way) to FILE\n"
       "                 PATH is \"WindowName/Child/...\"; a waiting step gives up once it\n"
       "                 has passed both the --step-frames and the --step-seconds bound\n"
       "  --step-frames N  frames a waiting script step may take (default 3600)\n"
@@ -496,7 +586,8 @@ int main(int argc, char** argv) {
                           const bool* ok = p.empty() ? nullptr : std::any_cast<bool>(&p[0]);
                           done(ok && *ok);
                         });
-                      }});
+                      },
+                      WriteView});
   }
   std::unique_ptr<render::DesktopWindow> window;
   if (opt.window) {
