@@ -128,6 +128,12 @@ const char* RoomStatusName(RoomPlayPhase::PlayStatus s) {
 // Prints the table's shots and catches as the room server reports them, for the printed road.
 class ShownTable : public RoomPlayPhase {
  public:
+  // A table's scene (its entry, or its sync after a lost connection) sets the seat's coins
+  // anew: a catch before it no longer tells what the HUD shows.
+  void S_GameScene(const CMD_S_GameScene& cmd) override {
+    sLastCatchTime = -1;
+    RoomPlayPhase::S_GameScene(cmd);
+  }
   void S_Fire(const CMD_S_Fire& cmd) override {
     ++sShots;
     if (cmd.wChair == mMyChairID) sOwnCoins = cmd.lCurFishCoin;
@@ -171,16 +177,19 @@ class ShownTable : public RoomPlayPhase {
   }
 };
 
-// The own seat's coin label on the HUD (the own panel's gold label that shows); empty when
-// none does.
+// The own seat's coin label on the HUD (the own panel's gold or pearl label that shows);
+// empty when none does.
 std::string OwnCoinLabel() {
   const std::uint16_t me = RoomPlayPhase::Instance().mMyChairID;
   const std::string panel =
       "GroundBaseWnd/Player" + std::to_string(ZR_BulletManager::ChairToIndex(me, me) + 1) + "Info/";
+  // The pearl ground shows the seat's coins as pearls.
   for (const char* type : {"Type1", "Type2"}) {
-    engine::GameObject* go = widgets::FindUIObject(panel + type + "/Gold/Label");
-    if (!go || !go->GetActiveInHierarchy()) continue;
-    if (const widgets::UILabel* label = go->GetComponent<widgets::UILabel>()) return label->GetText();
+    for (const char* coins : {"/Gold/Label", "/Pearl/Label"}) {
+      engine::GameObject* go = widgets::FindUIObject(panel + type + coins);
+      if (!go || !go->GetActiveInHierarchy()) continue;
+      if (const widgets::UILabel* label = go->GetComponent<widgets::UILabel>()) return label->GetText();
+    }
   }
   return {};
 }
@@ -284,9 +293,9 @@ bool WriteView(const std::string& file, int line, std::string& error) {
                      ", \"ms\": " + std::to_string(ms) + ", \"userID\": " + std::to_string(player->mUserID) +
                      ", \"replaced\": " + (sLastRecord.lock() != player ? "true" : "false") +
                      ", \"atTable\": " + (atTable ? "true" : "false") + ", \"hudCoins\": " + quoted(hud) +
-                     ", \"lobbyCoins\": " + quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/Gold/Value")) +
+                     ", \"lobbyCoins\": " + quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/MoveObj/Gold/Value")) +
                      ", \"lobbyDiamonds\": " +
-                     quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/Diamond/Value")) +
+                     quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/MoveObj/Diamond/Value")) +
                      ", \"waiting\": " + ActionCounts(WebTraffic::Waiting(), nullptr) +
                      ", \"unanswered\": " + ActionCounts(WebTraffic::Unanswered(), &sUnansweredBefore) +
                      ", \"items\": {";
