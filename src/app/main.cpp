@@ -132,11 +132,15 @@ class ShownTable : public RoomPlayPhase {
   // anew: a catch before it no longer tells what the HUD shows.
   void S_GameScene(const CMD_S_GameScene& cmd) override {
     sLastCatchTime = -1;
+    sLastShotTime = -1;
     RoomPlayPhase::S_GameScene(cmd);
   }
   void S_Fire(const CMD_S_Fire& cmd) override {
     ++sShots;
-    if (cmd.wChair == mMyChairID) sOwnCoins = cmd.lCurFishCoin;
+    if (cmd.wChair == mMyChairID) {
+      sOwnCoins = cmd.lCurFishCoin;
+      sLastShotTime = engine::Time::time();
+    }
     std::printf("fishclient: frame %lld, shot %u of chair %u at level %d, its coins after it %lld\n",
                 Frame(), cmd.dwBulletObjID, cmd.wChair, cmd.iCannonLevel, static_cast<long long>(cmd.lCurFishCoin));
     RoomPlayPhase::S_Fire(cmd);
@@ -158,15 +162,18 @@ class ShownTable : public RoomPlayPhase {
     RoomPlayPhase::S_Bomb(cmd);
   }
   // The last own catch for the walk's coin check: when it came, and the own coins the server
-  // reported last.
+  // reported last. At a table where no catch has come yet (a tough ground's few shots), the
+  // last own shot's echo stands in: its coins are the server's count as well.
   static std::optional<ClientScript::World::CatchCoins> LastCatch() {
-    if (sLastCatchTime < 0) return std::nullopt;
-    return ClientScript::World::CatchCoins{sLastCatchTime, sOwnCoins};
+    if (sLastCatchTime >= 0) return ClientScript::World::CatchCoins{sLastCatchTime, sOwnCoins};
+    if (sLastShotTime >= 0) return ClientScript::World::CatchCoins{sLastShotTime, sOwnCoins};
+    return std::nullopt;
   }
   // Kept outside the instance, which the registry may replace.
   static inline int sShots = 0;
   static inline int sCatches = 0;
   static inline double sLastCatchTime = -1;
+  static inline double sLastShotTime = -1;
   static inline std::int64_t sOwnCoins = 0;
 
  private:
