@@ -98,6 +98,7 @@ struct ClientView {
   bool replaced = false;
   bool atTable = false;
   std::optional<std::string> hudCoins, lobbyCoins, lobbyDiamonds;
+  int hudItem = 1;  // what the HUD's label counts: coins, or the pearl ground's pearls
   std::map<std::int64_t, std::int64_t> waiting, unanswered;
   std::map<int, std::int64_t> items;
 };
@@ -284,9 +285,10 @@ SoakReport RunSoakChecks(const SoakInput& in) {
   // client holds (the HUD's own coin label at a table, the lobby's gold and diamond labels).
   // A difference passes only when it is exactly what bookings of requests the client names
   // as still on their way or left unanswered (since its record was last replaced) changed:
-  // the booking is named, not guessed. At a table the coins and diamonds are the table's
-  // until the player leaves (the HUD's count is the catch-coins step's check), so there
-  // only the other items are compared.
+  // the booking is named, not guessed. At a table the coins and diamonds (and the pearl
+  // ground's pearls, which its HUD label counts) are the table's until the player leaves (the
+  // HUD's count against the server's is the catch-coins step's check), so there only the
+  // other items are compared.
   if (!records) {
     check("client-matches", false, "the server's records do not read as JSON");
   } else {
@@ -309,6 +311,7 @@ SoakReport RunSoakChecks(const SoakInput& in) {
       v.replaced = Bool(*j, "replaced");
       v.atTable = Bool(*j, "atTable");
       v.hudCoins = OptStr(*j, "hudCoins");
+      v.hudItem = static_cast<int>(Int(*j, "hudItem", 1));
       v.lobbyCoins = OptStr(*j, "lobbyCoins");
       v.lobbyDiamonds = OptStr(*j, "lobbyDiamonds");
       v.waiting = Counts(Member(*j, "waiting", false));
@@ -343,8 +346,9 @@ SoakReport RunSoakChecks(const SoakInput& in) {
       const Booked& server = log[static_cast<std::size_t>(at[k])];
       const std::string seq = " (booking " + std::to_string(server.seq) + ")";
       Holding mine = v.items, theirs = server.items;
-      if (v.atTable)
-        for (int table : {1, 2}) mine.erase(table), theirs.erase(table);
+      const auto tableHolds = [&](int type) { return v.atTable && (type == 1 || type == 2 || type == v.hudItem); };
+      for (auto it = mine.begin(); it != mine.end();) it = tableHolds(it->first) ? mine.erase(it) : std::next(it);
+      for (auto it = theirs.begin(); it != theirs.end();) it = tableHolds(it->first) ? theirs.erase(it) : std::next(it);
       // The labels show what the client holds.
       const auto label = [&](const std::optional<std::string>& text, const char* name, int type) {
         if (!text || !problem.empty()) return;
@@ -353,7 +357,7 @@ SoakReport RunSoakChecks(const SoakInput& in) {
         if (!shown || *shown != held)
           problem = where + ": the " + name + " shows \"" + *text + "\", the client holds " + std::to_string(held);
       };
-      label(v.hudCoins, "HUD's own coin label", 1);
+      label(v.hudCoins, "HUD's own coin label", v.hudItem);
       label(v.lobbyCoins, "lobby's gold label", 1);
       label(v.lobbyDiamonds, "lobby's diamond label", 2);
       if (!problem.empty()) break;
@@ -371,10 +375,9 @@ SoakReport RunSoakChecks(const SoakInput& in) {
       for (long i = static_cast<long>(at[k]); i > low && candidates.size() < 12; --i) {
         const Booked& b = log[static_cast<std::size_t>(i)];
         if (!named.count(b.action)) continue;
-        Holding d = b.delta;
-        if (v.atTable)
-          for (int table : {1, 2}) d.erase(table);
-        if (!d.empty()) candidates.push_back(&b);
+        bool changes = false;
+        for (const auto& [t, n] : b.delta) changes = changes || !tableHolds(t);
+        if (changes) candidates.push_back(&b);
       }
       std::string because;
       for (unsigned mask = 1; mask < (1u << candidates.size()) && because.empty(); ++mask) {
@@ -384,7 +387,7 @@ SoakReport RunSoakChecks(const SoakInput& in) {
         for (std::size_t i = 0; i < candidates.size(); ++i) {
           if (!(mask & (1u << i))) continue;
           for (const auto& [t, n] : candidates[i]->delta)
-            if (!v.atTable || (t != 1 && t != 2)) sum[t] += n;
+            if (!tableHolds(t)) sum[t] += n;
           ++used[candidates[i]->action];
           names += (names.empty() ? "" : ", ") + ActionName(candidates[i]->action) + " booked as " +
                    std::to_string(candidates[i]->seq);

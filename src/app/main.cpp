@@ -184,22 +184,24 @@ class ShownTable : public RoomPlayPhase {
   }
 };
 
-// The own seat's coin label on the HUD (the own panel's gold or pearl label that shows);
-// empty when none does.
-std::string OwnCoinLabel() {
+// The own seat's coin label on the HUD (the own panel's gold or pearl label that shows) and
+// the item it counts (coins, or the pearl ground's pearls); an empty text when none shows.
+std::pair<std::string, int> OwnCoinLabelAndItem() {
   const std::uint16_t me = RoomPlayPhase::Instance().mMyChairID;
   const std::string panel =
       "GroundBaseWnd/Player" + std::to_string(ZR_BulletManager::ChairToIndex(me, me) + 1) + "Info/";
   // The pearl ground shows the seat's coins as pearls.
   for (const char* type : {"Type1", "Type2"}) {
-    for (const char* coins : {"/Gold/Label", "/Pearl/Label"}) {
+    for (const auto& [coins, item] : {std::pair{"/Gold/Label", 1}, std::pair{"/Pearl/Label", 6}}) {
       engine::GameObject* go = widgets::FindUIObject(panel + type + coins);
       if (!go || !go->GetActiveInHierarchy()) continue;
-      if (const widgets::UILabel* label = go->GetComponent<widgets::UILabel>()) return label->GetText();
+      if (const widgets::UILabel* label = go->GetComponent<widgets::UILabel>()) return {label->GetText(), item};
     }
   }
   return {};
 }
+
+std::string OwnCoinLabel() { return OwnCoinLabelAndItem().first; }
 
 // The resident memory of this process in kB, from /proc; -1 when it cannot be read.
 long ResidentKB() {
@@ -292,14 +294,16 @@ bool WriteView(const std::string& file, int line, std::string& error) {
   };
   const bool atTable = RoomPlayPhase::Instance().Status() != RoomPlayPhase::PlayStatus::NONE_ROOM;
   std::optional<std::string> hud;
+  int hudItem = 1;
   if (atTable) {
-    const std::string label = OwnCoinLabel();
+    const auto [label, item] = OwnCoinLabelAndItem();
     if (!label.empty()) hud = label;
+    hudItem = item;
   }
   std::string text = "{\"view\": " + std::to_string(++sViews) + ", \"line\": " + std::to_string(line) +
                      ", \"ms\": " + std::to_string(ms) + ", \"userID\": " + std::to_string(player->mUserID) +
                      ", \"replaced\": " + (sLastRecord.lock() != player ? "true" : "false") +
-                     ", \"atTable\": " + (atTable ? "true" : "false") + ", \"hudCoins\": " + quoted(hud) +
+                     ", \"atTable\": " + (atTable ? "true" : "false") + ", \"hudCoins\": " + quoted(hud) + ", \"hudItem\": " + std::to_string(hudItem) +
                      ", \"lobbyCoins\": " + quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/MoveObj/Gold/Value")) +
                      ", \"lobbyDiamonds\": " +
                      quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/MoveObj/Diamond/Value")) +
