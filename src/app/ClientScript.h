@@ -24,7 +24,7 @@
 //   catch-coins S      S seconds of game time after the last own catch, the HUD's own coin
 //                      label must show the coins the server reported after it (the catch's,
 //                      less the shots echoed since); fails otherwise, and when no catch came
-//                      since the table's scene (its entry or its sync)
+//                      at this table
 //   shot FILE          draw the frame and write it as PNG to FILE (below the program's shot
 //                      folder when the name is relative); fails when it cannot be written
 //   loop S ... end     run the steps between again and again until S seconds (real time when

@@ -128,12 +128,10 @@ const char* RoomStatusName(RoomPlayPhase::PlayStatus s) {
 // Prints the table's shots and catches as the room server reports them, for the printed road.
 class ShownTable : public RoomPlayPhase {
  public:
-  // A table's scene (its entry, or its sync after a lost connection) sets the seat's coins
-  // anew: a catch before it no longer tells what the HUD shows.
-  void S_GameScene(const CMD_S_GameScene& cmd) override {
+  // A table left: a catch or a shot at it no longer tells what the next table's HUD shows.
+  static void TableLeft() {
     sLastCatchTime = -1;
     sLastShotTime = -1;
-    RoomPlayPhase::S_GameScene(cmd);
   }
   void S_Fire(const CMD_S_Fire& cmd) override {
     ++sShots;
@@ -655,6 +653,7 @@ int main(int argc, char** argv) {
         static_cast<int>(room) != shownRoom) {
       shownRoom = static_cast<int>(room);
       std::printf("fishclient: frame %ld, room status %s\n", frame, RoomStatusName(room));
+      if (room == RoomPlayPhase::PlayStatus::NONE_ROOM) ShownTable::TableLeft();
     }
     if (script && !script->Advance()) break;
     if (!opt.fast) {
