@@ -242,6 +242,40 @@ SoakReport RunSoakChecks(const SoakInput& in) {
         std::to_string(faults) + " faults of " + std::to_string(byKind.size()) + " kinds over " +
             std::to_string(passes) + " loop passes, " + std::to_string(recovered) + " of them recovered");
 
+  // 2b. The HUD showed the server's coins at every table: each catch-coins step came through,
+  // but for a miss that sent its pass to its recovery at a table whose room socket came back
+  // while the player sat at it (a shot's echo lost with the connection): a recovery must not
+  // hide a HUD that counts coins the server does not.
+  {
+    int done = 0, explained = 0;
+    std::string problem;
+    bool sitting = false, returned = false;
+    for (const std::string& l : clientLines) {
+      if (l.find("room status Play") != std::string::npos) sitting = true;
+      if (l.find("room status None") != std::string::npos) sitting = returned = false;
+      if (sitting && (l.find("room status Sync") != std::string::npos ||
+                      l.find("room status Reconnect") != std::string::npos))
+        returned = true;
+      if (l.find("fishclient: step catch-coins ") != std::string::npos && l.find(": done") != std::string::npos)
+        ++done;
+      const std::size_t recovers = l.find(" recovers (");
+      const std::size_t step = recovers == std::string::npos ? recovers : l.find("(catch-coins ", recovers);
+      if (step == std::string::npos) continue;
+      if (returned) {
+        ++explained;
+      } else if (problem.empty()) {
+        const std::size_t line = l.rfind("script line ", step);
+        problem = l.substr(line == std::string::npos ? step : line) + ", with the room socket never lost at that table";
+      }
+    }
+    figure("catch-coins", std::to_string(done) + " passed, " + std::to_string(explained) +
+                              " missed after the room socket came back");
+    check("catch-coins", problem.empty() && done > 0,
+          !problem.empty() ? problem
+          : done == 0      ? std::string("no catch-coins step came through")
+                           : std::to_string(done) + " table visits' HUD coins equal the server's");
+  }
+
   // The records and the state the remaining checks compare.
   const std::optional<Json> records = ParseJson(in.records);
   const std::optional<Json> state = in.state.empty() ? std::nullopt : ParseJson(in.state);

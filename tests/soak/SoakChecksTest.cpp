@@ -87,6 +87,7 @@ const char* kClientLog =
     "fishclient: resident memory 90000 kB\n"
     "fishclient: frame 900, chair 0 caught fish 3 (kind 1) for 2 coins, its coins 500301\n"
     "fishclient: frame 940, room status Play\n"
+    "fishclient: step catch-coins 5: done\n"
     "fishclient: frame 950, room status Sync\n"
     "fishclient: dismissed SysMessageWnd/MessageBox/NormalMsg1/BtnOk, time 1\n"
     "fishclient: resident memory 100000 kB\n"
@@ -117,7 +118,7 @@ TEST(SoakChecksTest, AHealthyRunPassesEveryCheckWithItsFigures) {
   const testserver::SoakReport report = RunSoakChecks(Passing());
   for (const auto& c : report.checks) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
   EXPECT_EQ(report.FirstFailure(), nullptr);
-  ASSERT_EQ(report.checks.size(), 9u);
+  ASSERT_EQ(report.checks.size(), 10u);
   const auto has = [&](const std::string& line) {
     for (const auto& f : report.figures)
       if (f == line) return true;
@@ -126,6 +127,7 @@ TEST(SoakChecksTest, AHealthyRunPassesEveryCheckWithItsFigures) {
   EXPECT_TRUE(has("faults injected: 3 (cut 1, delay 1, drop 1)"));
   EXPECT_TRUE(has("loop passes: 2"));
   EXPECT_TRUE(has("room reconnections: 1"));
+  EXPECT_TRUE(has("catch-coins: 1 passed, 0 missed after the room socket came back"));
   EXPECT_TRUE(has("client views: 6, 1 of them by an answer on its way or lost"));
   EXPECT_TRUE(has("client view explained: view 6 (script line 99): action 1031 booked as 7"));
   EXPECT_TRUE(has("orders taken: 2, credited 2"));
@@ -133,6 +135,22 @@ TEST(SoakChecksTest, AHealthyRunPassesEveryCheckWithItsFigures) {
   EXPECT_TRUE(has("gifts given: 1 of 1 confirmed"));
   EXPECT_TRUE(has("exchanges: 1 of 2 tapped"));
   EXPECT_TRUE(has("resident memory: 90000 kB before the loop, 100000 kB after its first pass, 109000 kB at the end"));
+}
+
+// A catch-coins miss at a table whose room socket came back while the player sat at it (the
+// fixture's table went back to its sync) is the lost connection's: its pass recovers and the
+// check passes, naming it. The same miss at the next table, the socket never lost there, fails
+// (the broken cases below).
+TEST(SoakChecksTest, ACatchCoinsMissAfterTheRoomSocketCameBackIsExplained) {
+  SoakInput in = Passing();
+  in.clientLog += "fishclient: frame 960, room status Play\n"
+                  "fishclient: loop pass 2 recovers (1 so far) after script line 123 (catch-coins 5): the HUD's "
+                  "own coin label shows 703,673, the server's count after the last catch is 703674\n";
+  const testserver::SoakReport report = RunSoakChecks(in);
+  EXPECT_EQ(report.FirstFailure(), nullptr) << report.FirstFailure()->name << ": " << report.FirstFailure()->detail;
+  bool named = false;
+  for (const auto& f : report.figures) named = named || f == "catch-coins: 1 passed, 1 missed after the room socket came back";
+  EXPECT_TRUE(named);
 }
 
 struct BrokenCase {
@@ -189,6 +207,19 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
                          "fishclient: loop pass 2 recovers (2 so far) after script line 40 (find X): ...\n";
        },
        "faults-injected", "2 of them recovered"},
+      {"a HUD miss hidden by its pass's recovery",
+       [](SoakInput& in) {
+         in.clientLog += "fishclient: frame 2000, room status None\nfishclient: frame 2100, room status Play\n"
+                         "fishclient: loop pass 2 recovers (1 so far) after script line 123 (catch-coins 5): the "
+                         "HUD's own coin label shows 703,673, the server's count after the last catch is 703674\n";
+       },
+       "catch-coins", "script line 123 (catch-coins 5): the HUD's own coin label shows 703,673"},
+      {"no catch-coins step came through",
+       [](SoakInput& in) {
+         const std::string done = "fishclient: step catch-coins 5: done\n";
+         in.clientLog.erase(in.clientLog.find(done), done.size());
+       },
+       "catch-coins", "no catch-coins step came through"},
       {"the client holds more coins",
        [](SoakInput& in) { in.state = R"({"userID": 10001, "items": {"1": 512100, "2": 9, "5": 1}})"; },
        "items-match", "item 1: the client holds 512100, the account 512000"},
@@ -301,6 +332,7 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
       {"memory never printed after the loop",
        [](SoakInput& in) {
          in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended\nfishclient: loop pass 2 ended\n"
+                        "fishclient: step catch-coins 5: done\n"
                         "fishclient: step click FriendGiveItemWnd/SecondSurePanel/MessageBox/BtnOk: done\n"
                         "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done\n";
        },
