@@ -1,6 +1,7 @@
 #include "testserver/SoakChecks.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -86,6 +87,64 @@ std::map<int, std::int64_t> Items(const Json& items) {
     }
   }
   return out;
+}
+
+// One view the client wrote of its player (the script's "view" step).
+struct ClientView {
+  int view = 0;
+  int line = 0;
+  std::int64_t ms = 0;
+  std::int64_t userID = -1;
+  bool replaced = false;
+  bool atTable = false;
+  std::optional<std::string> hudCoins, lobbyCoins, lobbyDiamonds;
+  int hudItem = 1;  // what the HUD's label counts: coins, or the pearl ground's pearls
+  std::map<std::int64_t, std::int64_t> waiting, unanswered;
+  std::map<int, std::int64_t> items;
+};
+
+std::optional<std::string> OptStr(const Json& j, const char* key) {
+  if (!j.is_object()) return std::nullopt;
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+std::map<std::int64_t, std::int64_t> Counts(const Json& j) {
+  std::map<std::int64_t, std::int64_t> out;
+  for (const auto& [type, n] : Items(j)) out[type] = n;
+  return out;
+}
+
+// A count as a label shows it ("1,234,567"); nullopt for any other text.
+std::optional<std::int64_t> ShownCount(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',') digits += c;
+  if (digits.empty()) return std::nullopt;
+  std::size_t used = 0;
+  try {
+    const long long n = std::stoll(digits, &used);
+    if (used != digits.size()) return std::nullopt;
+    return n;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+// Item counts by type, missing counted as 0.
+using Holding = std::map<int, std::int64_t>;
+
+Holding Minus(const Holding& a, const Holding& b) {
+  Holding d;
+  for (const auto& [t, n] : a) d[t] += n;
+  for (const auto& [t, n] : b) d[t] -= n;
+  for (auto it = d.begin(); it != d.end();) it = it->second == 0 ? d.erase(it) : std::next(it);
+  return d;
+}
+
+std::string ActionName(std::int64_t action) {
+  return action == 0 ? std::string("the table's play") : "action " + std::to_string(action);
 }
 
 }  // namespace
@@ -183,6 +242,40 @@ SoakReport RunSoakChecks(const SoakInput& in) {
         std::to_string(faults) + " faults of " + std::to_string(byKind.size()) + " kinds over " +
             std::to_string(passes) + " loop passes, " + std::to_string(recovered) + " of them recovered");
 
+  // 2b. The HUD showed the server's coins at every table: each catch-coins step came through,
+  // but for a miss that sent its pass to its recovery at a table whose room socket came back
+  // while the player sat at it (a shot's echo lost with the connection): a recovery must not
+  // hide a HUD that counts coins the server does not.
+  {
+    int done = 0, explained = 0;
+    std::string problem;
+    bool sitting = false, returned = false;
+    for (const std::string& l : clientLines) {
+      if (l.find("room status Play") != std::string::npos) sitting = true;
+      if (l.find("room status None") != std::string::npos) sitting = returned = false;
+      if (sitting && (l.find("room status Sync") != std::string::npos ||
+                      l.find("room status Reconnect") != std::string::npos))
+        returned = true;
+      if (l.find("fishclient: step catch-coins ") != std::string::npos && l.find(": done") != std::string::npos)
+        ++done;
+      const std::size_t recovers = l.find(" recovers (");
+      const std::size_t step = recovers == std::string::npos ? recovers : l.find("(catch-coins ", recovers);
+      if (step == std::string::npos) continue;
+      if (returned) {
+        ++explained;
+      } else if (problem.empty()) {
+        const std::size_t line = l.rfind("script line ", step);
+        problem = l.substr(line == std::string::npos ? step : line) + ", with the room socket never lost at that table";
+      }
+    }
+    figure("catch-coins", std::to_string(done) + " passed, " + std::to_string(explained) +
+                              " missed after the room socket came back");
+    check("catch-coins", problem.empty() && done > 0,
+          !problem.empty() ? problem
+          : done == 0      ? std::string("no catch-coins step came through")
+                           : std::to_string(done) + " table visits' HUD coins equal the server's");
+  }
+
   // The records and the state the remaining checks compare.
   const std::optional<Json> records = ParseJson(in.records);
   const std::optional<Json> state = in.state.empty() ? std::nullopt : ParseJson(in.state);
@@ -218,6 +311,146 @@ SoakReport RunSoakChecks(const SoakInput& in) {
     figure("coins at the end", std::to_string(theirs.count(1) ? theirs.at(1) : 0));
     check("items-match", mismatch.empty(),
           mismatch.empty() ? std::to_string(types.size()) + " item types equal" : mismatch);
+  }
+
+  // 4. The client's own view matches the server's account at the same point: each view the
+  // client wrote along the way (before any sync could replace it) holds the items of the
+  // account at the view's moment in the server's booking log, and its labels show what the
+  // client holds (the HUD's own coin label at a table, the lobby's gold and diamond labels).
+  // A difference passes only when it is exactly what bookings of requests the client names
+  // as still on their way or left unanswered (since its record was last replaced) changed:
+  // the booking is named, not guessed. At a table the coins and diamonds (and the pearl
+  // ground's pearls, which its HUD label counts) are the table's until the player leaves (the
+  // HUD's count against the server's is the catch-coins step's check), so there only the
+  // other items are compared.
+  if (!records) {
+    check("client-matches", false, "the server's records do not read as JSON");
+  } else {
+    std::vector<ClientView> views;
+    std::string problem;
+    int lineNo = 0;
+    for (const std::string& l : Lines(in.views)) {
+      ++lineNo;
+      if (l.empty()) continue;
+      const std::optional<Json> j = ParseJson(l);
+      if (!j || !j->is_object()) {
+        if (problem.empty()) problem = "view line " + std::to_string(lineNo) + " does not read as JSON";
+        continue;
+      }
+      ClientView v;
+      v.view = static_cast<int>(Int(*j, "view"));
+      v.line = static_cast<int>(Int(*j, "line"));
+      v.ms = Int(*j, "ms");
+      v.userID = Int(*j, "userID", -1);
+      v.replaced = Bool(*j, "replaced");
+      v.atTable = Bool(*j, "atTable");
+      v.hudCoins = OptStr(*j, "hudCoins");
+      v.hudItem = static_cast<int>(Int(*j, "hudItem", 1));
+      v.lobbyCoins = OptStr(*j, "lobbyCoins");
+      v.lobbyDiamonds = OptStr(*j, "lobbyDiamonds");
+      v.waiting = Counts(Member(*j, "waiting", false));
+      v.unanswered = Counts(Member(*j, "unanswered", false));
+      v.items = Items(Member(*j, "items", false));
+      views.push_back(std::move(v));
+    }
+    // The booking log of each user, in order.
+    struct Booked {
+      std::int64_t seq = 0, ms = 0, action = 0;
+      Holding items, delta;
+    };
+    std::map<std::int64_t, std::vector<Booked>> bookings;
+    for (const Json& b : Member(*records, "bookings", true)) {
+      Booked e{Int(b, "seq"), Int(b, "ms"), Int(b, "action", -1), Items(Member(b, "items", false)), {}};
+      std::vector<Booked>& list = bookings[Int(b, "userID", -1)];
+      e.delta = Minus(e.items, list.empty() ? Holding() : list.back().items);
+      list.push_back(std::move(e));
+    }
+    int explained = 0;
+    // Where each view stands in its user's booking log: the index of its last booking.
+    std::vector<long> at(views.size(), -1);
+    for (std::size_t k = 0; k < views.size() && problem.empty(); ++k) {
+      const ClientView& v = views[k];
+      const std::string where = "view " + std::to_string(v.view) + " (script line " + std::to_string(v.line) + ")";
+      const std::vector<Booked>& log = bookings[v.userID];
+      for (std::size_t i = 0; i < log.size() && log[i].ms <= v.ms; ++i) at[k] = static_cast<long>(i);
+      if (at[k] < 0) {
+        problem = where + ": the server booked nothing for user " + std::to_string(v.userID) + " by then";
+        break;
+      }
+      const Booked& server = log[static_cast<std::size_t>(at[k])];
+      const std::string seq = " (booking " + std::to_string(server.seq) + ")";
+      Holding mine = v.items, theirs = server.items;
+      const auto tableHolds = [&](int type) { return v.atTable && (type == 1 || type == 2 || type == v.hudItem); };
+      for (auto it = mine.begin(); it != mine.end();) it = tableHolds(it->first) ? mine.erase(it) : std::next(it);
+      for (auto it = theirs.begin(); it != theirs.end();) it = tableHolds(it->first) ? theirs.erase(it) : std::next(it);
+      // The labels show what the client holds.
+      const auto label = [&](const std::optional<std::string>& text, const char* name, int type) {
+        if (!text || !problem.empty()) return;
+        const std::optional<std::int64_t> shown = ShownCount(*text);
+        const std::int64_t held = v.items.count(type) ? v.items.at(type) : 0;
+        if (!shown || *shown != held)
+          problem = where + ": the " + name + " shows \"" + *text + "\", the client holds " + std::to_string(held);
+      };
+      label(v.hudCoins, "HUD's own coin label", v.hudItem);
+      label(v.lobbyCoins, "lobby's gold label", 1);
+      label(v.lobbyDiamonds, "lobby's diamond label", 2);
+      if (!problem.empty()) break;
+      const Holding diff = Minus(theirs, mine);
+      if (diff.empty()) continue;
+      // What may still be missing: bookings since the record was last replaced (the view
+      // before the latest one that says so) of the actions named on their way or unanswered.
+      std::size_t from = k;
+      while (from > 0 && !views[from].replaced) --from;
+      std::map<std::int64_t, std::int64_t> named = v.waiting;
+      for (std::size_t j = from; j <= k; ++j)
+        for (const auto& [action, n] : views[j].unanswered) named[action] += n;
+      const long low = from == 0 ? -1 : at[from - 1];
+      std::vector<const Booked*> candidates;
+      for (long i = static_cast<long>(at[k]); i > low && candidates.size() < 12; --i) {
+        const Booked& b = log[static_cast<std::size_t>(i)];
+        if (!named.count(b.action)) continue;
+        bool changes = false;
+        for (const auto& [t, n] : b.delta) changes = changes || !tableHolds(t);
+        if (changes) candidates.push_back(&b);
+      }
+      std::string because;
+      for (unsigned mask = 1; mask < (1u << candidates.size()) && because.empty(); ++mask) {
+        Holding sum;
+        std::map<std::int64_t, std::int64_t> used;
+        std::string names;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+          if (!(mask & (1u << i))) continue;
+          for (const auto& [t, n] : candidates[i]->delta)
+            if (!tableHolds(t)) sum[t] += n;
+          ++used[candidates[i]->action];
+          names += (names.empty() ? "" : ", ") + ActionName(candidates[i]->action) + " booked as " +
+                   std::to_string(candidates[i]->seq);
+        }
+        bool fits = Minus(sum, {}) == diff;
+        for (const auto& [action, n] : used) fits = fits && n <= named[action];
+        if (fits) because = names;
+      }
+      if (!because.empty()) {
+        ++explained;
+        figure("client view explained", where + ": " + because);
+        continue;
+      }
+      const auto& [type, n] = *diff.begin();
+      const std::int64_t a = mine.count(type) ? mine.at(type) : 0;
+      const std::int64_t b = theirs.count(type) ? theirs.at(type) : 0;
+      std::string pending;
+      for (const auto& [action, count] : named) pending += (pending.empty() ? "" : ", ") + ActionName(action);
+      problem = where + ": item " + std::to_string(type) + ": the client holds " + std::to_string(a) +
+                ", the account " + std::to_string(b) + seq +
+                (pending.empty() ? ", with no request on its way or unanswered"
+                                 : ", which no booking of the requests named (" + pending + ") explains");
+    }
+    figure("client views", std::to_string(views.size()) + ", " + std::to_string(explained) +
+                               " of them by an answer on its way or lost");
+    check("client-matches", problem.empty() && !views.empty(),
+          !problem.empty() ? problem
+          : views.empty()  ? std::string("the client wrote no view")
+                           : std::to_string(views.size()) + " views equal the account at their booking");
   }
 
   // The granting answers of the API, in order.

@@ -132,6 +132,22 @@ void WebApi::SetItemCount(std::uint32_t userID, std::int32_t itemType, std::int6
     item.lItemCount = count;
     item.lBindCount = std::min(item.lBindCount, count);
   }
+  BookChangesLocked(0);
+}
+
+void WebApi::BookChangesLocked(std::int32_t action) {
+  const std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+  for (const auto& [name, account] : mAccounts) {
+    std::map<std::int32_t, std::int64_t> items;
+    for (const auto& [type, item] : account.player.mRoleItemPackage.drDatas) items[type] = item.lItemCount;
+    const std::uint32_t user = account.player.mUserID;
+    auto last = mLastBooking.find(user);
+    if (last != mLastBooking.end() && mBookings[last->second].items == items) continue;
+    mLastBooking[user] = mBookings.size();
+    mBookings.push_back({mBookings.size() + 1, ms, user, action, std::move(items)});
+  }
 }
 
 std::size_t WebApi::AccountCount() const {
@@ -182,6 +198,7 @@ HttpResponse WebApi::Handle(const HttpRequest& request, std::int64_t serverTimeM
   NewDayCheck(serverTimeMs);
   Answer answer = Dispatch(envelope->ActionId, envelope->Data, caller, serverTimeMs);
   mLog.push_back({actionId, envelope->Data, 200, answer.errorCode});
+  BookChangesLocked(actionId);
   if (outcome) outcome->errorCode = answer.errorCode;
 
   IWebResponse reply;

@@ -357,6 +357,9 @@ class WebApi {
 
   // A new day of the server's clock since the last request resets the daily exchange counts.
   void NewDayCheck(std::int64_t nowMs);
+  // Books every account whose items changed since its last booking, under the action that
+  // changed them (0: the table's play); the mutex is held.
+  void BookChangesLocked(std::int32_t action);
   void ResetDailyExchangesLocked();
   // The lobby's actions (WebApiLobby.cpp); the caller is the authorised account.
   std::optional<Answer> DispatchLobby(EActionID action, const WebJson& data, Account& caller,
@@ -518,6 +521,18 @@ class WebApi {
   std::uint32_t mFailMatchListCode = 0;
   std::int32_t mRevokeOn = -1;
   std::vector<Logged> mLog;
+  // The booking log: each change of an account's items, numbered in order, with the moment
+  // (milliseconds of the system clock, which a soak's client view names too), the action
+  // and what the account held after it.
+  struct Booking {
+    std::uint64_t seq = 0;
+    std::int64_t ms = 0;
+    std::uint32_t userID = 0;
+    std::int32_t action = 0;
+    std::map<std::int32_t, std::int64_t> items;
+  };
+  std::vector<Booking> mBookings;
+  std::map<std::uint32_t, std::size_t> mLastBooking;  // user id -> its last entry
   // The lobby's shared state.
   std::int64_t mNextRecordID = 1;
   std::vector<FriendChatManager::WebApplyFriendsRecordBase> mApplies;

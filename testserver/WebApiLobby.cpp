@@ -282,6 +282,7 @@ WebApi::CommonAnswer WebApi::CommonLogic(std::uint32_t userID, std::int32_t acti
       break;
   }
   mLog.push_back({actionId, data.value_or(WebJson()), 200, answer.errorCode});
+  BookChangesLocked(actionId);
   return {answer.errorCode, answer.data.value_or(std::string())};
 }
 

@@ -106,6 +106,15 @@ WebJson WebApi::RecordsJson() const {
     grants.push_back({{"action", l.actionId}, {"errorCode", l.errorCode}, {"status", l.status}, {"data", l.data}});
   }
   doc["answers"] = std::move(grants);
+  // The booking log, in order: each change of an account's items and what it held after it.
+  nlohmann::ordered_json bookings = nlohmann::ordered_json::array();
+  for (const Booking& b : mBookings) {
+    nlohmann::ordered_json items = nlohmann::ordered_json::object();
+    for (const auto& [type, count] : b.items) items[std::to_string(type)] = count;
+    bookings.push_back({{"seq", b.seq}, {"ms", b.ms}, {"userID", b.userID}, {"action", b.action},
+                        {"items", std::move(items)}});
+  }
+  doc["bookings"] = std::move(bookings);
   return doc;
 }
 

@@ -2,8 +2,8 @@
 // It prints each check and the run's figures, and exits 0 when every check passed, 1 naming
 // the first broken check with the seed that reproduces it, 2 on a bad command line.
 //
-//   soakcheck --seed N --client-rc N --records FILE --state FILE --client-log FILE
-//             --server-log FILE [--summary FILE] [--memory-growth R]
+//   soakcheck --seed N --client-rc N --records FILE --state FILE --views FILE
+//             --client-log FILE --server-log FILE [--summary FILE] [--memory-growth R]
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
       input.records = Slurp(v);
     } else if (a == "--state") {
       input.state = Slurp(v);
+    } else if (a == "--views") {
+      input.views = Slurp(v);
     } else if (a == "--client-log") {
       input.clientLog = Slurp(v);
     } else if (a == "--server-log") {

@@ -108,7 +108,7 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                                  "gone", "type",   "expect", "lobby",      "dump",     "ground",
                                  "room", "hold",   "leave",  "catch-coins", "shot",
                                  "loop", "end",    "memory", "state",      "dismiss",  "sync",
-                                 "recover", "click-while", "leave-if"};
+                                 "recover", "click-while", "leave-if", "view"};
   ClientScript script;
   std::istringstream lines(text);
   std::string raw;
@@ -421,6 +421,15 @@ bool ClientScript::Try(const Step& step) {
       return false;
     }
     if (mWorld.print) mWorld.print("resident memory " + std::to_string(kb) + " kB");
+    return true;
+  }
+  if (v == "view") {
+    std::string error;
+    if (!mWorld.view) {
+      Fail(step, "this run cannot write its view");
+    } else if (!mWorld.view(step.arg, step.line, error)) {
+      Fail(step, error);
+    }
     return true;
   }
   if (v == "state") {

@@ -24,6 +24,7 @@
 //   catch-coins S      S seconds of game time after the last own catch, the HUD's own coin
 //                      label must show the coins the server reported after it (the catch's,
 //                      less the shots echoed since); fails otherwise, and when no catch came
+//                      at this table
 //   shot FILE          draw the frame and write it as PNG to FILE (below the program's shot
 //                      folder when the name is relative); fails when it cannot be written
 //   loop S ... end     run the steps between again and again until S seconds (real time when
@@ -37,6 +38,10 @@
 //                      before the step), printing each time: the boxes a lost connection opens
 //   memory             print the program's resident memory in kB
 //   state FILE         write the player's coins, diamonds and items as JSON to FILE
+//   view FILE          add the client's own view to FILE, one JSON line: the player's items as
+//                      the client holds them, the HUD's and the lobby's coin labels that show,
+//                      the requests still on their way and those left unanswered, and the
+//                      moment, by which the server's booking log is read at the same point
 //   sync               ask the server for the player's whole record and wait until one such
 //                      request has answered with it (a failed one is asked again)
 
@@ -88,6 +93,8 @@ class ClientScript {
     std::function<bool(const std::string& file, std::string& error)> state;
     // Starts a sync of the player's record; done gets whether it was replaced.
     std::function<void(std::function<void(bool)> done)> sync;
+    // Adds the client's own view to the file, naming the script line; false with the reason.
+    std::function<bool(const std::string& file, int line, std::string& error)> view;
   };
 
   // Reads the steps; nullopt with the reason for a file that cannot be read or a bad line.

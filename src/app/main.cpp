@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "render/DesktopWindow.h"
 #include "render/FrameRenderer.h"
 #include "lobby/MainWndController.h"
+#include "net/web/WebTraffic.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "room/RoomBattleScene.h"
 #include "room/RoomPlayPhase.h"
@@ -126,9 +128,17 @@ const char* RoomStatusName(RoomPlayPhase::PlayStatus s) {
 // Prints the table's shots and catches as the room server reports them, for the printed road.
 class ShownTable : public RoomPlayPhase {
  public:
+  // A table left: a catch or a shot at it no longer tells what the next table's HUD shows.
+  static void TableLeft() {
+    sLastCatchTime = -1;
+    sLastShotTime = -1;
+  }
   void S_Fire(const CMD_S_Fire& cmd) override {
     ++sShots;
-    if (cmd.wChair == mMyChairID) sOwnCoins = cmd.lCurFishCoin;
+    if (cmd.wChair == mMyChairID) {
+      sOwnCoins = cmd.lCurFishCoin;
+      sLastShotTime = engine::Time::time();
+    }
     std::printf("fishclient: frame %lld, shot %u of chair %u at level %d, its coins after it %lld\n",
                 Frame(), cmd.dwBulletObjID, cmd.wChair, cmd.iCannonLevel, static_cast<long long>(cmd.lCurFishCoin));
     RoomPlayPhase::S_Fire(cmd);
@@ -150,15 +160,18 @@ class ShownTable : public RoomPlayPhase {
     RoomPlayPhase::S_Bomb(cmd);
   }
   // The last own catch for the walk's coin check: when it came, and the own coins the server
-  // reported last.
+  // reported last. At a table where no catch has come yet (a tough ground's few shots), the
+  // last own shot's echo stands in: its coins are the server's count as well.
   static std::optional<ClientScript::World::CatchCoins> LastCatch() {
-    if (sLastCatchTime < 0) return std::nullopt;
-    return ClientScript::World::CatchCoins{sLastCatchTime, sOwnCoins};
+    if (sLastCatchTime >= 0) return ClientScript::World::CatchCoins{sLastCatchTime, sOwnCoins};
+    if (sLastShotTime >= 0) return ClientScript::World::CatchCoins{sLastShotTime, sOwnCoins};
+    return std::nullopt;
   }
   // Kept outside the instance, which the registry may replace.
   static inline int sShots = 0;
   static inline int sCatches = 0;
   static inline double sLastCatchTime = -1;
+  static inline double sLastShotTime = -1;
   static inline std::int64_t sOwnCoins = 0;
 
  private:
@@ -169,19 +182,24 @@ class ShownTable : public RoomPlayPhase {
   }
 };
 
-// The own seat's coin label on the HUD (the own panel's gold label that shows); empty when
-// none does.
-std::string OwnCoinLabel() {
+// The own seat's coin label on the HUD (the own panel's gold or pearl label that shows) and
+// the item it counts (coins, or the pearl ground's pearls); an empty text when none shows.
+std::pair<std::string, int> OwnCoinLabelAndItem() {
   const std::uint16_t me = RoomPlayPhase::Instance().mMyChairID;
   const std::string panel =
       "GroundBaseWnd/Player" + std::to_string(ZR_BulletManager::ChairToIndex(me, me) + 1) + "Info/";
+  // The pearl ground shows the seat's coins as pearls.
   for (const char* type : {"Type1", "Type2"}) {
-    engine::GameObject* go = widgets::FindUIObject(panel + type + "/Gold/Label");
-    if (!go || !go->GetActiveInHierarchy()) continue;
-    if (const widgets::UILabel* label = go->GetComponent<widgets::UILabel>()) return label->GetText();
+    for (const auto& [coins, item] : {std::pair{"/Gold/Label", 1}, std::pair{"/Pearl/Label", 6}}) {
+      engine::GameObject* go = widgets::FindUIObject(panel + type + coins);
+      if (!go || !go->GetActiveInHierarchy()) continue;
+      if (const widgets::UILabel* label = go->GetComponent<widgets::UILabel>()) return {label->GetText(), item};
+    }
   }
   return {};
 }
+
+std::string OwnCoinLabel() { return OwnCoinLabelAndItem().first; }
 
 // The resident memory of this process in kB, from /proc; -1 when it cannot be read.
 long ResidentKB() {
@@ -221,6 +239,94 @@ bool WriteState(const std::string& file, std::string& error) {
     return false;
   }
   std::printf("fishclient: state written to %s: %s", file.c_str(), text.c_str());
+  return true;
+}
+
+// The text of a label that shows; nullopt when none does.
+std::optional<std::string> ShownLabel(const std::string& path) {
+  engine::GameObject* go = widgets::FindUIObject(path);
+  if (!go || !go->GetActiveInHierarchy()) return std::nullopt;
+  const widgets::UILabel* label = go->GetComponent<widgets::UILabel>();
+  if (!label) return std::nullopt;
+  return label->GetText();
+}
+
+// A JSON object of counts by action id.
+std::string ActionCounts(const std::map<std::int32_t, int>& counts, const std::map<std::int32_t, int>* since) {
+  std::string text = "{";
+  for (const auto& [action, n] : counts) {
+    int d = n;
+    if (since)
+      if (auto it = since->find(action); it != since->end()) d -= it->second;
+    if (d <= 0) continue;
+    text += (text.size() > 1 ? ", \"" : "\"") + std::to_string(action) + "\": " + std::to_string(d);
+  }
+  return text + "}";
+}
+
+// The client's own view of the player, added to the file as one JSON line before any sync
+// replaces it: the items as the client holds them, the labels that show them (the HUD's own
+// coin label at a table, the lobby's gold and diamond labels), the web requests still on
+// their way and those left unanswered since the last view, whether the record was replaced
+// since then, and the moment (milliseconds of the system clock, which the test server's
+// booking log also keeps), by which the server's account is read at the same point.
+bool WriteView(const std::string& file, int line, std::string& error) {
+  static int sViews = 0;
+  static std::weak_ptr<PlayerData> sLastRecord;
+  static std::map<std::int32_t, int> sUnansweredBefore;
+  const std::shared_ptr<PlayerData> player = PlayerDataGLOBAL::mPlayerData;
+  if (!player) {
+    error = "there is no player record";
+    return false;
+  }
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto quoted = [](const std::optional<std::string>& s) {
+    if (!s) return std::string("null");
+    std::string out = "\"";
+    for (char c : *s) {
+      if (c == '"' || c == '\\') out += '\\';
+      if (static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+    return out + "\"";
+  };
+  const bool atTable = RoomPlayPhase::Instance().Status() != RoomPlayPhase::PlayStatus::NONE_ROOM;
+  std::optional<std::string> hud;
+  int hudItem = 1;
+  if (atTable) {
+    const auto [label, item] = OwnCoinLabelAndItem();
+    if (!label.empty()) hud = label;
+    hudItem = item;
+  }
+  std::string text = "{\"view\": " + std::to_string(++sViews) + ", \"line\": " + std::to_string(line) +
+                     ", \"ms\": " + std::to_string(ms) + ", \"userID\": " + std::to_string(player->mUserID) +
+                     ", \"replaced\": " + (sLastRecord.lock() != player ? "true" : "false") +
+                     ", \"atTable\": " + (atTable ? "true" : "false") + ", \"hudCoins\": " + quoted(hud) + ", \"hudItem\": " + std::to_string(hudItem) +
+                     ", \"lobbyCoins\": " + quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/MoveObj/Gold/Value")) +
+                     ", \"lobbyDiamonds\": " +
+                     quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/MoveObj/Diamond/Value")) +
+                     ", \"waiting\": " + ActionCounts(WebTraffic::Waiting(), nullptr) +
+                     ", \"unanswered\": " + ActionCounts(WebTraffic::Unanswered(), &sUnansweredBefore) +
+                     ", \"items\": {";
+  bool first = true;
+  for (const auto& [type, item] : player->mRoleItemPackage.drDatas) {
+    text += (first ? "\"" : ", \"") + std::to_string(type) + "\": " + std::to_string(item.lItemCount);
+    first = false;
+  }
+  text += "}}\n";
+  std::FILE* f = std::fopen(file.c_str(), "a");
+  if (!f) {
+    error = "cannot write " + file;
+    return false;
+  }
+  const bool ok = std::fputs(text.c_str(), f) >= 0;
+  if (std::fclose(f) != 0 || !ok) {
+    error = "cannot write " + file;
+    return false;
+  }
+  sLastRecord = player;
+  sUnansweredBefore = WebTraffic::Unanswered();
+  std::printf("fishclient: view written to %s: %s", file.c_str(), text.c_str());
   return true;
 }
 
@@ -267,6 +373,8 @@ void PrintHelp() {
       "                   memory            print the resident memory in kB\n"
       "                   sync              fetch the player's record from the server\n"
       "                   state FILE        write the player's items as JSON to FILE\n"
+      "                   view FILE         add the client's own view of the player (items,\n"
+      "                                     labels, requests on their way) to FILE\n"
       "                 PATH is \"WindowName/Child/...\"; a waiting step gives up once it\n"
       "                 has passed both the --step-frames and the --step-seconds bound\n"
       "  --step-frames N  frames a waiting script step may take (default 3600)\n"
@@ -496,7 +604,8 @@ int main(int argc, char** argv) {
                           const bool* ok = p.empty() ? nullptr : std::any_cast<bool>(&p[0]);
                           done(ok && *ok);
                         });
-                      }});
+                      },
+                      WriteView});
   }
   std::unique_ptr<render::DesktopWindow> window;
   if (opt.window) {
@@ -544,6 +653,7 @@ int main(int argc, char** argv) {
         static_cast<int>(room) != shownRoom) {
       shownRoom = static_cast<int>(room);
       std::printf("fishclient: frame %ld, room status %s\n", frame, RoomStatusName(room));
+      if (room == RoomPlayPhase::PlayStatus::NONE_ROOM) ShownTable::TableLeft();
     }
     if (script && !script->Advance()) break;
     if (!opt.fast) {

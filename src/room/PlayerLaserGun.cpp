@@ -24,6 +24,7 @@
 #include "room/RoomPlayPhase.h"
 #include "room/ZR_ServerTimeManager.h"
 #include "room/fish/ZR_Fish.h"
+#include "room/fish/ZR_FishHandle.h"
 #include "room/fish/ZR_FishManager.h"
 #include "widgets/UILabel.h"
 
@@ -315,7 +316,10 @@ void PlayerLaserGun::Explode() {
   drill.ShowDrillBombEffect(at);
   if (!mIsController) return;
   const std::vector<ZR_Fish*> fishes = ZR_FishManager::Instance().GetLaserBombFish(at, BOMB_RADIUS);
-  if (!fishes.empty()) RoomSocketManager::Instance().Request_CMD_C_LaserGun_HitBomb(mChair, fishes);
+  std::vector<const RoomFishHandle*> handles;
+  handles.reserve(fishes.size());
+  for (const ZR_Fish* fish : fishes) handles.push_back(ToFishHandle(fish));
+  if (!handles.empty()) RoomSocketManager::Instance().Request_CMD_C_LaserGun_HitBomb(mChair, handles);
 }
 
 void PlayerLaserGun::End() {

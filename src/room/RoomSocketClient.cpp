@@ -7,6 +7,7 @@
 #include "rewards/LotteryWndController.h"
 #include "room/RobotManager.h"
 #include "room/fish/ZR_Fish.h"
+#include "room/fish/ZR_FishHandle.h"
 #include "room/fish/ZR_FishManager.h"
 #include "roomui/GroundBaseFunctionWnd.h"
 #include "roomui/GroundBaseFunctionWndController.h"
@@ -37,11 +38,12 @@ void RoomSocketClient::OnLotteryInfoChange(const CMD_S_LotteryInfoChange& cmd) {
 void RoomSocketClient::OnCostExchangeCountChange(int count) { PlayerDataGLOBAL::CostExchangeCountChange(count); }
 
 std::optional<tagHitFishData> RoomSocketClient::FishHit(std::uint32_t fishObjID) {
-  return FishHit(ZR_FishManager::Instance().GetFish(fishObjID));
+  return FishHit(ToFishHandle(ZR_FishManager::Instance().GetFish(fishObjID)));
 }
 
 // A fish's hit as the server expects it: its id and model position x 100, truncated.
-std::optional<tagHitFishData> RoomSocketClient::FishHit(const ZR_Fish* fish) {
+std::optional<tagHitFishData> RoomSocketClient::FishHit(const RoomFishHandle* handle) {
+  const ZR_Fish* fish = FishOfHandle(handle);
   if (!fish) return std::nullopt;
   tagHitFishData hit;
   hit.dwFishObjID = fish->mServerID;

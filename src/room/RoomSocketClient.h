@@ -76,7 +76,7 @@ class RoomSocketClient : public IRoomSocketClient {
   int GroundID() override { return RoomPlayPhase::Instance().mGroundID; }
   std::uint16_t MyChairID() override { return RoomPlayPhase::Instance().mMyChairID; }
   std::optional<tagHitFishData> FishHit(std::uint32_t fishObjID) override;
-  std::optional<tagHitFishData> FishHit(const ZR_Fish* fish) override;
+  std::optional<tagHitFishData> FishHit(const RoomFishHandle* handle) override;
   std::uint32_t UserID() override;
   std::string DynamicPass() override;
   int VIPLevel() override;

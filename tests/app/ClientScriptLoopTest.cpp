@@ -1,6 +1,6 @@
 // fishclient's --script steps for long unattended runs: the loop and its recovery, the
 // repeated click of a window that stays up, leaving a table only when seated, the boxes
-// closed whenever they show, and the memory, sync and state steps.
+// closed whenever they show, and the memory, sync, state and view steps.
 
 #include <optional>
 #include <string>
@@ -38,6 +38,7 @@ TEST(ClientScriptLoopParseTest, LoopsAndTheirStepsAreCheckedLineByLine) {
       {"sync 2\n", "line 1: sync takes no argument"},
       {"leave-if 1\n", "line 1: leave-if takes no argument"},
       {"state\n", "line 1: \"state\" needs an argument"},
+      {"view\n", "line 1: \"view\" needs an argument"},
       {"dismiss\n", "line 1: \"dismiss\" needs an argument"},
   };
   for (const Case& c : cases) {
@@ -72,6 +73,11 @@ class ClientScriptLoopTest : public widgets::testing::UITest {
       return file != "bad";
     };
     world.sync = [this](std::function<void(bool)> done) { mSyncs.push_back(std::move(done)); };
+    world.view = [this](const std::string& file, int line, std::string& error) {
+      mViews.push_back(file + ":" + std::to_string(line));
+      if (file == "bad") error = "cannot write bad";
+      return file != "bad";
+    };
     script->SetWorld(world);
     script->SetStepFrames(5);
     return *script;
@@ -97,6 +103,7 @@ class ClientScriptLoopTest : public widgets::testing::UITest {
   long mKB = 1234;
   std::vector<std::string> mPrinted;
   std::vector<std::string> mStates;
+  std::vector<std::string> mViews;  // file:script line
   std::vector<std::function<void(bool)>> mSyncs;
 };
 
@@ -207,6 +214,11 @@ TEST_F(ClientScriptLoopTest, SyncAsksAgainAfterAFailedAnswerAndStateAndMemoryRep
   EXPECT_EQ(mStates, (std::vector<std::string>{"out.json", "bad"}));
   EXPECT_TRUE(script.Failed());
   EXPECT_EQ(script.Error(), "script line 3 (state bad): cannot write bad");
+  // A view names its script line, by which the soak's check reports it.
+  ClientScript views = Make("wait 1\n# the table\nview v.jsonl\nview bad\n");
+  Run(views, 10);
+  EXPECT_EQ(mViews, (std::vector<std::string>{"v.jsonl:3", "bad:4"}));
+  EXPECT_EQ(views.Error(), "script line 4 (view bad): cannot write bad");
   mKB = -1;
   ClientScript memory = Make("memory\n");
   Run(memory, 3);

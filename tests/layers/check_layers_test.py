@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The layering check on fixture trees: it passes on a tree whose includes point down, and
 fails, naming the file and the line, on an include that points up (from every folder below
-the subsystems, added to a copy of the real src/), on a cycle below the subsystems and on a
-folder no layer names.
+the subsystems, added to a copy of the real src/; in either form, and by a path relative to
+the including file), on a cycle below the subsystems and on a folder no layer names.
 
 tests/layers/check_layers_test.py SOURCE_DIR   (the project's root)
 """
@@ -49,6 +49,10 @@ CLEAN = {
     "room/Room.h": '#pragma once\n#include "popups/Box.h"\n#include "shop/Shop.h"\n',
     "shop/Shop.h": '#pragma once\n#include "room/Room.h"\n',  # subsystems may include each other
     "game/Entry.cpp": '#include "room/Room.h"\n#include "net/tcp/Socket.h"\n',
+    # A system header whose path starts like a folder of src/ is not one of ours; includes of
+    # the own folder and down by a relative path or in angle brackets are counted as any other.
+    "engine/Device.cpp": '#include <net/if.h>\n#include "Object.h"\n',
+    "room/Room.cpp": '#include "../popups/Box.h"\n#include <widgets/UILabel.h>\n#include "Room.h"\n',
     "app/main.cpp": '#include "game/Entry.h"\n',
 }
 
@@ -100,6 +104,25 @@ with tempfile.TemporaryDirectory() as tmp:
             code, out = run(real)
             rel = os.path.relpath(target, real).replace(os.sep, "/")
             expect(f"upward include in {folder}", code == 1 and f"{rel}:{lines + 1}:" in out, out)
+        with open(target, "w", encoding="utf-8") as f:
+            f.write(original)
+
+    # The side doors: an upward include in angle brackets (src/ is an include folder), and by a
+    # path relative to the including file, from a folder and from a folder below it.
+    doors = [
+        ("net/tcp/RoomSocketManager.cpp", "#include <room/fish/ZR_Fish.h>"),
+        ("net/tcp/HallSocketManager.cpp", '#include "../../room/fish/ZR_Fish.h"'),
+        ("foundation/GLOBAL.cpp", '#include "../game/SceneMain.h"'),
+    ]
+    for rel, line in doors:
+        target = os.path.join(real, rel)
+        with open(target, encoding="utf-8") as f:
+            original = f.read()
+        lines = original.count("\n") + (0 if original.endswith("\n") else 1)
+        with open(target, "w", encoding="utf-8") as f:
+            f.write(original + ("" if original.endswith("\n") else "\n") + line + "\n")
+        code, out = run(real)
+        expect(f"side door {line} in {rel}", code == 1 and f"{rel}:{lines + 1}:" in out, out)
         with open(target, "w", encoding="utf-8") as f:
             f.write(original)
 

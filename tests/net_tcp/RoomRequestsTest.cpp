@@ -7,6 +7,7 @@
 #include "net/tcp/RoomSocketManager.h"
 #include "net_cmd/GoldenBytes.h"
 #include "net_tcp/SocketManagerFixture.h"
+#include "room/fish/ZR_FishHandle.h"
 
 namespace tcptest {
 namespace {
@@ -238,7 +239,7 @@ TEST_F(RoomRequestsTest, LaserGunHitsCarryTheFishModelPositions) {
 
   ASSERT_TRUE(Room().Request_CMD_C_LaserGun_HitBomb(0, 40));
   ExpectSent(307, H("28000000 7B000000 06FFFFFF 01000000"));
-  std::vector<ZR_Fish*> list = {&fishes.mFish[41], &fishes.mFish[40]};
+  std::vector<const RoomFishHandle*> list = {ToFishHandle(&fishes.mFish[41]), ToFishHandle(&fishes.mFish[40])};
   ASSERT_TRUE(Room().Request_CMD_C_LaserGun_HitBomb(3, list));
   ExpectSent(307, H("29000000 CEFFFFFF 2C010000 00000000") + H("28000000 7B000000 06FFFFFF 01000000"));
 
@@ -253,7 +254,7 @@ TEST_F(RoomRequestsTest, LaserGunHitsCarryTheFishModelPositions) {
   ExpectSent(706, H("0200 28000000 7B000000 06FFFFFF 01000000"));
   EXPECT_FALSE(Room().Request_CMD_C_Robot_LaserGun_HitBomb(2, 99));  // no such fish
 
-  EXPECT_FALSE(Room().Request_CMD_C_LaserGun_HitBomb(0, std::vector<ZR_Fish*>{}));
+  EXPECT_FALSE(Room().Request_CMD_C_LaserGun_HitBomb(0, std::vector<const RoomFishHandle*>{}));
   EXPECT_FALSE(Room().Request_CMD_C_LaserGun_HitBomb(0, 99));  // no such fish
   EXPECT_TRUE(mConn->Quiet(std::chrono::milliseconds(30)));
 }

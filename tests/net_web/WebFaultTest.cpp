@@ -1,9 +1,11 @@
 // Faults of the web server: it cuts the reply body, answers 500 or an empty body, sends
 // something that is not a reply envelope, or never answers. Every caller of the web
 // sender, through each of its operations and with several requests in flight at once, is
-// called back exactly once, with the transport-failure shape.
+// called back exactly once, with the transport-failure shape, and each request is counted as
+// on its way until it ends, then as unanswered (WebTraffic), which an answered one is not.
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/WebRequest.h"
 #include "net/web/WebAccountActions.h"
 #include "net/web/WebGLOBAL.h"
+#include "net/web/WebTraffic.h"
 #include "support/EngineTest.h"
 #include "support/HttpTestServer.h"
 #include "support/TestSandbox.h"
@@ -39,6 +42,12 @@ HttpTestResponse Cut(std::size_t after) {
   r.cutAfter = after;
   return r;
 }
+// The count of the verification-code action in a traffic tally.
+int Of(const std::map<std::int32_t, int>& tally) {
+  auto it = tally.find(static_cast<std::int32_t>(EActionID::GetVerificationCode));
+  return it == tally.end() ? 0 : it->second;
+}
+
 HttpTestResponse Silent() {
   HttpTestResponse r;
   r.neverAnswer = true;
@@ -82,20 +91,40 @@ TEST_P(WebFaultTest, EveryCallerIsCalledBackOnceWithTheTransportFailure) {
     return [&answers, i](const GLOBAL::Params& p) { answers[i].push_back(p); };
   };
   WebRequest_GetVerificationCode request("0912345678", EPhoneCheckType::binding);
+  const int waiting = Of(WebTraffic::Waiting());
+  const int unanswered = Of(WebTraffic::Unanswered());
   WebGLOBAL::SendAction(request, keep(0));
   WebGLOBAL::SendActionInLogined(request, keep(1), false);
   WebGLOBAL::SendCommonLogic(static_cast<int>(EActionID::GetVerificationCode), request, request.Data,
                              keep(2));
   WebGLOBAL::SendCommonLogic2(static_cast<int>(EActionID::GetVerificationCode), request, request.Data,
                               keep(3));
+  EXPECT_EQ(Of(WebTraffic::Waiting()), waiting + 4);
   ASSERT_TRUE(RunUntilNoRequest());
   EXPECT_EQ(server.RequestCount(), 4u);
+  EXPECT_EQ(Of(WebTraffic::Waiting()), waiting);
+  EXPECT_EQ(Of(WebTraffic::Unanswered()), unanswered + 4);
   for (std::size_t i = 0; i < answers.size(); ++i) {
     ASSERT_EQ(answers[i].size(), 1u) << "caller " << i;
     EXPECT_FALSE(WebGLOBAL::ReadReply(answers[i][0]).has_value()) << "caller " << i;
     ASSERT_EQ(answers[i][0].size(), 1u);
     EXPECT_FALSE(std::any_cast<bool>(answers[i][0][0]));
   }
+}
+
+// An answered request leaves the waiting count as it was and is not counted unanswered.
+TEST_F(WebFaultTest, AnAnsweredRequestIsNotCountedAsUnanswered) {
+  server.Route(kPath, HttpTestResponse::Text(200, kEnvelope, "application/json"));
+  WebRequest_GetVerificationCode request("0912345678", EPhoneCheckType::binding);
+  const int waiting = Of(WebTraffic::Waiting());
+  const int unanswered = Of(WebTraffic::Unanswered());
+  int called = 0;
+  WebGLOBAL::SendActionInLogined(request, [&called](const GLOBAL::Params&) { ++called; }, false);
+  EXPECT_EQ(Of(WebTraffic::Waiting()), waiting + 1);
+  ASSERT_TRUE(RunUntilNoRequest());
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(Of(WebTraffic::Waiting()), waiting);
+  EXPECT_EQ(Of(WebTraffic::Unanswered()), unanswered);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,6 +17,7 @@
 #include "fx/BigTurntableManager.h"
 #include "fx/DrillEffectManager.h"
 #include "fx/SoundManager.h"
+#include "room/fish/ZR_FishHandle.h"
 
 namespace basetest {
 
@@ -34,9 +35,9 @@ class LaserSocket : public RecRoomSocket {
   bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fish) override {
     return Note("LaserHit:" + Num(chair) + "," + Num(fish));
   }
-  bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::span<ZR_Fish* const> fishes) override {
+  bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::span<const RoomFishHandle* const> fishes) override {
     std::string ids;
-    for (const ZR_Fish* f : fishes) ids += (ids.empty() ? "" : " ") + Num(f->mServerID);
+    for (const RoomFishHandle* f : fishes) ids += (ids.empty() ? "" : " ") + Num(FishOfHandle(f)->mServerID);
     return Note("LaserBomb:" + Num(chair) + "," + ids);
   }
   bool Request_CMD_C_LaserGun_End() override { return Note("LaserEnd"); }

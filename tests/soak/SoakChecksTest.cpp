@@ -1,6 +1,9 @@
 // The soak's checks on small fixtures: a run that passes, and one broken thing at a time,
 // each named as the first failed check with what it found. The fixture's player gave one
-// gift and received one (only what it gave counts), and made one exchange on two taps.
+// gift and received one (only what it gave counts), and made one exchange on two taps. Its
+// views: at the table, back in the lobby, after the purchase, the mail, the gift, and after
+// the exchange, whose answer was still on its way (the account has booked it, the client
+// not yet).
 
 #include <functional>
 #include <string>
@@ -49,16 +52,42 @@ Json Records() {
       {"action": 60, "errorCode": 0, "status": 200, "data": {"FriendID": 30001, "ItemType": 101, "ItemCount": 1}},
       {"action": 60, "errorCode": 1004, "status": 200, "data": {"FriendID": 30001, "ItemType": 101, "ItemCount": 99}},
       {"action": 1031, "errorCode": 0, "status": 200, "data": {"ShopID": 1}}],
+    "bookings": [
+      {"seq": 1, "ms": 1000, "userID": 10001, "action": 1, "items": {"1": 500000, "2": 9, "5": 1}},
+      {"seq": 2, "ms": 1200, "userID": 30001, "action": 1, "items": {"1": 10}},
+      {"seq": 3, "ms": 2000, "userID": 10001, "action": 0, "items": {"1": 510000, "2": 9, "5": 1}},
+      {"seq": 4, "ms": 3000, "userID": 10001, "action": 2000, "items": {"1": 511000, "2": 9, "5": 1}},
+      {"seq": 5, "ms": 4000, "userID": 10001, "action": 2102, "items": {"1": 513000, "2": 12, "5": 1, "101": 1}},
+      {"seq": 6, "ms": 5000, "userID": 10001, "action": 60, "items": {"1": 513000, "2": 12, "5": 1, "101": 0}},
+      {"seq": 7, "ms": 6000, "userID": 10001, "action": 1031, "items": {"1": 512000, "2": 9, "5": 1, "101": 0}}],
     "faults": {}
   })");
 }
 
 const char* kState = R"({"userID": 10001, "gameID": 20001, "items": {"1": 512000, "2": 9, "5": 1}})";
 
+// One line a view: {"view", "line", "ms", ...}; the moment and the items vary.
+std::string View(int n, int line, int ms, const char* rest) {
+  return "{\"view\": " + std::to_string(n) + ", \"line\": " + std::to_string(line) + ", \"ms\": " +
+         std::to_string(ms) + ", \"userID\": 10001, " + rest + "}\n";
+}
+
+std::string Views() {
+  return View(1, 40, 1500,
+              R"("replaced": true, "atTable": true, "hudCoins": "505,300", "items": {"1": 505300, "2": 9, "5": 1})") +
+         View(2, 48, 2500,
+              R"("replaced": false, "lobbyCoins": "510,000", "lobbyDiamonds": "9", "items": {"1": 510000, "2": 9, "5": 1})") +
+         View(3, 62, 3500, R"("items": {"1": 511000, "2": 9, "5": 1})") +
+         View(4, 72, 4500, R"("items": {"1": 513000, "2": 12, "5": 1, "101": 1})") +
+         View(5, 86, 5500, R"("items": {"1": 513000, "2": 12, "5": 1})") +
+         View(6, 99, 6500, R"("waiting": {"1031": 1}, "items": {"1": 513000, "2": 12, "5": 1})");
+}
+
 const char* kClientLog =
     "fishclient: resident memory 90000 kB\n"
     "fishclient: frame 900, chair 0 caught fish 3 (kind 1) for 2 coins, its coins 500301\n"
     "fishclient: frame 940, room status Play\n"
+    "fishclient: step catch-coins 5: done\n"
     "fishclient: frame 950, room status Sync\n"
     "fishclient: dismissed SysMessageWnd/MessageBox/NormalMsg1/BtnOk, time 1\n"
     "fishclient: resident memory 100000 kB\n"
@@ -79,6 +108,7 @@ SoakInput Passing() {
   SoakInput in;
   in.records = Records().dump();
   in.state = kState;
+  in.views = Views();
   in.clientLog = kClientLog;
   in.serverLog = kServerLog;
   return in;
@@ -88,7 +118,7 @@ TEST(SoakChecksTest, AHealthyRunPassesEveryCheckWithItsFigures) {
   const testserver::SoakReport report = RunSoakChecks(Passing());
   for (const auto& c : report.checks) EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
   EXPECT_EQ(report.FirstFailure(), nullptr);
-  ASSERT_EQ(report.checks.size(), 8u);
+  ASSERT_EQ(report.checks.size(), 10u);
   const auto has = [&](const std::string& line) {
     for (const auto& f : report.figures)
       if (f == line) return true;
@@ -97,11 +127,30 @@ TEST(SoakChecksTest, AHealthyRunPassesEveryCheckWithItsFigures) {
   EXPECT_TRUE(has("faults injected: 3 (cut 1, delay 1, drop 1)"));
   EXPECT_TRUE(has("loop passes: 2"));
   EXPECT_TRUE(has("room reconnections: 1"));
+  EXPECT_TRUE(has("catch-coins: 1 passed, 0 missed after the room socket came back"));
+  EXPECT_TRUE(has("client views: 6, 1 of them by an answer on its way or lost"));
+  EXPECT_TRUE(has("client view explained: view 6 (script line 99): action 1031 booked as 7"));
   EXPECT_TRUE(has("orders taken: 2, credited 2"));
   EXPECT_TRUE(has("reward mails: 3, taken 2"));
   EXPECT_TRUE(has("gifts given: 1 of 1 confirmed"));
   EXPECT_TRUE(has("exchanges: 1 of 2 tapped"));
   EXPECT_TRUE(has("resident memory: 90000 kB before the loop, 100000 kB after its first pass, 109000 kB at the end"));
+}
+
+// A catch-coins miss at a table whose room socket came back while the player sat at it (the
+// fixture's table went back to its sync) is the lost connection's: its pass recovers and the
+// check passes, naming it. The same miss at the next table, the socket never lost there, fails
+// (the broken cases below).
+TEST(SoakChecksTest, ACatchCoinsMissAfterTheRoomSocketCameBackIsExplained) {
+  SoakInput in = Passing();
+  in.clientLog += "fishclient: frame 960, room status Play\n"
+                  "fishclient: loop pass 2 recovers (1 so far) after script line 123 (catch-coins 5): the HUD's "
+                  "own coin label shows 703,673, the server's count after the last catch is 703674\n";
+  const testserver::SoakReport report = RunSoakChecks(in);
+  EXPECT_EQ(report.FirstFailure(), nullptr) << report.FirstFailure()->name << ": " << report.FirstFailure()->detail;
+  bool named = false;
+  for (const auto& f : report.figures) named = named || f == "catch-coins: 1 passed, 1 missed after the room socket came back";
+  EXPECT_TRUE(named);
 }
 
 struct BrokenCase {
@@ -117,6 +166,22 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
       Json r = Records();
       edit(r);
       in.records = r.dump();
+    };
+  };
+  // The view of that number replaced by one with these fields.
+  const auto view = [](int n, const char* rest) {
+    return [n, rest](SoakInput& in) {
+      std::string out;
+      int i = 0;
+      for (std::size_t pos = 0; pos < in.views.size();) {
+        const std::size_t end = in.views.find('\n', pos) + 1;
+        const std::string line = in.views.substr(pos, end - pos);
+        const int line_no[] = {40, 48, 62, 72, 86, 99};
+        const int ms[] = {1500, 2500, 3500, 4500, 5500, 6500};
+        out += ++i == n ? View(n, line_no[n - 1], ms[n - 1], rest) : line;
+        pos = end;
+      }
+      in.views = out;
     };
   };
   const BrokenCase cases[] = {
@@ -142,6 +207,19 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
                          "fishclient: loop pass 2 recovers (2 so far) after script line 40 (find X): ...\n";
        },
        "faults-injected", "2 of them recovered"},
+      {"a HUD miss hidden by its pass's recovery",
+       [](SoakInput& in) {
+         in.clientLog += "fishclient: frame 2000, room status None\nfishclient: frame 2100, room status Play\n"
+                         "fishclient: loop pass 2 recovers (1 so far) after script line 123 (catch-coins 5): the "
+                         "HUD's own coin label shows 703,673, the server's count after the last catch is 703674\n";
+       },
+       "catch-coins", "script line 123 (catch-coins 5): the HUD's own coin label shows 703,673"},
+      {"no catch-coins step came through",
+       [](SoakInput& in) {
+         const std::string done = "fishclient: step catch-coins 5: done\n";
+         in.clientLog.erase(in.clientLog.find(done), done.size());
+       },
+       "catch-coins", "no catch-coins step came through"},
       {"the client holds more coins",
        [](SoakInput& in) { in.state = R"({"userID": 10001, "items": {"1": 512100, "2": 9, "5": 1}})"; },
        "items-match", "item 1: the client holds 512100, the account 512000"},
@@ -151,6 +229,40 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
       {"no state", [](SoakInput& in) { in.state.clear(); }, "items-match", "no readable state"},
       {"another user", [](SoakInput& in) { in.state = R"({"userID": 5, "items": {}})"; }, "items-match",
        "no account of the client's user id 5"},
+      {"coins credited twice on the client only", view(3, R"("items": {"1": 512000, "2": 9, "5": 1})"),
+       "client-matches", "view 3 (script line 62): item 1: the client holds 512000, the account 511000 (booking 4)"},
+      {"a purchase shown but never granted",
+       records([](Json& r) {
+         r["bookings"].erase(3);  // the order's reward was never booked
+       }),
+       "client-matches", "view 3 (script line 62): item 1: the client holds 511000, the account 510000 (booking 3)"},
+      {"an item given away but still held",
+       view(5, R"("items": {"1": 513000, "2": 12, "5": 1, "101": 1})"), "client-matches",
+       "view 5 (script line 86): item 101: the client holds 1, the account 0 (booking 6), with no request"},
+      {"a difference that the request on its way does not explain",
+       view(6, R"("waiting": {"60": 1}, "items": {"1": 513000, "2": 12, "5": 1})"), "client-matches",
+       "item 1: the client holds 513000, the account 512000 (booking 7), which no booking of the requests named "
+       "(action 60) explains"},
+      {"a lost answer explains only what it booked",
+       view(6, R"("unanswered": {"1031": 1}, "items": {"1": 514000, "2": 12, "5": 1})"), "client-matches",
+       "item 1: the client holds 514000, the account 512000"},
+      {"the lobby's label shows other coins than the client holds",
+       view(2, R"("lobbyCoins": "510,100", "items": {"1": 510000, "2": 9, "5": 1})"), "client-matches",
+       "view 2 (script line 48): the lobby's gold label shows \"510,100\", the client holds 510000"},
+      {"the HUD's label shows other coins than the client holds",
+       view(1, R"("replaced": true, "atTable": true, "hudCoins": "505,000", "items": {"1": 505300, "2": 9, "5": 1})"),
+       "client-matches", "the HUD's own coin label shows \"505,000\", the client holds 505300"},
+      {"the pearl ground's HUD label counts pearls",
+       view(1, R"("atTable": true, "hudItem": 6, "hudCoins": "505,300", "items": {"1": 505300, "2": 9, "5": 1, "6": 700})"),
+       "client-matches", "the HUD's own coin label shows \"505,300\", the client holds 700"},
+      {"at the table the other items still count",
+       view(1, R"("atTable": true, "items": {"1": 1, "2": 1, "5": 2})"), "client-matches",
+       "view 1 (script line 40): item 5: the client holds 2, the account 1 (booking 1)"},
+      {"a view before the server booked anything", records([](Json& r) { r["bookings"][0]["ms"] = 1600; }),
+       "client-matches", "view 1 (script line 40): the server booked nothing for user 10001 by then"},
+      {"no views", [](SoakInput& in) { in.views.clear(); }, "client-matches", "the client wrote no view"},
+      {"a view that does not read", [](SoakInput& in) { in.views += "{\n"; }, "client-matches",
+       "view line 7 does not read as JSON"},
       {"a paid order left uncredited", records([](Json& r) { r["accounts"][0]["orders"][1]["collected"] = false; }),
        "orders-once", "order O2 was paid but never credited"},
       {"an order credited twice",
@@ -220,6 +332,7 @@ TEST(SoakChecksTest, EachBrokenThingIsNamedAsTheFirstFailedCheck) {
       {"memory never printed after the loop",
        [](SoakInput& in) {
          in.clientLog = "fishclient: resident memory 1 kB\nfishclient: loop pass 1 ended\nfishclient: loop pass 2 ended\n"
+                        "fishclient: step catch-coins 5: done\n"
                         "fishclient: step click FriendGiveItemWnd/SecondSurePanel/MessageBox/BtnOk: done\n"
                         "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done\n";
        },

@@ -2,7 +2,9 @@
 // as friend, so a gift and an exchange go through, and the records hold both with the
 // answers that granted them, which the checks then judge.
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,25 @@ TEST_F(SoakPlayerTest, AGiftAndAnExchangeAreInTheRecordsAndPassTheChecks) {
   EXPECT_EQ(gifts, 1);
   EXPECT_EQ(exchanges, 1);
 
+  // The booking log: the player's item changes in order, each under the action that made it,
+  // the last one what the account holds; the refused gift booked nothing.
+  std::vector<const Json*> booked;
+  for (const Json& b : records["bookings"])
+    if (b["userID"] == (*mine)["userID"]) booked.push_back(&b);
+  ASSERT_FALSE(booked.empty()) << records.dump(1);
+  std::map<int, int> byAction;
+  for (std::size_t i = 0; i < booked.size(); ++i) {
+    ++byAction[booked[i]->at("action").get<int>()];
+    if (i > 0) {
+      EXPECT_GT(booked[i]->at("seq"), booked[i - 1]->at("seq"));
+      EXPECT_GE(booked[i]->at("ms"), booked[i - 1]->at("ms"));
+      EXPECT_NE(booked[i]->at("items"), booked[i - 1]->at("items"));
+    }
+  }
+  EXPECT_EQ(byAction[GIVE_FRIEND_PROP], 1);
+  EXPECT_EQ(byAction[MALL_EXCHANGE], 1);
+  EXPECT_EQ(booked.back()->at("items"), (*mine)["items"]);
+
   // The checks on these records: one confirmation and one tap each pass; a second answer
   // of the same gift would not.
   testserver::SoakInput in;
@@ -117,9 +138,12 @@ TEST_F(SoakPlayerTest, AGiftAndAnExchangeAreInTheRecordsAndPassTheChecks) {
       "fishclient: step click FriendGiveItemWnd/SecondSurePanel/MessageBox/BtnOk: done\n"
       "fishclient: step click ExchangeWnd/AniObj/GoodsPanel/Grid/Item/ExchangeBtn: done\n";
   in.state = Json{{"userID", (*mine)["userID"]}, {"items", (*mine)["items"]}}.dump();
+  // A view of the client at the last booking, holding what the account holds.
+  in.views = Json{{"view", 1}, {"line", 1}, {"ms", booked.back()->at("ms")}, {"userID", (*mine)["userID"]},
+                  {"items", (*mine)["items"]}}.dump() + "\n";
   const testserver::SoakReport report = testserver::RunSoakChecks(in);
   for (const auto& c : report.checks) {
-    if (c.name == "gifts-once" || c.name == "exchanges-once") {
+    if (c.name == "gifts-once" || c.name == "exchanges-once" || c.name == "client-matches") {
       EXPECT_TRUE(c.passed) << c.name << ": " << c.detail;
     }
   }

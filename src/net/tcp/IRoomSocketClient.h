@@ -18,7 +18,9 @@
 #include "net/cmd/CMD_S_Mutual_Chat.h"
 #include "net/cmd/tagUserInfoHead.h"
 
-class ZR_Fish;
+// A fish of the room, opaque to the transport: declared and never defined here, so the socket
+// can only pass it back to the room, which makes it from its own fish (room/fish/ZR_FishHandle.h).
+struct RoomFishHandle;
 
 class IRoomSocketClient {
  public:
@@ -97,7 +99,7 @@ class IRoomSocketClient {
   virtual std::uint16_t MyChairID() = 0;
   // A fish's hit as the server expects it: by the fish's server id, or of a fish of the room.
   virtual std::optional<tagHitFishData> FishHit(std::uint32_t fishObjID) = 0;
-  virtual std::optional<tagHitFishData> FishHit(const ZR_Fish* fish) = 0;
+  virtual std::optional<tagHitFishData> FishHit(const RoomFishHandle* fish) = 0;
   // The logged-in player: user id and dynamic pass of the logon, VIP level and face of a chat.
   virtual std::uint32_t UserID() = 0;
   virtual std::string DynamicPass() = 0;

@@ -79,7 +79,7 @@ std::optional<tagHitFishData> HitOf(std::uint32_t fishObjID) {
   return client ? client->FishHit(fishObjID) : std::nullopt;
 }
 
-std::optional<tagHitFishData> HitOf(const ZR_Fish* fish) {
+std::optional<tagHitFishData> HitOf(const RoomFishHandle* fish) {
   IRoomSocketClient* client = Client();
   return client ? client->FishHit(fish) : std::nullopt;
 }
@@ -357,9 +357,9 @@ bool RoomSocketManager::Request_CMD_C_LaserGun_HitBomb(std::uint16_t, std::uint3
   return Send(cmd);
 }
 
-bool RoomSocketManager::Request_CMD_C_LaserGun_HitBomb(std::uint16_t, std::span<ZR_Fish* const> fishes) {
+bool RoomSocketManager::Request_CMD_C_LaserGun_HitBomb(std::uint16_t, std::span<const RoomFishHandle* const> fishes) {
   CMD_C_LaserGun_HitBomb cmd;
-  for (const ZR_Fish* fish : fishes)
+  for (const RoomFishHandle* fish : fishes)
     if (auto hit = HitOf(fish)) cmd.stHit.push_back(*hit);
   if (cmd.stHit.empty()) return false;
   return Send(cmd);

@@ -23,8 +23,6 @@
 #include "net/tcp/IRoomSocketClient.h"
 #include "net/tcp/SocketWaitClock.h"
 
-class ZR_Fish;
-
 class RoomSocketManager : public ManagerBase<RoomSocketManager> {
  public:
   enum class EStatus {
@@ -108,7 +106,7 @@ class RoomSocketManager : public ManagerBase<RoomSocketManager> {
   // The fish is looked up by its server id; false when the fish manager does not hold it.
   virtual bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::uint32_t fishObjID);
   // One hit per fish, in order; false for an empty list.
-  virtual bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::span<ZR_Fish* const> fishes);
+  virtual bool Request_CMD_C_LaserGun_HitBomb(std::uint16_t chair, std::span<const RoomFishHandle* const> fishes);
   virtual bool Request_CMD_C_LaserGun_End();
   virtual bool Request_CMD_C_DiceFish_Bet(std::int32_t betType);
   virtual bool Request_CMD_C_UseItemKillFish(const CMD_C_UseItemKillFish& cmd);

@@ -1,5 +1,6 @@
 #include "net/web/WebGLOBAL.h"
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/Registry.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
+#include "net/web/WebTraffic.h"
 
 std::string WebGLOBAL::mURL = WebGLOBAL::DEFAULT_URL;
 EClientOrigin WebGLOBAL::mClientOrigin = EClientOrigin::PC;
@@ -148,8 +150,36 @@ void ShowKickOutTips() {
   if (gHooks.ShowKickOutTips) gHooks.ShowKickOutTips();
 }
 
-// Reacts to a finished request and calls back.
-void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback, bool showErrorMsg) {
+std::map<std::int32_t, int>& WaitingTally() {
+  static auto* tally = new std::map<std::int32_t, int>();
+  return *tally;
+}
+std::map<std::int32_t, int>& UnansweredTally() {
+  static auto* tally = new std::map<std::int32_t, int>();
+  return *tally;
+}
+
+// Counts one request as waiting from its start to its end, however its task ends, and as
+// unanswered unless a reply envelope came. The counts keep their entries, so a steady run
+// adds none.
+class Tally {
+ public:
+  explicit Tally(std::int32_t action) : mAction(action) { ++WaitingTally()[action]; }
+  ~Tally() {
+    --WaitingTally()[mAction];
+    if (!mAnswered) ++UnansweredTally()[mAction];
+  }
+  Tally(const Tally&) = delete;
+  Tally& operator=(const Tally&) = delete;
+  void Answered() { mAnswered = true; }
+
+ private:
+  std::int32_t mAction;
+  bool mAnswered = false;
+};
+
+// Reacts to a finished request and calls back; true when a reply envelope came.
+bool HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback, bool showErrorMsg) {
   ReplyDepth kept;
   if (www.HasError()) {
     GLOBAL::LogError(www.Error());
@@ -161,7 +191,7 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
       }
     }
     if (callback) callback(kept.Failure());
-    return;
+    return false;
   }
   // Read in place: the body is not copied first.
   const std::vector<std::uint8_t>& bytes = www.Bytes();
@@ -176,7 +206,7 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
   if (!envelope) {
     if (showErrorMsg) ShowCenterTips(WebGLOBAL::TEXT_EMPTY_REPLY);
     if (callback) callback(kept.Failure());
-    return;
+    return false;
   }
   if (envelope->ErrorCode == 0) {
     // An envelope without a server time (or with none that makes sense) leaves the clock: a
@@ -195,6 +225,7 @@ void HandleReply(const engine::WebRequest& www, const GLOBAL::Callback& callback
     callback(kept.Reply(envelope->ErrorCode,
                         envelope->Data ? std::string_view(*envelope->Data) : std::string_view()));
   if (gHooks.RefreshRedPoint) gHooks.RefreshRedPoint();
+  return true;
 }
 
 // A request with the sender's headers.
@@ -210,8 +241,9 @@ engine::WebRequest NewRequest(std::string_view url, std::string_view body, std::
 // One request: wait, react, call back. Its first step runs inside the task's start and takes
 // the callback over; a task that does not start leaves it with the caller.
 engine::Task Exchange(engine::WebRequest www, GLOBAL::Callback& taken, bool showErrorMsg,
-                      std::uint64_t generation) {
+                      std::uint64_t generation, std::int32_t action) {
   GLOBAL::Callback callback = std::move(taken);
+  Tally tally(action);
   // The engine's connect and inactivity time-outs end a request that gets no answer.
   co_await www.Send();
   // Sent for an account or a session that is gone: the reply must not touch the new one.
@@ -219,12 +251,16 @@ engine::Task Exchange(engine::WebRequest www, GLOBAL::Callback& taken, bool show
     GLOBAL::Log("WebGLOBAL: a reply of an earlier login is dropped");
     co_return;
   }
-  HandleReply(www, callback, showErrorMsg);
+  if (HandleReply(www, callback, showErrorMsg)) tally.Answered();
 }
 
 }  // namespace
 
 WebGLOBAL::Hooks& WebGLOBAL::GetHooks() { return gHooks; }
+
+const std::map<std::int32_t, int>& WebTraffic::Waiting() { return WaitingTally(); }
+
+const std::map<std::int32_t, int>& WebTraffic::Unanswered() { return UnansweredTally(); }
 
 std::uint64_t WebGLOBAL::LoginGeneration() { return GameEntry::CurrentLoginGeneration(); }
 
@@ -237,7 +273,7 @@ void WebGLOBAL::AnswerFailureLater(GLOBAL::Callback callback) {
 engine::Task WebGLOBAL::SendActionTask(std::string url, std::string body, std::string token,
                                        GLOBAL::Callback callback, bool showErrorMsg,
                                        std::uint64_t generation) {
-  co_await Exchange(NewRequest(url, body, token), callback, showErrorMsg, generation);
+  co_await Exchange(NewRequest(url, body, token), callback, showErrorMsg, generation, 0);
 }
 
 // On a failure the callback is still the caller's, to be answered.
@@ -255,8 +291,10 @@ WebGLOBAL::Failure WebGLOBAL::StartHttp(const IWebRequest& request, const std::s
     return Failure::Start;
   }
   // The task's first step, inside Start, takes the callback over.
+  const auto* envelope = dynamic_cast<const IWebRequestBase*>(&request);
+  const std::int32_t action = envelope ? static_cast<std::int32_t>(envelope->ActionId) : 0;
   if (SenderTasks().Start(main->GetGameObject(), Exchange(NewRequest(mURL, body, token), callback,
-                                                          showErrorMsg, LoginGeneration())) == 0) {
+                                                          showErrorMsg, LoginGeneration(), action)) == 0) {
     description = "the request could not be started";
     return Failure::Start;
   }
