@@ -11,27 +11,18 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "foundation/GLOBAL.h"
 #include "fx/SoundManager.h"
 #include "game/SceneMain.h"
-#include "minigames/PearlExchangeWndController.h"
-#include "net/web/NetErrorCode.h"
 #include "net/web/WebGLOBAL.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "popups/RoleInfoTipsWnd.h"
 #include "popups/WaitingWndController.h"
 #include "rewards/RewardGettedWndController.h"
-#include "roomui/GroundBaseFunctionWndLinks.h"
 #include "support/ClientKit.h"
-#include "support/EngineTest.h"
 #include "tables/TableParser.h"
-#include "tables/ZR_ItemTypeConfig.h"
-#include "tables/ZR_PearlExchangeConfig.h"
 #include "tables/ZR_StringCfg.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
@@ -40,7 +31,6 @@
 #include "widgets/UILabel.h"
 #include "widgets/UIPointer.h"
 #include "widgets/UISprite.h"
-#include "windows/MessageManager.h"
 
 namespace pearlkit {
 
