@@ -189,6 +189,26 @@ void Trace() {
 // Every heap allocation of the program goes through the C allocator's entry points below
 // (the C library's own calls to malloc among them: strdup, fopen, ...), and every form of
 // operator new goes to them; each call that obtains memory is counted once there.
+// In a sanitizer build the sanitizer's runtime owns the C allocator: there only operator new
+// is counted (the figures come from the Release build of scripts/bench).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+namespace {
+void Counted() {
+  if (tCounting && !tInTrace) {
+    ++gAllocations;
+    Trace();
+  }
+}
+void* CountedMalloc(std::size_t size) {
+  Counted();
+  return std::malloc(size);
+}
+void* CountedAligned(std::size_t alignment, std::size_t size) {
+  Counted();
+  return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+}  // namespace
+#else
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
@@ -265,21 +285,27 @@ void free(void* p) {
 }
 }
 
+namespace {
+void* CountedMalloc(std::size_t size) { return malloc(size); }
+void* CountedAligned(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+}  // namespace
+#endif
+
 void* operator new(std::size_t size) {
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = CountedMalloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size ? size : 1); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size ? size : 1); }
 void* operator new(std::size_t size, std::align_val_t alignment) {
   const auto a = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
-  if (void* p = memalign(a, size ? size : 1)) return p;
+  if (void* p = CountedAligned(a, size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return memalign(std::max(static_cast<std::size_t>(alignment), sizeof(void*)), size ? size : 1);
+  return CountedAligned(std::max(static_cast<std::size_t>(alignment), sizeof(void*)), size ? size : 1);
 }
 void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t& tag) noexcept {
   return ::operator new(size, alignment, tag);
