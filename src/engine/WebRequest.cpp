@@ -3,6 +3,7 @@
 #include "engine/Crypto.h"
 
 #include "engine/AsciiCase.h"
+#include "engine/CurlMemory.h"
 
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -141,7 +142,11 @@ bool IsHeaderValue(std::string_view value) {
 void GlobalInitOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) LogError("web requests: curl_global_init failed");
+    // curl's memory comes from blocks kept for reuse (engine/CurlMemory.h): a request in a
+    // frame then costs the heap nothing once the first requests are through.
+    if (curl_global_init_mem(CURL_GLOBAL_DEFAULT, &curlmemory::Malloc, &curlmemory::Free, &curlmemory::Realloc,
+                             &curlmemory::Strdup, &curlmemory::Calloc) != CURLE_OK)
+      LogError("web requests: curl_global_init failed");
   });
 }
 
@@ -902,6 +907,8 @@ struct Site {
 };
 
 std::optional<Site> SiteOf(const std::string& url) {
+  // curl's memory functions are in place before it allocates anything.
+  GlobalInitOnce();
   CURLU* u = curl_url();
   if (!u) return std::nullopt;
   char* scheme = nullptr;
