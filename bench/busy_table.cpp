@@ -11,8 +11,10 @@
 // items, and groups are born whenever the table holds fewer live fish than the case asks for.
 //
 // The time of a frame is the client's alone: the time spent inside the stand-in server (its
-// table, the records it writes) is taken out, and so are its heap allocations, which a replaced
-// operator new counts on the main thread only. Counters: fish and bullets on the table (mean),
+// table, the records it writes) is taken out, and so are its heap allocations. Allocations are
+// counted on the main thread only, every one of them: the C allocator's entry points (malloc,
+// calloc, realloc, the aligned forms) are interposed in this program, and every form of
+// operator new, the aligned ones included, goes through them. Counters: fish and bullets on the table (mean),
 // allocations per frame, catches per second, the colliders the rays are cast against, and at
 // 300 fish the process's peak resident memory (VmHWM) and its resident memory now (VmRSS), in
 // MB (the in-process test server and its resources included), the latter split into the
@@ -32,10 +34,13 @@
 #include "testserver/TestServer.h"
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -104,7 +109,8 @@ long gAllocations = 0;
 
 namespace {
 // FISH_BENCH_ALLOC_TRACE=1: every 64th counted allocation's return addresses, as offsets into
-// the program for addr2line, go to stderr (=N for N above 1: every Nth).
+// the program for addr2line (or into a library, after its name), go to stderr (=N for N above
+// 1: every Nth).
 bool gTrace = false;
 long gTraceEvery = 64;
 thread_local bool tInTrace = false;
@@ -118,6 +124,21 @@ struct LiveEntry {
 };
 constexpr std::size_t kLiveSlots = 1 << 18;
 LiveEntry* gLiveTable = nullptr;
+// One return address after the line's first len characters: an offset into the program, or
+// into a library as "libname+offset".
+int Frame(char* line, int len, void* frame) {
+  Dl_info info{};
+  if (dladdr(frame, &info) && info.dli_fbase && info.dli_fbase != &__executable_start && info.dli_fname) {
+    const char* name = std::strrchr(info.dli_fname, '/');
+    const int n = std::snprintf(line + len, 64, " %s+%lx", name ? name + 1 : info.dli_fname,
+                                static_cast<unsigned long>(static_cast<char*>(frame) -
+                                                           static_cast<char*>(info.dli_fbase)));
+    return len + std::clamp(n, 0, 63);
+  }
+  const int n = std::snprintf(line + len, 24, " %lx",
+                              static_cast<unsigned long>(static_cast<char*>(frame) - &__executable_start));
+  return len + std::clamp(n, 0, 23);
+}
 void LiveAdd(void* p) {
   if (!gLive || tInTrace || !tCounting || (gAllocations & 15) != 0) return;
   tInTrace = true;
@@ -144,12 +165,9 @@ void LiveDump() {
   gLive = false;
   for (std::size_t i = 0; i < kLiveSlots; ++i) {
     if (!gLiveTable[i].p) continue;
-    char line[512];
+    char line[768];
     int len = std::snprintf(line, sizeof line, "alloc");
-    for (int k = 1; k < gLiveTable[i].n && len < 480; ++k)
-      len += std::snprintf(
-          line + len, sizeof line - len, " %lx",
-          static_cast<unsigned long>(static_cast<char*>(gLiveTable[i].frames[k]) - &__executable_start));
+    for (int k = 1; k < gLiveTable[i].n && len < 700; ++k) len = Frame(line, len, gLiveTable[i].frames[k]);
     line[len++] = '\n';
     ::write(2, line, len);
   }
@@ -157,50 +175,153 @@ void LiveDump() {
 void Trace() {
   if (!gTrace || tInTrace || gAllocations % gTraceEvery != 0) return;
   tInTrace = true;
-  void* frames[12];
-  const int n = backtrace(frames, 12);
-  char line[512];
+  void* frames[16];
+  const int n = backtrace(frames, 16);
+  char line[768];
   int len = std::snprintf(line, sizeof line, "alloc");
-  for (int i = 1; i < n && len < 480; ++i)
-    len += std::snprintf(line + len, sizeof line - len, " %lx",
-                         static_cast<unsigned long>(static_cast<char*>(frames[i]) - &__executable_start));
+  for (int i = 1; i < n && len < 700; ++i) len = Frame(line, len, frames[i]);
   line[len++] = '\n';
   ::write(2, line, len);
   tInTrace = false;
 }
 }  // namespace
 
-void* operator new(std::size_t size) {
-  if (tCounting) {
+// Every heap allocation of the program goes through the C allocator's entry points below
+// (the C library's own calls to malloc among them: strdup, fopen, ...), and every form of
+// operator new goes to them; each call that obtains memory is counted once there.
+// In a sanitizer build the sanitizer's runtime owns the C allocator: there only operator new
+// is counted (the figures come from the Release build of scripts/bench).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+namespace {
+void Counted() {
+  if (tCounting && !tInTrace) {
     ++gAllocations;
     Trace();
   }
-  if (void* p = std::malloc(size ? size : 1)) {
-    LiveAdd(p);
-    return p;
+}
+void* CountedMalloc(std::size_t size) {
+  Counted();
+  return std::malloc(size);
+}
+void* CountedAligned(std::size_t alignment, std::size_t size) {
+  Counted();
+  return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+}  // namespace
+#else
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void* __libc_valloc(std::size_t);
+void* __libc_pvalloc(std::size_t);
+void __libc_free(void*);
+}
+
+namespace {
+void Counted() {
+  if (tCounting && !tInTrace) {
+    ++gAllocations;
+    Trace();
   }
+}
+}  // namespace
+
+extern "C" {
+void* malloc(std::size_t size) {
+  Counted();
+  void* p = __libc_malloc(size);
+  LiveAdd(p);
+  return p;
+}
+void* calloc(std::size_t n, std::size_t size) {
+  Counted();
+  void* p = __libc_calloc(n, size);
+  LiveAdd(p);
+  return p;
+}
+// A realloc that may move the block is an allocation; one that frees it (size 0) is not.
+void* realloc(void* old, std::size_t size) {
+  if (size != 0) Counted();
+  LiveRemove(old);
+  void* p = __libc_realloc(old, size);
+  if (size != 0) LiveAdd(p);
+  return p;
+}
+void* reallocarray(void* old, std::size_t n, std::size_t size) {
+  std::size_t bytes = 0;
+  if (__builtin_mul_overflow(n, size, &bytes)) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return realloc(old, bytes);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+  Counted();
+  void* p = __libc_memalign(alignment, size);
+  LiveAdd(p);
+  return p;
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+  if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0 || alignment == 0) return EINVAL;
+  void* p = memalign(alignment, size);
+  if (!p) return ENOMEM;
+  *out = p;
+  return 0;
+}
+void* valloc(std::size_t size) {
+  Counted();
+  return __libc_valloc(size);
+}
+void* pvalloc(std::size_t size) {
+  Counted();
+  return __libc_pvalloc(size);
+}
+void free(void* p) {
+  LiveRemove(p);
+  __libc_free(p);
+}
+}
+
+namespace {
+void* CountedMalloc(std::size_t size) { return malloc(size); }
+void* CountedAligned(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+}  // namespace
+#endif
+
+void* operator new(std::size_t size) {
+  if (void* p = CountedMalloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (tCounting) ++gAllocations;
-  return std::malloc(size ? size : 1);
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size ? size : 1); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size ? size : 1); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  const auto a = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+  if (void* p = CountedAligned(a, size ? size : 1)) return p;
+  throw std::bad_alloc();
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
+void* operator new[](std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return CountedAligned(std::max(static_cast<std::size_t>(alignment), sizeof(void*)), size ? size : 1);
 }
-void operator delete(void* p) noexcept {
-  LiveRemove(p);
-  std::free(p);
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, alignment, tag);
 }
-void operator delete(void* p, std::size_t) noexcept {
-  LiveRemove(p);
-  std::free(p);
-}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 

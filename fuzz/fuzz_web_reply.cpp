@@ -7,26 +7,25 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "WebRecordList.h"
+#include "WebRecordKit.h"
+#include "net/web/IWebRequestBase.h"
+#include "player/PlayerDataJson.h"
 
 namespace {
 
-template <class T>
-void ReadBack(const T& record) {
-  const std::optional<std::string> text = WebDumpJson(WebToJson(record));
+using fuzzkit::WebRecord;
+
+void ReadBack(const WebRecord& record, const fuzzkit::WebRecordOps& ops) {
+  const std::optional<std::string> text = record.Dump();
   FUZZ_CHECK(text.has_value());
-  FUZZ_CHECK(WebParse<T>(*text).has_value());
+  WebRecord again(ops);
+  FUZZ_CHECK(again.Parse(*text));
 }
 
-template <class T>
-void Read(const std::string& data) {
-  if (std::optional<T> record = WebParse<T>(data)) ReadBack(*record);
-}
-
-// The charge activities read explicit nulls as absent members (a pass after the record).
-template <>
-void Read<ActivitysData>(const std::string& data) {
-  if (std::optional<ActivitysData> record = ReadActivitysData(std::string_view(data))) ReadBack(*record);
+// A record as the client reads it (the charge activities with their own reader).
+void Read(const fuzzkit::WebRecordOps& ops, const std::string& data) {
+  WebRecord record(ops);
+  if (record.ReadAsClient(data)) ReadBack(record, ops);
 }
 
 // The player record travels inside the login and sync replies as a JSON value.
@@ -42,28 +41,31 @@ void ReadPlayer(const std::string& data) {
   FUZZ_CHECK(PlayerDataJson::Read<PlayerData>(*again).has_value());
 }
 
-using Reader = void (*)(const std::string&);
-
-#define R(T) &Read<T>,
-const Reader kReaders[] = {&ReadPlayer, FUZZ_WEB_RECORDS(R)};
-#undef R
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  const std::size_t which = in.Pick(std::size(kReaders));
+  const auto records = fuzzkit::WebRecords();
+  const std::size_t which = in.Pick(1 + records.size());
+  auto read = [&](const std::string& text) {
+    if (which == 0)
+      ReadPlayer(text);
+    else
+      Read(*records[which - 1], text);
+  };
   // Odd: the rest is the Data text itself, so that the records are reached without the
   // escaping of a text inside the envelope.
   const bool dataOnly = in.Byte() & 1;
   const std::string body = in.RestString();
   if (dataOnly) {
-    kReaders[which](body);
+    read(body);
     return 0;
   }
   std::optional<IWebResponse> envelope = WebParse<IWebResponse>(body);
   if (!envelope) return 0;
-  ReadBack(*envelope);
-  if (envelope->Data && !envelope->Data->empty()) kReaders[which](*envelope->Data);
+  const std::optional<std::string> text = WebDumpJson(WebToJson(*envelope));
+  FUZZ_CHECK(text.has_value());
+  FUZZ_CHECK(WebParse<IWebResponse>(*text).has_value());
+  if (envelope->Data && !envelope->Data->empty()) read(*envelope->Data);
   return 0;
 }

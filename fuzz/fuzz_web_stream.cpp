@@ -9,54 +9,55 @@
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "WebRecordList.h"
+#include "WebRecordKit.h"
 
 namespace {
 
-template <class T>
-std::string Dump(const T& record) {
-  std::optional<std::string> text = WebDumpJson(WebToJson(record));
+using fuzzkit::WebRecord;
+using fuzzkit::WebRecordOps;
+
+std::string Dump(const WebRecord& record) {
+  std::optional<std::string> text = record.Dump();
   FUZZ_CHECK(text.has_value());
   return *text;
 }
 
-template <class T>
-std::optional<T> ReadBothWays(std::string_view text) {
-  std::optional<T> tree = WebParseTree<T>(text);
-  const std::optional<T> stream = WebParse<T>(text);
-  FUZZ_CHECK(tree.has_value() == stream.has_value());
-  if (tree) FUZZ_CHECK(Dump(*tree) == Dump(*stream));
-  return tree;
+// The text read both ways; the record's dump when it reads.
+std::optional<std::string> ReadBothWays(const WebRecordOps& ops, std::string_view text) {
+  WebRecord tree(ops);
+  WebRecord stream(ops);
+  const bool treeRead = tree.ParseTree(text);
+  const bool streamRead = stream.Parse(text);
+  FUZZ_CHECK(treeRead == streamRead);
+  if (!treeRead) return std::nullopt;
+  std::string dump = Dump(tree);
+  FUZZ_CHECK(dump == Dump(stream));
+  return dump;
 }
 
-template <class T>
-void Read(std::string_view first, std::string_view second) {
-  const std::optional<T> one = ReadBothWays<T>(first);
-  const std::optional<T> two = ReadBothWays<T>(second);
-  T kept;
-  FUZZ_CHECK(WebParseInto(first, kept) == one.has_value());
-  if (one) FUZZ_CHECK(Dump(kept) == Dump(*one));
+void Read(const WebRecordOps& ops, std::string_view first, std::string_view second) {
+  const std::optional<std::string> one = ReadBothWays(ops, first);
+  const std::optional<std::string> two = ReadBothWays(ops, second);
+  WebRecord kept(ops);
+  FUZZ_CHECK(kept.ParseInto(first) == one.has_value());
+  if (one) FUZZ_CHECK(Dump(kept) == *one);
   const std::string before = Dump(kept);
-  FUZZ_CHECK(WebParseInto(second, kept) == two.has_value());
-  FUZZ_CHECK(Dump(kept) == (two ? Dump(*two) : before));
+  FUZZ_CHECK(kept.ParseInto(second) == two.has_value());
+  FUZZ_CHECK(Dump(kept) == (two ? *two : before));
 }
-
-using Reader = void (*)(std::string_view, std::string_view);
-
-#define R(T) &Read<T>,
-const Reader kReaders[] = {&Read<IWebResponse>, FUZZ_WEB_RECORDS(R)};
-#undef R
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  const std::size_t which = in.Pick(std::size(kReaders));
+  const auto records = fuzzkit::WebRecords();
+  const std::size_t which = in.Pick(1 + records.size());
   // The first text's length, the first text, then the second text.
   const std::size_t length = in.U16();
   const auto first = in.Take(length);
   const auto second = in.Rest();
-  kReaders[which](std::string_view(reinterpret_cast<const char*>(first.data()), first.size()),
-                  std::string_view(reinterpret_cast<const char*>(second.data()), second.size()));
+  Read(which == 0 ? fuzzkit::WebEnvelope() : *records[which - 1],
+       std::string_view(reinterpret_cast<const char*>(first.data()), first.size()),
+       std::string_view(reinterpret_cast<const char*>(second.data()), second.size()));
   return 0;
 }

@@ -9,23 +9,23 @@
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "WebRecordList.h"
+#include "WebRecordKit.h"
+#include "net/web/IWebRequestBase.h"
 #include "net/web/WebJsonText.h"
 
 namespace {
 
-template <class T>
-void WriteBothWays(const T& record) {
-  const std::optional<std::string> dump = WebDumpJson(WebToJson(record));
-  std::string out = "kept";
-  const bool written = WebWriteJson(record, out);
+void Check(const std::optional<std::string>& dump, bool written, const std::string& out) {
   FUZZ_CHECK(written == dump.has_value());
   FUZZ_CHECK(out == (written ? "kept" + *dump : std::string("kept")));
 }
 
-template <class T>
-void Write(std::string_view text) {
-  if (std::optional<T> record = WebParse<T>(text)) WriteBothWays(*record);
+void Write(const fuzzkit::WebRecordOps& ops, std::string_view text) {
+  fuzzkit::WebRecord record(ops);
+  if (!record.Parse(text)) return;
+  std::string out = "kept";
+  const bool written = record.Write(out);
+  Check(record.Dump(), written, out);
 }
 
 // Texts that never went through the reader: any bytes, valid UTF-8 or not.
@@ -35,21 +35,22 @@ void WriteEnvelope(std::string_view text) {
   envelope.Message = std::string(text.substr(0, half));
   envelope.Data = std::string(text.substr(half));
   envelope.ErrorCode = static_cast<std::uint32_t>(text.size());
-  WriteBothWays(envelope);
+  std::string out = "kept";
+  const bool written = WebWriteJson(envelope, out);
+  Check(WebDumpJson(WebToJson(envelope)), written, out);
 }
-
-using Writer = void (*)(std::string_view);
-
-#define R(T) &Write<T>,
-const Writer kWriters[] = {&WriteEnvelope, FUZZ_WEB_RECORDS(R)};
-#undef R
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  const std::size_t which = in.Pick(std::size(kWriters));
+  const auto records = fuzzkit::WebRecords();
+  const std::size_t which = in.Pick(1 + records.size());
   const auto rest = in.Rest();
-  kWriters[which](std::string_view(reinterpret_cast<const char*>(rest.data()), rest.size()));
+  const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
+  if (which == 0)
+    WriteEnvelope(text);
+  else
+    Write(*records[which - 1], text);
   return 0;
 }

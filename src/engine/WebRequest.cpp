@@ -3,6 +3,7 @@
 #include "engine/Crypto.h"
 
 #include "engine/AsciiCase.h"
+#include "engine/CurlMemory.h"
 
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -141,7 +142,11 @@ bool IsHeaderValue(std::string_view value) {
 void GlobalInitOnce() {
   static std::once_flag once;
   std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) LogError("web requests: curl_global_init failed");
+    // curl's memory comes from blocks kept for reuse (engine/CurlMemory.h): a request in a
+    // frame then costs the heap nothing once the first requests are through.
+    if (curl_global_init_mem(CURL_GLOBAL_DEFAULT, &curlmemory::Malloc, &curlmemory::Free, &curlmemory::Realloc,
+                             &curlmemory::Strdup, &curlmemory::Calloc) != CURLE_OK)
+      LogError("web requests: curl_global_init failed");
   });
 }
 
@@ -188,7 +193,12 @@ struct WebRequest::Impl {
   bool fileRead = false;
   CURL* easy = nullptr;
   std::size_t activeIndex = NOT_ACTIVE;  // its place among the running transfers
+  // The header list handed to curl: nodes and lines of its own, kept for the next request
+  // (curl only reads the list while the transfer runs), instead of a list curl_slist_append
+  // would allocate and copy anew each time.
   curl_slist* headerList = nullptr;
+  std::vector<std::string> headerLines;
+  std::vector<curl_slist> headerNodes;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   void Finish(Result r, std::string_view errorText) {
@@ -307,8 +317,6 @@ class WebService {
   std::vector<std::uint32_t> mFreeSlots;
   std::vector<WebRequest::Impl*> mFreeStates;
   std::vector<CURL*> mFreeHandles;
-  // The header line being written for curl, reused.
-  std::string mLine;
   std::vector<WebRequest::Impl*> mPendingFiles;
   // Reused by every pump, so that a frame allocates nothing while requests wait.
   std::vector<WebRequest::Impl*> mFilesNow;
@@ -456,24 +464,35 @@ bool WebService::StartTransfer(WebRequest::Impl& r) {
   curl_easy_setopt(e, CURLOPT_PREREQDATA, &r);
 
   bool hasContentType = false;
+  std::size_t lines = 0;
+  auto line = [&r, &lines]() -> std::string& {
+    if (lines == r.headerLines.size()) r.headerLines.emplace_back();
+    return r.headerLines[lines++];
+  };
   for (std::size_t i = 0; i < r.headerCount; ++i) {
     const auto& [name, value] = r.headers[i];
     if (EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
-    mLine.assign(name);
+    std::string& text = line();
+    text.assign(name);
     if (value.empty())
-      mLine.push_back(';');
+      text.push_back(';');
     else
-      mLine.append(": ").append(value);
-    r.headerList = curl_slist_append(r.headerList, mLine.c_str());
+      text.append(": ").append(value);
   }
   if (r.method == WebRequest::Method::Post) {
     curl_easy_setopt(e, CURLOPT_POST, 1L);
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
-    r.headerList = curl_slist_append(r.headerList, "Expect:");
-    if (!hasContentType)
-      r.headerList = curl_slist_append(r.headerList, "Content-Type: application/octet-stream");
+    line().assign("Expect:");
+    if (!hasContentType) line().assign("Content-Type: application/octet-stream");
   }
+  // The lines are all in place before the nodes point into them.
+  if (r.headerNodes.size() < lines) r.headerNodes.resize(lines);
+  for (std::size_t i = 0; i < lines; ++i) {
+    r.headerNodes[i].data = r.headerLines[i].data();
+    r.headerNodes[i].next = i + 1 < lines ? &r.headerNodes[i + 1] : nullptr;
+  }
+  r.headerList = lines > 0 ? r.headerNodes.data() : nullptr;
   if (r.headerList) curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headerList);
 
   if (curl_multi_add_handle(mMulti, e) != CURLM_OK) return false;
@@ -508,10 +527,8 @@ void WebService::Release(WebRequest::Impl& r, bool transferEnded) {
     }
     r.easy = nullptr;
   }
-  if (r.headerList) {
-    curl_slist_free_all(r.headerList);
-    r.headerList = nullptr;
-  }
+  // The list's nodes and lines stay with the state for its next request.
+  r.headerList = nullptr;
 }
 
 void WebService::Detach(WebRequest::Impl& r) {
@@ -890,6 +907,8 @@ struct Site {
 };
 
 std::optional<Site> SiteOf(const std::string& url) {
+  // curl's memory functions are in place before it allocates anything.
+  GlobalInitOnce();
   CURLU* u = curl_url();
   if (!u) return std::nullopt;
   char* scheme = nullptr;
