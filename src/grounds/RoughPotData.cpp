@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/StringFormat.h"
+#include "foundation/SaturatingMath.h"
 #include "net/web/WebGLOBAL.h"
 #include "popups/WaitingWnd.h"
 #include "tables/ZR_ConstantConfig.h"
@@ -69,7 +70,9 @@ void ReadRoughPotRoleNums(std::int64_t phase, GLOBAL::Callback callback) {
   Read<WebResponse_GetRoughPotRoleNumsData>(WebRequest_GetRoughPotRoleNums(phase), std::move(callback));
 }
 
-std::string ShownKeyNum(std::int64_t n) { return engine::StringFormat::Format("{0:D6}", n + SHOWN_KEY_OFFSET); }
+std::string ShownKeyNum(std::int64_t n) {
+  return engine::StringFormat::Format("{0:D6}", SaturatingAdd(n, SHOWN_KEY_OFFSET));
+}
 
 const WebRoughPotHistoryRewardBase* PreviousPhaseRow(const WebResponse_GetRoughPotHistoryRewardData* history,
                                                      std::int64_t runningPhase) {

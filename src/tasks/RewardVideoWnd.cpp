@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/GLOBAL.h"
+#include "foundation/SaturatingMath.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "tables/ZR_ItemTypeConfig.h"
 #include "tables/ZR_StringCfg.h"
@@ -108,7 +109,7 @@ void RewardVideoWnd::Fill() {
   if (!GLOBAL::IsSameDay(data->LastRewardTimestamp, now) && data->IsResetEveryDay) rewarded = 0;
   const int count = static_cast<int>(data->RewardItems.size());
   if (widgets::UILabel* l = mLessCount.Get())
-    l->SetTextFormat(Text(TEXT_LESS_COUNT), count - rewarded);
+    l->SetTextFormat(Text(TEXT_LESS_COUNT), SaturatingSub(count, rewarded));
   for (RewardItem& item : mRewardItems) SetActive(item.mGo.Get(), false);
   // A number missing from the map shows no items.
   auto it = data->RewardItems.find(rewarded < count ? rewarded + 1 : 1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "foundation/GLOBAL.h"
 #include "fx/SoundManager.h"
 #include "grounds/RoughInfoWndController.h"
+#include "grounds/RoughPotData.h"
 #include "grounds/RoughInfoWndSheet1InfoPanel.h"
 #include "player/PlayerDataGLOBAL.h"
 #include "support/EngineTest.h"
@@ -258,6 +260,17 @@ TEST_F(RoughInfoSheetTest, ARowIndexPastTheListDrawsNothing) {
   const std::string before = widgets::DumpTree(*RoughInfoWnd::Instance().wndNode());
   Sheet().OnSupperItemRefresh(*row, 99);
   EXPECT_EQ(widgets::DumpTree(*RoughInfoWnd::Instance().wndNode()), before);
+}
+
+// The shown key number is the server's plus 100000, six digits at least; a server number at
+// the limit stays at the limit rather than wrapping to a negative key.
+TEST(RoughPotShownKeyNumTest, AddsTheOffsetAndSaturatesAtTheLimit) {
+  const struct {
+    std::int64_t server;
+    const char* shown;
+  } rows[] = {{0, "100000"}, {42, "100042"}, {-100000, "000000"},
+              {INT64_MAX, "9223372036854775807"}, {INT64_MAX - 100000, "9223372036854775807"}};
+  for (const auto& r : rows) EXPECT_EQ(roughpot::ShownKeyNum(r.server), r.shown) << r.server;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "TableRoadKit.h"
 
+#include "tables/ZR_StringCfg.h"
+#include "tasks/TaskWndController.h"
+
 namespace testservertest::tableroad {
 namespace {
 
@@ -147,6 +150,54 @@ TEST_F(TableRoadTest, AReLogonAfterTheHoldsTimeOutEndsWithTheSitDownRefused) {
   EXPECT_EQ(phase.mCurrentRoom, nullptr);
   EXPECT_FALSE(mServer.Room().HeldSeat(user));
   EXPECT_FALSE(mServer.Room().SeatedUser(kClassicGround, held.tableID, held.chairID));
+}
+
+// The server restarted meanwhile: it knows neither the client's web token nor its room
+// password. The lost-link question answered OK, the re-logon is refused, and a web request of
+// the session gets 401 while it runs. The exit's follow-up hides every window, yet the player
+// keeps a box to read: it stays until a button is pressed, and only then the client is back
+// at the login screen.
+TEST_F(TableRoadTest, ARefusedReLogonWithA401MeanwhileEndsWithABoxThenTheLoginScreen) {
+  constexpr const char* kBoxOk = "SysMessageWnd/MessageBox/NormalMsg1/BtnOk";
+  constexpr const char* kBoxText = "SysMessageWnd/MessageBox/NormalMsg1/Content";
+  ExitCodePhase& phase = RoomPlayPhase::Install<ExitCodePhase>();
+  ToLobby();
+  Advance();
+  testserver::RoomServer::Held held;
+  ASSERT_NO_FATAL_FAILURE(EnterClassicGround(held));
+  // As the go-to-ground entry leaves it: hide the windows, then open the lobby.
+  phase.mOutCallback = [](const GLOBAL::Params& p) {
+    TaskWndController::Instance().GotoGround_NewOutGroundCallback(p);
+  };
+  auto account = mServer.Web().FindUser(PlayerDataGLOBAL::mPlayerData->mUserID);
+  ASSERT_TRUE(account);
+  ASSERT_TRUE(mServer.Web().EditAccount(account->account, [](testserver::WebApi::Account& a) {
+    a.token.clear();
+    a.dynamicPass = "known to the server before its restart only";
+  }));
+
+  DropClientLink();
+  SysMessageWndController& box = SysMessageWndController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return box.IsAsking(); })) << widgets::DumpTree();
+  PlayerDataGLOBAL::SyncPlayerData(nullptr);
+  ASSERT_TRUE(RunUntil([&] { return box.mWaiting.size() == 1; }));  // the kick-out, behind the question
+  ASSERT_TRUE(widgets::Click(kBoxOk));
+  ASSERT_TRUE(RunUntil([&] { return !phase.mExits.empty(); })) << widgets::DumpTree();
+  EXPECT_EQ(phase.mExits, (std::vector<std::uint32_t>{RoomPlayPhase::EXIT_LOGON}));
+  EXPECT_TRUE(RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::NONE_ROOM; }));
+
+  // Two seconds on, the box is still there, over the lobby the follow-up opened.
+  const auto start = std::chrono::steady_clock::now();
+  RunUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(2); });
+  ASSERT_TRUE(Shows(kBoxOk)) << widgets::DumpTree();
+  EXPECT_EQ(Label(kBoxText), ZR_StringCfgManager::Instance().GetContent(GLOBAL::TEXT_KICK_OUT).value_or("?"));
+  EXPECT_EQ(SceneMain::Instance()->GameStatus(), EGameStatus::Playing);
+  EXPECT_FALSE(Shows(kQuick));
+
+  ASSERT_TRUE(widgets::Click(kBoxOk));
+  EXPECT_TRUE(RunUntil([] { return Shows(kQuick); })) << widgets::DumpTree();
+  EXPECT_EQ(SceneMain::Instance()->GameStatus(), EGameStatus::Login);
+  EXPECT_FALSE(box.IsAsking());
 }
 
 TEST_F(TableRoadTest, ACardDroppedAtTheTableIsStillCountedAfterTheLeave) {
