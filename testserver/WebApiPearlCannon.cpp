@@ -23,6 +23,22 @@
 
 namespace testserver {
 
+namespace {
+
+// Takes a cannon row's opening price from the caller's items (none when the row names none);
+// false, taking nothing, when they hold too few. The bound part never exceeds what is left.
+bool TakeOpenConsume(WebApi::Account& caller, std::int32_t type, std::int64_t num) {
+  if (type <= 0 || num <= 0) return true;
+  RoleItemBase& item = caller.player.mRoleItemPackage.drDatas[type];
+  item.iItemType = type;
+  if (item.lItemCount < num) return false;
+  item.lItemCount -= num;
+  item.lBindCount = std::min(item.lBindCount, item.lItemCount);
+  return true;
+}
+
+}  // namespace
+
 void WebApi::ScriptPearlUpgradeLevel(std::optional<std::int32_t> level) {
   std::lock_guard<std::mutex> lock(mMutex);
   mPearlUpgradeLevel = level;
@@ -41,12 +57,8 @@ std::optional<WebApi::Answer> WebApi::DispatchPearlCannon(EActionID action, Acco
   const ZR_PearlGroundCannonLevelConfig* next =
       current < std::numeric_limits<std::int32_t>::max() ? ZR_PearlGroundCannonLevelConfigManager::Instance().GetItem(current + 1) : nullptr;
   if (!next) return Answer{NetErrorCode::ParError, std::nullopt};
-  if (next->OpenConsumeItemType > 0 && next->OpenConsumeItemNum > 0) {
-    RoleItemBase& item = caller.player.mRoleItemPackage.drDatas[next->OpenConsumeItemType];
-    item.iItemType = next->OpenConsumeItemType;
-    if (item.lItemCount < next->OpenConsumeItemNum) return Answer{NetErrorCode::DiamondNotEnough, std::nullopt};
-    item.lItemCount -= next->OpenConsumeItemNum;
-  }
+  if (!TakeOpenConsume(caller, next->OpenConsumeItemType, next->OpenConsumeItemNum))
+    return Answer{NetErrorCode::DiamondNotEnough, std::nullopt};
   level = reply.CannonLv = next->CannonLv;
   return Answer{0, Dump(reply)};
 }
@@ -57,13 +69,8 @@ WebApi::Answer WebApi::UpgradeClassic(Account& caller) {
   const ZR_CannonLevelConfig* next =
       current < std::numeric_limits<std::int32_t>::max() ? ZR_CannonLevelConfigManager::Instance().GetItem(current + 1) : nullptr;
   if (!next) return Answer{NetErrorCode::ParError, std::nullopt};
-  if (next->OpenConsumeItemType > 0 && next->OpenConsumeItemNum > 0) {
-    RoleItemBase& item = caller.player.mRoleItemPackage.drDatas[next->OpenConsumeItemType];
-    item.iItemType = next->OpenConsumeItemType;
-    if (item.lItemCount < next->OpenConsumeItemNum) return Answer{NetErrorCode::DiamondNotEnough, std::nullopt};
-    item.lItemCount -= next->OpenConsumeItemNum;
-    item.lBindCount = std::min(item.lBindCount, item.lItemCount);
-  }
+  if (!TakeOpenConsume(caller, next->OpenConsumeItemType, next->OpenConsumeItemNum))
+    return Answer{NetErrorCode::DiamondNotEnough, std::nullopt};
   WebResponse_UpgradeClassicData reply;
   const std::pair<std::int32_t, std::int64_t> slots[] = {{next->OpenReward1ItemType, next->OpenReward1ItemNum},
                                                          {next->OpenReward2ItemType, next->OpenReward2ItemNum},

@@ -213,6 +213,27 @@ long ResidentKB() {
   return kb;
 }
 
+// Every item's count as JSON members, closing the items object and the record.
+void AppendItemCounts(const PlayerData& player, std::string& text) {
+  bool first = true;
+  for (const auto& [type, item] : player.mRoleItemPackage.drDatas) {
+    text += (first ? "\"" : ", \"") + std::to_string(type) + "\": " + std::to_string(item.lItemCount);
+    first = false;
+  }
+  text += "}}\n";
+}
+
+// Writes (mode "w") or appends (mode "a") the text; false with the error when the file fails.
+bool WriteText(const std::string& file, const char* mode, const std::string& text, std::string& error) {
+  std::FILE* f = std::fopen(file.c_str(), mode);
+  const bool ok = f && std::fputs(text.c_str(), f) >= 0;
+  if (!f || std::fclose(f) != 0 || !ok) {
+    error = "cannot write " + file;
+    return false;
+  }
+  return true;
+}
+
 // The player's record as the client holds it: ids, and the count of every item.
 bool WriteState(const std::string& file, std::string& error) {
   const std::shared_ptr<PlayerData> player = PlayerDataGLOBAL::mPlayerData;
@@ -222,22 +243,8 @@ bool WriteState(const std::string& file, std::string& error) {
   }
   std::string text = "{\"userID\": " + std::to_string(player->mUserID) +
                      ", \"gameID\": " + std::to_string(player->mRoleBaseData.iGameID) + ", \"items\": {";
-  bool first = true;
-  for (const auto& [type, item] : player->mRoleItemPackage.drDatas) {
-    text += (first ? "\"" : ", \"") + std::to_string(type) + "\": " + std::to_string(item.lItemCount);
-    first = false;
-  }
-  text += "}}\n";
-  std::FILE* f = std::fopen(file.c_str(), "w");
-  if (!f) {
-    error = "cannot write " + file;
-    return false;
-  }
-  const bool ok = std::fputs(text.c_str(), f) >= 0;
-  if (std::fclose(f) != 0 || !ok) {
-    error = "cannot write " + file;
-    return false;
-  }
+  AppendItemCounts(*player, text);
+  if (!WriteText(file, "w", text, error)) return false;
   std::printf("fishclient: state written to %s: %s", file.c_str(), text.c_str());
   return true;
 }
@@ -301,29 +308,16 @@ bool WriteView(const std::string& file, int line, std::string& error) {
   std::string text = "{\"view\": " + std::to_string(++sViews) + ", \"line\": " + std::to_string(line) +
                      ", \"ms\": " + std::to_string(ms) + ", \"userID\": " + std::to_string(player->mUserID) +
                      ", \"replaced\": " + (sLastRecord.lock() != player ? "true" : "false") +
-                     ", \"atTable\": " + (atTable ? "true" : "false") + ", \"hudCoins\": " + quoted(hud) + ", \"hudItem\": " + std::to_string(hudItem) +
+                     ", \"atTable\": " + (atTable ? "true" : "false") + ", \"hudCoins\": " + quoted(hud) +
+                     ", \"hudItem\": " + std::to_string(hudItem) +
                      ", \"lobbyCoins\": " + quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/MoveObj/Gold/Value")) +
                      ", \"lobbyDiamonds\": " +
                      quoted(atTable ? std::nullopt : ShownLabel("MainWnd/TopLeft/AniMove/MoveObj/Diamond/Value")) +
                      ", \"waiting\": " + ActionCounts(WebTraffic::Waiting(), nullptr) +
                      ", \"unanswered\": " + ActionCounts(WebTraffic::Unanswered(), &sUnansweredBefore) +
                      ", \"items\": {";
-  bool first = true;
-  for (const auto& [type, item] : player->mRoleItemPackage.drDatas) {
-    text += (first ? "\"" : ", \"") + std::to_string(type) + "\": " + std::to_string(item.lItemCount);
-    first = false;
-  }
-  text += "}}\n";
-  std::FILE* f = std::fopen(file.c_str(), "a");
-  if (!f) {
-    error = "cannot write " + file;
-    return false;
-  }
-  const bool ok = std::fputs(text.c_str(), f) >= 0;
-  if (std::fclose(f) != 0 || !ok) {
-    error = "cannot write " + file;
-    return false;
-  }
+  AppendItemCounts(*player, text);
+  if (!WriteText(file, "a", text, error)) return false;
   sLastRecord = player;
   sUnansweredBefore = WebTraffic::Unanswered();
   std::printf("fishclient: view written to %s: %s", file.c_str(), text.c_str());

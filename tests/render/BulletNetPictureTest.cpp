@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FieldPicture.h"
+
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -29,43 +31,12 @@ using engine::GameObject;
 
 constexpr int kStyles[] = {0, 1, 101, 201, 301, 401, 701};
 
-class BulletNetPictureTest : public engine::testing::EngineTest {
+class BulletNetPictureTest : public FieldPictureTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    mOldBuiltin = engine::Files::GetBuiltinDir();
-    engine::Files::SetBuiltinDir(std::string(FISH_SOURCE_DIR) + "/assets/builtin");
-    widgets::InstallToolkit();
+    FieldPictureTest::SetUp();
     RegisterEffectKinds();
   }
-  void TearDown() override {
-    engine::Files::SetBuiltinDir(mOldBuiltin);
-    EngineTest::TearDown();
-  }
-
-  static GameObject* New(const std::string& name) {
-    auto asset = engine::Resources::Load<engine::LayoutTemplate>(name);
-    const GameObject* source = asset ? asset->GetTemplate() : nullptr;
-    return source ? &engine::Instantiate(*source) : nullptr;
-  }
-
-  // The picture pixel of a point of the field plane at the design size.
-  static void Pixel(engine::Vector3 world, int& x, int& y) {
-    x = static_cast<int>(std::lround(640 + world.x / ZR_Bullet::MAX_WEIGHT * 640));
-    y = static_cast<int>(std::lround(360 - world.y / ZR_Bullet::MAX_HEIGHT * 360));
-  }
-
-  static int Ink(const render::Picture& p, int x0, int y0, int x1, int y1) {
-    int ink = 0;
-    for (int y = std::max(0, y0); y < std::min(720, y1); ++y)
-      for (int x = std::max(0, x0); x < std::min(1280, x1); ++x) {
-        const auto c = p.At(x, y);
-        ink += c.r > 40 || c.g > 40 || c.b > 40;
-      }
-    return ink;
-  }
-
-  std::string mOldBuiltin;
 };
 
 TEST_F(BulletNetPictureTest, EveryStylesBulletIsDrawnWhereItFliesAlongItsFlight) {
