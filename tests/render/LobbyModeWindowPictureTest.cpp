@@ -22,6 +22,7 @@
 #include "lobby/MainWnd.h"
 #include "lobby/MainWndController.h"
 #include "render/FrameRenderer.h"
+#include "LocalServerClientTest.h"
 #include "support/EngineTest.h"
 #include "testserver/ClientRoadKit.h"
 #include "testserver/TestServer.h"
@@ -37,32 +38,10 @@ using testserver::TestServer;
 constexpr const char* kClassic = "MainWnd/CenterCenter/AniMove/ClassicModel";
 constexpr const char* kBack = "ClassicsRoomWnd/BackBtn/BackBtn";
 
-class LobbyModeWindowPictureTest : public engine::testing::EngineTest {
+class LobbyModeWindowPictureTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishlobbypicture");
-    ASSERT_FALSE(mRoot.empty());
-    std::string error;
-    ASSERT_TRUE(mServer.Start(LocalServerOptions(), error)) << error;
-    mServer.RunInBackground();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
-  }
-  bool RunUntil(const std::function<bool()>& pred) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine::Engine::Tick(1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  LobbyModeWindowPictureTest() : LocalServerClientTest("fishlobbypicture") {}
+  static bool RunUntil(const std::function<bool()>& pred) { return TickUntil(pred); }
   void Settle() {
     for (int i = 0; i < 60; ++i) {
       engine::Engine::Tick(1.0 / 60);
@@ -132,8 +111,6 @@ class LobbyModeWindowPictureTest : public engine::testing::EngineTest {
     widgets::UIPointer::Release();
   }
 
-  fs::path mRoot;
-  TestServer mServer;
 };
 
 TEST_F(LobbyModeWindowPictureTest, TheClassicWindowShowsOverTheSlidOutLobbyAndItsBackButtonTakesTheTap) {

@@ -17,6 +17,7 @@
 #include "render/DesktopWindow.h"
 #include "render/XvfbDisplay.h"
 #include "support/EngineTest.h"
+#include "LocalServerClientTest.h"
 #include "testserver/ClientRoadKit.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
@@ -28,27 +29,16 @@ namespace {
 using testserver::TestServer;
 using namespace testservertest;
 
-class WindowLoginRoadTest : public engine::testing::EngineTest {
+class WindowLoginRoadTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishwindowroad");
-    ASSERT_FALSE(mRoot.empty());
-    std::string error;
-    ASSERT_TRUE(mServer.Start(LocalServerOptions(), error)) << error;
-    mServer.RunInBackground();
-  }
+  WindowLoginRoadTest() : LocalServerClientTest("fishwindowroad") {}
   void TearDown() override {
     // The window goes before its X server.
     mWindow.reset();
     mDisplay.reset();
     engine::Engine::SendApplicationQuit();
     engine::PlayerPrefs::Save();
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
+    LocalServerClientTest::TearDown();
   }
   // Frames on the real clock, each with the window's events and picture, until pred holds
   // (20 s at most).
@@ -73,8 +63,6 @@ class WindowLoginRoadTest : public engine::testing::EngineTest {
     mWindow->PushClick(static_cast<int>(at.x), static_cast<int>(at.y));
   }
 
-  fs::path mRoot;
-  TestServer mServer;
   std::unique_ptr<rendertest::XvfbDisplay> mDisplay;
   std::unique_ptr<render::DesktopWindow> mWindow;
 };

@@ -42,6 +42,7 @@
 #include "render/FrameRenderer.h"
 #include "render/LayoutCheck.h"
 #include "room/RoomPlayPhase.h"
+#include "LocalServerClientTest.h"
 #include "support/EngineTest.h"
 #include "tables/ZR_ConstantConfig.h"
 #include "tasks/SinInWndController.h"
@@ -423,15 +424,12 @@ TEST(WindowTourListTest, EveryWindowIdHasATourStopAReasonOrIsListedAsNotYetToure
   for (const std::string& id : kNotYetToured) EXPECT_TRUE(known.count(id)) << id << ": not a window id";
 }
 
-class WindowTourTest : public engine::testing::EngineTest {
+class WindowTourTest : public LocalServerClientTest {
  protected:
+  WindowTourTest() : LocalServerClientTest("fishwindowtour") {}
   void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishwindowtour");
-    ASSERT_FALSE(mRoot.empty());
-    std::string error;
-    ASSERT_TRUE(mServer.Start(LocalServerOptions(), error)) << error;
-    mServer.RunInBackground();
+    LocalServerClientTest::SetUp();
+    if (HasFatalFailure()) return;
     mTourDir = fs::path(FISH_BINARY_DIR) / "tour";
     fs::create_directories(mTourDir);
     mOptions.plainBackgrounds = layoutcheck::LoadPlainBackgrounds();
@@ -439,21 +437,9 @@ class WindowTourTest : public engine::testing::EngineTest {
   void TearDown() override {
     engine::Engine::SendApplicationQuit();
     engine::PlayerPrefs::Save();
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
+    LocalServerClientTest::TearDown();
   }
-  bool RunUntil(const std::function<bool()>& pred, int seconds = 20) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      engine::Engine::Tick(1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  static bool RunUntil(const std::function<bool()>& pred, int seconds = 20) { return TickUntil(pred, seconds); }
   // Frames until the window's tweens have ended and the server's answers are in.
   void Settle() {
     int frames = 0;
@@ -564,8 +550,7 @@ class WindowTourTest : public engine::testing::EngineTest {
     mServer.Web().SetMatches(std::move(matches));
   }
 
-  fs::path mRoot, mTourDir;
-  TestServer mServer;
+  fs::path mTourDir;
   layoutcheck::Options mOptions;
   std::vector<layoutcheck::Finding> mFindings;
   std::set<std::string> mToured, mTouredWindows;
