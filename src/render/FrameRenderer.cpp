@@ -510,6 +510,33 @@ const std::string& ZawgyiToUnicode(const std::string& zawgyi) {
   return converted.emplace(zawgyi, std::move(out)).first->second;
 }
 
+// What a label in the font shows of its markup: Zawgyi Burmese as the Unicode Burmese it means
+// (the markup's tags are ASCII, which the transform leaves alone), any other text as it is.
+// zawgyi says which, for the font family the layout takes.
+const std::string& MarkupAsDrawn(const std::string& markup, const std::string& font, bool& zawgyi) {
+  zawgyi = IsZawgyiFont(font) && HasMyanmar(markup);
+  return zawgyi ? ZawgyiToUnicode(markup) : markup;
+}
+
+// A label's layout as the picture draws it and the toolkit measures it: the Myanmar family for
+// converted Burmese, the markup, the letter spacing.
+void SetLayoutText(PangoLayout* layout, const std::string& markup, bool zawgyi, int spacingX) {
+  if (zawgyi) {
+    PangoFontDescription* desc = pango_font_description_copy(pango_layout_get_font_description(layout));
+    pango_font_description_set_family(desc, MYANMAR_FONT_FAMILY);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+  }
+  pango_layout_set_markup(layout, markup.c_str(), -1);
+  if (spacingX != 0) {
+    PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    if (!attrs) attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(spacingX * PANGO_SCALE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+  }
+}
+
 // --- drawing ---
 
 class Painter {
@@ -689,10 +716,8 @@ class Painter {
     if (model.glyphs.empty()) return;
     const bool wrap = label.mMultiLine && label.mOverflow != widgets::Overflow::ResizeFreely;
     const std::string written = PangoMarkup(model.glyphs, label.GetColor(), alpha, !label.mMultiLine);
-    // Zawgyi Burmese is drawn as the Unicode Burmese it means (the markup's tags are ASCII,
-    // which the transform leaves alone).
-    const bool zawgyi = IsZawgyiFont(label.GetFont()) && HasMyanmar(written);
-    const std::string& markup = zawgyi ? ZawgyiToUnicode(written) : written;
+    bool zawgyi = false;
+    const std::string& markup = MarkupAsDrawn(written, label.GetFont(), zawgyi);
     const Vector2 pivot = widgets::UIWidget::PivotOffset(label.GetPivot());
     const PangoAlignment align = pivot.x < 0.25f   ? PANGO_ALIGN_LEFT
                                  : pivot.x > 0.75f ? PANGO_ALIGN_RIGHT
@@ -708,20 +733,7 @@ class Painter {
     key += markup;
     TextLayouts::Entry& text = TextLayouts::Get().Find(key, model.fontSize, [&](TextLayouts::Entry& e) {
       PangoLayout* layout = e.layout;
-      if (zawgyi) {
-        PangoFontDescription* font = pango_font_description_copy(pango_layout_get_font_description(layout));
-        pango_font_description_set_family(font, MYANMAR_FONT_FAMILY);
-        pango_layout_set_font_description(layout, font);
-        pango_font_description_free(font);
-      }
-      pango_layout_set_markup(layout, markup.c_str(), -1);
-      if (label.mSpacingX != 0) {
-        PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
-        if (!attrs) attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(label.mSpacingX * PANGO_SCALE));
-        pango_layout_set_attributes(layout, attrs);
-        pango_attr_list_unref(attrs);
-      }
+      SetLayoutText(layout, markup, zawgyi, label.mSpacingX);
       if (label.mSpacingY != 0) pango_layout_set_spacing(layout, label.mSpacingY * PANGO_SCALE);
       if (!label.mMultiLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
       if (wrap) {
@@ -854,7 +866,8 @@ void SetImageLookup(ImageLookup lookup) {
 }
 
 std::string TextAsDrawn(const std::string& text, const std::string& font) {
-  return IsZawgyiFont(font) && HasMyanmar(text) ? ZawgyiToUnicode(text) : text;
+  bool zawgyi = false;
+  return MarkupAsDrawn(text, font, zawgyi);
 }
 
 TextMeasure MeasureText(const std::string& text, int fontSize, bool encoding) {
@@ -884,8 +897,8 @@ void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, const std::string&
   lines.clear();
   if (glyphs.empty()) return;
   const std::string written = PangoMarkup(glyphs, Color::White(), 1, !multiLine);
-  const bool zawgyi = IsZawgyiFont(font) && HasMyanmar(written);
-  const std::string& markup = zawgyi ? ZawgyiToUnicode(written) : written;
+  bool zawgyi = false;
+  const std::string& markup = MarkupAsDrawn(written, font, zawgyi);
   const int width = maxWidth > 0 ? static_cast<int>(std::max(1.0f, maxWidth) * PANGO_SCALE) : -1;
   std::string key = std::to_string(fontSize) + "\x1f" + std::to_string(spacingX) + "\x1f" + std::to_string(width) +
                     (multiLine ? "\x1fM" : "\x1fS") + (zawgyi ? "\x1fZ" : "") + markup;
@@ -895,20 +908,7 @@ void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, const std::string&
     return;
   }
   PangoLayout* layout = NewLayout(TextLayouts::Get().Context(), fontSize);
-  if (zawgyi) {
-    PangoFontDescription* desc = pango_font_description_copy(pango_layout_get_font_description(layout));
-    pango_font_description_set_family(desc, MYANMAR_FONT_FAMILY);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-  }
-  pango_layout_set_markup(layout, markup.c_str(), -1);
-  if (spacingX != 0) {
-    PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
-    if (!attrs) attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(spacingX * PANGO_SCALE));
-    pango_layout_set_attributes(layout, attrs);
-    pango_attr_list_unref(attrs);
-  }
+  SetLayoutText(layout, markup, zawgyi, spacingX);
   if (!multiLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
   if (width > 0) {
     pango_layout_set_width(layout, width);
