@@ -159,6 +159,9 @@ TEST_F(RoughInfoWndFrameTest, ThirtyRecordsStack42ApartAndALaterFiveHideTheRest)
   records.resize(5);
   mServer->Web().SetMermaidRecords(records);
   ASSERT_TRUE(Click("AniMove/Sheet1/Sheet1Btn/Normal"));
+  // Sheet 1's own request answered before the calls are cleared: its late answer would pass
+  // for sheet 2's.
+  ASSERT_TRUE(RunUntil([this] { return Settled(); }));
   ClearAll();
   Sheet2();
   rows = Rows();
@@ -178,6 +181,9 @@ TEST_F(RoughInfoWndFrameTest, MalformedRecordsAreSkippedAndAFailureShowsNoData) 
 
   mServer->Web().FailNextMermaidRecords();
   ASSERT_TRUE(Click("AniMove/Sheet1/Sheet1Btn/Normal"));
+  // Sheet 1's own request answered before the calls are cleared: its late answer would pass
+  // for sheet 2's.
+  ASSERT_TRUE(RunUntil([this] { return Settled(); }));
   ClearAll();
   Sheet2();
   EXPECT_TRUE(Shows("Sheet2Info/ScrollViewObj/NoData"));
