@@ -6,12 +6,15 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 
@@ -345,46 +348,86 @@ void AppendEscaped(std::string& out, const std::string& text) {
   }
 }
 
-std::string Hex(Color c) {
+// "#rrggbb" of a colour, appended.
+void AppendHex(std::string& out, Color c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%02x%02x%02x", static_cast<int>(std::lround(engine::Clamp01(c.r) * 255)),
                 static_cast<int>(std::lround(engine::Clamp01(c.g) * 255)),
                 static_cast<int>(std::lround(engine::Clamp01(c.b) * 255)));
-  return buf;
+  out += buf;
 }
 
-// Pango markup for the toolkit's parsed glyphs: one span per run of one style, coloured by
-// the glyph's markup colour times the tint (the label's own colour where markup sets none).
-std::string PangoMarkup(const std::vector<widgets::Glyph>& glyphs, Color tint, float alpha, bool singleLine) {
-  std::string out;
+// One character of a label's text as markup: UTF-8, the markup's reserved characters escaped
+// as AppendEscaped writes them.
+void AppendEscapedCode(std::string& out, char32_t code) {
+  switch (code) {
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    case '\'':
+      out += "&#39;";
+      break;
+    default:
+      widgets::FontMetrics::AppendUtf8(out, code);
+  }
+}
+
+// Whether two glyphs are drawn in one span (the same style and colour).
+bool SameSpan(const widgets::Glyph& a, const widgets::Glyph& b) {
+  return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline && a.strike == b.strike &&
+         a.colored == b.colored && (!a.colored || a.color == b.color);
+}
+
+// Pango markup for the toolkit's parsed glyphs, appended to out: one span per run of one style,
+// coloured by the glyph's markup colour times the tint (the label's own colour where markup sets
+// none). codeAt(k) is the character written for glyph k (the glyph's own, newlines as spaces on
+// one line; the measure's cache key writes some digits otherwise).
+template <class CodeAt>
+void AppendPangoMarkup(std::string& out, const std::vector<widgets::Glyph>& glyphs, Color tint, float alpha,
+                       CodeAt&& codeAt) {
   const int a = std::clamp(static_cast<int>(std::lround(engine::Clamp01(alpha) * 65535)), 1, 65535);
+  char alphaText[8];
+  const auto alphaEnd = std::to_chars(alphaText, alphaText + sizeof alphaText, a).ptr;
   std::size_t i = 0;
   while (i < glyphs.size()) {
     const widgets::Glyph& g = glyphs[i];
     std::size_t j = i + 1;
-    auto same = [&](const widgets::Glyph& o) {
-      return o.bold == g.bold && o.italic == g.italic && o.underline == g.underline && o.strike == g.strike &&
-             o.colored == g.colored && (!g.colored || o.color == g.color);
-    };
-    while (j < glyphs.size() && same(glyphs[j])) ++j;
+    while (j < glyphs.size() && SameSpan(glyphs[j], g)) ++j;
     Color c = tint;
     if (g.colored) c = Color(g.color.r * tint.r, g.color.g * tint.g, g.color.b * tint.b);
-    out += "<span foreground=\"" + Hex(c) + "\" fgalpha=\"" + std::to_string(a) + "\"";
+    out += "<span foreground=\"";
+    AppendHex(out, c);
+    out += "\" fgalpha=\"";
+    out.append(alphaText, alphaEnd);
+    out += "\"";
     if (g.bold) out += " weight=\"bold\"";
     if (g.italic) out += " style=\"italic\"";
     if (g.underline) out += " underline=\"single\"";
     if (g.strike) out += " strikethrough=\"true\"";
     out += ">";
-    std::string text;
-    for (std::size_t k = i; k < j; ++k) {
-      char32_t code = glyphs[k].code;
-      if (singleLine && (code == '\n' || code == '\r')) code = ' ';
-      widgets::FontMetrics::AppendUtf8(text, code);
-    }
-    AppendEscaped(out, text);
+    for (std::size_t k = i; k < j; ++k) AppendEscapedCode(out, codeAt(k));
     out += "</span>";
     i = j;
   }
+}
+
+// The character a glyph is laid out as: on one line a newline is a space.
+char32_t LaidOutCode(const widgets::Glyph& g, bool singleLine) {
+  return singleLine && (g.code == '\n' || g.code == '\r') ? U' ' : g.code;
+}
+
+std::string PangoMarkup(const std::vector<widgets::Glyph>& glyphs, Color tint, float alpha, bool singleLine) {
+  std::string out;
+  AppendPangoMarkup(out, glyphs, tint, alpha, [&](std::size_t k) { return LaidOutCode(glyphs[k], singleLine); });
   return out;
 }
 
@@ -888,25 +931,198 @@ TextMeasure MeasureText(const std::string& text, int fontSize, bool encoding) {
 
 namespace {
 
+// --- the toolkit's measure ---
+
+// Lines of text as Pango lays it out, one paragraph a line: each line's logical width and
+// height in Pango units, and the number of lines.
+std::size_t ParagraphSizes(const std::string& markup, int fontSize, std::vector<std::pair<int, int>>& sizes) {
+  sizes.clear();
+  PangoLayout* layout = NewLayout(TextLayouts::Get().Context(), fontSize);
+  pango_layout_set_markup(layout, markup.c_str(), -1);
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    sizes.emplace_back(logical.width, logical.height);
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  g_object_unref(layout);
+  return sizes.size();
+}
+
+// Digits that may stand for one another in the measure's cache key. A label's number that
+// changes (a counter, a coin count) would otherwise be laid out by Pango afresh at each change,
+// and every layout allocates. Two texts that differ only in which digits they hold are laid out
+// alike when every digit has the same advance beside each neighbour it has: the same widths,
+// so the same line breaks (digits break alike) and the same lines. That is checked once for a
+// font size and style by laying out each digit alone and every pair of digits, and once for
+// each neighbour character on either side of each digit; Pango's advances are whole units, so
+// equal widths are equal advances. Letter spacing and Burmese are not checked (the measure writes
+// their digits as themselves).
+class DigitClasses {
+ public:
+  // Whether digits in the font size and style stand for one another beside neighbour (0: the
+  // text's edge or another digit). With probe, what was not checked yet is checked now;
+  // without, it does not pass and unchecked is set.
+  bool Passes(int fontSize, bool bold, bool italic, char32_t neighbour, bool probe, bool& unchecked) {
+    Style* style = nullptr;
+    for (Style& s : mStyles)
+      if (s.fontSize == fontSize && s.bold == bold && s.italic == italic) style = &s;
+    if (!style) {
+      if (!probe) return unchecked = true, false;
+      style = &mStyles.emplace_back(Style{fontSize, bold, italic, CheckDigits(fontSize, bold, italic), {}, {}});
+    }
+    if (!style->digits) return false;
+    if (neighbour == 0) return true;
+    if (std::find(style->passed.begin(), style->passed.end(), neighbour) != style->passed.end()) return true;
+    if (std::find(style->failed.begin(), style->failed.end(), neighbour) != style->failed.end()) return false;
+    if (!Checkable(neighbour)) return false;
+    if (!probe) return unchecked = true, false;
+    const bool ok = CheckNeighbour(*style, neighbour);
+    (ok ? style->passed : style->failed).push_back(neighbour);
+    return ok;
+  }
+
+ private:
+  struct Style {
+    int fontSize;
+    bool bold, italic;
+    bool digits;  // each digit alone and each pair measure alike
+    std::vector<char32_t> passed, failed;
+  };
+
+  // Printable characters only; control characters, surrogates and line separators are left out.
+  static bool Checkable(char32_t c) {
+    return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c < 0xE000) && c != 0x2028 &&
+           c != 0x2029 && c <= 0x10FFFF;
+  }
+
+  // The probe's span in the style.
+  void Open(bool bold, bool italic) {
+    mProbe.assign("<span");
+    if (bold) mProbe += " weight=\"bold\"";
+    if (italic) mProbe += " style=\"italic\"";
+    mProbe += ">";
+  }
+
+  // Every entry of [from, from + count) of the sizes alike.
+  bool Alike(std::size_t from, std::size_t count) const {
+    for (std::size_t i = from + 1; i < from + count; ++i)
+      if (mSizes[i] != mSizes[from]) return false;
+    return true;
+  }
+
+  bool CheckDigits(int fontSize, bool bold, bool italic) {
+    Open(bold, italic);
+    for (char d = '0'; d <= '9'; ++d) (mProbe += d) += '\n';
+    for (char d = '0'; d <= '9'; ++d)
+      for (char e = '0'; e <= '9'; ++e) ((mProbe += d) += e) += '\n';
+    mProbe.pop_back();
+    mProbe += "</span>";
+    if (ParagraphSizes(mProbe, fontSize, mSizes) != 110) return false;
+    return Alike(0, 10) && Alike(10, 100) && mSizes[0].second == mSizes[10].second;
+  }
+
+  bool CheckNeighbour(const Style& style, char32_t neighbour) {
+    Open(style.bold, style.italic);
+    for (char d = '0'; d <= '9'; ++d) {
+      AppendEscapedCode(mProbe, neighbour);
+      (mProbe += d) += '\n';
+    }
+    for (char d = '0'; d <= '9'; ++d) {
+      mProbe += d;
+      AppendEscapedCode(mProbe, neighbour);
+      mProbe += '\n';
+    }
+    mProbe.pop_back();
+    mProbe += "</span>";
+    if (ParagraphSizes(mProbe, style.fontSize, mSizes) != 20) return false;
+    return Alike(0, 10) && Alike(10, 10);
+  }
+
+  std::vector<Style> mStyles;
+  std::string mProbe;
+  std::vector<std::pair<int, int>> mSizes;
+};
+
+void AppendNumber(std::string& out, int n) {
+  char buf[16];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+}
+
+// What the measure keeps between calls: the key and markup texts, the glyphs' offsets, the
+// results by key. Labels are laid out on the main thread only, and so is this.
+struct MeasureState {
+  std::string key, written;
+  std::vector<int> starts;
+  std::unordered_map<std::string, std::vector<widgets::MeasuredLine>> cache;
+  DigitClasses digits;
+  std::thread::id thread = std::this_thread::get_id();
+};
+
+// The cache key of a measure: the shape's numbers and the markup as measured, with each digit
+// that may stand for any other (DigitClasses) written as 0.
+void MeasureKey(MeasureState& s, const std::vector<widgets::Glyph>& glyphs, int fontSize, int spacingX, int width,
+                bool multiLine, bool zawgyi, bool probe, bool& unchecked) {
+  std::string& key = s.key;
+  key.clear();
+  AppendNumber(key, fontSize);
+  key += '\x1f';
+  AppendNumber(key, spacingX);
+  key += '\x1f';
+  AppendNumber(key, width);
+  key += multiLine ? "\x1fM" : "\x1fS";
+  if (zawgyi) key += "\x1fZ";
+  const bool singleLine = !multiLine;
+  const bool classes = spacingX == 0 && !zawgyi;
+  auto isDigit = [](char32_t c) { return c >= '0' && c <= '9'; };
+  AppendPangoMarkup(key, glyphs, Color::White(), 1, [&](std::size_t k) {
+    const widgets::Glyph& g = glyphs[k];
+    const char32_t code = LaidOutCode(g, singleLine);
+    if (!classes || !isDigit(code)) return code;
+    auto side = [&](std::size_t n, bool inside) {
+      char32_t c = 0;
+      if (inside) {
+        if (!SameSpan(glyphs[n], g)) return false;
+        c = LaidOutCode(glyphs[n], singleLine);
+        if (isDigit(c)) c = 0;
+      }
+      return s.digits.Passes(fontSize, g.bold, g.italic, c, probe, unchecked);
+    };
+    return side(k - 1, k > 0) && side(k + 1, k + 1 < glyphs.size()) ? U'0' : code;
+  });
+}
+
 // The toolkit's labels measured as DrawLabel lays them out: the same markup, font, letter
 // spacing, paragraph mode and wrapping, and Zawgyi Burmese converted to the Unicode Burmese that
 // is drawn, so that what a label wraps, shrinks and sizes to is what the picture shows. Results
-// are kept (a label shrinking through its sizes asks often).
+// are kept (a label shrinking through its sizes asks often, a counter shows number after number),
+// and a result found takes nothing from the heap.
 void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, const std::string& font, int fontSize, int spacingX,
                    float maxWidth, bool multiLine, std::vector<widgets::MeasuredLine>& lines) {
+  static MeasureState s;
+  assert(s.thread == std::this_thread::get_id() && "labels are measured on the main thread only");
   lines.clear();
   if (glyphs.empty()) return;
-  const std::string written = PangoMarkup(glyphs, Color::White(), 1, !multiLine);
   bool zawgyi = false;
-  const std::string& markup = MarkupAsDrawn(written, font, zawgyi);
+  if (IsZawgyiFont(font))
+    for (const widgets::Glyph& g : glyphs) zawgyi = zawgyi || (g.code >= 0x1000 && g.code <= 0x109F);
   const int width = maxWidth > 0 ? static_cast<int>(std::max(1.0f, maxWidth) * PANGO_SCALE) : -1;
-  std::string key = std::to_string(fontSize) + "\x1f" + std::to_string(spacingX) + "\x1f" + std::to_string(width) +
-                    (multiLine ? "\x1fM" : "\x1fS") + (zawgyi ? "\x1fZ" : "") + markup;
-  static std::unordered_map<std::string, std::vector<widgets::MeasuredLine>> cache;
-  if (auto it = cache.find(key); it != cache.end()) {
+  bool unchecked = false;
+  MeasureKey(s, glyphs, fontSize, spacingX, width, multiLine, zawgyi, false, unchecked);
+  auto it = s.cache.find(s.key);
+  if (it == s.cache.end() && unchecked) {
+    MeasureKey(s, glyphs, fontSize, spacingX, width, multiLine, zawgyi, true, unchecked);
+    it = s.cache.find(s.key);
+  }
+  if (it != s.cache.end()) {
     lines = it->second;
     return;
   }
+  s.written.clear();
+  AppendPangoMarkup(s.written, glyphs, Color::White(), 1,
+                    [&](std::size_t k) { return LaidOutCode(glyphs[k], !multiLine); });
+  const std::string& markup = zawgyi ? ZawgyiToUnicode(s.written) : s.written;
   PangoLayout* layout = NewLayout(TextLayouts::Get().Context(), fontSize);
   SetLayoutText(layout, markup, zawgyi, spacingX);
   if (!multiLine) pango_layout_set_single_paragraph_mode(layout, TRUE);
@@ -918,8 +1134,8 @@ void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, const std::string&
   // Burmese has other characters in another order: a line's bounds are then placed among the
   // glyphs by their share of the drawn characters (the label keeps its own text; only the
   // number of lines and their sizes are read from the bounds' neighbourhood).
-  std::vector<int> starts;
-  starts.reserve(glyphs.size() + 1);
+  std::vector<int>& starts = s.starts;
+  starts.clear();
   int at = 0;
   for (const widgets::Glyph& g : glyphs) {
     starts.push_back(at);
@@ -953,8 +1169,8 @@ void MeasureLayout(const std::vector<widgets::Glyph>& glyphs, const std::string&
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);
   g_object_unref(layout);
-  if (cache.size() > 8192) cache.clear();
-  cache.emplace(std::move(key), lines);
+  if (s.cache.size() > 8192) s.cache.clear();
+  s.cache.emplace(s.key, lines);
 }
 
 // Filled when the program loads: wherever the renderer is linked, the toolkit measures by it.

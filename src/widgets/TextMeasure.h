@@ -18,7 +18,8 @@ struct MeasuredLine {
 };
 // The lines of the glyphs of a label in `font` at a font size with letter spacing, wrapped at
 // maxWidth when it is > 0, one paragraph when multiLine is off. The font says how the text is
-// drawn (Zawgyi Burmese is converted first), so it is measured the same way.
+// drawn (Zawgyi Burmese is converted first), so it is measured the same way. Labels are laid out
+// on the main thread only, and the measure is called there only (it keeps its results).
 using LayoutMeasure = void (*)(const std::vector<Glyph>& glyphs, const std::string& font, int fontSize,
                                int spacingX, float maxWidth, bool multiLine, std::vector<MeasuredLine>& lines);
 

@@ -1,6 +1,7 @@
 // Where the renderer is linked, the toolkit measures labels as the picture draws them: the
 // printed size of a label is the size of its drawn ink's layout, its lines are the lines the
-// picture shows, and a shrinking label has every line whole inside its rectangle.
+// picture shows, and a shrinking label has every line whole inside its rectangle. Numbers
+// read from the measure's kept results measure as their own text.
 
 #include <algorithm>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "render/FrameRenderer.h"
 #include "support/EngineTest.h"
+#include "widgets/TextMeasure.h"
 #include "widgets/UILabel.h"
 #include "widgets/UIPanel.h"
 #include "widgets/WindowLayers.h"
@@ -134,6 +136,74 @@ TEST_F(TextMeasureTest, PrintedSizeIsTheDrawnLayoutAndShrinkingKeepsEveryLineWho
       EXPECT_LE(printed.y, c.height);
       EXPECT_LE(printed.x, c.width);
     }
+  }
+}
+
+// A counter shows number after number: numbers whose digits measure alike share the measure's
+// kept result, and each number read back is what Pango lays out for that number's own text.
+// Characters that only look like digits, and digits beside other styles, are their own.
+TEST_F(TextMeasureTest, NumbersReadFromKeptResultsMeasureAsTheirOwnText) {
+  const widgets::LayoutMeasure measure = widgets::GetLayoutMeasure();
+  ASSERT_NE(measure, nullptr);
+  auto lines = [&](const std::string& text, int fontSize, float maxWidth, bool multiLine) {
+    std::vector<widgets::MeasuredLine> out;
+    measure(widgets::FontMetrics::Parse(text), "Unicode_New", fontSize, 0, maxWidth, multiLine, out);
+    return out;
+  };
+  struct Numbers {
+    const char* name;
+    std::string first, then;  // measured in this order
+  };
+  const Numbers oneLine[] = {
+      {"counter", "1,234,567", "9,876,543"},
+      {"signs", "+100", "-999"},
+      {"colour runs", "[ff0000]12[-]34", "[ff0000]98[-]76"},
+      {"colour between digits", "1[ff0000]2[-]3", "9[ff0000]8[-]7"},
+      {"bold", "[b]4,096[/b]", "[b]8,192[/b]"},
+      {"bold beside plain", "[b]1[/b]11", "[b]7[/b]11"},
+      {"beside letters", "Lv 10 x3", "Lv 99 x7"},
+      {"fraction slash", "1\u20442", "7\u20449"},
+      {"combining mark", "1\u0301 2", "8\u0301 3"},
+      {"full-width digits", "\uff11\uff12\uff13", "\uff19\uff18\uff17"},
+      {"Myanmar digits", "\u1041\u1042", "\u1049\u1048"},
+      {"newline on one line", "12\n34", "56\n78"},
+      {"ten thousands", "1\u4e072,345", "9\u4e078,765"},
+  };
+  int fontSize = 20;
+  for (const Numbers& c : oneLine) {
+    SCOPED_TRACE(c.name);
+    ++fontSize;  // a size of its own: no case reads another's results
+    lines(c.first, fontSize, 0, false);
+    const std::vector<widgets::MeasuredLine> then = lines(c.then, fontSize, 0, false);
+    ASSERT_EQ(then.size(), 1u);
+    EXPECT_EQ(then[0].begin, 0u);
+    EXPECT_EQ(then[0].end, widgets::FontMetrics::Parse(c.then).size());
+    EXPECT_EQ(then[0].width, render::MeasureText(c.then, fontSize).width);
+  }
+  // Wrapped: the reference is the same text laid out fresh at a width one Pango unit wider
+  // (no line of these texts ends that close to the width).
+  const Numbers wrapped[] = {
+      {"numbers in words", "11 22 333 4,444 55 6", "98 76 543 2,109 87 6"},
+      {"long number", "12345678901234567890", "98765432109876543210"},
+      {"lines of their own", "1\n22\n333", "9\n88\n777"},
+  };
+  for (const Numbers& c : wrapped) {
+    SCOPED_TRACE(c.name);
+    ++fontSize;
+    const float width = 61.0f;
+    const std::vector<widgets::MeasuredLine> fresh = lines(c.then, fontSize, width + 1.0f / 1024, true);
+    ASSERT_GT(fresh.size(), 1u);
+    lines(c.first, fontSize, width, true);
+    const std::vector<widgets::MeasuredLine> then = lines(c.then, fontSize, width, true);
+    ASSERT_EQ(then.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_EQ(then[i].begin, fresh[i].begin) << i;
+      EXPECT_EQ(then[i].end, fresh[i].end) << i;
+      EXPECT_EQ(then[i].width, fresh[i].width) << i;
+      EXPECT_EQ(then[i].height, fresh[i].height) << i;
+    }
+    // The same number on one line is a result of its own.
+    EXPECT_EQ(lines(c.then, fontSize, 0, false).size(), 1u);
   }
 }
 
