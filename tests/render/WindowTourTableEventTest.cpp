@@ -16,6 +16,7 @@
 #include "foundation/GLOBAL.h"
 #include "minigames/MysteriousturntableWnd.h"
 #include "rewards/LotteryWnd.h"
+#include "roomui/CostRandWnd.h"
 
 namespace {
 
@@ -260,11 +261,12 @@ class WindowTourTableEvent : public WindowTour {
       cost.iCount = 500;
       ASSERT_TRUE(mServer.Room().DropItems(Me(), {cost}));
       if (VisitWhenShown("CostRandWnd", "CostRandWnd", "main")) {
-        if (ClickWhenShown("CostRandWnd/AniMove/CoverPanel/StartBtn")) {
-          Settle();
-          Settle();
-          if (Shows("CostRandWnd")) Visit({"CostRandWnd", "CostRandWnd", "rolled", {}});
-        }
+        // The strips stop on the amount and hold it a moment and a half.
+        if (ClickWhenShown("CostRandWnd/AniMove/CoverPanel/StartBtn") &&
+            RunUntil([] { return CostRandWnd::Instance().mState == CostRandWnd::STATE_HOLD; }))
+          Visit({"CostRandWnd", "CostRandWnd", "rolled", {}});
+        else
+          ADD_FAILURE() << "the cost roll did not stop";
         CloseBy("CostRandWnd", "CostRandWnd/AniMove/CloseBtn", 20);
       }
       Settle();
