@@ -17,6 +17,7 @@
 #include "minigames/MysteriousturntableWnd.h"
 #include "rewards/LotteryWnd.h"
 #include "roomui/CostRandWnd.h"
+#include "tasks/NoviceGuideManager.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const Registered kIds{
     "LevelPresentationWnd", "GroundNotOpenTipsWnd", "NewGroundOpenWnd", "RewardGettedWnd",
     "BoxTipsWnd",
 };
+const Registered kTutorialIds{"NoviceGuideWnd"};
 
 constexpr int kCostItem = 3;
 constexpr int kDiamondItem = 2;
@@ -116,8 +118,8 @@ class WindowTourTableEvent : public WindowTour {
   }
 
   // What every road ends with, also one cut short: the ids read and the findings.
-  void Finish() {
-    ExpectToured(kIds);
+  void Finish(const Registered& ids = kIds) {
+    ExpectToured(ids);
     CheckFindings();
   }
 
@@ -421,6 +423,54 @@ TEST_F(WindowTourTableEvent, EventAndProgressWindowsAreReadableAsDrawn) {
   }
 
   Finish();
+}
+
+// A new account's first login plays the offline tutorial: each step of its guide is read as
+// it comes and passed by its next button, the skip's question read once on the way.
+TEST_F(WindowTourTableEvent, TheTutorialsStepsAreReadableAsDrawn) {
+  mServer.Web().SetNoviceGuide(true);
+  StartClient("999TOURTUTORIAL");
+  ASSERT_TRUE(RunUntil([&] {
+    return mMain->GameStatus() == EGameStatus::Login && (Shows(kSure) || Shows(kQuick));
+  })) << widgets::DumpTree();
+  if (Shows(kSure)) ASSERT_TRUE(ClickWhenShown(kSure));
+  ASSERT_TRUE(ClickWhenShown(kQuick, 20)) << widgets::DumpTree();
+  ASSERT_TRUE(RunUntil([] { return NoviceGuideManager::Instance().mStatu == 2 && Shows("NoviceGuideWnd"); }, 30))
+      << widgets::DumpTree();
+
+  const std::string root = "NoviceGuideWnd";
+  std::set<std::string> read;
+  bool askedSkip = false;
+  for (int round = 0; round < 40 && Shows(root); ++round) {
+    Settle();
+    std::string step;
+    for (int k = 0; k <= 6 && step.empty(); ++k)
+      if (Shows(root + "/Step" + std::to_string(k))) step = "Step" + std::to_string(k);
+    if (step.empty()) continue;
+    if (read.insert(step).second) {
+      std::string face = step;
+      face[0] = 's';
+      Visit({"NoviceGuideWnd", root, face, {}});
+    }
+    // The skip asks first; the player reads the question and goes on with the guide.
+    if (!askedSkip && Shows(root + "/" + step + "/JumpOverBtn")) {
+      askedSkip = true;
+      widgets::Click(root + "/" + step + "/JumpOverBtn");
+      if (RunUntil([&] { return Shows(root + "/QuickSecondSurePanel"); }, 5)) {
+        Settle();
+        Visit({"NoviceGuideWnd", root, "skip", {}});
+        ClickWhenShown(root + "/QuickSecondSurePanel/AniMove/ContinueBtn");
+        Settle();
+      } else {
+        ADD_FAILURE() << "the skip did not ask; shown:" << ShownWindows();
+      }
+      continue;
+    }
+    const std::string next = step == "Step6" ? root + "/Step6/AniMove/NextBtn" : root + "/" + step + "/NextBtn";
+    if (Shows(next)) widgets::Click(next);
+  }
+  EXPECT_GE(read.size(), 3u) << "steps read:" << read.size();
+  Finish(kTutorialIds);
 }
 
 }  // namespace

@@ -204,6 +204,11 @@ const std::map<std::string, std::string> kUnreachable = {
     {"CostFlyWnd", "a flight of coins over a catch: sprites only, gone within a second"},
     {"ItemDropEffectWnd", "an item flying to the backpack: sprites only, gone within a second"},
     {"BroadCastWnd", "the marquee runs on the broadcast layer, read with the lobby"},
+    {"BoxOpenWnd",
+     "shown only for a cannon level whose unlock rewards an item besides the ground's coin; the shipped cannon "
+     "table rewards gold alone, the coin of every ground with that panel"},
+    {"EnterGroundGoldLimitTipsWnd",
+     "shown only for a newly opened ground that asks gold to enter; no ground of the shipped ground table does"},
 };
 
 // Ids with a chain the tour does not run yet: not passing, just not toured.
@@ -226,7 +231,6 @@ const std::set<std::string> kNotYetToured = {
     "RealCostExtractWnd",
     "GroundShowWnd",
     "RoomSetupWnd",
-    "BoxOpenWnd",
     "RoleInfoTipsWnd",
     "SourceOfCostWnd",
     "MagicHuntGroundTipsWnd",
@@ -249,11 +253,9 @@ const std::set<std::string> kNotYetToured = {
     "PearlSummonSureWnd",
     "PearlGroundGuideWnd",
     "ThirdPayTypeChooseWnd",
-    "NoviceGuideWnd",
     "GroundGuideWnd",
     "RoughToplistWnd",
     "ColorToplistWnd",
-    "EnterGroundGoldLimitTipsWnd",
     "InvitCodeInputWnd",
     "MagicHuntExchangeCountTipsWnd",
     "MatchTicketGetWnd",
