@@ -84,7 +84,8 @@ class WindowTourTableEvent : public WindowTour {
       p.mRoleClassicCannonLevel.iLevel = level;
       RoleItemBase& item = p.mRoleItemPackage.drDatas[kDiamondItem];
       item.iItemType = kDiamondItem;
-      item.lItemCount = std::max(item.lItemCount, diamonds);
+      item.lItemCount = diamonds;
+      item.lBindCount = std::min(item.lBindCount, diamonds);
     };
     set(*PlayerDataGLOBAL::mPlayerData);
     ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(),
@@ -169,7 +170,15 @@ class WindowTourTableEvent : public WindowTour {
     {
       SCOPED_TRACE("DiceWnd");
       ASSERT_TRUE(mServer.Room().AwardDice(Me(), 1000));
-      if (VisitWhenShown("DiceWnd", "DiceWnd", "main")) CloseBy("DiceWnd", "DiceWnd/Panel2/ExitBtn/ExitBtn", 20);
+      if (VisitWhenShown("DiceWnd", "DiceWnd", "main")) {
+        // A guess, rolled and answered by the table: a win offers the next round, a loss ends.
+        if (ClickWhenShown("DiceWnd/Panel2/ShuLiYouAnNiu/UpBtn")) {
+          Settle();
+          Settle();
+          if (Shows("DiceWnd")) Visit({"DiceWnd", "DiceWnd", "guessed", {}});
+        }
+        if (Shows("DiceWnd")) CloseBy("DiceWnd", "DiceWnd/Panel2/ExitBtn/ExitBtn", 20);
+      }
       Settle();
     }
     {
@@ -288,6 +297,13 @@ class WindowTourTableEvent : public WindowTour {
   void UnlockStops() {
     SCOPED_TRACE("RoomBattleTipsWnd");
     ClearTableGuides();
+    // Too few diamonds for the next level: the tips send the player to charge.
+    SetLevelAndDiamonds(3, 5);
+    if (ClickWhenShown("GroundBaseFunctionWnd/CannonLevelUpInfo/OpenBtn") &&
+        ClickWhenShown("GroundBaseFunctionWnd/CannonLevelUpInfo/Info/UnLockBtn") &&
+        VisitWhenShown("RoomBattleTipsWnd", "RoomBattleTipsWnd", "charge"))
+      CloseBy("RoomBattleTipsWnd", "RoomBattleTipsWnd/CannonLvUnLockTipsPanel/ContinueBtn");
+    Settle();
     SetLevelAndDiamonds(3, 1000);
     if (!ClickWhenShown("GroundBaseFunctionWnd/CannonLevelUpInfo/OpenBtn")) {
       ADD_FAILURE() << "cannot open the cannon panel; shown:" << ShownWindows();
