@@ -130,6 +130,11 @@ class RoomServer {
   // Awards the user's seat the dice play on a catch of coin, as a catch of a dice fish would;
   // false when it sits nowhere. Thread-safe: the records go out on the io thread.
   bool AwardDice(std::uint32_t userID, std::int64_t coin);
+  // A catch's progress for the user's seat (RoomServerProgress.cpp), each as AtSeat: its
+  // level-up to the level and experience (the seat alone is told), and a drop of the items to
+  // it (booked to the user as the table's drops are).
+  bool LevelUp(std::uint32_t userID, std::int32_t level, std::int64_t exp);
+  bool DropItems(std::uint32_t userID, std::vector<tagItemData> items);
 
   // --- thread-safe views ---
   std::optional<Held> HeldSeat(std::uint32_t userID) const;

@@ -207,6 +207,8 @@ class WebApi {
   // --- for tests ---
   // The next n logins answer IsInRoom true.
   void SetInRoomReplies(int n);
+  // Whether accounts made from now on start before the novice tutorial (Settings::noviceGuide).
+  void SetNoviceGuide(bool on);
   // Ends the current token of every account: its next authorised request gets 401.
   void RevokeTokens();
   // Ends them when the next request of that action arrives, before it is checked.

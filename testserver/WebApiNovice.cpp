@@ -10,6 +10,11 @@
 
 namespace testserver {
 
+void WebApi::SetNoviceGuide(bool on) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  mSettings.noviceGuide = on;
+}
+
 WebApi::Answer WebApi::NoviceGuideFinish(const WebJson& data, Account& caller) {
   auto request = ReadData<WebRequest_NoviceGuideFinishData>(data);
   if (!request || request->GoldNum < 0) return {NetErrorCode::ParError, std::nullopt};
