@@ -1,5 +1,6 @@
 // fishclient: builds the engine and the start-up scene and runs frames.
 
+#include <algorithm>
 #include <any>
 #include <chrono>
 #include <cmath>
@@ -159,12 +160,13 @@ class ShownTable : public RoomPlayPhase {
     if (cmd.wChair == mMyChairID) OwnCatch(cmd.lCurFishCoin);
     RoomPlayPhase::S_Bomb(cmd);
   }
-  // The last own catch for the walk's coin check: when it came, and the own coins the server
-  // reported last. At a table where no catch has come yet (a tough ground's few shots), the
-  // last own shot's echo stands in: its coins are the server's count as well.
+  // The last own catch or shot echo for the walk's coin check: when the server last reported
+  // the own coins, and that count. A shot's echo carries the server's count as well, and the
+  // check waits from the later of the two, so that a shot still on its way when the firing
+  // stops (its cost already off the HUD) is echoed before the HUD is compared.
   static std::optional<ClientScript::World::CatchCoins> LastCatch() {
-    if (sLastCatchTime >= 0) return ClientScript::World::CatchCoins{sLastCatchTime, sOwnCoins};
-    if (sLastShotTime >= 0) return ClientScript::World::CatchCoins{sLastShotTime, sOwnCoins};
+    const double last = std::max(sLastCatchTime, sLastShotTime);
+    if (last >= 0) return ClientScript::World::CatchCoins{last, sOwnCoins};
     return std::nullopt;
   }
   // Kept outside the instance, which the registry may replace.
@@ -359,7 +361,7 @@ void PrintHelp() {
       "                                     Play, Reconnect)\n"
       "                   hold PATH N       press the object and keep it down N frames\n"
       "                   leave             leave the table as the player does\n"
-      "                   catch-coins S     S s after the last own catch, the HUD's own coin\n"
+      "                   catch-coins S     S s after the last own catch or shot echo, the HUD's own coin\n"
       "                                     label shows the server's count after it\n"
       "                   shot FILE         draw the frame and write it as PNG to FILE\n"
       "                   loop S ... end    repeat the steps between until S seconds passed\n"
