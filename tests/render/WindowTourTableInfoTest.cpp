@@ -240,15 +240,30 @@ TEST_F(WindowTourTable, ClassicGroundWindowsAreReadableAsDrawn) {
     VisitAtTable(stop);
   }
   // The chat on both sheets.
+  bool sent = false;
   if (VisitAtTable({"GroundChatWnd", "GroundChatWnd", "ground1", {"GroundBaseFunctionWnd/ChatBtn"}}, false)) {
     if (ClickWhenShown("GroundChatWnd/AniMove/Sheet2/Normal")) {
       Settle();
       Visit({"GroundChatWnd", "GroundChatWnd", "ground1_sheet2", {}});
+      // A quick phrase sent: the chat list holds its line, the seat shows its word bubble.
+      const std::string phrase = PathOf("GroundChatWnd/AniMove/Sheet2Info", "Item");
+      if (!phrase.empty() && ClickWhenShown(phrase)) {
+        Settle();
+        if (Shows("GroundChatWnd/AniMove/Sheet2/Normal")) {
+          widgets::Click("GroundChatWnd/AniMove/Sheet1/Normal");
+          Settle();
+        }
+        Visit({"GroundChatWnd", "GroundChatWnd", "ground1_line", {}});
+        sent = true;
+      } else {
+        ADD_FAILURE() << "no quick phrase to send at " << phrase;
+      }
     } else {
       ADD_FAILURE() << "the chat's second sheet does not open";
     }
     CloseChat();
   }
+  if (sent) Visit({"GroundFaceEffectWnd", "GroundFaceEffectWnd", "ground1_words", {}});
   // The faces: the own seat's face button opens the choice, a chosen face plays over the seat.
   {
     std::string face;

@@ -204,6 +204,8 @@ const std::map<std::string, std::string> kUnreachable = {
     {"CostFlyWnd", "a flight of coins over a catch: sprites only, gone within a second"},
     {"ItemDropEffectWnd", "an item flying to the backpack: sprites only, gone within a second"},
     {"BroadCastWnd", "the marquee runs on the broadcast layer, read with the lobby"},
+    {"GemStoneInfoWnd", "opened only at the gem-stone ground 4, which the ground table has no row for"},
+    {"GemStoneInfoTipsWnd", "opened only from the gem-stone window of ground 4, which the ground table has no row for"},
 };
 
 // Ids with a chain the tour does not run yet: not passing, just not toured.
@@ -236,9 +238,7 @@ const std::set<std::string> kNotYetToured = {
     "MermaidPlayWnd",
     "MysteriousturntableWnd",
     "MysteriousBoxWnd",
-    "GemStoneInfoWnd",
     "LuckyScoreRandWnd",
-    "GemStoneInfoTipsWnd",
     "MagicGoldExchangeWnd",
     "MagicHuntInfoTipsWnd",
     "MagicHuntToplistWnd",
