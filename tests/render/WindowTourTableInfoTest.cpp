@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowTour.h"
+#include "roomui/FreeFireStartTipsWnd.h"
 
 namespace {
 
@@ -121,8 +122,9 @@ class WindowTourTable : public WindowTour {
 
   // The table's guide read at each step, in the face "<ground>_<panel>", and followed as a
   // player does: its button or its full-screen zone pressed. Stops when no panel shows, or
-  // when the step opened a window (left open for the caller).
-  void ReadTableGuide(const std::string& ground) {
+  // when the step opened a window (left open for the caller); only the first step is read
+  // when not followed.
+  void ReadTableGuide(const std::string& ground, bool follow = true) {
     for (const std::string& window : ShownWindowList())
       if (window != "GroundBaseWnd" && window != "GroundBaseFunctionWnd" && window != "GroundGuideWnd" &&
           window != "GroundFaceEffectWnd" && window != "ItemDropEffectWnd" && window != "BroadCastWnd")
@@ -147,7 +149,7 @@ class WindowTourTable : public WindowTour {
         });
       Visit({"GroundGuideWnd", "GroundGuideWnd", ground + "_" + panels.front(), {}});
       const std::vector<std::string> before = ShownWindowList();
-      if (target.empty()) break;
+      if (target.empty() || !follow) break;
       widgets::PressAt(target);
       widgets::ReleasePointer();
       Settle();
@@ -168,6 +170,19 @@ class WindowTourTable : public WindowTour {
         },
         5);
     EXPECT_FALSE(Shows("GroundChatWnd")) << "the chat does not close";
+  }
+
+  // The player's classic cannon level, on the server's account and the client's copy.
+  void SetCannonLevel(int level) {
+    PlayerDataGLOBAL::mPlayerData->mRoleClassicCannonLevel.iLevel = level;
+    ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(), [level](testserver::WebApi::Account& a) {
+      a.player.mRoleClassicCannonLevel.iLevel = level;
+    }));
+  }
+  // The free auto-fire prompt counts as shown today, as after an earlier table of the day.
+  static void SeenFreeFirePromptToday() {
+    engine::PlayerPrefs::SetString(FreeFireStartTipsWndController::TipsKey(),
+                                   std::to_string(PlayerDataGLOBAL::ServerTimeStamp()));
   }
 
   // The first-fire guide comes back: the player's record as before the first shot.
@@ -291,6 +306,30 @@ TEST_F(WindowTourTable, ClassicGroundWindowsAreReadableAsDrawn) {
     }
   }
   LeaveGround("ground1", false);
+
+  // Back at ground 1 with the classic cannon at the warhead guide's level: the warhead guide.
+  // Then, with the free auto-fire prompt seen today, the face guide, whose button opens the
+  // face choice.
+  SetCannonLevel(ZR_ConstantConfigManager::Instance().Const()->WarheadGuideClassicCannonLevel);
+  SeenFreeFirePromptToday();
+  if (EnterGround(kGround1)) {
+    // Its fire button would start the warhead's aim, which holds the table's buttons.
+    ReadTableGuide("ground1_warhead", false);
+    LeaveGround("ground1", false);
+  }
+  GrantTheWayIn();
+  SeenFreeFirePromptToday();
+  if (EnterGround(kGround1)) {
+    ReadTableGuide("ground1_face");
+    if (Shows("GroundFaceChooseWnd")) {
+      Settle();
+      Visit({"GroundFaceChooseWnd", "GroundFaceChooseWnd", "ground1_guide", {}});
+    } else {
+      ADD_FAILURE() << "the face guide did not open the face choice; shown:" << ShownWindows();
+    }
+    ClearTableGuides();
+    LeaveGround("ground1", false);
+  }
   ExpectToured(kClassicIds);
   CheckFindings();
 }
