@@ -246,13 +246,25 @@ TEST_F(WindowTourTable, ClassicGroundWindowsAreReadableAsDrawn) {
        "FishShowWnd",
        "ground1",
        {"GroundBaseFunctionWnd/SystemInfo/OpenBtn", "GroundBaseFunctionWnd/SystemInfo/Info/FishShowBtn"}},
-      {"CannonChangeWnd", "CannonChangeWnd", "ground1", {"GroundBaseFunctionWnd/CannonChangeInfo/OpenBtn"}},
       {"SourceOfCostWnd", "SourceOfCostWnd", "ground1", {"GroundBaseFunctionWnd/MyCostInfo/OpenBtn"}},
       {"NoviceTaskWnd", "NoviceTaskWnd", "ground1", {"GroundBaseFunctionWnd/NoviceTaskInfo/MoveObj/OpenBtn"}},
   };
   for (const Stop& stop : stops) {
     SCOPED_TRACE(stop.window + "[" + stop.face + "]");
     VisitAtTable(stop);
+  }
+  // The cannon skins, before and after another owned skin is put on.
+  if (VisitAtTable({"CannonChangeWnd", "CannonChangeWnd", "ground1", {"GroundBaseFunctionWnd/CannonChangeInfo/OpenBtn"}},
+                   false)) {
+    const std::string equip = PathOf("CannonChangeWnd", "EquipBtn");
+    if (!equip.empty() && ClickWhenShown(equip)) {
+      Settle();
+      Visit({"CannonChangeWnd", "CannonChangeWnd", "ground1_picked", {}});
+    } else {
+      ADD_FAILURE() << "no other skin to put on; shown:" << ShownWindows();
+    }
+    EXPECT_TRUE(CloseByItsButton("CannonChangeWnd"));
+    Settle();
   }
   // The chat on both sheets.
   bool sent = false;
@@ -304,6 +316,13 @@ TEST_F(WindowTourTable, ClassicGroundWindowsAreReadableAsDrawn) {
     } else {
       ADD_FAILURE() << "no face button at the table";
     }
+  }
+  // A tap beside the face choice closes it.
+  if (Shows("GroundFaceChooseWnd")) {
+    widgets::PressAt("GroundFaceChooseWnd/Zone__");
+    widgets::ReleasePointer();
+    EXPECT_TRUE(RunUntil([] { return !Shows("GroundFaceChooseWnd"); }, 5)) << "the face choice does not close";
+    Settle();
   }
   LeaveGround("ground1", false);
 
