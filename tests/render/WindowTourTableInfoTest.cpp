@@ -224,7 +224,9 @@ TEST_F(WindowTourTable, ClassicGroundWindowsAreReadableAsDrawn) {
     if (VisitAtTable(card, false)) {
       const std::string copy = PathOf("RoleInfoWnd", "AccountIDCopyBtn");
       if (ClickWhenShown(copy) && RunUntil([] { return Shows("RoleInfoTipsWnd"); }, 5)) {
-        RunUntil([] { return false; }, 1);
+        // Past its opening, within its second on screen.
+        int frames = 0;
+        RunUntil([&] { return ++frames > 30; });
         Visit({"RoleInfoTipsWnd", "RoleInfoTipsWnd", "copied", {}});
       } else {
         ADD_FAILURE() << "no tip after the copy; shown:" << ShownWindows();
