@@ -19,7 +19,56 @@ using namespace windowtour;
 // The login screen's windows, and the lobby's.
 const windowtour::Registered kLoginIds{"NoticeWnd", "PhoneCheckWnd", "NewPasswordWnd", "InvitCodeInputWnd",
                                        "SystemTipsWnd"};
-const windowtour::Registered kIds{};
+const windowtour::Registered kIds{
+    "SysMessageWnd",          "ShopWnd",           "ReliefPaymentWnd",      "LuckyTreasureWnd",
+    "LuckyTreasureRuleWnd",   "LuckyTreasureDetailWnd", "LuckyTreasureMyCodeWnd", "LuckyTreasureRecordWnd",
+    "ChargeActivityWnd",      "FestivalActivityWnd",    "ThirdPayTypeChooseWnd",  "PayCancelSureWnd",
+    "CashPayResidualWnd",     "ToplistWnd",             "FriendGiveItemWnd",
+};
+
+constexpr const char* kLobbyDevice = "999TOURLOBBYDEVICE";
+
+// The lobby's windows a visitor opens by the lobby's buttons, each closed by its own button.
+const std::vector<Stop> kVisitorStops = {
+    // The arena asks a cannon level the new player lacks: the message box says so.
+    {"SysMessageWnd", "SysMessageWnd", "arena_locked", {"MainWnd/CenterCenter/AniMove/ArenaModel"}},
+    // The shop's layout, opened on its gold and diamond sheets by the counters' add buttons.
+    {"ShopWnd", "ShopWnd", "gold", {"MainWnd/TopLeft/AniMove/MoveObj/Gold/AddBtn"}},
+    {"ShopWnd", "ShopWnd", "diamond", {"MainWnd/TopLeft/AniMove/MoveObj/Diamond/AddBtn"}},
+    {"LuckyTreasureWnd", "LuckyTreasureWnd", "main", {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn"}},
+    {"LuckyTreasureRuleWnd",
+     "LuckyTreasureRuleWnd",
+     "main",
+     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/RuleBtn"}},
+    {"LuckyTreasureRecordWnd",
+     "LuckyTreasureRecordWnd",
+     "main",
+     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/RecordBtn"}},
+    {"LuckyTreasureRecordWnd",
+     "LuckyTreasureRecordWnd",
+     "sheet2",
+     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/RecordBtn",
+      "LuckyTreasureRecordWnd/AniMove/Sheet2/Sheet2Btn/Normal"}},
+    {"LuckyTreasureDetailWnd",
+     "LuckyTreasureDetailWnd",
+     "main",
+     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/SupperScrollView/ScrollView/Item"}},
+    {"LuckyTreasureDetailWnd",
+     "LuckyTreasureDetailWnd",
+     "sheet2",
+     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/SupperScrollView/ScrollView/Item",
+      "LuckyTreasureDetailWnd/Sheet2Btn/Normal"}},
+    {"ChargeActivityWnd", "ChargeActivityWnd", "main", {"MainWnd/CenterRight/AniMove/MoveObj/ActivitysBtn"}},
+    {"ChargeActivityWnd",
+     "ChargeActivityWnd",
+     "sheet2",
+     {"MainWnd/CenterRight/AniMove/MoveObj/ActivitysBtn", "ChargeActivityWnd/AniMove/Sheet2/Sheet2Btn/Normal"}},
+    // The relief fund as the player whose gold has run out meets it.
+    {"ReliefPaymentWnd",
+     "ReliefFundWnd",
+     "payment",
+     {"MainWnd/DownCenter/AniMove/MoveObj/MoreBtn", "MainWnd/DownCenter/AniMove/MoveObj/MoreInfo/Obj/RelieffundBtn"}},
+};
 
 class WindowTourLobby : public WindowTour {
  protected:
@@ -31,6 +80,19 @@ class WindowTourLobby : public WindowTour {
     if (!input) return false;
     input->Insert(text);
     return true;
+  }
+  // The day's first windows, which come one after another as each is closed: each closed by
+  // its button until none has come for a while.
+  void CloseDayWindows() {
+    for (int quiet = 0; quiet < 3;) {
+      bool any = false;
+      for (const char* close : {"ChargeActivityWnd/AniMove/CloseBtn/CloseBtn", "SignIn7DayWnd/AniObj/CloseBtn",
+                                "MonthCardWnd/AniObj/CloseBtn", "ChargeGiftNewWnd/AniMove/Type1/CloseBtn",
+                                "ChargeGiftNewWnd/AniMove/Type2/CloseBtn", "ChargeGiftNewWnd/AniMove/Type3/CloseBtn"})
+        if (Shows(close)) any = widgets::Click(close) || any;
+      Settle();
+      quiet = any ? 0 : quiet + 1;
+    }
   }
   // Reads the window once it shows; false, with a failure, when it does not.
   bool VisitWhenShown(const Stop& stop, int seconds = 10) {
@@ -96,6 +158,139 @@ TEST_F(WindowTourLobby, LoginScreenAccountWindows) {
   ReachLobby();
   if (HasFatalFailure()) return;
   ExpectToured(kLoginIds);
+  CheckFindings();
+}
+
+// The lobby's shop, raffle, activity and payment windows, and the friend gift of a player who has
+// bound a phone.
+TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
+  mServer.Web().TurnActivitiesOn();
+  engine::FakeWebViewHost& webViews = engine::FakeWebViewHost::Install();
+  StartClient(kLobbyDevice);
+  // The day's first windows, the charge activities among them; the festival's gift comes as
+  // the lobby shows and is taken by its button.
+  ReachLobby({}, {{"ChargeActivityWnd", "ChargeActivityWnd", "day", {}}});
+  if (HasFatalFailure()) return;
+  CloseDayWindows();
+  if (VisitWhenShown({"FestivalActivityWnd", "FestivalActivityWnd", "main", {}})) {
+    EXPECT_TRUE(ClickWhenShown("FestivalActivityWnd/GetBtn"));
+    EXPECT_TRUE(RunUntil([] { return !Shows("FestivalActivityWnd"); }, 5)) << "the festival's gift does not close";
+  }
+  CloseDayWindows();
+
+  for (const Stop& stop : kVisitorStops) {
+    SCOPED_TRACE(stop.window + "[" + stop.face + "]");
+    if (stop.id == "ReliefPaymentWnd") {
+      // The gold run out, on the server's account and the client's copy alike.
+      for (PlayerData* p : {PlayerDataGLOBAL::mPlayerData.get()}) p->mRoleItemPackage.drDatas[1].lItemCount = 0;
+      ASSERT_TRUE(mServer.Web().EditAccount(kLobbyDevice, [](testserver::WebApi::Account& a) {
+        a.player.mRoleItemPackage.drDatas[1].lItemCount = 0;
+      }));
+    }
+    VisitChain(stop);
+    BackToLobby();
+  }
+
+  // The codes the player bought in a treasure: one bought in its detail window first.
+  {
+    SCOPED_TRACE("LuckyTreasureMyCodeWnd");
+    const Stop detail = {"LuckyTreasureDetailWnd",
+                         "LuckyTreasureDetailWnd",
+                         "before_buy",
+                         {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn",
+                          "LuckyTreasureWnd/AniMove/SupperScrollView/ScrollView/Item"}};
+    if (VisitChain(detail, false) && ClickWhenShown("LuckyTreasureDetailWnd/AniObj/Sheet1Panel/BuyBtn")) {
+      Settle();
+      if (Shows("SysMessageWnd/MessageBox/NormalMsg1/BtnOk")) {
+        Visit({"SysMessageWnd", "SysMessageWnd", "treasure_buy", {}});
+        ClickWhenShown("SysMessageWnd/MessageBox/NormalMsg1/BtnOk");
+        Settle();
+      }
+      const Stop myCodes = {"LuckyTreasureMyCodeWnd",
+                            "LuckyTreasureMyCodeWnd",
+                            "main",
+                            {"LuckyTreasureDetailWnd/AniObj/Sheet1Panel/BuyedInfoBtn"}};
+      VisitChain(myCodes);
+    }
+    BackToLobby();
+  }
+
+  // A cash order given up: the month card's buy asks the channel, the payment page is closed
+  // unpaid, the player is asked whether to give up; the order paid meanwhile is then offered
+  // among the unfinished ones.
+  {
+    SCOPED_TRACE("payment");
+    const Stop choose = {"ThirdPayTypeChooseWnd",
+                         "ThirdPayTypeChooseWnd",
+                         "main",
+                         {"MainWnd/TopRight/AniMove/MoveObj/NoblegiftbagBtn", "MonthCardWnd/AniObj/BuyBtn"}};
+    if (VisitChain(choose, false)) {
+      const std::size_t views = webViews.ViewCount();
+      EXPECT_TRUE(ClickWhenShown("ThirdPayTypeChooseWnd/AniMove/WavePay"));
+      Settle();
+      Visit({"ThirdPayTypeChooseWnd", "ThirdPayTypeChooseWnd", "chosen", {}});
+      EXPECT_TRUE(ClickWhenShown("ThirdPayTypeChooseWnd/AniMove/GotoChargeBtn"));
+      Settle();
+      if (RunUntil([&] { return webViews.ViewCount() > views; }, 10)) {
+        webViews.AskToClose(webViews.ViewCount() - 1);
+        if (VisitWhenShown({"PayCancelSureWnd", "PayCancelSureWnd", "main", {}})) {
+          std::string token;
+          if (auto account = mServer.Web().FindAccount(kLobbyDevice); account && !account->orders.empty())
+            token = account->orders.back().checkToken;
+          EXPECT_TRUE(mServer.Web().MarkOrderPaid(token)) << "no order was made";
+          EXPECT_TRUE(ClickWhenShown("PayCancelSureWnd/AniObj/ContinueBtn/ContinueBtn"));
+          if (VisitWhenShown({"CashPayResidualWnd", "CashPayResidualWnd", "main", {}}))
+            EXPECT_TRUE(CloseByItsButton("CashPayResidualWnd")) << "CashPayResidualWnd does not close";
+        }
+      } else {
+        ADD_FAILURE() << "no payment page opened; shown:" << ShownWindows();
+      }
+    }
+    BackToLobby();
+  }
+
+  // The warhead and treasure top list: no part of the client opens it (its open has no
+  // caller), so it is opened by its controller, on both sheets.
+  {
+    SCOPED_TRACE("ToplistWnd");
+    ToplistWndController::Instance().ShowWnd(EToplistType::Warhead, nullptr);
+    VisitWhenShown({"ToplistWnd", "ToplistWnd", "warhead", {}});
+    if (ClickWhenShown("ToplistWnd/AniObj/Sheet2/Normal")) {
+      Settle();
+      Visit({"ToplistWnd", "ToplistWnd", "treasure", {}});
+    }
+    EXPECT_TRUE(CloseByItsButton("ToplistWnd")) << "ToplistWnd does not close";
+    BackToLobby();
+  }
+
+  // A player who has bound a phone and reached the VIP level gifts need: a row of the
+  // backpack given to a friend.
+  {
+    SCOPED_TRACE("FriendGiveItemWnd");
+    const int vip = ZR_ConstantConfigManager::Instance().Const()->GiveWarheadVIPLimit;
+    auto bind = [&](PlayerData& p) {
+      p.mRoleBaseData.ulStateFlag |= static_cast<std::uint64_t>(EPlayerStateFlag::NotVisitor);
+      p.mRoleBaseData.szPhoneNum = "09912345678";
+      p.mRoleVIPData.iLevel = std::max(p.mRoleVIPData.iLevel, vip);
+    };
+    bind(*PlayerDataGLOBAL::mPlayerData);
+    ASSERT_TRUE(mServer.Web().EditAccount(kLobbyDevice, [&](testserver::WebApi::Account& a) { bind(a.player); }));
+    // The rows are tapped in turn until one the player may give (a warhead) is chosen.
+    constexpr const char* kGive = "BackpackWnd/UpLeft/ItemPanel/Tips/GiveBtn";
+    if (ClickWhenShown("MainWnd/DownCenter/AniMove/MoveObj/BackpackBtn")) {
+      Settle();
+      const std::string grid = "BackpackWnd/UpLeft/ItemPanel/ScrollViewObj/ScrollView/Grid/Item";
+      for (int row = 0; row < 12 && !Shows(kGive); ++row) {
+        if (!widgets::Click(grid + (row == 0 ? std::string() : std::to_string(row)))) break;
+        Settle();
+      }
+    }
+    const Stop give = {"FriendGiveItemWnd", "FriendGiveItemWnd", "main", {kGive}};
+    VisitChain(give);
+    BackToLobby();
+  }
+
+  ExpectToured(kIds);
   CheckFindings();
 }
 
