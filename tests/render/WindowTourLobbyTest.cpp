@@ -23,7 +23,8 @@ const windowtour::Registered kIds{
     "SysMessageWnd",          "ShopWnd",           "ReliefPaymentWnd",      "LuckyTreasureWnd",
     "LuckyTreasureRuleWnd",   "LuckyTreasureDetailWnd", "LuckyTreasureMyCodeWnd", "LuckyTreasureRecordWnd",
     "ChargeActivityWnd",      "FestivalActivityWnd",    "ThirdPayTypeChooseWnd",  "PayCancelSureWnd",
-    "CashPayResidualWnd",     "ToplistWnd",             "FriendGiveItemWnd",
+    "CashPayResidualWnd",     "ToplistWnd",             "FriendGiveItemWnd",      "RedEnvelopesExchangeWnd",
+    "EasyUpGiftWnd",          "EntityExctractWnd",
 };
 
 constexpr const char* kLobbyDevice = "999TOURLOBBYDEVICE";
@@ -63,6 +64,12 @@ const std::vector<Stop> kVisitorStops = {
      "ChargeActivityWnd",
      "sheet2",
      {"MainWnd/CenterRight/AniMove/MoveObj/ActivitysBtn", "ChargeActivityWnd/AniMove/Sheet2/Sheet2Btn/Normal"}},
+    // The main tasks' red-envelope exchange.
+    {"RedEnvelopesExchangeWnd",
+     "RedEnvelopesExchangeWnd",
+     "main",
+     {"MainWnd/CenterRight/AniMove/MoveObj/TaskBtn", "TaskWnd/AniObj/Sheet2Btn/Normal",
+      "TaskWnd/AniObj/MainTaskPanel/Left/GetBtn"}},
     // The relief fund as the player whose gold has run out meets it.
     {"ReliefPaymentWnd",
      "ReliefFundWnd",
@@ -93,6 +100,42 @@ class WindowTourLobby : public WindowTour {
       Settle();
       quiet = any ? 0 : quiet + 1;
     }
+  }
+  // Presses and releases on the object, as a finger does; true when the press reached it.
+  static bool ClickObject(engine::GameObject& go) {
+    const std::optional<engine::Vector2> at = widgets::UIPointer::ScreenPointOf(go);
+    if (!at || widgets::UIPointer::HitTest(*at) != &go) return false;
+    widgets::UIPointer::Press(*at);
+    widgets::UIPointer::Release();
+    return true;
+  }
+  // Opens the classic rooms and taps the ground's card on the carousel until `until` shows: a
+  // side card turns to the front at its first tap, the front one is chosen. False, with a
+  // failure, when it did not show.
+  bool ChooseClassicGround(const std::string& card, const std::string& until) {
+    if (!ClickWhenShown("MainWnd/CenterCenter/AniMove/ClassicModel")) {
+      ADD_FAILURE() << "cannot open the classic rooms; shown:" << ShownWindows();
+      return false;
+    }
+    Settle();
+    for (int tap = 0; tap < 8 && !Shows(until); ++tap) {
+      std::string holder, lowestHolder;
+      int lowest = 1 << 30;
+      if (engine::GameObject* btns = widgets::FindUIObject("ClassicsRoomWnd/RoomBtns"))
+        for (const auto& btn : btns->GetChildren())
+          for (const auto& c : btn->GetChildren()) {
+            if (!c->GetActiveInHierarchy() || c->GetName().rfind("Cartoon", 0) != 0) continue;
+            if (c->GetName() == card) holder = btn->GetName();
+            const int n = std::atoi(c->GetName().c_str() + 7);
+            if (n < lowest) lowest = n, lowestHolder = btn->GetName();
+          }
+      const std::string tapped = holder.empty() ? lowestHolder : holder;
+      if (tapped.empty()) break;
+      widgets::Click("ClassicsRoomWnd/RoomBtns/" + tapped);
+      Settle();
+    }
+    if (!Shows(until)) ADD_FAILURE() << card << " did not bring " << until << "; shown:" << ShownWindows();
+    return Shows(until);
   }
   // Reads the window once it shows; false, with a failure, when it does not.
   bool VisitWhenShown(const Stop& stop, int seconds = 10) {
@@ -188,6 +231,16 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
       }));
     }
     VisitChain(stop);
+    BackToLobby();
+  }
+
+  // A classic ground the player's cannon has not opened yet, chosen on the carousel: the
+  // easy-upgrade gift that opens it.
+  {
+    SCOPED_TRACE("EasyUpGiftWnd");
+    if (ChooseClassicGround("Cartoon2", "EasyUpGiftNewWnd") &&
+        VisitWhenShown({"EasyUpGiftWnd", "EasyUpGiftNewWnd", "main", {}}))
+      EXPECT_TRUE(CloseByItsButton("EasyUpGiftNewWnd")) << "EasyUpGiftNewWnd does not close";
     BackToLobby();
   }
 
@@ -287,6 +340,23 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
     }
     const Stop give = {"FriendGiveItemWnd", "FriendGiveItemWnd", "main", {kGive}};
     VisitChain(give);
+    BackToLobby();
+
+    // The exchange of a physical good asks where to send it: its row, on the first sheet, is
+    // the one showing the goods' icon (the rows share their template's name).
+    if (ClickWhenShown("MainWnd/DownCenter/AniMove/MoveObj/ExchangeBtn")) {
+      Settle();
+      engine::GameObject* button = nullptr;
+      if (engine::GameObject* grid = widgets::FindUIObject("ExchangeWnd/AniObj/GoodsPanel/Grid"))
+        for (const auto& row : grid->GetChildren()) {
+          engine::GameObject* icon = row->FindChild("EntityIcon");
+          if (row->GetActiveInHierarchy() && icon && icon->GetActiveInHierarchy()) button = row->FindChild("ExchangeBtn");
+        }
+      if (button && ClickObject(*button))
+        VisitWhenShown({"EntityExctractWnd", "EntityExctractWnd", "main", {}});
+      else
+        ADD_FAILURE() << "no row of a physical good to exchange; shown:" << ShownWindows();
+    }
     BackToLobby();
   }
 

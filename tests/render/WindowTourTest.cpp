@@ -209,11 +209,8 @@ const std::map<std::string, std::string> kUnreachable = {
 // Ids with a chain the tour does not run yet: not passing, just not toured.
 const std::set<std::string> kNotYetToured = {
     "CannonChangeWnd",
-    "EasyUpGiftWnd",
     "FishShowWnd",
     "DiceWnd",
-    "RedEnvelopesExchangeWnd",
-    "EntityExctractWnd",
     "RealCostExtractWnd",
     "LotteryWnd",
     "CostRandWnd",
