@@ -24,7 +24,7 @@ const windowtour::Registered kIds{
     "LuckyTreasureRuleWnd",   "LuckyTreasureDetailWnd", "LuckyTreasureMyCodeWnd", "LuckyTreasureRecordWnd",
     "ChargeActivityWnd",      "FestivalActivityWnd",    "ThirdPayTypeChooseWnd",  "PayCancelSureWnd",
     "CashPayResidualWnd",     "ToplistWnd",             "FriendGiveItemWnd",      "RedEnvelopesExchangeWnd",
-    "EasyUpGiftWnd",          "EntityExctractWnd",
+    "EasyUpGiftWnd",          "EntityExctractWnd",      "RealCostExtractWnd",
 };
 
 constexpr const char* kLobbyDevice = "999TOURLOBBYDEVICE";
@@ -340,6 +340,16 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
     }
     const Stop give = {"FriendGiveItemWnd", "FriendGiveItemWnd", "main", {kGive}};
     VisitChain(give);
+    BackToLobby();
+
+    // The red envelopes changed into phone credit ask for the number to top up.
+    const Stop credit = {"RealCostExtractWnd",
+                         "RealCostExtractWnd",
+                         "main",
+                         {"MainWnd/CenterRight/AniMove/MoveObj/TaskBtn", "TaskWnd/AniObj/Sheet2Btn/Normal",
+                          "TaskWnd/AniObj/MainTaskPanel/Left/GetBtn",
+                          "RedEnvelopesExchangeWnd/ScrollViewObj/ScrollView/Grid/Item1/ExchangeBtn"}};
+    VisitChain(credit);
     BackToLobby();
 
     // The exchange of a physical good asks where to send it: its row, on the first sheet, is

@@ -211,7 +211,6 @@ const std::set<std::string> kNotYetToured = {
     "CannonChangeWnd",
     "FishShowWnd",
     "DiceWnd",
-    "RealCostExtractWnd",
     "LotteryWnd",
     "CostRandWnd",
     "GroundShowWnd",
