@@ -216,8 +216,26 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
   if (HasFatalFailure()) return;
   CloseDayWindows();
   if (VisitWhenShown({"FestivalActivityWnd", "FestivalActivityWnd", "main", {}})) {
-    EXPECT_TRUE(ClickWhenShown("FestivalActivityWnd/GetBtn"));
-    EXPECT_TRUE(RunUntil([] { return !Shows("FestivalActivityWnd"); }, 5)) << "the festival's gift does not close";
+    // The gift opens at a tap once it has landed, shows its reward, and closes at the next.
+    int frames = 0;
+    if (RunUntil(
+            [&] {
+              if (frames++ % 30 == 0 && Shows("FestivalActivityWnd/GetBtn")) widgets::Click("FestivalActivityWnd/GetBtn");
+              return Shows("FestivalActivityWnd/RewardPanel");
+            },
+            8)) {
+      Settle();
+      Visit({"FestivalActivityWnd", "FestivalActivityWnd", "reward", {}});
+    } else {
+      ADD_FAILURE() << "the festival's gift does not open; shown:" << ShownWindows();
+    }
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (frames++ % 30 == 0 && Shows("FestivalActivityWnd/FBShareBtn")) widgets::Click("FestivalActivityWnd/FBShareBtn");
+          return !Shows("FestivalActivityWnd");
+        },
+        8))
+        << "the festival's gift does not close";
   }
   CloseDayWindows();
 
@@ -264,6 +282,13 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
                             "main",
                             {"LuckyTreasureDetailWnd/AniObj/Sheet1Panel/BuyedInfoBtn"}};
       VisitChain(myCodes);
+      BackToLobby();
+      // The player's records now hold the period of the code bought.
+      const Stop records = {"LuckyTreasureRecordWnd",
+                            "LuckyTreasureRecordWnd",
+                            "bought",
+                            {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/RecordBtn"}};
+      VisitChain(records);
     }
     BackToLobby();
   }
@@ -292,8 +317,15 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
             token = account->orders.back().checkToken;
           EXPECT_TRUE(mServer.Web().MarkOrderPaid(token)) << "no order was made";
           EXPECT_TRUE(ClickWhenShown("PayCancelSureWnd/AniObj/ContinueBtn/ContinueBtn"));
-          if (VisitWhenShown({"CashPayResidualWnd", "CashPayResidualWnd", "main", {}}))
+          if (VisitWhenShown({"CashPayResidualWnd", "CashPayResidualWnd", "main", {}})) {
+            // Collected: the row marked, the rewards shown over it.
+            if (ClickWhenShown("CashPayResidualWnd/AniMove/GetBtn")) {
+              Settle();
+              Visit({"CashPayResidualWnd", "CashPayResidualWnd", "collected", {}});
+            }
+            CloseAll();
             EXPECT_TRUE(CloseByItsButton("CashPayResidualWnd")) << "CashPayResidualWnd does not close";
+          }
         }
       } else {
         ADD_FAILURE() << "no payment page opened; shown:" << ShownWindows();
