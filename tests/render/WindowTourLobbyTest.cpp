@@ -371,7 +371,31 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
       }
     }
     const Stop give = {"FriendGiveItemWnd", "FriendGiveItemWnd", "main", {kGive}};
-    VisitChain(give);
+    if (VisitChain(give, false)) {
+      // The next warhead picked on the strip and back, then a game id typed: the give asks to
+      // be sure.
+      if (ClickWhenShown("FriendGiveItemWnd/AniMove/NextBtn")) {
+        Settle();
+        Visit({"FriendGiveItemWnd", "FriendGiveItemWnd", "next", {}});
+        // Back to the warhead the player holds.
+        EXPECT_TRUE(ClickWhenShown("FriendGiveItemWnd/AniMove/FontBtn"));
+        Settle();
+      }
+      std::uint32_t partner = 1;
+      if (auto account = mServer.Web().FindAccount(mServer.Web().PartnerAccount()))
+        partner = account->player.mRoleBaseData.iGameID;
+      EXPECT_TRUE(Type("FriendGiveItemWnd/AniMove/AccountID_Input", std::to_string(partner)));
+      EXPECT_TRUE(ClickWhenShown("FriendGiveItemWnd/AniMove/SureBtn"));
+      if (RunUntil([] { return Shows("FriendGiveItemWnd/SecondSurePanel"); }, 5)) {
+        Settle();
+        Visit({"FriendGiveItemWnd", "FriendGiveItemWnd", "sure", {}});
+        EXPECT_TRUE(ClickWhenShown("FriendGiveItemWnd/SecondSurePanel/MessageBox/Cancel"));
+        Settle();
+      } else {
+        ADD_FAILURE() << "the give does not ask to be sure; shown:" << ShownWindows();
+      }
+      EXPECT_TRUE(CloseByItsButton("FriendGiveItemWnd")) << "FriendGiveItemWnd does not close";
+    }
     BackToLobby();
 
     // The red envelopes changed into phone credit ask for the number to top up.
