@@ -20,11 +20,16 @@ using namespace windowtour;
 const windowtour::Registered kLoginIds{"NoticeWnd", "PhoneCheckWnd", "NewPasswordWnd", "InvitCodeInputWnd",
                                        "SystemTipsWnd"};
 const windowtour::Registered kIds{
-    "SysMessageWnd",          "ShopWnd",           "ReliefPaymentWnd",      "LuckyTreasureWnd",
-    "LuckyTreasureRuleWnd",   "LuckyTreasureDetailWnd", "LuckyTreasureMyCodeWnd", "LuckyTreasureRecordWnd",
-    "ChargeActivityWnd",      "FestivalActivityWnd",    "ThirdPayTypeChooseWnd",  "PayCancelSureWnd",
-    "CashPayResidualWnd",     "ToplistWnd",             "FriendGiveItemWnd",      "RedEnvelopesExchangeWnd",
-    "EasyUpGiftWnd",          "EntityExctractWnd",      "RealCostExtractWnd",
+    "SysMessageWnd",          "ShopWnd",
+    "ReliefPaymentWnd",       "LuckyTreasureWnd",
+    "LuckyTreasureRuleWnd",   "LuckyTreasureDetailWnd",
+    "LuckyTreasureMyCodeWnd", "LuckyTreasureRecordWnd",
+    "ChargeActivityWnd",      "FestivalActivityWnd",
+    "ThirdPayTypeChooseWnd",  "PayCancelSureWnd",
+    "CashPayResidualWnd",     "ToplistWnd",
+    "FriendGiveItemWnd",      "RedEnvelopesExchangeWnd",
+    "EasyUpGiftWnd",          "EntityExctractWnd",
+    "RealCostExtractWnd",
 };
 
 constexpr const char* kLobbyDevice = "999TOURLOBBYDEVICE";
@@ -36,7 +41,10 @@ const std::vector<Stop> kVisitorStops = {
     // The shop's layout, opened on its gold and diamond sheets by the counters' add buttons.
     {"ShopWnd", "ShopWnd", "gold", {"MainWnd/TopLeft/AniMove/MoveObj/Gold/AddBtn"}},
     {"ShopWnd", "ShopWnd", "diamond", {"MainWnd/TopLeft/AniMove/MoveObj/Diamond/AddBtn"}},
-    {"LuckyTreasureWnd", "LuckyTreasureWnd", "main", {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn"}},
+    {"LuckyTreasureWnd",
+     "LuckyTreasureWnd",
+     "main",
+     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn"}},
     {"LuckyTreasureRuleWnd",
      "LuckyTreasureRuleWnd",
      "main",
@@ -53,17 +61,20 @@ const std::vector<Stop> kVisitorStops = {
     {"LuckyTreasureDetailWnd",
      "LuckyTreasureDetailWnd",
      "main",
-     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/SupperScrollView/ScrollView/Item"}},
+     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn",
+      "LuckyTreasureWnd/AniMove/SupperScrollView/ScrollView/Item"}},
     {"LuckyTreasureDetailWnd",
      "LuckyTreasureDetailWnd",
      "sheet2",
-     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/SupperScrollView/ScrollView/Item",
+     {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn",
+      "LuckyTreasureWnd/AniMove/SupperScrollView/ScrollView/Item",
       "LuckyTreasureDetailWnd/Sheet2Btn/Normal"}},
     {"ChargeActivityWnd", "ChargeActivityWnd", "main", {"MainWnd/CenterRight/AniMove/MoveObj/ActivitysBtn"}},
     {"ChargeActivityWnd",
      "ChargeActivityWnd",
      "sheet2",
-     {"MainWnd/CenterRight/AniMove/MoveObj/ActivitysBtn", "ChargeActivityWnd/AniMove/Sheet2/Sheet2Btn/Normal"}},
+     {"MainWnd/CenterRight/AniMove/MoveObj/ActivitysBtn",
+      "ChargeActivityWnd/AniMove/Sheet2/Sheet2Btn/Normal"}},
     // The main tasks' red-envelope exchange.
     {"RedEnvelopesExchangeWnd",
      "RedEnvelopesExchangeWnd",
@@ -74,7 +85,8 @@ const std::vector<Stop> kVisitorStops = {
     {"ReliefPaymentWnd",
      "ReliefFundWnd",
      "payment",
-     {"MainWnd/DownCenter/AniMove/MoveObj/MoreBtn", "MainWnd/DownCenter/AniMove/MoveObj/MoreInfo/Obj/RelieffundBtn"}},
+     {"MainWnd/DownCenter/AniMove/MoveObj/MoreBtn",
+      "MainWnd/DownCenter/AniMove/MoveObj/MoreInfo/Obj/RelieffundBtn"}},
 };
 
 class WindowTourLobby : public WindowTour {
@@ -93,9 +105,10 @@ class WindowTourLobby : public WindowTour {
   void CloseDayWindows() {
     for (int quiet = 0; quiet < 3;) {
       bool any = false;
-      for (const char* close : {"ChargeActivityWnd/AniMove/CloseBtn/CloseBtn", "SignIn7DayWnd/AniObj/CloseBtn",
-                                "MonthCardWnd/AniObj/CloseBtn", "ChargeGiftNewWnd/AniMove/Type1/CloseBtn",
-                                "ChargeGiftNewWnd/AniMove/Type2/CloseBtn", "ChargeGiftNewWnd/AniMove/Type3/CloseBtn"})
+      for (const char* close :
+           {"ChargeActivityWnd/AniMove/CloseBtn/CloseBtn", "SignIn7DayWnd/AniObj/CloseBtn",
+            "MonthCardWnd/AniObj/CloseBtn", "ChargeGiftNewWnd/AniMove/Type1/CloseBtn",
+            "ChargeGiftNewWnd/AniMove/Type2/CloseBtn", "ChargeGiftNewWnd/AniMove/Type3/CloseBtn"})
         if (Shows(close)) any = widgets::Click(close) || any;
       Settle();
       quiet = any ? 0 : quiet + 1;
@@ -195,7 +208,8 @@ TEST_F(WindowTourLobby, LoginScreenAccountWindows) {
     // The account invited after all (as by another device's code): the next login goes in.
     ASSERT_TRUE(mServer.Web().EditAccount("999TOURLOGINDEVICE",
                                           [](testserver::WebApi::Account& a) { a.invited = true; }));
-    EXPECT_TRUE(CloseByItsButton("InvitCodeInputWnd")) << "InvitCodeInputWnd has no close button that closes it";
+    EXPECT_TRUE(CloseByItsButton("InvitCodeInputWnd"))
+        << "InvitCodeInputWnd has no close button that closes it";
   }
   Settle();
   ReachLobby();
@@ -220,7 +234,8 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
     int frames = 0;
     if (RunUntil(
             [&] {
-              if (frames++ % 30 == 0 && Shows("FestivalActivityWnd/GetBtn")) widgets::Click("FestivalActivityWnd/GetBtn");
+              if (frames++ % 30 == 0 && Shows("FestivalActivityWnd/GetBtn"))
+                widgets::Click("FestivalActivityWnd/GetBtn");
               return Shows("FestivalActivityWnd/RewardPanel");
             },
             8)) {
@@ -231,7 +246,8 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
     }
     EXPECT_TRUE(RunUntil(
         [&] {
-          if (frames++ % 30 == 0 && Shows("FestivalActivityWnd/FBShareBtn")) widgets::Click("FestivalActivityWnd/FBShareBtn");
+          if (frames++ % 30 == 0 && Shows("FestivalActivityWnd/FBShareBtn"))
+            widgets::Click("FestivalActivityWnd/FBShareBtn");
           return !Shows("FestivalActivityWnd");
         },
         8))
@@ -243,7 +259,8 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
     SCOPED_TRACE(stop.window + "[" + stop.face + "]");
     if (stop.id == "ReliefPaymentWnd") {
       // The gold run out, on the server's account and the client's copy alike.
-      for (PlayerData* p : {PlayerDataGLOBAL::mPlayerData.get()}) p->mRoleItemPackage.drDatas[1].lItemCount = 0;
+      for (PlayerData* p : {PlayerDataGLOBAL::mPlayerData.get()})
+        p->mRoleItemPackage.drDatas[1].lItemCount = 0;
       ASSERT_TRUE(mServer.Web().EditAccount(kLobbyDevice, [](testserver::WebApi::Account& a) {
         a.player.mRoleItemPackage.drDatas[1].lItemCount = 0;
       }));
@@ -284,10 +301,11 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
       VisitChain(myCodes);
       BackToLobby();
       // The player's records now hold the period of the code bought.
-      const Stop records = {"LuckyTreasureRecordWnd",
-                            "LuckyTreasureRecordWnd",
-                            "bought",
-                            {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/RecordBtn"}};
+      const Stop records = {
+          "LuckyTreasureRecordWnd",
+          "LuckyTreasureRecordWnd",
+          "bought",
+          {"MainWnd/CenterRight/AniMove/MoveObj/LuckyTreasureBtn", "LuckyTreasureWnd/AniMove/RecordBtn"}};
       VisitChain(records);
     }
     BackToLobby();
@@ -359,7 +377,8 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
       p.mRoleVIPData.iLevel = std::max(p.mRoleVIPData.iLevel, vip);
     };
     bind(*PlayerDataGLOBAL::mPlayerData);
-    ASSERT_TRUE(mServer.Web().EditAccount(kLobbyDevice, [&](testserver::WebApi::Account& a) { bind(a.player); }));
+    ASSERT_TRUE(
+        mServer.Web().EditAccount(kLobbyDevice, [&](testserver::WebApi::Account& a) { bind(a.player); }));
     // The rows are tapped in turn until one the player may give (a warhead) is chosen.
     constexpr const char* kGive = "BackpackWnd/UpLeft/ItemPanel/Tips/GiveBtn";
     if (ClickWhenShown("MainWnd/DownCenter/AniMove/MoveObj/BackpackBtn")) {
@@ -416,7 +435,8 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
       if (engine::GameObject* grid = widgets::FindUIObject("ExchangeWnd/AniObj/GoodsPanel/Grid"))
         for (const auto& row : grid->GetChildren()) {
           engine::GameObject* icon = row->FindChild("EntityIcon");
-          if (row->GetActiveInHierarchy() && icon && icon->GetActiveInHierarchy()) button = row->FindChild("ExchangeBtn");
+          if (row->GetActiveInHierarchy() && icon && icon->GetActiveInHierarchy())
+            button = row->FindChild("ExchangeBtn");
         }
       if (button && ClickObject(*button))
         VisitWhenShown({"EntityExctractWnd", "EntityExctractWnd", "main", {}});
