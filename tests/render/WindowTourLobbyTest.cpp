@@ -41,6 +41,10 @@ const std::vector<Stop> kVisitorStops = {
     // The shop's layout, opened on its gold and diamond sheets by the counters' add buttons.
     {"ShopWnd", "ShopWnd", "gold", {"MainWnd/TopLeft/AniMove/MoveObj/Gold/AddBtn"}},
     {"ShopWnd", "ShopWnd", "diamond", {"MainWnd/TopLeft/AniMove/MoveObj/Diamond/AddBtn"}},
+    {"ShopWnd",
+     "ShopWnd",
+     "items",
+     {"MainWnd/TopLeft/AniMove/MoveObj/Diamond/AddBtn", "ShopWnd/ShopTypes/Sheet4/SheetBtn/Normal"}},
     {"LuckyTreasureWnd",
      "LuckyTreasureWnd",
      "main",
