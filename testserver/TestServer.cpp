@@ -206,9 +206,9 @@ std::string TestServer::PackageControlJson() const {
   record["VistorLogin"] = true;
   record["PhoneLogin"] = true;
   record["FacebookLogin"] = false;
-  record["InviteType"] = mOptions.inviteType;
   {
     std::lock_guard<std::mutex> lock(mNoticeMutex);
+    record["InviteType"] = mOptions.inviteType;
     record["NoticeURL"] = mNoticeURL;
   }
   record["PolicyURL"] = Url(POLICY_PATH);
@@ -225,6 +225,11 @@ std::vector<std::uint8_t> TestServer::PackageControlBytes() const {
 void TestServer::SetNoticeURL(const std::string& url) {
   std::lock_guard<std::mutex> lock(mNoticeMutex);
   mNoticeURL = url;
+}
+
+void TestServer::SetInviteType(int type) {
+  std::lock_guard<std::mutex> lock(mNoticeMutex);
+  mOptions.inviteType = type;
 }
 
 HttpResponse TestServer::Handle(const HttpRequest& request) {

@@ -134,6 +134,9 @@ class TestServer {
   // The notice address the package-control record names; empty by default. Safe from any
   // thread; the next fetch of the record carries it.
   void SetNoticeURL(const std::string& url);
+  // The package-control record's "InviteType" (see Options::inviteType) from the next fetch
+  // of the record on. Safe from any thread.
+  void SetInviteType(int type);
 
   // Controls of the web API's answers, safe from any thread. The next answer to actionId is
   // made as usual (the server acts) and then lost: the connection closes without a byte of

@@ -236,6 +236,10 @@ class WebApi {
   // Sets the VIP level and the experience inside it of the account of that name; false when
   // there is none.
   bool SetVIP(const std::string& account, std::int32_t level, std::int64_t exp);
+  // What the activitiesOn setting does at the start, done now: the content's charge
+  // activities start now and its FestivalWithActivities runs as the festival, for the
+  // accounts that ask for them from now on.
+  void TurnActivitiesOn();
   // Replaces the content's matches (their configurations and ranked rows).
   void SetMatches(std::vector<LobbyMatch> matches);
   // The partner account's name, empty when the content has none.

@@ -3,7 +3,9 @@
 // day (67), the reward-video (75, 76) and cross-promotion (77, 78) activities with the rewards
 // each account has taken, a claim paying the next reward only when it is due.
 
+#include <chrono>
 #include <limits>
+#include <mutex>
 
 #include "net/web/NetErrorCode.h"
 #include "net/web/WebTaskActions.h"
@@ -48,6 +50,17 @@ Reply Record(const LobbyTimedActivity& a, std::int32_t count, std::int64_t lastM
 }
 
 }  // namespace
+
+void WebApi::TurnActivitiesOn() {
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  std::lock_guard<std::mutex> lock(mMutex);
+  LobbyContent& content = mSettings.content;
+  if (content.Activitys.ChargeAccumulativeData) content.Activitys.ChargeAccumulativeData->StartTimestamp = now;
+  if (content.Activitys.DailyGiftData) content.Activitys.DailyGiftData->StartTimestamp = now;
+  if (!content.FestivalActivity) content.FestivalActivity = content.FestivalWithActivities;
+}
 
 WebApi::Answer WebApi::FestivalActivity(Account& caller, std::int64_t nowMs) {
   WebResponse_GetFestivalActivityData reply;
