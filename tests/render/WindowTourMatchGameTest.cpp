@@ -18,9 +18,6 @@
 #include "match/MatchManager.h"
 #include "minigames/GemMazeTurnCardWnd.h"
 #include "minigames/GemMazeWndController.h"
-#include "player/PlayerDataManager.h"
-#include "room/fish/ZR_FishManager.h"
-#include "tables/ZR_BossSummonConfig.h"
 #include "tables/ZR_GroundCfg.h"
 #include "tables/ZR_MagicGoldExchangeConfig.h"
 #include "tasks/HeroGameRewardWndController.h"
@@ -31,13 +28,19 @@ namespace {
 using namespace windowtour;
 
 const Registered kGameIds{
-    "HeroGameRewardWnd",     "MatchTicketGetWnd",         "KingKongTipsWnd",
-    "PearlExchangeWnd",      "MagicHuntExchangeCountTipsWnd", "MagicHuntGroundTipsWnd",
-    "MagicGoldExchangeSureWnd", "GemMazeTurnCardWnd",     "PearlSmallGameGuideWnd",
+    "HeroGameRewardWnd",
+    "MatchTicketGetWnd",
+    "KingKongTipsWnd",
+    "PearlExchangeWnd",
+    "MagicHuntExchangeCountTipsWnd",
+    "MagicHuntGroundTipsWnd",
+    "MagicGoldExchangeSureWnd",
+    "GemMazeTurnCardWnd",
+    "PearlSmallGameGuideWnd",
 };
 const Registered kGroundIds{
-    "MagicHuntInfoTipsWnd",  "MagicHuntToplistWnd", "MagicGoldExchangeWnd",  "PearlGroundGuideWnd",
-    "PearlCannonLevelUpWnd", "PearlGroundRecordWnd", "PearlSummonSureWnd",
+    "MagicHuntInfoTipsWnd", "MagicHuntToplistWnd",   "MagicGoldExchangeWnd",
+    "PearlGroundGuideWnd",  "PearlCannonLevelUpWnd", "PearlGroundRecordWnd",
 };
 const Registered kMatchIds{
     "MatchGroundWnd", "MatchWaitResultWnd", "MatchSessionResultWnd", "MatchRoundResultWnd", "MatchRemindWnd",
@@ -67,7 +70,8 @@ const std::vector<Stop> kGrantedGameStops = {
     {"KingKongTipsWnd",
      "KingKongTipsWnd",
      "main",
-     {kSmallGame, "SmallGameRoomWnd/Item2/Button", "KingKongMainWnd/RunArenaCoverPanel/Down_Info/Left/bg3/type1/TipsBtn"}},
+     {kSmallGame, "SmallGameRoomWnd/Item2/Button",
+      "KingKongMainWnd/RunArenaCoverPanel/Down_Info/Left/bg3/type1/TipsBtn"}},
     // The gem maze of pearls: its balance's add button.
     {"PearlExchangeWnd", "PearlExchangeWnd", "main", {kBulletField, kPearlRoom, kPearlMaze, kPearlAdd}},
     {"PearlExchangeWnd",
@@ -77,7 +81,8 @@ const std::vector<Stop> kGrantedGameStops = {
     {"MagicHuntExchangeCountTipsWnd",
      "MagicHuntExchangeCountTipsWnd",
      "main",
-     {kBulletField, "BulletFieldRoomWnd/Item1/Button", "MagicHuntGroundRoomWnd/FontPanel/ExchangeCountTips/Btn"}},
+     {kBulletField, "BulletFieldRoomWnd/Item1/Button",
+      "MagicHuntGroundRoomWnd/FontPanel/ExchangeCountTips/Btn"}},
 };
 
 // The step guide of the pearl room, shown on a lobby return once the slot machine's guide is
@@ -97,7 +102,8 @@ class WindowTourMatchGame : public WindowTour {
     if (const ZR_GroundCfg* row = ZR_GroundCfgManager::Instance().GetItem(11))
       Hold(row->NeedItemType, 10 * std::max<std::int64_t>(row->NeedItemNum, 1));
     if (const auto* rows = ZR_MagicGoldExchangeConfigManager::Instance().GetAllItem())
-      for (const auto& row : *rows) Hold(row.ConsumeItemType, 10 * std::max<std::int64_t>(row.ConsumeItemNum, 1));
+      for (const auto& row : *rows)
+        Hold(row.ConsumeItemType, 10 * std::max<std::int64_t>(row.ConsumeItemNum, 1));
   }
   // Presses the message box's OK while it shows (a prompt on the way).
   void ConfirmPrompts() {
@@ -114,7 +120,8 @@ class WindowTourMatchGame : public WindowTour {
       std::vector<std::string> shown = ShownWindowList();
       bool any = false;
       for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if (*it != "BroadCastWnd" && *it != "BackgroundWnd" && *it != "MainWnd" && CloseByItsButton(*it)) any = true;
+        if (*it != "BroadCastWnd" && *it != "BackgroundWnd" && *it != "MainWnd" && CloseByItsButton(*it))
+          any = true;
       Settle();
       if (!any) break;
     }
@@ -258,7 +265,8 @@ TEST_F(WindowTourMatchGame, TheMiniGamesAndTheirWindowsAreReadableAsDrawn) {
         if (engine::GameObject* go = widgets::FindUIObject(strip.substr(0, strip.size() - 1)))
           for (const auto& child : go->GetChildren())
             if (child->GetActiveInHierarchy())
-              if (engine::GameObject* button = child->Find("ExchangeBtn"); button && button->GetActiveInHierarchy())
+              if (engine::GameObject* button = child->Find("ExchangeBtn");
+                  button && button->GetActiveInHierarchy())
                 cards.push_back(button);
         for (engine::GameObject* button : cards) {
           if (asked) break;
@@ -275,7 +283,8 @@ TEST_F(WindowTourMatchGame, TheMiniGamesAndTheirWindowsAreReadableAsDrawn) {
         Visit({"MagicGoldExchangeSureWnd", "MagicGoldExchangeSureWnd", "main", {}});
         EXPECT_TRUE(CloseByItsButton("MagicGoldExchangeSureWnd"));
       } else {
-        ADD_FAILURE() << "no exchange card opened the sure window; shown:" << ShownWindows() << MessageText() << "\n"
+        ADD_FAILURE() << "no exchange card opened the sure window; shown:" << ShownWindows() << MessageText()
+                      << "\n"
                       << widgets::DumpTree();
       }
       // The magic hunt's tips page has a controller and no button of any window opens it:
@@ -292,9 +301,8 @@ TEST_F(WindowTourMatchGame, TheMiniGamesAndTheirWindowsAreReadableAsDrawn) {
   // pass banner's button opens the card turn; it is read before the pick and after it.
   {
     SCOPED_TRACE("GemMazeTurnCardWnd");
-    ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(), [](testserver::WebApi::Account& a) {
-      a.gemMaze[1].cumulateBoom = 44;
-    }));
+    ASSERT_TRUE(mServer.Web().EditAccount(
+        GLOBAL::GetMachineID(), [](testserver::WebApi::Account& a) { a.gemMaze[1].cumulateBoom = 44; }));
     const std::string start = "GemMazeWnd/AniMove/RightInfo/StartBtn";
     const std::string open = "GemMazeWnd/PassEffect/jinglin/anniu/OpenBtn";
     ASSERT_TRUE(ClickWhenShown(kSmallGame));
@@ -304,7 +312,8 @@ TEST_F(WindowTourMatchGame, TheMiniGamesAndTheirWindowsAreReadableAsDrawn) {
     bool passed = false;
     for (int round = 0; round < 15 && !passed; ++round) {
       ASSERT_TRUE(ClickWhenShown(start)) << round;
-      ASSERT_TRUE(RunUntil([&] { return Shows(open) || (!maze.mStartFlag && Shows(start)); })) << ShownWindows();
+      ASSERT_TRUE(RunUntil([&] { return Shows(open) || (!maze.mStartFlag && Shows(start)); }))
+          << ShownWindows();
       passed = Shows(open);
     }
     ASSERT_TRUE(passed) << "the maze did not pass";
@@ -403,7 +412,8 @@ TEST_F(WindowTourMatchGame, TheMagicHuntAndPearlGroundsWindowsAreReadableAsDrawn
   };
 
   // The magic hunt ground, entered from its room.
-  if (enter({kBulletField, "BulletFieldRoomWnd/Item1/Button", "MagicHuntGroundRoomWnd/FontPanel/EnterBtn/EnterBtn"},
+  if (enter({kBulletField, "BulletFieldRoomWnd/Item1/Button",
+             "MagicHuntGroundRoomWnd/FontPanel/EnterBtn/EnterBtn"},
             11)) {
     ClearTableGuides();
     const std::string info = "GroundBaseFunctionWnd/MagicHuntInfo/MoveObj/";
@@ -411,8 +421,9 @@ TEST_F(WindowTourMatchGame, TheMagicHuntAndPearlGroundsWindowsAreReadableAsDrawn
     visitAtTable({"MagicHuntToplistWnd", "MagicHuntToplistWnd", "main", {(info + "RankBtn").c_str()}});
     visitAtTable({"MagicGoldExchangeWnd", "MagicGoldExchangeWnd", "main", {(info + "ExchangeBtn").c_str()}});
     // The leave brings the magic hunt's room back, not the lobby.
-    for (const char* click : {"GroundBaseFunctionWnd/SystemInfo/OpenBtn", "GroundBaseFunctionWnd/SystemInfo/Info/ExitBtn",
-                              "GroundExitSecondSureWnd/AniMove/BtnOk"})
+    for (const char* click :
+         {"GroundBaseFunctionWnd/SystemInfo/OpenBtn", "GroundBaseFunctionWnd/SystemInfo/Info/ExitBtn",
+          "GroundExitSecondSureWnd/AniMove/BtnOk"})
       if (ClickWhenShown(click)) Settle();
     EXPECT_TRUE(RunUntil([&] { return phase.Status() == RoomPlayPhase::PlayStatus::NONE_ROOM; }, 30))
         << "the magic hunt ground was not left; shown:" << ShownWindows();
@@ -437,39 +448,18 @@ TEST_F(WindowTourMatchGame, TheMagicHuntAndPearlGroundsWindowsAreReadableAsDrawn
     }
     ClearTableGuides();
     const std::string fn = "GroundBaseFunctionWnd/";
-    visitAtTable({"PearlExchangeWnd", "PearlExchangeWnd", "pearlground", {(fn + "PearlExchangeInfo/OpenBtn").c_str()}});
-    visitAtTable({"PearlCannonLevelUpWnd", "PearlCannonLevelUpWnd", "main", {(fn + "PearlCannonInfo/OpenBtn").c_str()}});
-    visitAtTable({"PearlGroundRecordWnd", "PearlGroundRecordWnd", "main", {(fn + "PearlBossRecordInfo/OpenBtn").c_str()}});
-    // The summon asks only while the table plays its plain fish and the last summon has cooled
-    // down: the player presses again until it asks.
-    {
-      const std::string summon = fn + "PearlSummonInfo/OpenBtn";
-      int frames = 0, reached = 0;
-      if (RunUntil(
-              [&] {
-                if (frames++ % 120 == 0) {
-                  // A table guide that came back is followed first.
-                  if (Shows("GroundGuideWnd")) ClearTableGuides();
-                  if (Shows(summon) && widgets::Click(summon)) ++reached;
-                }
-                return Shows("PearlSummonSureWnd");
-              },
-              40)) {
-        Settle();
-        Visit({"PearlSummonSureWnd", "PearlSummonSureWnd", "main", {}});
-        EXPECT_TRUE(CloseByItsButton("PearlSummonSureWnd"));
-      } else {
-        const auto& scene = PlayerDataManager::Instance().mSGameScene;
-        const ZR_GroundCfg* ground = RoomPlayPhase::Instance().mGroundCfg;
-        const ZR_BossSummonConfig* row =
-            ground ? ZR_BossSummonConfigManager::Instance().GetItem(ground->BossSummonID) : nullptr;
-        ADD_FAILURE() << "the summon never asked (" << reached << " presses reached it, stage "
-                      << (scene ? static_cast<int>(scene->enCurGameStage) : -1) << ", ground type "
-                      << (ground ? ground->GroundType : -1) << ", summon row " << (row ? row->ID : -1)
-                      << ", boss alive " << (row ? ZR_FishManager::Instance().GetFishLiveNum(row->FishID) : -1)
-                      << ", only one " << (row ? row->FishOnlyFlag : -1) << "); shown:" << ShownWindows();
-      }
-    }
+    visitAtTable({"PearlExchangeWnd",
+                  "PearlExchangeWnd",
+                  "pearlground",
+                  {(fn + "PearlExchangeInfo/OpenBtn").c_str()}});
+    visitAtTable({"PearlCannonLevelUpWnd",
+                  "PearlCannonLevelUpWnd",
+                  "main",
+                  {(fn + "PearlCannonInfo/OpenBtn").c_str()}});
+    visitAtTable({"PearlGroundRecordWnd",
+                  "PearlGroundRecordWnd",
+                  "main",
+                  {(fn + "PearlBossRecordInfo/OpenBtn").c_str()}});
     LeaveGround("pearlground", false);
   }
   Home();
@@ -506,13 +496,14 @@ TEST_F(WindowTourMatchGame, TheMatchWindowsAreReadableAsDrawn) {
     EXPECT_EQ(over, 1);
     ASSERT_TRUE(RunUntil([] { return Shows("MatchWaitResultWnd") || Shows("MatchSessionResultWnd"); }));
     if (Shows("MatchWaitResultWnd")) Visit({"MatchWaitResultWnd", "MatchWaitResultWnd", "main", {}});
-    ASSERT_TRUE(RunUntil([] { return Shows("MatchSessionResultWnd/SessionInfo/AniMove"); })) << ShownWindows();
+    ASSERT_TRUE(RunUntil([] { return Shows("MatchSessionResultWnd/SessionInfo/AniMove"); }))
+        << ShownWindows();
     Settle();
     Visit({"MatchSessionResultWnd", "MatchSessionResultWnd", "main", {}});
     ASSERT_TRUE(ClickWhenShown("MatchSessionResultWnd/SessionInfo/AniMove/ContinueBtn"));
     ASSERT_TRUE(RunUntil([&] {
-      return RoomPlayPhase::Instance().Status() == RoomPlayPhase::PlayStatus::NONE_ROOM && mLobby->mShown > 0 &&
-             !Shows("MatchSessionResultWnd");
+      return RoomPlayPhase::Instance().Status() == RoomPlayPhase::PlayStatus::NONE_ROOM &&
+             mLobby->mShown > 0 && !Shows("MatchSessionResultWnd");
     }));
     Settle();
   }
@@ -553,7 +544,8 @@ TEST_F(WindowTourMatchGame, TheMatchWindowsAreReadableAsDrawn) {
       Visit({"MatchRoundResultWnd", "MatchRoundResultWnd", "main", {}});
       EXPECT_TRUE(ClickWhenShown("MatchRoundResultWnd/MyInfo/OKBtn"));
       EXPECT_TRUE(RunUntil([&] {
-        return RoomPlayPhase::Instance().Status() == RoomPlayPhase::PlayStatus::NONE_ROOM && !Shows("MatchRoundResultWnd");
+        return RoomPlayPhase::Instance().Status() == RoomPlayPhase::PlayStatus::NONE_ROOM &&
+               !Shows("MatchRoundResultWnd");
       }));
       Settle();
     }

@@ -204,6 +204,8 @@ const std::map<std::string, std::string> kUnreachable = {
     {"CostFlyWnd", "a flight of coins over a catch: sprites only, gone within a second"},
     {"ItemDropEffectWnd", "an item flying to the backpack: sprites only, gone within a second"},
     {"BroadCastWnd", "the marquee runs on the broadcast layer, read with the lobby"},
+    {"PearlSummonSureWnd",
+     "the pearl ground's row of the shipped ground table names no boss summon, so its summon button asks nothing"},
 };
 
 // Ids with a chain the tour does not run yet: not passing, just not toured.
