@@ -5,17 +5,16 @@
 // over, a maze passed). Each window, settled, is read by the layout check and drawn into
 // build/<dir>/tour/.
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "WindowTour.h"
 #include "grounds/MagicHuntTipsWnds.h"
-#include "match/MatchManager.h"
 #include "minigames/GemMazeTurnCardWnd.h"
 #include "minigames/GemMazeWndController.h"
 #include "tables/ZR_GroundCfg.h"
@@ -105,16 +104,10 @@ class WindowTourMatchGame : public WindowTour {
       for (const auto& row : *rows)
         Hold(row.ConsumeItemType, 10 * std::max<std::int64_t>(row.ConsumeItemNum, 1));
   }
-  // Presses the message box's OK while it shows (a prompt on the way).
-  void ConfirmPrompts() {
-    for (int i = 0; i < 3 && Shows(kMsgOk); ++i) {
-      widgets::Click(kMsgOk);
-      Settle();
-    }
-  }
-  // The lobby back in front. The slot machine and the rooms keep the lobby's buttons in place,
+  // The lobby back in front: the shown windows closed by their own buttons, the topmost
+  // first. The slot machine and the rooms a guide opened keep the lobby's buttons in place,
   // and those take the clicks meant for their back buttons (as the main tour's guides find):
-  // they are closed by their controllers.
+  // what stays is closed by its controller.
   void Home() {
     for (int round = 0; round < 3; ++round) {
       std::vector<std::string> shown = ShownWindowList();
@@ -145,7 +138,7 @@ class WindowTourMatchGame : public WindowTour {
     return out;
   }
 
-  // Today's midnight in the server's zone and the minute of the day now, on the server's clock.
+  // Midnight of the day of now in the client's zone, which the served matches' rounds follow.
   static std::int64_t Today(std::int64_t now) {
     const std::int64_t zone = GLOBAL::s_lTimeZone;
     std::int64_t shifted = now + zone;
@@ -153,7 +146,8 @@ class WindowTourMatchGame : public WindowTour {
     return day * kDayMs - zone;
   }
 
-  // A gold match of id 7 at the match ground, its ranking full for every round.
+  // A gold match at the match ground, from yesterday for three days, its ranking full for
+  // every round.
   static testserver::LobbyMatch GoldMatch(int id, int startMinute, int count, int hour) {
     testserver::LobbyMatch match;
     Match_Config& m = match.Config;
@@ -251,11 +245,15 @@ TEST_F(WindowTourMatchGame, TheMiniGamesAndTheirWindowsAreReadableAsDrawn) {
   HoldTheMagicHuntsMeans();
   {
     SCOPED_TRACE("MagicGoldExchangeSureWnd");
-    const Stop room = {"MagicGoldExchangeSureWnd",
-                       "MagicHuntGroundRoomWnd",
-                       "main",
-                       {kBulletField, "BulletFieldRoomWnd/Item1/Button"}};
-    if (VisitChain(room, false)) {
+    bool inRoom = true;
+    for (const char* click : {kBulletField, "BulletFieldRoomWnd/Item1/Button"}) {
+      inRoom = inRoom && ClickWhenShown(click);
+      Settle();
+    }
+    if (!inRoom || !RunUntil([] { return Shows("MagicHuntGroundRoomWnd"); }, 10)) {
+      ADD_FAILURE() << "the magic hunt room did not show; shown:" << ShownWindows();
+    } else {
+      Settle();
       // The ring's cards: the one in front takes the tap.
       const std::string strip = "MagicHuntGroundRoomWnd/ExchangePanel/MoveObj/";
       bool asked = false;
@@ -516,7 +514,7 @@ TEST_F(WindowTourMatchGame, TheMatchWindowsAreReadableAsDrawn) {
     const std::int64_t now = SceneMain::Instance()->ServerTimeStamp();
     const std::int64_t today = Today(now);
     const std::int64_t msOfDay = now - today;
-    int minute = static_cast<int>(msOfDay / kMinuteMs);
+    const int minute = static_cast<int>(msOfDay / kMinuteMs);
     const int second = static_cast<int>(msOfDay % kMinuteMs / 1000);
     // The round ends at the next minute, or the one after when that is too near.
     const int endMinute = minute + (second < 35 ? 1 : 2);
