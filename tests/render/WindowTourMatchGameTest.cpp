@@ -147,8 +147,9 @@ class WindowTourMatchGame : public WindowTour {
   }
 
   // A gold match at the match ground, from yesterday for three days, its ranking full for
-  // every round.
-  static testserver::LobbyMatch GoldMatch(int id, int startMinute, int count, int hour) {
+  // every round; the player third in it when given.
+  static testserver::LobbyMatch GoldMatch(int id, int startMinute, int count, int hour,
+                                          std::uint32_t me = 0) {
     testserver::LobbyMatch match;
     Match_Config& m = match.Config;
     m.MatchID = id;
@@ -174,8 +175,8 @@ class WindowTourMatchGame : public WindowTour {
       rank.MatchSession = session;
       for (int i = 0; i < 20; ++i) {
         MatchRankInfoBase r;
-        r.dwUserID = 900 + static_cast<std::uint32_t>(i);
-        r.szNickName = names[i % 5];
+        r.dwUserID = me && i == 2 ? me : 900 + static_cast<std::uint32_t>(i);
+        r.szNickName = me && i == 2 ? PlayerDataGLOBAL::mPlayerData->mRoleBaseData.szNickName : names[i % 5];
         r.lBaseScore = 9000000 - 350000 * i;
         r.lTimeScore = 40000;
         r.lVipScore = 20000;
@@ -471,8 +472,8 @@ TEST_F(WindowTourMatchGame, TheMatchWindowsAreReadableAsDrawn) {
   ReachLobby();
   if (HasFatalFailure()) return;
   GrantTheWayIn();
-  // A gold match running all day, its ranking full.
-  mServer.Web().SetMatches({GoldMatch(7, 0, 24, 1)});
+  // A gold match running all day, its ranking full, the player ranked in it.
+  mServer.Web().SetMatches({GoldMatch(7, 0, 24, 1, PlayerDataGLOBAL::mPlayerData->mUserID)});
   Settle();
   Home();
 
