@@ -211,31 +211,12 @@ const std::map<std::string, std::string> kUnreachable = {
      "shown only for a newly opened ground that asks gold to enter; no ground of the shipped ground table does"},
     {"GemStoneInfoWnd", "opened only at the gem-stone ground 4, which the ground table has no row for"},
     {"GemStoneInfoTipsWnd", "opened only from the gem-stone window of ground 4, which the ground table has no row for"},
+    {"PearlSummonSureWnd",
+     "the pearl ground's row of the shipped ground table names no boss summon, so its summon button asks nothing"},
 };
 
 // Ids with a chain the tour does not run yet: not passing, just not toured.
 const std::set<std::string> kNotYetToured = {
-    "MagicHuntGroundTipsWnd",
-    "MagicGoldExchangeSureWnd",
-    "MagicGoldExchangeWnd",
-    "MagicHuntInfoTipsWnd",
-    "MagicHuntToplistWnd",
-    "PearlCannonLevelUpWnd",
-    "PearlExchangeWnd",
-    "PearlGroundRecordWnd",
-    "PearlSummonSureWnd",
-    "PearlGroundGuideWnd",
-    "MagicHuntExchangeCountTipsWnd",
-    "MatchTicketGetWnd",
-    "MatchGroundWnd",
-    "MatchRoundResultWnd",
-    "MatchSessionResultWnd",
-    "MatchWaitResultWnd",
-    "MatchRemindWnd",
-    "GemMazeTurnCardWnd",
-    "KingKongTipsWnd",
-    "PearlSmallGameGuideWnd",
-    "HeroGameRewardWnd",
 };
 
 std::vector<std::string> WindowIds() {
