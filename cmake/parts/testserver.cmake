@@ -5,7 +5,7 @@
 file(GLOB FISH_TESTSERVER_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/testserver/*.cpp ${CMAKE_SOURCE_DIR}/testserver/*.h)
 list(FILTER FISH_TESTSERVER_SOURCES EXCLUDE REGEX "/testserver/main\\.cpp$")
-add_library(testserver STATIC ${FISH_TESTSERVER_SOURCES})
+add_library(testserver ${FISH_LIBRARY_TYPE} ${FISH_TESTSERVER_SOURCES})
 target_compile_options(testserver PRIVATE ${FISH_WARNINGS})
 target_include_directories(testserver PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(testserver PUBLIC game)
@@ -14,6 +14,9 @@ target_link_libraries(testserver PUBLIC game)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(testserver PRIVATE PkgConfig::CPP_HTTPLIB)
+if(FISH_SHARED_LIBS)
+  target_link_libraries(testserver INTERFACE "$<LINK_ONLY:PkgConfig::CPP_HTTPLIB>")
+endif()
 
 add_executable(fishtestserver ${CMAKE_SOURCE_DIR}/testserver/main.cpp)
 target_compile_options(fishtestserver PRIVATE ${FISH_WARNINGS})
