@@ -324,8 +324,9 @@ class WindowTour : public LocalServerClientTest {
     }
     Settle();
     Visit(stop);
-    if (close)
+    if (close) {
       EXPECT_TRUE(CloseByItsButton(stop.window)) << stop.window << " has no close button that closes it";
+    }
     return true;
   }
 
@@ -516,8 +517,9 @@ class WindowTour : public LocalServerClientTest {
     for (const std::string& key : open) {
       const std::string window = key.substr(key.find(": ") + 2, key.find('[') - key.find(": ") - 2);
       const std::string face = key.substr(key.find('[') + 1, key.find(']') - key.find('[') - 1);
-      if (mTouredFaces.count(window + "[" + face + "]"))
+      if (mTouredFaces.count(window + "[" + face + "]")) {
         EXPECT_TRUE(seen.count(key)) << key << ": no longer found; take it off TourOpenFindings.txt";
+      }
     }
   }
 
