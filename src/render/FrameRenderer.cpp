@@ -324,27 +324,21 @@ std::vector<DrawnItem> SortForCamera(const engine::Camera& cam, const std::vecto
 
 // --- text ---
 
-void AppendEscaped(std::string& out, const std::string& text) {
-  for (char ch : text) {
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += ch;
-    }
+// The markup's entity for a reserved character, or null for any other.
+const char* MarkupEntity(char32_t code) {
+  switch (code) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&#39;";
+    default:
+      return nullptr;
   }
 }
 
@@ -357,28 +351,13 @@ void AppendHex(std::string& out, Color c) {
   out += buf;
 }
 
-// One character of a label's text as markup: UTF-8, the markup's reserved characters escaped
-// as AppendEscaped writes them.
+// One character of a label's text as markup: UTF-8, the markup's reserved characters as
+// their entities.
 void AppendEscapedCode(std::string& out, char32_t code) {
-  switch (code) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    case '"':
-      out += "&quot;";
-      break;
-    case '\'':
-      out += "&#39;";
-      break;
-    default:
-      widgets::FontMetrics::AppendUtf8(out, code);
-  }
+  if (const char* entity = MarkupEntity(code))
+    out += entity;
+  else
+    widgets::FontMetrics::AppendUtf8(out, code);
 }
 
 // Whether two glyphs are drawn in one span (the same style and colour).

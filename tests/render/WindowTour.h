@@ -322,12 +322,50 @@ class WindowTour : public LocalServerClientTest {
       ADD_FAILURE() << stop.id << ": " << stop.window << " did not show; shown:" << ShownWindows();
       return false;
     }
+    ReadSettled(stop, close);
+    return true;
+  }
+  // Reads the shown window once settled; closes it by its own button after when asked.
+  void ReadSettled(const Stop& stop, bool close) {
     Settle();
     Visit(stop);
     if (close) {
       EXPECT_TRUE(CloseByItsButton(stop.window)) << stop.window << " has no close button that closes it";
     }
-    return true;
+  }
+
+  // The rooms and games a step guide's presses open, closed by their controllers: they open
+  // without sliding the lobby's buttons away, and those take the clicks meant for their back
+  // buttons.
+  static void HideRoomsAndGames() {
+    for (auto hide : {+[] { KingKongMainWndController::Instance().HideWnd(); },
+                      +[] { PearlSmallGameRoomWndController::Instance().HideWnd(); },
+                      +[] { SmallGameRoomWndController::Instance().HideWnd(); },
+                      +[] { BulletFieldRoomWndController::Instance().HideWnd(); }})
+      hide();
+  }
+
+  // The classic carousel's button holding the card, and the one holding its lowest shown card
+  // (a side one: tapped, it turns further cards in); empty where none shows. The carousel
+  // shows four of its cards around the one in front.
+  static std::pair<std::string, std::string> CarouselHolders(const std::string& card) {
+    std::string holder, lowestHolder;
+    int lowest = 1 << 30;
+    if (engine::GameObject* btns = widgets::FindUIObject("ClassicsRoomWnd/RoomBtns"))
+      for (const auto& btn : btns->GetChildren())
+        for (const auto& c : btn->GetChildren()) {
+          if (!c->GetActiveInHierarchy() || c->GetName().rfind("Cartoon", 0) != 0) continue;
+          if (c->GetName() == card) holder = btn->GetName();
+          const int n = std::atoi(c->GetName().c_str() + 7);
+          if (n < lowest) lowest = n, lowestHolder = btn->GetName();
+        }
+    return {holder, lowestHolder};
+  }
+  // The carousel's button a player taps to bring the card on: its holder, else the lowest
+  // shown card's; empty where no card shows.
+  static std::string CarouselTap(const std::string& card) {
+    auto [holder, lowest] = CarouselHolders(card);
+    return holder.empty() ? lowest : holder;
   }
 
   // Closes every shown window but the lobby's own by its button.
@@ -363,11 +401,7 @@ class WindowTour : public LocalServerClientTest {
       // The guide's presses open the room and the game without sliding the lobby's buttons
       // away, and those buttons take the clicks meant for the game's back button: the
       // windows it opened are closed by their controllers.
-      for (auto hide : {+[] { KingKongMainWndController::Instance().HideWnd(); },
-                        +[] { PearlSmallGameRoomWndController::Instance().HideWnd(); },
-                        +[] { SmallGameRoomWndController::Instance().HideWnd(); },
-                        +[] { BulletFieldRoomWndController::Instance().HideWnd(); }})
-        hide();
+      HideRoomsAndGames();
       Settle();
       CloseAll();
     }
@@ -389,23 +423,9 @@ class WindowTour : public LocalServerClientTest {
     // The card's holder: a side card turns to the front at the first tap, the front one enters.
     // The carousel shows four of its cards around the one in front; while the ground's card is
     // not among them, the lowest shown card (a side one) is tapped to turn it in.
-    auto holderOf = [](const std::string& card) {
-      std::string holder;
-      int lowest = 1 << 30;
-      std::string lowestHolder;
-      if (engine::GameObject* btns = widgets::FindUIObject("ClassicsRoomWnd/RoomBtns"))
-        for (const auto& btn : btns->GetChildren())
-          for (const auto& c : btn->GetChildren()) {
-            if (!c->GetActiveInHierarchy() || c->GetName().rfind("Cartoon", 0) != 0) continue;
-            if (c->GetName() == card) holder = btn->GetName();
-            const int n = std::atoi(c->GetName().c_str() + 7);
-            if (n < lowest) lowest = n, lowestHolder = btn->GetName();
-          }
-      return std::pair{holder, lowestHolder};
-    };
     std::string holder;
     for (int turn = 0; turn < 6 && holder.empty(); ++turn) {
-      auto [found, lowest] = holderOf(ground.card);
+      auto [found, lowest] = CarouselHolders(ground.card);
       holder = found;
       if (holder.empty() && !lowest.empty()) {
         widgets::Click("ClassicsRoomWnd/RoomBtns/" + lowest);

@@ -136,17 +136,7 @@ class WindowTourLobby : public WindowTour {
     }
     Settle();
     for (int tap = 0; tap < 8 && !Shows(until); ++tap) {
-      std::string holder, lowestHolder;
-      int lowest = 1 << 30;
-      if (engine::GameObject* btns = widgets::FindUIObject("ClassicsRoomWnd/RoomBtns"))
-        for (const auto& btn : btns->GetChildren())
-          for (const auto& c : btn->GetChildren()) {
-            if (!c->GetActiveInHierarchy() || c->GetName().rfind("Cartoon", 0) != 0) continue;
-            if (c->GetName() == card) holder = btn->GetName();
-            const int n = std::atoi(c->GetName().c_str() + 7);
-            if (n < lowest) lowest = n, lowestHolder = btn->GetName();
-          }
-      const std::string tapped = holder.empty() ? lowestHolder : holder;
+      const std::string tapped = CarouselTap(card);
       if (tapped.empty()) break;
       widgets::Click("ClassicsRoomWnd/RoomBtns/" + tapped);
       Settle();
@@ -177,8 +167,9 @@ TEST_F(WindowTourLobby, LoginScreenAccountWindows) {
     return mMain->GameStatus() == EGameStatus::Login && (Shows(kSure) || Shows(kQuick));
   })) << widgets::DumpTree();
   // The notice board comes over the login screen as it opens.
-  if (VisitWhenShown({"NoticeWnd", "NoticeWndNew", "main", {}}))
+  if (VisitWhenShown({"NoticeWnd", "NoticeWndNew", "main", {}})) {
     EXPECT_TRUE(CloseByItsButton("NoticeWndNew")) << "NoticeWndNew has no close button that closes it";
+  }
   Settle();
   if (Shows(kSure)) {
     ASSERT_TRUE(ClickWhenShown(kSure)) << ShownWindows();
@@ -196,8 +187,9 @@ TEST_F(WindowTourLobby, LoginScreenAccountWindows) {
     Visit({"PhoneCheckWnd", "PhoneCheckWnd", "code_sent", {}});
     EXPECT_TRUE(Type("PhoneCheckWnd/AniObj/InfosInput/SMSCode_Input", "123456"));
     EXPECT_TRUE(ClickWhenShown("PhoneCheckWnd/AniObj/NextBtn/NextBtn"));
-    if (VisitWhenShown({"NewPasswordWnd", "NewPasswordWnd", "main", {}}))
+    if (VisitWhenShown({"NewPasswordWnd", "NewPasswordWnd", "main", {}})) {
       EXPECT_TRUE(CloseByItsButton("NewPasswordWnd")) << "NewPasswordWnd has no close button that closes it";
+    }
   }
   Settle();
   CloseByItsButton("LoginWnd/NormalLoginPanel");
@@ -278,8 +270,9 @@ TEST_F(WindowTourLobby, LobbyShopPaymentRaffleAndActivityWindows) {
   {
     SCOPED_TRACE("EasyUpGiftWnd");
     if (ChooseClassicGround("Cartoon2", "EasyUpGiftNewWnd") &&
-        VisitWhenShown({"EasyUpGiftWnd", "EasyUpGiftNewWnd", "main", {}}))
+        VisitWhenShown({"EasyUpGiftWnd", "EasyUpGiftNewWnd", "main", {}})) {
       EXPECT_TRUE(CloseByItsButton("EasyUpGiftNewWnd")) << "EasyUpGiftNewWnd does not close";
+    }
     BackToLobby();
   }
 

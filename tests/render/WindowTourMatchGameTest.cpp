@@ -118,11 +118,7 @@ class WindowTourMatchGame : public WindowTour {
       Settle();
       if (!any) break;
     }
-    for (auto hide : {+[] { KingKongMainWndController::Instance().HideWnd(); },
-                      +[] { PearlSmallGameRoomWndController::Instance().HideWnd(); },
-                      +[] { SmallGameRoomWndController::Instance().HideWnd(); },
-                      +[] { BulletFieldRoomWndController::Instance().HideWnd(); }})
-      hide();
+    HideRoomsAndGames();
     Settle();
     CloseAll();
   }

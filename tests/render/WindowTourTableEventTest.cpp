@@ -100,19 +100,8 @@ class WindowTourTableEvent : public WindowTour {
     return RunUntil(
         [&] {
           if (frames++ % 60 == 0)
-            if (engine::GameObject* btns = widgets::FindUIObject("ClassicsRoomWnd/RoomBtns")) {
-              std::string holder, lowestHolder;
-              int lowest = 1 << 30;
-              for (const auto& btn : btns->GetChildren())
-                for (const auto& c : btn->GetChildren()) {
-                  if (!c->GetActiveInHierarchy() || c->GetName().rfind("Cartoon", 0) != 0) continue;
-                  if (c->GetName() == card) holder = btn->GetName();
-                  const int n = std::atoi(c->GetName().c_str() + 7);
-                  if (n < lowest) lowest = n, lowestHolder = btn->GetName();
-                }
-              const std::string tap = holder.empty() ? lowestHolder : holder;
-              if (!tap.empty()) widgets::Click("ClassicsRoomWnd/RoomBtns/" + tap);
-            }
+            if (const std::string tap = CarouselTap(card); !tap.empty())
+              widgets::Click("ClassicsRoomWnd/RoomBtns/" + tap);
           return until();
         },
         20);
@@ -189,8 +178,9 @@ class WindowTourTableEvent : public WindowTour {
       award.lStartTime = 6;
       award.stCatch.lReceiveCoin = 5000;
       ASSERT_TRUE(mServer.Room().AwardSpecialPlay(Me(), award));
-      if (VisitWhenShown("MermaidPlayWnd", "MermaidPlayWnd", "main"))
+      if (VisitWhenShown("MermaidPlayWnd", "MermaidPlayWnd", "main")) {
         EXPECT_TRUE(RunUntil([] { return !Shows("MermaidPlayWnd"); }, 30)) << "the mermaid play did not end";
+      }
       Settle();
     }
     {
@@ -449,7 +439,9 @@ TEST_F(WindowTourTableEvent, TheTutorialsStepsAreReadableAsDrawn) {
   ASSERT_TRUE(RunUntil([&] {
     return mMain->GameStatus() == EGameStatus::Login && (Shows(kSure) || Shows(kQuick));
   })) << widgets::DumpTree();
-  if (Shows(kSure)) ASSERT_TRUE(ClickWhenShown(kSure));
+  if (Shows(kSure)) {
+    ASSERT_TRUE(ClickWhenShown(kSure));
+  }
   ASSERT_TRUE(ClickWhenShown(kQuick, 20)) << widgets::DumpTree();
   ASSERT_TRUE(RunUntil([] { return NoviceGuideManager::Instance().mStatu == 2 && Shows("NoviceGuideWnd"); }, 30))
       << widgets::DumpTree();

@@ -75,13 +75,21 @@ class WindowTourTable : public WindowTour {
       ADD_FAILURE() << stop.id << ": " << stop.window << " did not show; shown:" << ShownWindows();
       return false;
     }
-    Settle();
-    Visit(stop);
-    if (close) {
-      EXPECT_TRUE(CloseByItsButton(stop.window)) << stop.window << " has no close button that closes it";
-    }
+    ReadSettled(stop, close);
     Settle();
     return true;
+  }
+
+  // The window a guide's last step opened, read and closed; then the rest of the guide.
+  void ReadGuideOpened(const Stop& stop) {
+    if (Shows(stop.window)) {
+      Settle();
+      Visit(stop);
+      EXPECT_TRUE(CloseByItsButton(stop.window));
+    } else {
+      ADD_FAILURE() << "the guide did not open " << stop.window << "; shown:" << ShownWindows();
+    }
+    ClearTableGuides();
   }
 
   // A path kept for a stop's chain, built once the table shows which of a panel's layouts is in use.
@@ -366,14 +374,7 @@ TEST_F(WindowTourTable, SpecialGroundWindowsAreReadableAsDrawn) {
   // Colour ground 2: its pre-guide and first colour step, whose button opens the colour window.
   ASSERT_TRUE(EnterGround(kGround2));
   ReadTableGuide("ground2");
-  if (Shows("ColorInfoWnd")) {
-    Settle();
-    Visit({"ColorInfoWnd", "ColorInfoWnd", "ground2_guide", {}});
-    EXPECT_TRUE(CloseByItsButton("ColorInfoWnd"));
-  } else {
-    ADD_FAILURE() << "the colour guide did not open the colour window; shown:" << ShownWindows();
-  }
-  ClearTableGuides();
+  ReadGuideOpened({"ColorInfoWnd", "ColorInfoWnd", "ground2_guide", {}});
   {
     const std::string colour = "GroundBaseFunctionWnd/ColorInfo";
     VisitSheets({"ColorInfoWnd", "ColorInfoWnd", "ground2", {Under(colour, "OpenBtn")}},
@@ -390,14 +391,7 @@ TEST_F(WindowTourTable, SpecialGroundWindowsAreReadableAsDrawn) {
   // Rough ground 3: its pre-guide and guide, whose button opens the rough window.
   ASSERT_TRUE(EnterGround(kGround3));
   ReadTableGuide("ground3");
-  if (Shows("RoughInfoWnd")) {
-    Settle();
-    Visit({"RoughInfoWnd", "RoughInfoWnd", "ground3_guide", {}});
-    EXPECT_TRUE(CloseByItsButton("RoughInfoWnd"));
-  } else {
-    ADD_FAILURE() << "the rough guide did not open the rough window; shown:" << ShownWindows();
-  }
-  ClearTableGuides();
+  ReadGuideOpened({"RoughInfoWnd", "RoughInfoWnd", "ground3_guide", {}});
   {
     const std::string rough = "GroundBaseFunctionWnd/RoughInfo";
     VisitSheets({"RoughInfoWnd", "RoughInfoWnd", "ground3", {Under(rough, "OpenBtn")}},
