@@ -28,7 +28,9 @@ class LocalServerClientTest : public engine::testing::EngineTest {
     mRoot = MakeTempDir(mDataDirPrefix);
     ASSERT_FALSE(mRoot.empty());
     std::string error;
-    ASSERT_TRUE(mServer.Start(LocalServerOptions(), error)) << error;
+    testserver::TestServer::Options options = LocalServerOptions();
+    EditServerOptions(options);
+    ASSERT_TRUE(mServer.Start(options, error)) << error;
     mServer.RunInBackground();
   }
   void TearDown() override {
@@ -38,6 +40,8 @@ class LocalServerClientTest : public engine::testing::EngineTest {
     std::error_code ec;
     fs::remove_all(mRoot, ec);
   }
+  // What a test changes of the local server's options before it starts.
+  virtual void EditServerOptions(testserver::TestServer::Options&) {}
   // Frames of 1/60 s on the real clock until pred holds; false after the given seconds.
   static bool TickUntil(const std::function<bool()>& pred, int seconds = 20) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

@@ -255,7 +255,12 @@ TEST(WindowTourListTest, EveryWindowIdHasATourStopAReasonOrIsListedAsNotYetToure
   for (const std::string& id : kNotYetToured) EXPECT_TRUE(known.count(id)) << id << ": not a window id";
 }
 
-using WindowTourTest = WindowTour;
+// The tables' other chairs taken by players of the server's own, so that the far seats show
+// their names and counters as a full table has them.
+class WindowTourTest : public WindowTour {
+ protected:
+  void EditServerOptions(testserver::TestServer::Options& options) override { options.room.houseSeats = 3; }
+};
 
 TEST_F(WindowTourTest, EveryToursWindowIsReadableAsDrawn) {
   StartClient();
