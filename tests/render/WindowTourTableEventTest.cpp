@@ -215,9 +215,15 @@ class WindowTourTableEvent : public WindowTour {
   // revealed, then its prize.
   void LotteryStops() {
     SCOPED_TRACE("LotteryWnd");
+    const char* info = "GroundBaseFunctionWnd/LotteryInfo/Info";
+    // Before the counters reach a tier: the window shows what the draw still asks.
+    if (!Shows(info)) ClickWhenShown("GroundBaseFunctionWnd/LotteryInfo/OpenBtn");
+    if (ClickWhenShown(info) && VisitWhenShown("LotteryWnd", "LotteryWndNew", "unactive")) {
+      EXPECT_TRUE(CloseByItsButton("LotteryWndNew")) << "LotteryWndNew has no close button that closes it";
+      Settle();
+    }
     ASSERT_TRUE(mServer.Room().SetLottery(Me(), 50, 20000));
     ASSERT_TRUE(RunUntil([] { return PlayerDataGLOBAL::mPlayerData->mLotteryData.lCumulativeNum == 20000; }));
-    const char* info = "GroundBaseFunctionWnd/LotteryInfo/Info";
     if (!Shows(info)) ClickWhenShown("GroundBaseFunctionWnd/LotteryInfo/OpenBtn");
     if (!ClickWhenShown(info)) {
       ADD_FAILURE() << "cannot open the lottery; shown:" << ShownWindows();

@@ -182,6 +182,12 @@ const std::vector<Stop> kLobbyStops = {
      "row",
      {"MainWnd/DownCenter/AniMove/MoveObj/BackpackBtn",
       "BackpackWnd/UpLeft/ItemPanel/ScrollViewObj/ScrollView/Grid/Item"}},
+    // The cannon sheet, a skin chosen: its rows hold the skin's name and its equipped flag.
+    {"BackpackWnd",
+     "BackpackWnd",
+     "cannon_row",
+     {"MainWnd/DownCenter/AniMove/MoveObj/BackpackBtn", "BackpackWnd/UpLeft/Sheets/Sheet2",
+      "BackpackWnd/UpLeft/CannonPanel/ScrollViewObj/ScrollView/Grid/Item"}},
 };
 
 // The windows of the login screen and of the day's first lobby entry, checked as they come.
