@@ -331,7 +331,8 @@ std::vector<Finding> Check(const Options& options) {
   for (const Info& in : infos) windows.insert(in.window);
   for (const GameObject* w : windows) {
     const auto* mark = w->GetComponent<widgets::LayoutMark>();
-    if (!mark || !mark->mCoversScreen || !w->GetActiveInHierarchy()) continue;
+    const bool full = (mark && mark->mCoversScreen) || options.fullWindows.count(w->GetName()) > 0;
+    if (!full || !w->GetActiveInHierarchy()) continue;
     if (!options.windows.empty() && !options.windows.count(w->GetName())) continue;
     Rect gap{1e9, 1e9, -1e9, -1e9};
     constexpr double kCell = 16;

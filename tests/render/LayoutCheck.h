@@ -8,8 +8,8 @@
 //     axis the panel does not scroll (wholly outside is a page or a row not in view);
 //   4 a shown button that draws no label with text and no icon, only a plain background
 //     (the names in assets/builtin/Windows/PlainBackgrounds.txt);
-//   5 a window whose root holds a LayoutMark "coversScreen" leaving part of the screen without
-//     an opaque sprite of its own;
+//   5 a window whose root holds a LayoutMark "coversScreen", or named in Options::fullWindows,
+//     leaving part of the screen without an opaque sprite of its own;
 //   6 a shown no-data holder ("NoRankData", "NoRecordData" and the like) printing nothing.
 // A widget whose object holds a LayoutMark with an "overlap" reason may cover or be covered
 // (rules 1 and 2).
@@ -33,6 +33,8 @@ struct Options {
   std::set<std::string> windows;
   // The sprite names a button may not show alone.
   std::set<std::string> plainBackgrounds;
+  // Windows that cover the screen (rule 5) whether or not their layout marks them so.
+  std::set<std::string> fullWindows;
 };
 
 // The plain backgrounds kept beside the layouts.

@@ -2,6 +2,7 @@
 // and the widget's path; a clean window and a marked overlap give nothing.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,11 @@ class LayoutCheckTest : public engine::testing::EngineTest {
     if (coversScreen) wnd.AddComponent<widgets::LayoutMark>().mCoversScreen = true;
     return wnd;
   }
-  std::vector<layoutcheck::Finding> Run() {
+  std::vector<layoutcheck::Finding> Run(std::set<std::string> fullWindows = {}) {
     mLayer->SetLayerRecursively(widgets::EngineLayerOf(1));
     layoutcheck::Options options;
     options.plainBackgrounds = {"btn_green", "btn_normal"};
+    options.fullWindows = std::move(fullWindows);
     return layoutcheck::Check(options);
   }
   GameObject* mLayer = nullptr;
@@ -175,6 +177,20 @@ TEST_F(LayoutCheckTest, AFullWindowWithItsOwnBackgroundPasses) {
   Clean(wnd);
   Sprite(wnd, "FullBg", 0, 0, 1280, 720, -5, "full_bg");
   const auto findings = Run();
+  EXPECT_TRUE(findings.empty()) << layoutcheck::Describe(findings);
+}
+
+// A window the caller names as full is read as one marked so in its layout.
+TEST_F(LayoutCheckTest, AWindowNamedFullIsCheckedAsAMarkedOne) {
+  GameObject& wnd = Window(false);
+  Clean(wnd);
+  auto findings = Run({"FixtureWnd"});
+  ASSERT_EQ(findings.size(), 1u) << layoutcheck::Describe(findings);
+  EXPECT_EQ(findings[0].rule, 5);
+  EXPECT_EQ(findings[0].path, "FixtureWnd[main]");
+  EXPECT_TRUE(Run({"OtherWnd"}).empty());
+  Sprite(wnd, "FullBg", 0, 0, 1280, 720, -5, "full_bg");
+  findings = Run({"FixtureWnd"});
   EXPECT_TRUE(findings.empty()) << layoutcheck::Describe(findings);
 }
 

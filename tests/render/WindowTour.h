@@ -131,6 +131,9 @@ class WindowTour : public LocalServerClientTest {
     mTourDir = fs::path(FISH_BINARY_DIR) / "tour";
     fs::create_directories(mTourDir);
     mOptions.plainBackgrounds = layoutcheck::LoadPlainBackgrounds();
+    // The windows the game draws over the whole screen: checked as covering it even where
+    // their layout lacks the mark.
+    mOptions.fullWindows = {"KingKongMainWnd", "MagicHuntGroundRoomWnd", "RoughMergeWnd"};
   }
   void TearDown() override {
     engine::Engine::SendApplicationQuit();
