@@ -305,6 +305,24 @@ TEST_F(WindowTourTest, EveryToursWindowIsReadableAsDrawn) {
     BackToLobby();
   }
 
+  // The day's tasks done (signed in, fish caught, draws and exchanges made): the day panel's
+  // claim button shows.
+  {
+    SCOPED_TRACE("TaskWnd[claimable]");
+    auto done = [](PlayerData& p) {
+      TaskData_New& t = p.mTaskData;
+      t.lDaySignin = std::max<std::int64_t>(t.lDaySignin, 100);
+      t.lDayAccFish = std::max<std::int64_t>(t.lDayAccFish, 1000000);
+      t.lDayAccLottery = std::max<std::int64_t>(t.lDayAccLottery, 100);
+      t.iDayExchargeTimes = std::max(t.iDayExchargeTimes, 100);
+    };
+    done(*PlayerDataGLOBAL::mPlayerData);
+    ASSERT_TRUE(mServer.Web().EditAccount(GLOBAL::GetMachineID(),
+                                          [&](testserver::WebApi::Account& a) { done(a.player); }));
+    VisitChain({"TaskWnd", "TaskWnd", "claimable", {"MainWnd/CenterRight/AniMove/MoveObj/TaskBtn"}});
+    BackToLobby();
+  }
+
   // The arena with its matches, the mini-games and the pearl room, for a player who may enter.
   GrantTheWayIn();
   Settle();
