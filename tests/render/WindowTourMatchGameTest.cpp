@@ -90,6 +90,9 @@ const GuideStop kPearlGuide = {"PearlSmallGameGuideWnd", "BulletField", "Item3/B
 
 class WindowTourMatchGame : public WindowTour {
  protected:
+  // The tables' other chairs taken by players of the server's own, so that the far seats show
+  // their names and counters (at the match ground, its seats' scores) as a full table has them.
+  void EditServerOptions(testserver::TestServer::Options& options) override { options.room.houseSeats = 3; }
   // The player holds at least count of the item, on the server and in the client alike.
   void Hold(int itemType, std::int64_t count) {
     if (itemType <= 0 || PlayerDataGLOBAL::ItemNum(itemType) >= count) return;
