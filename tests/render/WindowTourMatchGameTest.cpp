@@ -486,6 +486,8 @@ TEST_F(WindowTourMatchGame, TheMatchWindowsAreReadableAsDrawn) {
         CloseByItsButton(window);
     Settle();
     Visit({"MatchGroundWnd", "MatchGroundWnd", "main", {}});
+    // The table's seats as the match ground shows them: scores and match coins.
+    for (const char* window : {"GroundBaseWnd", "GroundBaseFunctionWnd"}) Visit({window, window, "match", {}});
     ClearTableGuides();
     const std::uint32_t me = PlayerDataGLOBAL::mPlayerData->mUserID;
     std::atomic<int> over{-1};
