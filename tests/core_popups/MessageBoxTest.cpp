@@ -53,7 +53,8 @@ std::string BoxDump(const std::string& text, bool mask) {
          "      SysMessageWnd/MessageBox/NormalMsg1/Content UILabel \"" +
          text +
          "\"\n"
-         "      SysMessageWnd/MessageBox/NormalMsg1/BtnOk UIButton btn_ok\n";
+         "      SysMessageWnd/MessageBox/NormalMsg1/BtnOk UIButton btn_ok\n"
+         "        SysMessageWnd/MessageBox/NormalMsg1/BtnOk/Label UILabel \"OK\"\n";
 }
 
 // Each button with and without a callback: which sound plays, what the callback learns, and

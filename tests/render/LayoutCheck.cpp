@@ -303,18 +303,26 @@ std::vector<Finding> Check(const Options& options) {
       if (at->GetComponent<widgets::UIButton>()) buttons.insert(at);
   for (const GameObject* button : buttons) {
     if (!button->GetActiveInHierarchy()) continue;
+    // A button nested in a holder of its own name ("NextBtn" in "NextBtn") may have its caption
+    // beside it in the holder.
+    const GameObject* holder = button->GetParent();
+    if (!holder || holder->GetName() != button->GetName()) holder = button;
     bool shown = false, readable = false;
     std::string names;
     const GameObject* window = nullptr;
     for (const Info& in : infos) {
-      bool below = false;
-      for (const GameObject* at = in.go; at && !below; at = at->GetParent()) below = at == button;
-      if (!below || in.shown.Empty()) continue;
-      window = in.window;
+      bool below = false, belowHolder = false;
+      for (const GameObject* at = in.go; at && !belowHolder; at = at->GetParent()) {
+        below = below || at == button;
+        belowHolder = at == holder;
+      }
+      if (!belowHolder || in.shown.Empty()) continue;
       if (in.label) {
         if (showsInk(in)) readable = true;
         continue;
       }
+      if (!below) continue;
+      window = in.window;
       if (in.sprite.empty()) continue;
       shown = true;
       if (!options.plainBackgrounds.count(in.sprite)) readable = true;

@@ -7,7 +7,8 @@
 //   3 a visible label partly off the screen, or partly outside its clipping panel across the
 //     axis the panel does not scroll (wholly outside is a page or a row not in view);
 //   4 a shown button that draws no label with text and no icon, only a plain background
-//     (the names in assets/builtin/Windows/PlainBackgrounds.txt);
+//     (the names in assets/builtin/Windows/PlainBackgrounds.txt); a button nested in a
+//     holder of its own name may have its caption beside it in the holder;
 //   5 a window whose root holds a LayoutMark "coversScreen", or named in Options::fullWindows,
 //     leaving part of the screen without an opaque sprite of its own;
 //   6 a shown no-data holder ("NoRankData", "NoRecordData" and the like) printing nothing.

@@ -145,6 +145,27 @@ const Case kCases[] = {
        btn.AddComponent<widgets::UIButton>();
      },
      false, 4, "FixtureWnd[main]/SheetBtn"},
+    {"a nested button captioned beside it in its holder",
+     [](GameObject& wnd) {
+       Clean(wnd);
+       GameObject& holder = Node(wnd, "NextBtn", -200, -120);
+       GameObject& btn = Node(holder, "NextBtn", 0, 0);
+       Sprite(btn, "Bg", 0, 0, 120, 60, 3, "btn_normal");
+       btn.AddComponent<engine::BoxCollider>();
+       btn.AddComponent<widgets::UIButton>();
+       Label(holder, "LabelNext", 0, 0, 4, "Next");
+     }},
+    {"a nested button with no caption in its holder",
+     [](GameObject& wnd) {
+       Clean(wnd);
+       GameObject& holder = Node(wnd, "NextBtn", -200, -120);
+       GameObject& btn = Node(holder, "NextBtn", 0, 0);
+       Sprite(btn, "Bg", 0, 0, 120, 60, 3, "btn_normal");
+       btn.AddComponent<engine::BoxCollider>();
+       btn.AddComponent<widgets::UIButton>();
+       Label(holder, "LabelNext", 0, 0, 4, "");
+     },
+     false, 4, "FixtureWnd[main]/NextBtn/NextBtn"},
     {"a full window the screen shows through", Clean, true, 5, "FixtureWnd[main]"},
     {"a no-data holder printing nothing",
      [](GameObject& wnd) {
@@ -198,6 +219,8 @@ TEST_F(LayoutCheckTest, TheShippedPlainBackgroundsAreRead) {
   const auto plain = layoutcheck::LoadPlainBackgrounds();
   EXPECT_TRUE(plain.count("btn_green"));
   EXPECT_TRUE(plain.count("offer_bg"));
+  EXPECT_TRUE(plain.count("btn_ok"));
+  EXPECT_TRUE(plain.count("btn_small"));
   EXPECT_FALSE(plain.count("btn_close"));
 }
 

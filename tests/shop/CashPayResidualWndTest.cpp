@@ -232,7 +232,8 @@ TEST_F(CashPayResidualWndTest, RowsShowWhatEachOrderIs) {
   EXPECT_EQ(rows, "CashPayResidualWnd UIPanel layer=3\n"
                   "    CashPayResidualWnd/AniMove/Frame UISprite msgbox_frame\n"
                   "    CashPayResidualWnd/AniMove/CloseBtn UIButton btn_close\n"
-                  "    CashPayResidualWnd/AniMove/GetBtn UIButton btn_ok\n" +
+                  "    CashPayResidualWnd/AniMove/GetBtn UIButton btn_ok\n"
+                  "      CashPayResidualWnd/AniMove/GetBtn/Label UILabel \"Collect\"\n" +
                       item + time + row + "ShopName UILabel \"1599Ks လက္ေဆာင္အိတ္\"\n" + none + item + time + row +
                       "ShopName UILabel \"999Ks-pack 301\"\n" + none + item + time + row +
                       "ShopName UILabel \"5000Ks-pack 1\"\n" + none);
