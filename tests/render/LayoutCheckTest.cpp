@@ -46,6 +46,14 @@ widgets::UILabel& Label(GameObject& parent, const char* name, float x, float y, 
   l.SetText(text);
   return l;
 }
+// A button on a plain background (btn_normal), with nothing of its own drawn on it.
+GameObject& PlainButton(GameObject& parent, const char* name, float x, float y) {
+  GameObject& btn = Node(parent, name, x, y);
+  Sprite(btn, "Bg", 0, 0, 120, 60, 3, "btn_normal");
+  btn.AddComponent<engine::BoxCollider>();
+  btn.AddComponent<widgets::UIButton>();
+  return btn;
+}
 
 class LayoutCheckTest : public engine::testing::EngineTest {
  protected:
@@ -139,30 +147,21 @@ const Case kCases[] = {
     {"a button with only a plain background",
      [](GameObject& wnd) {
        Clean(wnd);
-       GameObject& btn = Node(wnd, "SheetBtn", -200, -120);
-       Sprite(btn, "Bg", 0, 0, 120, 60, 3, "btn_normal");
-       btn.AddComponent<engine::BoxCollider>();
-       btn.AddComponent<widgets::UIButton>();
+       PlainButton(wnd, "SheetBtn", -200, -120);
      },
      false, 4, "FixtureWnd[main]/SheetBtn"},
     {"a nested button captioned beside it in its holder",
      [](GameObject& wnd) {
        Clean(wnd);
        GameObject& holder = Node(wnd, "NextBtn", -200, -120);
-       GameObject& btn = Node(holder, "NextBtn", 0, 0);
-       Sprite(btn, "Bg", 0, 0, 120, 60, 3, "btn_normal");
-       btn.AddComponent<engine::BoxCollider>();
-       btn.AddComponent<widgets::UIButton>();
+       PlainButton(holder, "NextBtn", 0, 0);
        Label(holder, "LabelNext", 0, 0, 4, "Next");
      }},
     {"a nested button with no caption in its holder",
      [](GameObject& wnd) {
        Clean(wnd);
        GameObject& holder = Node(wnd, "NextBtn", -200, -120);
-       GameObject& btn = Node(holder, "NextBtn", 0, 0);
-       Sprite(btn, "Bg", 0, 0, 120, 60, 3, "btn_normal");
-       btn.AddComponent<engine::BoxCollider>();
-       btn.AddComponent<widgets::UIButton>();
+       PlainButton(holder, "NextBtn", 0, 0);
        Label(holder, "LabelNext", 0, 0, 4, "");
      },
      false, 4, "FixtureWnd[main]/NextBtn/NextBtn"},
