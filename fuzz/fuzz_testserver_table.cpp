@@ -5,6 +5,9 @@
 // size, coins never go below zero, ids handed out are unique and the hall's seats are never
 // given twice. Inputs are at most 512 bytes (fuzz_testserver_table.options).
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 
 #include <algorithm>

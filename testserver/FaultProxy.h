@@ -18,6 +18,9 @@
 // Everything runs on the io_context it is given; Close() ends the listener and every
 // connection and cancels every timer. A unit larger than MAX_UNIT passes through untouched.
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 #include <array>
 #include <chrono>

@@ -9,6 +9,9 @@
 // Everything runs on the socket's executor; a subclass owns its object through shared_ptr
 // (Start keeps it alive while reads, writes and timers are pending).
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 #include <array>
 #include <chrono>

@@ -7,6 +7,9 @@
 // that sends anything but a mapped packet with a right check code and a size in range, a
 // wrong key, or nothing within its idle deadline is closed; the others go on.
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 #include <chrono>
 #include <cstdint>

@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <thread>
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 
 // The Debian library is built with its default limits: a request line or header line of

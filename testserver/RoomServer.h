@@ -12,6 +12,9 @@
 //
 // Thread-safe views for tests; everything else runs on the io_context's thread.
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 #include <chrono>
 #include <cstdint>

@@ -10,6 +10,9 @@
 //   ...
 //   server.Stop();
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>

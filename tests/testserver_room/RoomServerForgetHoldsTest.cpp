@@ -1,6 +1,9 @@
 // The room server forgetting the seats the hall handed out: afterwards the hall answers as a
 // server just built would, and what sits at the tables is left alone.
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 
 #include <gtest/gtest.h>

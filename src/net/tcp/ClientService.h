@@ -2,6 +2,9 @@
 // The TCP client service: owns every connection, runs their completions on one I/O thread,
 // and hands their events to three callbacks on the main thread once per frame (Run).
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 #include <atomic>
 #include <cstdint>

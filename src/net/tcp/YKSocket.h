@@ -3,6 +3,9 @@
 // thread under the socket's own re-entrant lock; they frame, map, check and queue bytes,
 // answer the heartbeat and send the validation block themselves.
 
+// A standard header first: asio chooses its aligned allocation by a macro of the standard
+// library's, and every unit must choose alike (blocks pass between units and libraries).
+#include <cstdlib>
 #include <asio.hpp>
 #include <atomic>
 #include <cstdint>
