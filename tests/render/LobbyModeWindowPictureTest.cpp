@@ -22,7 +22,7 @@
 #include "lobby/MainWnd.h"
 #include "lobby/MainWndController.h"
 #include "render/FrameRenderer.h"
-#include "LocalServerClientTest.h"
+#include "testserver/LocalServerClientTest.h"
 #include "support/EngineTest.h"
 #include "testserver/ClientRoadKit.h"
 #include "testserver/TestServer.h"

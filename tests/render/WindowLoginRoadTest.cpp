@@ -17,7 +17,7 @@
 #include "render/DesktopWindow.h"
 #include "render/XvfbDisplay.h"
 #include "support/EngineTest.h"
-#include "LocalServerClientTest.h"
+#include "testserver/LocalServerClientTest.h"
 #include "testserver/ClientRoadKit.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"

@@ -41,7 +41,7 @@
 #include "render/FrameRenderer.h"
 #include "render/LayoutCheck.h"
 #include "room/RoomPlayPhase.h"
-#include "LocalServerClientTest.h"
+#include "testserver/LocalServerClientTest.h"
 #include "support/EngineTest.h"
 #include "tables/ZR_ConstantConfig.h"
 #include "tasks/SinInWndController.h"

@@ -25,6 +25,7 @@
 #include "room/RoomPlayPhase.h"
 #include "support/EngineTest.h"
 #include "testserver/ClientRoadKit.h"
+#include "testserver/LocalServerClientTest.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
 #include "widgets/UIPointer.h"
@@ -36,13 +37,10 @@ using testserver::TestServer;
 
 constexpr int kClassicGround = 1;
 
-class AwardPlayRoadTest : public engine::testing::EngineTest {
+class AwardPlayRoadTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishawardplayroad");
-    ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options = LocalServerOptions();
+  AwardPlayRoadTest() : LocalServerClientTest("fishawardplayroad") {}
+  void EditServerOptions(TestServer::Options& options) override {
     options.room.table.seed = 7;
     options.room.table.birthEveryMs = 0;
     options.room.tick = std::chrono::milliseconds(0);
@@ -50,16 +48,6 @@ class AwardPlayRoadTest : public engine::testing::EngineTest {
                  std::chrono::system_clock::now().time_since_epoch())
                  .count();
     options.room.clock = [this] { return mClock.load(); };
-    std::string error;
-    ASSERT_TRUE(mServer.Start(options, error)) << error;
-    mServer.RunInBackground();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
   }
 
   bool RunUntil(const std::function<bool()>& pred, double dt = 1.0 / 60) {
@@ -112,8 +100,6 @@ class AwardPlayRoadTest : public engine::testing::EngineTest {
     return user ? user->fishCoin : -1;
   }
 
-  fs::path mRoot;
-  TestServer mServer;
   std::atomic<std::int64_t> mClock{0};
   LobbyShown* mLobby = nullptr;
   std::uint32_t mUser = 0;

@@ -23,6 +23,7 @@
 #include "rewards/BackpackWndController.h"
 #include "support/EngineTest.h"
 #include "testserver/ClientRoadKit.h"
+#include "testserver/LocalServerClientTest.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
@@ -39,24 +40,9 @@ constexpr const char* kFortGrid = "BackpackWnd/UpLeft/CannonPanel/ScrollViewObj/
 constexpr const char* kEquipBtn = "BackpackWnd/UpLeft/CannonPanel/Tips/EquipBtn";
 constexpr const char* kDevice = "999BACKPACKROAD";
 
-class BackpackRoadTest : public engine::testing::EngineTest {
+class BackpackRoadTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishbackpackroad");
-    ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options = LocalServerOptions();
-    std::string error;
-    ASSERT_TRUE(mServer.Start(options, error)) << error;
-    mServer.RunInBackground();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
-  }
+  BackpackRoadTest() : LocalServerClientTest("fishbackpackroad") {}
 
   void ToLobby() {
     PrepareClient(mRoot, fs::path(FISH_BINARY_DIR) / "builtin", kDevice);
@@ -134,8 +120,6 @@ class BackpackRoadTest : public engine::testing::EngineTest {
     Settle();
   }
 
-  fs::path mRoot;
-  TestServer mServer;
 };
 
 TEST_F(BackpackRoadTest, AnOwnedSkinEquippedFromTheBackpackIsPutOnByTheServer) {

@@ -17,6 +17,7 @@
 #include "support/EngineTest.h"
 #include "tasks/InvitCodeInputWnd.h"
 #include "testserver/ClientRoadKit.h"
+#include "testserver/LocalServerClientTest.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
@@ -94,22 +95,11 @@ TEST_F(InviteApiTest, OnlyAConfiguredCodeInvitesTheAccountThatSentIt) {
 constexpr const char* kCode = "InvitCodeInputWnd/AniObj/CodeInput";
 constexpr const char* kNext = "InvitCodeInputWnd/AniObj/NextBtn/NextBtn";
 
-class InviteRoadTest : public engine::testing::EngineTest {
+class InviteRoadTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishinviteroad");
-    ASSERT_FALSE(mRoot.empty());
-    std::string error;
-    ASSERT_TRUE(mServer.Start(InviteOptions(fs::path(FISH_BINARY_DIR) / "resources"), error)) << error;
-    mServer.RunInBackground();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
+  InviteRoadTest() : LocalServerClientTest("fishinviteroad") {}
+  void EditServerOptions(TestServer::Options& options) override {
+    options = InviteOptions(fs::path(FISH_BINARY_DIR) / "resources");
   }
   bool RunUntil(const std::function<bool()>& pred) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -136,8 +126,6 @@ class InviteRoadTest : public engine::testing::EngineTest {
     ASSERT_TRUE(RunUntil([] { return widgets::Click(kNext); })) << widgets::DumpTree();
   }
 
-  fs::path mRoot;
-  TestServer mServer;
 };
 
 TEST_F(InviteRoadTest, ANewPlayerTypesARefusedThenAGoodCodeAndReachesTheLobby) {

@@ -35,6 +35,7 @@
 #include "support/EngineTest.h"
 #include "testserver/TestServer.h"
 #include "testserver/ClientRoadKit.h"
+#include "testserver/LocalServerClientTest.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
@@ -48,24 +49,9 @@ using testserver::TestServer;
 
 constexpr const char* kErrorBox = "SysMessageWnd/MessageBox";
 
-class LobbyRoadTest : public engine::testing::EngineTest {
+class LobbyRoadTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishlobbyroad");
-    ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options = LocalServerOptions();
-    std::string error;
-    ASSERT_TRUE(mServer.Start(options, error)) << error;
-    mServer.RunInBackground();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
-  }
+  LobbyRoadTest() : LocalServerClientTest("fishlobbyroad") {}
 
   // The program's start up to the lobby after a visitor login.
   void ToLobby(bool notice = false) {
@@ -155,8 +141,6 @@ class LobbyRoadTest : public engine::testing::EngineTest {
     return it == account->player.mRoleItemPackage.drDatas.end() ? 0 : it->second.lItemCount;
   }
 
-  fs::path mRoot;
-  TestServer mServer;
   SceneMain* mMain = nullptr;
   LobbyShown* mLobby = nullptr;
 };

@@ -31,6 +31,7 @@
 #include "support/EngineTest.h"
 #include "testserver/TestServer.h"
 #include "testserver/ClientRoadKit.h"
+#include "testserver/LocalServerClientTest.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
 #include "widgets/Toolkit.h"
@@ -44,27 +45,14 @@ using testserver::TestServer;
 
 constexpr const char* kBoxOk = "SysMessageWnd/MessageBox/NormalMsg1/BtnOk";
 
-class LoginRoadTest : public engine::testing::EngineTest {
+class LoginRoadTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishloginroad");
-    ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options = LocalServerOptions();
+  LoginRoadTest() : LocalServerClientTest("fishloginroad") {}
+  void EditServerOptions(TestServer::Options& options) override {
     options.log = [this](const std::string& line) {
       std::lock_guard<std::mutex> lock(mLogMutex);
       mServerLog.push_back(line);
     };
-    std::string error;
-    ASSERT_TRUE(mServer.Start(options, error)) << error;
-    mServer.RunInBackground();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
   }
 
   // The program's start: the toolkit, the data folder, the entry object and its scene
@@ -128,8 +116,6 @@ class LoginRoadTest : public engine::testing::EngineTest {
     return out;
   }
 
-  fs::path mRoot;
-  TestServer mServer;
   SceneMain* mMain = nullptr;
   LobbyShown* mLobby = nullptr;
   std::mutex mLogMutex;

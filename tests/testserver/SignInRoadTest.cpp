@@ -18,6 +18,7 @@
 #include "tasks/SinInWnd.h"
 #include "tasks/SinInWndController.h"
 #include "testserver/ClientRoadKit.h"
+#include "testserver/LocalServerClientTest.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
@@ -31,24 +32,9 @@ using testserver::TestServer;
 constexpr const char* kSignInBtn = "MainWnd/CenterLeft/AniMove/MoveObj/SigninBtn";
 constexpr std::int64_t kDay = 86400000;
 
-class SignInRoadTest : public engine::testing::EngineTest {
+class SignInRoadTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishsigninroad");
-    ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options = LocalServerOptions();
-    std::string error;
-    ASSERT_TRUE(mServer.Start(options, error)) << error;
-    mServer.RunInBackground();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
-  }
+  SignInRoadTest() : LocalServerClientTest("fishsigninroad") {}
 
   void ToLobby() {
     PrepareClient(mRoot, fs::path(FISH_BINARY_DIR) / "builtin", "999SIGNINROAD");
@@ -84,8 +70,6 @@ class SignInRoadTest : public engine::testing::EngineTest {
     return RunUntil([&] { return Shows(path) && widgets::Click(path); });
   }
 
-  fs::path mRoot;
-  TestServer mServer;
   SceneMain* mMain = nullptr;
   LobbyShown* mLobby = nullptr;
 };

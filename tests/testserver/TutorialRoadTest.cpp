@@ -18,6 +18,7 @@
 #include "support/EngineTest.h"
 #include "tasks/NoviceGuideManager.h"
 #include "testserver/ClientRoadKit.h"
+#include "testserver/LocalServerClientTest.h"
 #include "testserver/TestServer.h"
 #include "testserver/TestServerSupport.h"
 #include "widgets/DumpTree.h"
@@ -28,24 +29,11 @@ namespace {
 
 using testserver::TestServer;
 
-class TutorialRoadTest : public engine::testing::EngineTest {
+class TutorialRoadTest : public LocalServerClientTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    mRoot = MakeTempDir("fishtutorialroad");
-    ASSERT_FALSE(mRoot.empty());
-    TestServer::Options options = LocalServerOptions();
+  TutorialRoadTest() : LocalServerClientTest("fishtutorialroad") {}
+  void EditServerOptions(TestServer::Options& options) override {
     options.web.noviceGuide = true;
-    std::string error;
-    ASSERT_TRUE(mServer.Start(options, error)) << error;
-    mServer.RunInBackground();
-  }
-  void TearDown() override {
-    ResetClientDevice();
-    EngineTest::TearDown();
-    mServer.Stop();
-    std::error_code ec;
-    fs::remove_all(mRoot, ec);
   }
   bool RunUntil(const std::function<bool()>& pred, int seconds = 20, double dt = 1.0 / 60) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -69,8 +57,6 @@ class TutorialRoadTest : public engine::testing::EngineTest {
     ASSERT_TRUE(RunUntil([&] { return NoviceGuideManager::Instance().mStatu == 2; })) << widgets::DumpTree();
   }
 
-  fs::path mRoot;
-  TestServer mServer;
 };
 
 TEST_F(TutorialRoadTest, ANewAccountLandsInTheTutorialRoomAndShootsOffline) {
