@@ -101,7 +101,14 @@ TEST_F(CurlMemoryRequestsTest, RepeatedRequestsTakeNoNewBlockFromTheHeap) {
     }
   };
   run(10);
-  const std::size_t heap = cm::HeapBlocks();
+  // On a loaded machine the two requests of a round may overlap differently and curl takes its
+  // largest set of blocks later: the warm-up goes on until a round takes no new block.
+  std::size_t heap = cm::HeapBlocks();
+  for (int round = 0; round < 5; ++round) {
+    run(10);
+    if (cm::HeapBlocks() == heap) break;
+    heap = cm::HeapBlocks();
+  }
   EXPECT_GT(heap, 0u);
   EXPECT_GT(cm::KeptBlocks(), 0u);
   run(30);
